@@ -3,8 +3,9 @@
 // the real widgets and prints "done <step> ..." once the step has taken effect. Steps:
 //   Steps on the canvas wait while a take runs or a "please wait" shows, as an operator does.
 //   select             a click on the middle of the PVW canvas's first window
-//   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown) and
+//   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown),
 //                      "devices pvw|pgm <status> ..." (each device's status on the canvas, 2 lost)
+//                      and "members pvw|pgm <x>,<y>,<w>,<h> ..." (each device's rectangle, left first)
 //   take | cut         a click on TAKE or CUT
 //   take-signal N      a click on TAKE, and signal N raised while the take runs
 //   dialog NAME        the Setting page's tool button NAME pressed; done once its window shows
@@ -14,7 +15,13 @@
 //   select-device      a click on the device tree's first device
 //   drag-input [NAME]  the signal tree's input NAME (or top input) dragged onto the middle of the PVW canvas;
 //                      done once the canvas shows one window more
+//   drop-input NAME X Y  the same, dropped at the PVW canvas's point X, Y
 //   move DX DY         the PVW canvas's first window dragged by DX, DY screen pixels
+//   drag-from X Y TO-X TO-Y  the PVW canvas's window under its point X, Y dragged by its
+//                      middle until that point is at TO-X, TO-Y; done once the window moved
+//   select-row NAME    a click on the middle of the device tree's row showing NAME
+//   join               the device tree's second device dragged onto its first; done once the
+//                      PVW canvas shows two devices
 //   panel-x V          V typed into the property panel's X field, then Enter
 //   choose TEXT        in the window the last "dialog" opened, the shown list box that offers an
 //                      entry starting with TEXT stepped to it with the arrow keys
@@ -62,6 +69,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -129,6 +137,43 @@ QString deviceStates(const QString &title)
         if (auto *device = dynamic_cast<Programming::IDeviceItem *>(item))
             line += QStringLiteral(" %1").arg(int(device->getDeviceStatus()));
     return line;
+}
+
+// The devices' rectangles on a canvas, left first.
+QString memberRects(const QString &title)
+{
+    QList<QRectF> rects;
+    QGraphicsView *view = canvas(title);
+    for (QGraphicsItem *item : view ? view->scene()->items() : QList<QGraphicsItem *>())
+        if (dynamic_cast<Programming::IDeviceItem *>(item))
+            rects << QRectF(item->scenePos(), QSizeF(static_cast<Programming::IGraphicsItem *>(item)->getwidth(),
+                                                     static_cast<Programming::IGraphicsItem *>(item)->getheight()));
+    std::sort(rects.begin(), rects.end(), [](const QRectF &a, const QRectF &b) { return a.x() < b.x(); });
+    QString line = QStringLiteral("members %1").arg(title.toLower());
+    for (const QRectF &r : rects)
+        line += QStringLiteral(" %1,%2,%3,%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
+    return line;
+}
+
+int deviceCount(const QString &title)
+{
+    QGraphicsView *view = canvas(title);
+    int n = 0;
+    for (QGraphicsItem *item : view ? view->scene()->items() : QList<QGraphicsItem *>())
+        n += dynamic_cast<Programming::IDeviceItem *>(item) ? 1 : 0;
+    return n;
+}
+
+// The device tree's header rows (devices and groups) that show, top first.
+QList<QWidget *> rootRows()
+{
+    QList<QWidget *> rows;
+    for (QWidget *w : QApplication::allWidgets())
+        if (QLatin1String(w->metaObject()->className()) == QLatin1String("RootItem") && w->isVisible())
+            rows << w;
+    std::sort(rows.begin(), rows.end(),
+              [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+    return rows;
 }
 
 // Whether both canvases show their devices, none of them lost.
@@ -290,7 +335,8 @@ private:
         file.close();
         // As an operator waits for a take or cut to end before touching the canvas again
         // (the canvases and the tool bar are off while it runs).
-        static const QSet<QString> onTheCanvas{"select", "move", "drag-input", "panel-x", "click-name", "click-tip"};
+        static const QSet<QString> onTheCanvas{"select",    "move",     "drag-input", "drop-input",
+                                               "drag-from", "panel-x", "click-name", "click-tip"};
         if (onTheCanvas.contains(words.value(0)) && transitionRunning() && ++m_settleWaits < 150)
             return;
         // Nor does an operator reach past a "please wait" over the window (a modal window
@@ -329,6 +375,8 @@ private:
             say(describe(QStringLiteral("PGM")));
             say(deviceStates(QStringLiteral("PVW")));
             say(deviceStates(QStringLiteral("PGM")));
+            say(memberRects(QStringLiteral("PVW")));
+            say(memberRects(QStringLiteral("PGM")));
             say(QStringLiteral("done state"));
         } else if (step == QLatin1String("select")) {
             QGraphicsView *view = canvas(QStringLiteral("PVW"));
@@ -455,6 +503,53 @@ private:
             say(QStringLiteral("done select-device no-device"));
         } else if (step == QLatin1String("drag-input")) {
             dragInput(args.value(0));
+        } else if (step == QLatin1String("drop-input")) {
+            const QPointF at(args.value(1).toDouble(), args.value(2).toDouble());
+            dragInput(args.value(0), &at);
+        } else if (step == QLatin1String("select-row")) {
+            for (QWidget *row : rootRows()) {
+                for (QLabel *label : row->findChildren<QLabel *>()) {
+                    if (label->text() == args.join(QLatin1Char(' '))) {
+                        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+                        say(QStringLiteral("done select-row"));
+                        return;
+                    }
+                }
+            }
+            say(QStringLiteral("done select-row no-row"));
+        } else if (step == QLatin1String("join")) {
+            join();
+        } else if (step == QLatin1String("drag-from")) {
+            QGraphicsView *view = canvas(QStringLiteral("PVW"));
+            const QPointF from(args.value(0).toDouble(), args.value(1).toDouble());
+            const QPointF to(args.value(2).toDouble(), args.value(3).toDouble());
+            QGraphicsItem *item = nullptr;
+            for (QGraphicsItem *w : windowsOn(view))
+                if (w->sceneBoundingRect().contains(from))
+                    item = w;
+            if (!item) {
+                say(QStringLiteral("done drag-from none"));
+                return;
+            }
+            const QPointF before = item->scenePos();
+            QWidget *viewport = view->viewport();
+            const QPoint grip = view->mapFromScene(from);
+            const QPoint by = view->mapFromScene(to) - grip;
+            QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
+            for (int i = 1; i <= 8; ++i) {
+                QMouseEvent move(QEvent::MouseMove, grip + by * i / 8, viewport->mapToGlobal(grip + by * i / 8), Qt::NoButton,
+                                 Qt::LeftButton, {});
+                QApplication::sendEvent(viewport, &move);
+            }
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + by);
+            QPointer<QGraphicsObject> moved(item->toGraphicsObject());
+            int polls = 0;
+            m_waiting = [moved, before, polls]() mutable {
+                if ((!moved || moved->scenePos() == before) && ++polls < 100)
+                    return false;
+                say(polls < 100 ? QStringLiteral("done drag-from") : QStringLiteral("done drag-from no-change"));
+                return true;
+            };
         } else if (step == QLatin1String("move")) {
             QGraphicsView *view = canvas(QStringLiteral("PVW"));
             const QList<QGraphicsItem *> windows = windowsOn(view);
@@ -680,23 +775,24 @@ private:
     // Each of them waits for the one before to have taken effect, not for a time: on a
     // busy machine the drag may start late, and a pointer warped through the X server may
     // be heard only after a release sent at a fixed time (a drop the canvas never saw).
-    void dragInput(const QString &name)
+    void dragInput(const QString &name, const QPointF *at = nullptr)
     {
+        const QString done = at ? QStringLiteral("done drop-input") : QStringLiteral("done drag-input");
         QWidget *row = signalRow(name);
         QGraphicsView *view = canvas(QStringLiteral("PVW"));
         if (!row || !view) {
-            say(QStringLiteral("done drag-input no-row"));
+            say(done + QStringLiteral(" no-row"));
             return;
         }
         const int before = windowsOn(view).size();
         if (QWidget *modal = QApplication::activeModalWidget())
             say(QStringLiteral("drag-input starts under a modal %1").arg(QString::fromLatin1(modal->metaObject()->className())));
         QPointer<QWidget> target(view->viewport());
-        const QPoint drop = target->rect().center();
+        const QPoint drop = at ? view->mapFromScene(*at) : target->rect().center();
         QPointer<QWidget> guard(row);
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
         if (!guard) {
-            say(QStringLiteral("done drag-input no-row"));
+            say(done + QStringLiteral(" no-row"));
             return;
         }
         // What the drag came to, for the report of a drop that made no window.
@@ -751,9 +847,9 @@ private:
             QCoreApplication::sendEvent(row, &far);
         });
         int polls = 0;
-        m_waiting = [before, polls, dragged]() mutable {
+        m_waiting = [before, polls, dragged, done]() mutable {
             if (windowsOn(canvas(QStringLiteral("PVW"))).size() > before) {
-                say(QStringLiteral("done drag-input"));
+                say(done);
                 return true;
             }
             // The window is drawn once the device has answered the write: on a busy
@@ -766,9 +862,87 @@ private:
             for (QLabel *label : modal ? modal->findChildren<QLabel *>() : QList<QLabel *>())
                 if (label->isVisible() && !label->text().isEmpty())
                     texts << label->text().simplified();
-            say(QStringLiteral("done drag-input no-window (%1; modal: %2 %3)")
+            say(done + QStringLiteral(" no-window (%1; modal: %2 %3)")
                     .arg(*dragged, modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none"),
                          texts.join(QLatin1Char('|'))));
+            return true;
+        };
+    }
+
+    // The device tree's second device dragged onto its first, as dragInput drags: a press,
+    // a move far enough to start the drag, then inside its loop moves onto the first row
+    // and the release there.
+    void join()
+    {
+        // The device tree shows under the tree's Device tab.
+        for (QAbstractButton *b : shownButtons())
+            if (b->text() == QLatin1String("Device") && !b->isChecked())
+                QTest::mouseClick(b, Qt::LeftButton);
+        int polls = 0;
+        m_waiting = [polls]() mutable { return rootRows().size() >= 2 || ++polls > 100; };
+        // The drag starts once the rows show; its own wait follows.
+        m_then = [this] {
+            joinRows();
+            return true;
+        };
+    }
+    void joinRows()
+    {
+        const QList<QWidget *> rows = rootRows();
+        if (rows.size() < 2) {
+            say(QStringLiteral("done join no-devices"));
+            m_then = [] { return true; };
+            return;
+        }
+        QPointer<QWidget> source(rows.at(1)), target(rows.at(0));
+        QTimer::singleShot(0, source, [this, source, target] {
+            auto *steps = new QTimer(this);
+            steps->setInterval(50);
+            auto turns = std::make_shared<int>(0);
+            auto step = std::make_shared<int>(0);
+            connect(steps, &QTimer::timeout, steps, [=] {
+                QDrag *drag = source ? runningDrag(source) : nullptr;
+                if (++*turns > 200 || !target || (*step > 0 && !drag)) {
+                    steps->deleteLater();
+                    return;
+                }
+                if (!drag)
+                    return;
+                const QPoint drop = target->rect().center();
+                const auto moveTo = [&target](QPoint at) {
+                    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+                    QApplication::sendEvent(target, &move);
+                };
+                switch ((*step)++) {
+                case 0:
+                    moveTo(drop - QPoint(10, 0));
+                    break;
+                case 1:
+                    moveTo(drop);
+                    break;
+                case 2:
+                    QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
+                    break;
+                default:
+                    break;
+                }
+            });
+            steps->start();
+            QTest::mousePress(source, Qt::LeftButton, {}, QPoint(20, 10));
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(source->mapToGlobal(QPoint(60, 20))),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(source, &far);
+        });
+        int polls = 0;
+        m_then = [polls]() mutable {
+            if (deviceCount(QStringLiteral("PVW")) >= 2 && !progressShown()) {
+                say(QStringLiteral("done join"));
+                return true;
+            }
+            if (++polls < 300)
+                return false;
+            say(QStringLiteral("done join no-group"));
             return true;
         };
     }

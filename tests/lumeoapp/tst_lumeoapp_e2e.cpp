@@ -1348,13 +1348,18 @@ QStringList shownWindows(const QString &line)
 class PeekedEmulator
 {
 public:
-    explicit PeekedEmulator(const Installation &inst)
+    // A second one (`index` 1) is another device of the same model on a link of its own.
+    explicit PeekedEmulator(const Installation &inst, int index = 0)
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(DEVEMU_PROGRAM),
-                        {"--model", kDemoModel, "--devices-dir", inst.appDir() + "/Devices", "--pty-dir", inst.root() + "/serial",
-                         "--pty-link", "tty.SLABe2e0", "--no-tcp", "--no-discovery", "--commands", "--state",
-                         inst.root() + "/device.state"});
+        QStringList args{"--model", kDemoModel, "--devices-dir", inst.appDir() + "/Devices", "--pty-dir", inst.root() + "/serial",
+                         "--pty-link", QStringLiteral("tty.SLABe2e%1").arg(index), "--no-tcp", "--no-discovery", "--commands",
+                         "--state", inst.root() + (index == 0 ? QStringLiteral("/device.state")
+                                                              : QStringLiteral("/device%1.state").arg(index))};
+        if (index > 0)
+            args << "--sn" << QStringLiteral("00000000000000%1").arg(index + 10, 2, 10, QLatin1Char('0')) << "--mac"
+                 << QStringLiteral("0000000000%1").arg(index + 10, 2, 10, QLatin1Char('0'));
+        m_process.start(QStringLiteral(DEVEMU_PROGRAM), args);
         m_ready = LumeoTest::waitUntil([this] {
             m_output += QString::fromLocal8Bit(m_process.readAll());
             return m_output.split(QLatin1Char('\n')).contains(QStringLiteral("ready"));
@@ -1381,6 +1386,12 @@ public:
                    QStringLiteral("peeked "));
     }
     int byteAt(quint32 address) { const QByteArray b = peek(address, 1); return b.isEmpty() ? -1 : quint8(b.at(0)); }
+    // Where the device's first screen starts, in its screen structure.
+    int screensStartX()
+    {
+        const QByteArray b = peek(0x13030000, 16 + 12);
+        return b.size() < 20 ? -1 : field(b, 16);
+    }
     // The PVW window table.
     QStringList windows() { return heldWindows(peek(kWindowTable, 16 + 48 * kWindowRecords)); }
     // The current scenes the device shows (and a program reads back at its start).
@@ -1846,6 +1857,138 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(probe->process().exitCode(), 0);
     EXPECT_EQ(dumpFiles(inst), QStringList());
     note(QStringLiteral("second run ended by SIGTERM"), QStringLiteral("exit code %1").arg(probe->process().exitCode()));
+    qunsetenv("LUMEO_PROBE_SHOTS");
+    stopServer();
+}
+
+// Two emulated demo devices on two links, joined into a spliced group in the device tree of
+// the running program: a window dropped on the second member, moved onto the first and back,
+// and the program started again. After each step every member holds exactly the windows the
+// preview canvas draws on it, at the places it draws them.
+TEST_F(LumeoE2E, ASplicedPairHoldsEachWindowWhereTheCanvasDrawsItThroughMovesAndARestart)
+{
+    Installation inst(true);
+    auto first = std::make_unique<PeekedEmulator>(inst, 0);
+    auto second = std::make_unique<PeekedEmulator>(inst, 1);
+    ASSERT_TRUE(first->ready() && second->ready());
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR) + QStringLiteral("/ASplicedPair");
+    QDir(shots).removeRecursively();
+    qputenv("LUMEO_PROBE_SHOTS", shots.toLocal8Bit());
+    auto probe = std::make_unique<SessionProbe>(inst);
+    ASSERT_TRUE(probe->synced()) << inst.log().right(3000).toStdString();
+    auto act = [&](const QString &step, int ms = 30000) {
+        const QString answer = probe->step(step, ms);
+        EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
+                                       << probe->output().simplified().right(600).toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
+            << answer.toStdString();
+        std::printf("  %-40s %s\n", step.toUtf8().constData(), answer.toUtf8().constData());
+        std::fflush(stdout);
+        return answer;
+    };
+    // The preview canvas's windows and members as the probe reads them.
+    QStringList windows;
+    QList<QRect> members;
+    auto read = [&] {
+        probe->step(QStringLiteral("state"));
+        const QString out = probe->output();
+        windows = shownWindows(out.section(QStringLiteral("canvas pvw "), -1).section(QLatin1Char('\n'), 0, 0)
+                                   .prepend(QStringLiteral("canvas pvw ")));
+        members.clear();
+        for (const QString &r : out.section(QStringLiteral("members pvw "), -1).section(QLatin1Char('\n'), 0, 0)
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList v = r.split(QLatin1Char(','));
+            if (v.size() == 4)
+                members << QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        }
+    };
+    const auto rectOf = [](const QString &w) {
+        const QStringList v = w.split(QLatin1Char(','));
+        return v.size() == 4 ? QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()) : QRect();
+    };
+    // What is wrong between the canvas and the members, empty when nothing.
+    auto wrong = [&] {
+        read();
+        if (members.size() != 2)
+            return QStringLiteral("the canvas shows %1 devices").arg(members.size());
+        QStringList out;
+        // The members left first, as their screen structures place them.
+        PeekedEmulator *devices[] = {first.get(), second.get()};
+        if (devices[0]->screensStartX() > devices[1]->screensStartX())
+            std::swap(devices[0], devices[1]);
+        for (int i = 0; i < 2; ++i) {
+            QStringList drawn;
+            for (const QString &w : windows) {
+                const QRect over = rectOf(w) & members.at(i);
+                if (over.width() > 0 && over.height() > 0)
+                    drawn << w;
+            }
+            drawn.sort();
+            const QStringList held = devices[i]->windows();
+            if (held != drawn)
+                out << QStringLiteral("member %1 holds [%2], the canvas draws [%3] on it")
+                           .arg(i + 1).arg(held.join(QLatin1Char(' ')), drawn.join(QLatin1Char(' ')));
+        }
+        return out.join(QStringLiteral("; "));
+    };
+    auto agree = [&](const QString &step) {
+        SCOPED_TRACE(step.toStdString());
+        QString seen;
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return (seen = wrong()).isEmpty(); }, 20000)) << seen.toStdString();
+        std::printf("  %-40s %s\n", step.toUtf8().constData(), windows.join(QLatin1Char(' ')).toUtf8().constData());
+    };
+
+    act(QStringLiteral("join"), 60000);
+    // The group's word that its members run in step once sync mode is on.
+    const QString told = probe->step(QStringLiteral("answer OK"), 30000);
+    std::printf("  %-40s %s\n", "answer OK", told.toUtf8().constData());
+    EXPECT_TRUE(told.contains(QStringLiteral("Please open sync mode!"))) << told.toStdString();
+    agree(QStringLiteral("joined"));
+    act(QStringLiteral("shot 01-joined"));
+    ASSERT_EQ(members.size(), 2);
+    ASSERT_GT(members.at(1).x(), 0) << "the second member lies beside the first";
+
+    const QPoint second0 = members.at(1).topLeft();
+    act(QStringLiteral("select-row Stitching1"));
+    act(QStringLiteral("click-name m_Btn_Sig"));
+    act(QStringLiteral("drop-input SDI-2 %1 %2").arg(second0.x() + 240).arg(second0.y() + 160));
+    agree(QStringLiteral("dropped on the second member"));
+    ASSERT_EQ(windows.size(), 1) << windows.join(' ').toStdString();
+    const QRect dropped = rectOf(windows.first());
+    EXPECT_TRUE(members.at(1).contains(dropped)) << "it opens on the second member";
+    act(QStringLiteral("shot 02-dropped"));
+
+    const QPoint grip = dropped.center();
+    const QPoint onFirst(members.at(0).x() + 600 + dropped.width() / 2, members.at(0).y() + 400 + dropped.height() / 2);
+    act(QStringLiteral("drag-from %1 %2 %3 %4").arg(grip.x()).arg(grip.y()).arg(onFirst.x()).arg(onFirst.y()));
+    agree(QStringLiteral("moved onto the first member"));
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(members.at(0).contains(rectOf(windows.first()))) << windows.first().toStdString();
+    act(QStringLiteral("shot 03-moved-to-first"));
+
+    const QPoint back = rectOf(windows.first()).center();
+    act(QStringLiteral("drag-from %1 %2 %3 %4").arg(back.x()).arg(back.y()).arg(grip.x()).arg(grip.y()));
+    agree(QStringLiteral("moved back onto the second member"));
+    ASSERT_EQ(windows.size(), 1);
+    const QString left = windows.first();
+    EXPECT_TRUE(members.at(1).contains(rectOf(left))) << left.toStdString();
+    act(QStringLiteral("shot 04-moved-back"));
+
+    act(QStringLiteral("close-yes"));
+    ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs)) << probe->output().toStdString();
+    EXPECT_EQ(probe->process().exitCode(), 0);
+    probe = std::make_unique<SessionProbe>(inst);
+    ASSERT_TRUE(probe->synced()) << "second start: " << probe->report().toStdString();
+    act(QStringLiteral("click-name m_Btn_Dev"));
+    act(QStringLiteral("select-row Stitching1"));
+    act(QStringLiteral("click-name m_Btn_Sig"));
+    agree(QStringLiteral("second run"));
+    EXPECT_EQ(windows, QStringList{left}) << "drawn where it was, on the second member";
+    act(QStringLiteral("shot 05-second-run"));
+    act(QStringLiteral("signal 15"));
+    ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
+    EXPECT_EQ(probe->process().exitCode(), 0);
+    EXPECT_EQ(dumpFiles(inst), QStringList());
     qunsetenv("LUMEO_PROBE_SHOTS");
     stopServer();
 }

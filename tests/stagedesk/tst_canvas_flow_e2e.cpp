@@ -70,6 +70,7 @@
 #include <systempages/restoresaveip.h>
 #include <systempages/workmodesetting.h>
 #include <tooldesksystemwidget.h>
+#include <suspensionboxcomponent.h>
 #include <toolbuttoncombine.h>
 #include <tooldeskwidgetmanager.h>
 #include <tooldeskoutputwidget.h>
@@ -3237,7 +3238,11 @@ protected:
             return;
         REQUIRE_X_SERVER();
         // The pages write only to devices the device manager lists as connected.
-        listDevices(2);
+        if (withDeviceManager)
+            ASSERT_TRUE(waitUntil([] { return DeviceBook::getInstance()->getUsefulDevice().size() == 2; }, kDiscoveryMs))
+                << "the device manager lists both devices";
+        else
+            listDevices(2);
         if (HasFatalFailure())
             return;
         if (groupAtStart) {
@@ -3280,7 +3285,8 @@ protected:
     {
         if (second)
             second->clearFaults();
-        unlistDevices();
+        if (!withDeviceManager)
+            unlistDevices();
         ToolFlow::TearDown();
     }
     bool syncBoth()
@@ -3387,14 +3393,19 @@ protected:
             data->getOutputMosaicInfo(mosaic);
         return mosaic;
     }
-    // Where the preview canvas shows a device.
-    QPointF shownAt(const DeviceBaseInfo &member) const
+    // Where a canvas (the preview unless named) shows a device.
+    QPointF shownAt(const DeviceBaseInfo &member, GraphicsScene *canvas = nullptr) const
     {
-        for (Programming::IGraphicsItem *item : pvw()->getDeviceItemManager()->getItemListByType(65537))
+        const QRectF shown = shownRect(member, canvas);
+        return shown.isNull() ? QPointF(-1, -1) : shown.topLeft();
+    }
+    QRectF shownRect(const DeviceBaseInfo &member, GraphicsScene *canvas = nullptr) const
+    {
+        for (Programming::IGraphicsItem *item : (canvas ? canvas : pvw())->getDeviceItemManager()->getItemListByType(65537))
             if (auto *model = dynamic_cast<DeviceModel *>(item->getModel()))
                 if (model->getDeviceBaseInfo() == member)
-                    return item->scenePos();
-        return QPointF(-1, -1);
+                    return QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+        return QRectF();
     }
     // A member's device item on the preview canvas, as drawn, and the windows shown on it.
     QSizeF drawnSizeOf(const DeviceBaseInfo &member) const
@@ -3404,6 +3415,60 @@ protected:
                 if (model->getDeviceBaseInfo() == member)
                     return QSizeF(item->getwidth(), item->getheight());
         return QSizeF();
+    }
+    // The Output tool in advanced mode: the first screen of the group's first device given
+    // another width, and OK; the page's last text once it told the outcome.
+    QString narrowFirstScreens(int width)
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        if (!clickSettingTool(QStringLiteral("Output")))
+            return QStringLiteral("no Output tool");
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+            return QStringLiteral("no output dialog");
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {}, QPoint(8, frame->checkBox_advanced->height() / 2));
+        if (!frame->comboBox_outPort->isVisible() || frame->comboBox_outPort->count() == 0)
+            return QStringLiteral("no screens offered");
+        frame->comboBox_outPort->setFocus();
+        if (frame->comboBox_outPort->currentIndex() != 0)
+            QTest::keyClick(frame->comboBox_outPort, Qt::Key_Home);
+        SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
+        screenWidth->setFocus();
+        screenWidth->selectAll();
+        QTest::keyClicks(screenWidth, QString::number(width));
+        QTest::keyClick(screenWidth, Qt::Key_Return);
+        if (frame->defalut_width->getSpinBoxValue() != width)
+            return QStringLiteral("the width is not taken");
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        const bool told = waitUntil(
+            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        waitUntilQuietBoth();
+        return told ? reports.last().at(0).toString() : QStringLiteral("nothing told");
+    }
+    // A right-click on a window of the preview canvas, then the menu's entry; the menu's
+    // entries.
+    QString chooseFromWindowMenu(WindowItem *window, const QString &entry)
+    {
+        QString entries;
+        QTimer::singleShot(200, pvwCanvas(), [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                entries += action->text() + QLatin1Char('|');
+                if (action->text() == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            menu->close();
+        });
+        const QPoint at = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, pvwCanvas()->mapToGlobal(at));
+        QApplication::sendEvent(pvwCanvas(), &rightClick);
+        waitUntilQuietBoth();
+        return entries;
     }
     int windowsShownOn(const DeviceBaseInfo &member) const
     {
@@ -3449,6 +3514,108 @@ protected:
             << "and the first at its new size";
         EXPECT_TRUE(waitUntil([&] { return statusBar->messageLabel()->text().endsWith(told); }, kReplyMs))
             << "the status bar ends naming the refusing device, not " << texts.told.join(" / ").toStdString();
+    }
+    // The devices by their ports, to read in a failure.
+    static std::string portsOf(const QList<DeviceBaseInfo> &devices)
+    {
+        QStringList ports;
+        for (const DeviceBaseInfo &d : devices)
+            ports << d.getCommPortName();
+        return ports.join(QLatin1Char(' ')).toStdString();
+    }
+    // The windows a device holds: the rectangles of its window table's switched-on records.
+    static QList<QRect> heldRects(EmulatedDevice &member)
+    {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        QList<QRect> held;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i) {
+            StateModel::StitchingWindow record;
+            OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+            if (record.getSwitch())
+                held << QRect(record.getLocation(), record.getSize());
+        }
+        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return held;
+    }
+    // Where the canvas draws a window: its rectangle on the canvas.
+    static QRect drawnRect(const Programming::IGraphicsItem *item)
+    {
+        return QRect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight())));
+    }
+    // The windows a canvas draws over a member: their rectangles on the canvas.
+    static QList<QRect> drawnOn(GraphicsScene *canvas, const DeviceBaseInfo &member)
+    {
+        QList<QRect> drawn;
+        for (Programming::IGraphicsItem *item : canvas->getWindowItemManger()->getItemListByType(65539)) {
+            auto *model = dynamic_cast<WindowModel *>(item->getModel());
+            if (model && model->getDeviceBaseList().contains(member))
+                drawn << drawnRect(item);
+        }
+        std::sort(drawn.begin(), drawn.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return drawn;
+    }
+    // What is wrong between the preview canvas and the devices, empty when nothing: each
+    // member holds exactly the windows the canvas draws as lying on it, where it draws
+    // them, and every window lies on the members its rectangle covers.
+    QString heldAsDrawn(GraphicsScene *canvas = nullptr)
+    {
+        canvas = canvas ? canvas : pvw();
+        QStringList wrong;
+        const auto text = [](const QList<QRect> &rects) {
+            QStringList out;
+            for (const QRect &r : rects)
+                out << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            return out.join(QLatin1Char(' '));
+        };
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members) {
+            const QList<QRect> held = heldRects(*emulated), drawn = drawnOn(canvas, member);
+            if (held != drawn)
+                wrong << QStringLiteral("%1 holds [%2], the canvas draws [%3] on it")
+                             .arg(member.getCommPortName(), text(held), text(drawn));
+        }
+        for (Programming::IGraphicsItem *item : canvas->getWindowItemManger()->getItemListByType(65539)) {
+            auto *model = dynamic_cast<WindowModel *>(item->getModel());
+            const QRectF rect(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+            for (const DeviceBaseInfo &member : {device, secondDevice}) {
+                const QRectF over = rect & shownRect(member, canvas);
+                const bool covers = over.width() > 0 && over.height() > 0;
+                if (model && covers != model->getDeviceBaseList().contains(member))
+                    wrong << QStringLiteral("a window at %1,%2 %3 %4").arg(rect.x()).arg(rect.y())
+                                 .arg(covers ? "covers" : "does not cover", member.getCommPortName());
+            }
+        }
+        return wrong.join(QStringLiteral("; "));
+    }
+    // Whether the canvas draws the window on top at a canvas point (no device item over it).
+    bool drawnAtPoint(WindowItem *window, QPointF at) const
+    {
+        GraphicsView *view = centre->pvwContainer()->getView();
+        const QList<QGraphicsItem *> under = view->items(view->mapFromScene(at));
+        return !under.isEmpty() && under.first() == window;
+    }
+    // The program ends and starts again: the devices read, the group the registry held
+    // selected, as at a start.
+    void restartProgram()
+    {
+        waitUntilQuietBoth();
+        unlistDevices();
+        stopProgram();
+        StateModelTest::resetModels();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(listDevices(2));
+        showWindow();
+        ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
+        waitUntilQuietBoth();
+        ASSERT_NO_FATAL_FAILURE(selectGroupReadAtStart());
+        waitUntilQuietBoth();
+    }
+    // The operator drags a window of the preview canvas by its middle so that its top left
+    // lands near `to` (canvas coordinates).
+    void dragWindowTo(WindowItem *window, QPointF to)
+    {
+        dragOnCanvas(window, onCanvas(to) - onCanvas(window->scenePos()));
+        waitUntilQuietBoth();
     }
     // The operator drags the group's first input from the signal tree onto the preview
     // canvas at `at` (canvas coordinates); the window it opened, or null.
@@ -3519,6 +3686,138 @@ class SplicedGroupFlow : public SplicedPairFlow
 {
 protected:
     SplicedGroupFlow() { groupAtStart = true; }
+};
+
+// The pair on a model whose windows follow the screen size.
+class SplicedScreenSizeFlow : public SplicedGroupFlow
+{
+protected:
+    void adaptCapabilityFile(const QString &path) const override
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray off("IsChangeWithScreenSize=\"false\""), on("IsChangeWithScreenSize=\"true\"");
+        ASSERT_TRUE(text.contains(off));
+        text.replace(off, on);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+};
+
+// The pair with the tool strip's tabs, whose System page resets the devices.
+class SplicedSystemFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedSystemFlow() { wholeToolStrip = true; }
+};
+
+// The pair with the main window's status bar, where the results of the canvas's own
+// writes are told.
+class SplicedLayoutFlow : public SplicedGroupFlow
+{
+protected:
+    void SetUp() override
+    {
+        SplicedGroupFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        mainWindow->stopCheckHWDAtaChangedTimer();
+        bar = mainWindow->fancyWidget();
+        // The window tells the results of the writes, as once its start has run (its start
+        // would also read every device again).
+        ASSERT_TRUE(QObject::connect(StateModel::ResultModel::getInstance(),
+                                     SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
+                                     mainWindow.get(),
+                                     SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>))));
+    }
+    void TearDown() override
+    {
+        if (mainWindow)
+            mainWindow->stopCheckHWDAtaChangedTimer();
+        SplicedGroupFlow::TearDown();
+        mainWindow.reset();
+    }
+    // A layout of the Setting page's Stitching box picked, the question answered Yes.
+    void pickLayout(int index)
+    {
+        Tooldesk::TooldeskSetWidget *page = settingPage();
+        ASSERT_GT(page->layoutButtons().size(), index) << "the box offers the layout";
+        page->layoutBox()->show();
+        boxes.pause();
+        {
+            LumeoTest::ModalAnswer sure(LumeoTest::ModalAction::click(QStringLiteral("Yes")), 3000);
+            QWidget *button = page->layoutButtons().at(index);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            EXPECT_TRUE(sure.allAnswered()) << "the question is asked";
+        }
+        boxes.resume();
+        page->layoutBox()->hide();
+        waitUntilQuietBoth();
+    }
+    static int splitOf(const DeviceBaseInfo &member)
+    {
+        const StateModel::OutputMosaicInfo mosaic = recordOf(member);
+        return mosaic.getRow() * 10 + mosaic.getColumn();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+    FancyWidget *bar = nullptr;
+};
+
+// Two BY5 2.0 devices as a group read at start; their windows may lie anywhere.
+class SplicedAnywhereFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedAnywhereFlow() { modelFile = "BY5_V2.0_0x710D"; }
+    QString deviceName(int) const override { return QStringLiteral("BY5"); }
+};
+
+// The pair with the program's own device manager, which tells of a member that went and
+// came back, and reconnects it when the operator clicks the bar.
+class SplicedReturningFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedReturningFlow() { withDeviceManager = true; }
+    bool online(const DeviceBaseInfo &member) const
+    {
+        for (const DeviceBaseInfo &d : StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList())
+            if (d.getCommPortName() == member.getCommPortName())
+                return d.getIsOnlineState();
+        return false;
+    }
+    // The second member restarts: its link drops and comes back with what it kept, its
+    // windows, screens, work mode and scenes; the bar offers to reconnect.
+    void secondRestarts()
+    {
+        const RegisterSpace space{0, 0, 0, 0};
+        const devemu::Bytes table = second->readMemory(space, kWindowTable, 16 + 48 * 8);
+        const devemu::Bytes screens = second->readMemory(space, kScreenBlock, 16 + 12 * 8);
+        const devemu::Bytes mode = second->readMemory(space, kWorkModeRegister, 1);
+        std::optional<devemu::Bytes> pvwScene, pgmScene;
+        second->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            pvwScene = presets.scene(space, 1, 2);
+            pgmScene = presets.scene(space, 1, 3);
+        });
+        second->stop();
+        ASSERT_TRUE(waitUntil([&] { return !online(secondDevice); }, kReplyMs)) << "the second member is gone";
+        auto back = std::make_unique<EmulatedDevice>(second->config());
+        back->writeMemory(space, kWindowTable, table);
+        back->writeMemory(space, kScreenBlock, screens);
+        back->writeMemory(space, kWorkModeRegister, mode);
+        back->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            if (pvwScene)
+                presets.setScene(space, 1, 2, *pvwScene);
+            if (pgmScene)
+                presets.setScene(space, 1, 3, *pgmScene);
+        });
+        second = std::move(back);
+        ASSERT_TRUE(second->startPty(bundle.serialFolder().toStdString(), serialName(1))) << second->lastError();
+        ASSERT_TRUE(waitUntil([&] { return online(secondDevice); }, kReplyMs)) << "the second member is back";
+        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
+            << "the bar offers to reconnect";
+    }
 };
 
 } // namespace
@@ -3603,6 +3902,98 @@ TEST_F(SplicedGroupFlow, AnInputDroppedOnTheSecondDeviceOpensWhereItWasDroppedAn
     waitUntilQuietBoth();
     EXPECT_EQ(windowsHeld(*chain), firstHeld) << "the first device is not written";
     shoot(QStringLiteral("pair-dropped-on-second"));
+}
+
+// A window dropped on the second member lies there alone, held by it at its place on the
+// canvas; the program started again draws it at the same place, on that member, and no
+// device is written to move it.
+TEST_F(SplicedGroupFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterARestart)
+{
+    const QList<QRect> firstHeld = heldRects(*chain);
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    const QRect placed = drawnRect(window);
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    EXPECT_TRUE(heldRects(*second).contains(placed)) << "the second member holds it where it was dropped";
+    EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member is not written";
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_TRUE(drawnOn(pvw(), secondDevice).contains(placed)) << "drawn again where it was, on the second member";
+    EXPECT_FALSE(drawnOn(pvw(), device).contains(placed));
+    EXPECT_EQ(heldAsDrawn(), QString());
+    EXPECT_TRUE(heldRects(*second).contains(placed));
+    EXPECT_EQ(heldRects(*chain), firstHeld) << "nor after the restart";
+    shoot(QStringLiteral("pair-restart-second-member"));
+}
+
+// A window moved by the mouse from the second member onto the first and back: each time
+// the member it lies on holds it where it is drawn, the other holds none of it, and the
+// program canvas after TAKE draws it where the devices hold it.
+TEST_F(SplicedGroupFlow, AWindowMovedBetweenTheMembersIsHeldByTheMemberItIsDrawnOn)
+{
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    ASSERT_EQ(heldAsDrawn(), QString());
+    const struct
+    {
+        const char *what;
+        DeviceBaseInfo *onto;
+    } moves[] = {{"onto the first member", &device}, {"back onto the second", &secondDevice}};
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.what);
+        dragWindowTo(window, shownAt(*move.onto) + QPointF(400, 300));
+        auto *model = window->windowModel();
+        EXPECT_EQ(portsOf(model->getDeviceBaseList()), portsOf({*move.onto}));
+        EXPECT_TRUE(shownRect(*move.onto).contains(QRectF(drawnRect(window)))) << "drawn whole on it";
+        EXPECT_TRUE(drawnAtPoint(window, window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))))
+            << "and on top, no device drawn over it";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        const QRect placed = drawnRect(window);
+        QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn(pgm).isEmpty(); }, kReplyMs))
+            << "the program canvas: " << heldAsDrawn(pgm).toStdString();
+        waitUntilQuietBoth();
+        // The canvases take edits again once the take's transition has played.
+        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 5000)) << "the take ends";
+        // The take builds the canvases again.
+        window = nullptr;
+        for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+            if (drawnRect(item) == placed)
+                window = dynamic_cast<WindowItem *>(item);
+        ASSERT_NE(window, nullptr) << "the preview still shows the window";
+    }
+    shoot(QStringLiteral("pair-moved-between-members"));
+}
+
+// A window dropped across the boundary of the two members: both hold it at the same
+// place, the canvas draws it over both, and after a restart it is still one window on both.
+TEST_F(SplicedGroupFlow, AWindowAcrossBothMembersIsDrawnOverBothAndStaysOnBothAfterARestart)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    // A drop opens it within the member under the pointer; a drag puts it across.
+    WindowItem *window = dropInputOn(boundary + QPointF(-1200, 300));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(window, boundary + QPointF(-window->getwidth() / 2, 300));
+    ASSERT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({device, secondDevice}))
+        << "it lies across the boundary at " << window->scenePos().x();
+    const QRect placed = drawnRect(window);
+    EXPECT_TRUE(drawnAtPoint(window, boundary + QPointF(-40, 300 + 40))) << "drawn on the first member";
+    EXPECT_TRUE(drawnAtPoint(window, boundary + QPointF(40, 300 + 40))) << "and on the second, over its item";
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    int across = 0;
+    for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+        if (drawnRect(item) == placed)
+            ++across;
+    EXPECT_EQ(across, 1) << "one window, on both";
+    EXPECT_EQ(heldAsDrawn(), QString());
+    EXPECT_TRUE(heldRects(*chain).contains(placed));
+    EXPECT_TRUE(heldRects(*second).contains(placed));
+    shoot(QStringLiteral("pair-across-restarted"));
 }
 
 namespace {
@@ -4404,4 +4795,298 @@ TEST_F(BY5PresetFlow, TheAoiPageSendsTheDraggedAreaRefusesAnEmptyOneWithItsReaso
     EXPECT_EQ(heldAoi(*second), dragged);
     EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Set AOI successful!"));
     shoot(QStringLiteral("aoi-applied"), dialog);
+}
+
+// A preset holding a window on each member is saved and loaded again, once with both
+// members answering and once with the second refusing the load: each member holds its own
+// window only, where the canvas draws it, and the first is never given the second's.
+TEST_F(SplicedPresetFlow, APresetWithAWindowOnEachMemberLoadedAgainLeavesEachMemberItsOwn)
+{
+    ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    const QList<QRect> firstHeld = heldRects(*chain), secondHeld = heldRects(*second);
+    PresetDataFrame *seven = dialog->getPresetDataFrameById(7);
+    PresetDataFrame *eight = dialog->getPresetDataFrameById(8);
+    ASSERT_EQ(saveTile(seven), QStringLiteral("   Save Preset Successful!"));
+    ASSERT_EQ(saveTile(eight), QStringLiteral("   Save Preset Successful!"));
+    const auto loadingOf = [](const DeviceBaseInfo &member) {
+        auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        return data ? int(data->getILoadingScenesNo()) : -100;
+    };
+    for (const bool secondRefuses : {false, true}) {
+        SCOPED_TRACE(secondRefuses ? "the second refuses the load" : "both load");
+        QTest::mouseClick(eight, Qt::LeftButton, {}, eight->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return loadingOf(device) == 8 && loadingOf(secondDevice) == 8; }, kReplyMs));
+        waitUntilQuietBoth();
+        bar->messageLabel()->clear();
+        if (secondRefuses)
+            second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        QTest::mouseClick(seven, Qt::LeftButton, {}, seven->rect().center());
+        if (secondRefuses)
+            EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs))
+                << "the refusal is told";
+        else
+            EXPECT_TRUE(waitUntil([&] { return loadingOf(device) == 7; }, kReplyMs)) << "the first member loads 7";
+        waitUntilQuietBoth();
+        second->clearFaults();
+        EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member holds its own windows only";
+        EXPECT_EQ(heldRects(*second), secondHeld) << "the second keeps its own";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        shoot(QStringLiteral("pair-preset-each-member-") + (secondRefuses ? "refused" : "loaded"));
+    }
+}
+
+// A window on the second member; the member restarts and the operator clicks "Device
+// changed, reconnect.": the canvas draws the window at the same place on that member, which
+// alone holds it.
+TEST_F(SplicedReturningFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterItRestartsAndIsReconnected)
+{
+    const QList<QRect> firstHeld = heldRects(*chain);
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    const QRect placed = drawnRect(window);
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    waitUntilQuietBoth();
+
+    ASSERT_NO_FATAL_FAILURE(secondRestarts());
+    QLabel *text = centre->warnWidget()->textLabel();
+    EXPECT_EQ(text->text(), QStringLiteral("Device changed, reconnect."));
+    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000)) << "the bar goes";
+    EXPECT_TRUE(waitUntil([&] { return drawnOn(pvw(), secondDevice).contains(placed); }, kReplyMs))
+        << "drawn again where it was, on the second member";
+    waitUntilQuietBoth();
+    EXPECT_EQ(heldAsDrawn(), QString());
+    EXPECT_TRUE(heldRects(*second).contains(placed)) << "the second member still holds it";
+    EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member is given no copy";
+    shoot(QStringLiteral("pair-second-reconnected"));
+}
+
+// A window across both members is closed; the first member's screens are narrowed so that
+// the window's place lies beside them; Undo puts the window back on the second member
+// alone, which holds it where the canvas draws it, and the first member is given none.
+TEST_F(SplicedGroupFlow, AWindowPutBackByUndoAfterAnOutputChangeLiesOnTheMembersItCoversNow)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    WindowItem *window = dropInputOn(boundary + QPointF(-1200, 300));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(window, boundary + QPointF(-window->getwidth() / 2, 300));
+    ASSERT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({device, secondDevice}));
+    const QRect placed = drawnRect(window);
+    const QString menu = chooseFromWindowMenu(window, QStringLiteral("CloseCurrentWindow"));
+    ASSERT_TRUE(drawnOn(pvw(), secondDevice).isEmpty() || !drawnOn(pvw(), secondDevice).contains(placed))
+        << "the menu closed it: " << menu.toStdString();
+    ASSERT_EQ(heldAsDrawn(), QString());
+
+    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_LE(shownRect(device).right(), placed.left() + 1) << "the window's place lies beside the first member now";
+    QPushButton *undo = centre->toolWidget()->undoButton();
+    ASSERT_TRUE(undo->isEnabled()) << "the close can be undone";
+    QTest::mouseClick(undo, Qt::LeftButton);
+    waitUntilQuietBoth();
+    ASSERT_TRUE(drawnOn(pvw(), secondDevice).contains(placed)) << "the window is back where it was, on the second member";
+    EXPECT_FALSE(drawnOn(pvw(), device).contains(placed)) << "not on the first";
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    shoot(QStringLiteral("pair-undo-after-output-change"));
+}
+
+// On a model whose windows follow the screen size, the first member's screens are
+// narrowed under windows that still lie on their screens: one moved onto the second
+// member, one laid across both, one pasted. Each keeps its place and size, on the canvas
+// and on the members that hold it.
+TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensChange)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    const struct
+    {
+        const char *what;
+        QPointF dragTo; // where a window dropped on the first member is dragged; none for the paste
+    } rows[] = {
+        {"pasted", QPointF()},
+        {"moved onto the second member", boundary + QPointF(600, 400)},
+        {"laid across both", boundary + QPointF(-840, 400)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QPointer<WindowItem> window = dropInputOn(boundary + QPointF(-2400, 400));
+        ASSERT_NE(window, nullptr);
+        waitUntilQuietBoth();
+        if (!row.dragTo.isNull()) {
+            dragWindowTo(window, row.dragTo);
+        } else {
+            // Copied with the key C and pasted with Ctrl+V: the copy lands at the canvas's origin.
+            const int before = int(pvw()->getWindowItemManger()->getItemListByType(65539).size());
+            page->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(page.get())) << "the keys reach the canvas";
+            centre->pvwContainer()->getView()->setFocus();
+            // Clicked low in its body: drawn this small, its middle lies under its lock button.
+            QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                              onCanvas(window->mapToScene(QPointF(window->getwidth() / 4, window->getheight() * 3 / 4))));
+            ASSERT_FALSE(window->getLocked());
+            QTest::keyClick(centre->pvwContainer()->getView(), Qt::Key_C);
+            QTest::keyClick(centre->pvwContainer()->getView(), Qt::Key_V, Qt::ControlModifier);
+            waitUntilQuietBoth();
+            const auto items = pvw()->getWindowItemManger()->getItemListByType(65539);
+            ASSERT_EQ(int(items.size()), before + 1) << "the paste opened a window: " << boxes.told.join(" / ").toStdString();
+            window = dynamic_cast<WindowItem *>(items.back());
+        }
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        const QRect placed = drawnRect(window);
+        const QList<DeviceBaseInfo> lying = window->windowModel()->getDeviceBaseList();
+
+        ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+        ASSERT_LT(shownRect(device).right(), boundary.x()) << "the first member's screens are narrower";
+        const auto listed = pvw()->getWindowItemManger()->getItemListByType(65539);
+        const bool shown = std::find(listed.begin(), listed.end(), window.data()) != listed.end();
+        ASSERT_TRUE(shown) << "the window stays";
+        EXPECT_EQ(drawnRect(window), placed) << "at its place and size";
+        EXPECT_EQ(heldAsDrawn(), QString());
+        for (const DeviceBaseInfo &member : lying)
+            EXPECT_TRUE(drawnOn(pvw(), member).contains(placed)) << member.getCommPortName().toStdString();
+        ASSERT_EQ(narrowFirstScreens(1920), QStringLiteral("Set output successful!")) << "the screens as they were";
+        shoot(QStringLiteral("pair-screen-size-") + QString::fromLatin1(row.what).replace(' ', '-'));
+    }
+}
+
+// A factory reset from the System page that the second member refuses: the failure names
+// it in red; the first member, which took it, is read again and the canvas no longer draws
+// its windows, while the second member's window stays, as each holds them.
+TEST_F(SplicedSystemFlow, AFactoryResetOneMemberRefusesLeavesTheCanvasShowingWhatEachHolds)
+{
+    WindowItem *onSecond = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(onSecond, nullptr);
+    const QRect secondPlace = drawnRect(onSecond);
+    ASSERT_NE(dropInputOn(shownAt(device) + QPointF(1200, 900)), nullptr);
+    waitUntilQuietBoth();
+    ASSERT_FALSE(drawnOn(pvw(), device).isEmpty()) << "the first member shows windows before";
+
+    Tooldesk::TooldeskWidgetManager *strip = toolPlugin->widgetManager();
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QTest::mouseClick(strip->tabButtons().at(0), Qt::LeftButton);
+    QPushButton *restore = system->button(QStringLiteral("Restore factory"));
+    ASSERT_TRUE(restore && restore->isVisible());
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    boxes.pause();
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(restore, Qt::LeftButton);
+        RestoreSaveIp *dialog = system->restoreSaveIp();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered());
+    }
+    boxes.resume();
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, kReplyMs)) << "the reset ends";
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs));
+    waitUntilQuietBoth();
+    second->clearFaults();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "Restore factory settings fail! (YH3-2)");
+    EXPECT_EQ(reports.last().at(1).value<QColor>(), Tooldesk::TooldeskSetWidget::failureColour());
+    EXPECT_TRUE(waitUntil([&] { return drawnOn(pvw(), device).isEmpty(); }, kReplyMs))
+        << "the canvas draws none of the windows the first member no longer holds";
+    EXPECT_TRUE(drawnOn(pvw(), secondDevice).contains(secondPlace)) << "the second member keeps its window";
+    shoot(QStringLiteral("pair-factory-reset-refused"));
+}
+
+// Two devices with windows joined into a group in the device tree: the group starts empty,
+// and each member holds what the canvases draw on it, nothing, on the preview and after the
+// join's TAKE on the program.
+TEST_F(SplicedPairFlow, AfterGroupingEachMemberHoldsWhatTheCanvasesDrawOnIt)
+{
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << "the program canvas draws none";
+    EXPECT_TRUE(heldRects(*chain).isEmpty()) << "the first member shows no window the canvases do not draw";
+    EXPECT_TRUE(heldRects(*second).isEmpty());
+    shoot(QStringLiteral("pair-grouped"));
+}
+
+// Layouts picked on the group's Stitching box: each member keeps its place in the group, on
+// the canvas, in its record and on the device, also after a restart; a layout the second
+// member refuses is named on the status bar, and that member keeps its screens as it holds
+// them, on the canvas and in its record.
+TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeavesItsScreens)
+{
+    const QPoint place = heldScreens(*second).value(0).getLocation();
+    ASSERT_GT(place.x(), 0);
+    const int before = splitOf(device);
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    ASSERT_NE(splitOf(device), before) << "the layout changed";
+    EXPECT_EQ(splitOf(secondDevice), splitOf(device)) << "both members take it";
+    QList<StateModel::OutputInfo> recorded;
+    recordOf(secondDevice).getOutputInfoList(recorded);
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_EQ(recorded.first().getLocation(), place) << "the second member's record keeps its place";
+    EXPECT_TRUE(waitUntil([&] { return heldScreens(*second).value(0).getLocation() == place; }, kReplyMs))
+        << "and so does the device: " << heldScreens(*second).value(0).getLocation().x();
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "the canvas draws it there";
+    EXPECT_EQ(heldScreens(*chain).value(0).getLocation(), QPoint(0, 0));
+    shoot(QStringLiteral("pair-layout"));
+
+    const int taken = splitOf(secondDevice);
+    const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
+    bar->messageLabel()->clear();
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    ASSERT_NO_FATAL_FAILURE(pickLayout(1));
+    EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+    waitUntilQuietBoth();
+    second->clearFaults();
+    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Reading outputresolution data fail! (YH3-2)"));
+    EXPECT_NE(splitOf(device), taken) << "the first member took the layout";
+    EXPECT_EQ(splitOf(secondDevice), taken) << "the second member's record keeps the screens it holds";
+    EXPECT_EQ(heldScreens(*second).size(), secondScreens.size());
+    auto *item = dynamic_cast<Programming::IDeviceItem *>(
+        pvw()->getDeviceItemManager()->getDeviceItemByDeviceBase(static_cast<const DeviceBaseInfo &>(secondDevice)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getSplitOutputType(), ((taken / 10) << 16) | (taken % 10)) << "the canvas draws them so";
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x());
+    shoot(QStringLiteral("pair-layout-refused"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "after a restart the members are drawn side by side";
+    EXPECT_EQ(shownAt(device).x(), 0.0);
+}
+
+// On a group of devices whose windows may lie anywhere, the second member starting where the
+// first one's screens end: a window dropped on the second member opens there and that member
+// holds it; a window dragged from the first member far into the second lies there, held at
+// its place by the second member alone.
+TEST_F(SplicedAnywhereFlow, TheSecondMemberTakesWindowsDroppedOrMovedOntoIt)
+{
+    const QPointF corner = shownAt(secondDevice);
+    ASSERT_GT(corner.x(), 0);
+    boxes.told.clear();
+    WindowItem *dropped = dropInputOn(corner + QPointF(240, 160));
+    ASSERT_NE(dropped, nullptr) << "the drop is taken: " << boxes.told.join(" / ").toStdString();
+    EXPECT_FALSE(boxes.anyContains(QStringLiteral("Exceeding the position limit of window opening!")));
+    EXPECT_EQ(portsOf(dropped->windowModel()->getDeviceBaseList()), portsOf({secondDevice}));
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+
+    // A drop on a window gives that window the input: the drop goes where none lies.
+    QPointF free(-1, -1);
+    const QRectF first = shownRect(device);
+    for (double y = first.top() + 200; y < first.bottom() - 600 && free.x() < 0; y += 300)
+        for (double x = first.left() + 200; x < first.right() - 1000 && free.x() < 0; x += 400) {
+            const QRectF room(x, y, 1000, 600);
+            bool taken = false;
+            for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+                taken = taken || QRectF(drawnRect(item)).intersects(room);
+            if (!taken)
+                free = QPointF(x, y);
+        }
+    ASSERT_GE(free.x(), 0) << "the first member has room for a window";
+    WindowItem *moved = dropInputOn(free);
+    ASSERT_NE(moved, nullptr);
+    waitUntilQuietBoth();
+    const QPointF target = corner + QPointF(1600, 600);
+    dragWindowTo(moved, target);
+    EXPECT_GT(moved->scenePos().x(), corner.x() + 1000) << "the window goes as far as it was dragged";
+    EXPECT_EQ(portsOf(moved->windowModel()->getDeviceBaseList()), portsOf({secondDevice}));
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    EXPECT_TRUE(heldRects(*second).contains(drawnRect(moved))) << "the second member holds it where it is drawn";
+    shoot(QStringLiteral("pair-anywhere"));
 }

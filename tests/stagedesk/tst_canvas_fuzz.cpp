@@ -26,6 +26,7 @@
 #include <windowitem.h>
 #include <windowitemmanager.h>
 #include <windowmodel.h>
+#include <windowplacement.h>
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
@@ -79,6 +80,16 @@ struct Step
 {
     char op = 0;
     int a = 0, b = 0, c = 0, d = 0;
+};
+
+// The devices of a run: their protocol, and whether their windows stay on their screens
+// (the window is then dropped on the device under the pointer and held within the devices).
+struct RunSetup
+{
+    RunSetup(double p = 2.0, bool f = false, bool e = false) : protocol(p), fixed(f), programEdited(e) {}
+    double protocol;
+    bool fixed;
+    bool programEdited; // the program canvas may be edited, and is settled as the preview is
 };
 
 std::string scriptOf(const std::vector<Step> &steps)
@@ -163,15 +174,20 @@ const int kLayerKinds[] = {WindowItemManager::kOsdKind, WindowItemManager::kLogo
 class World
 {
 public:
-    World(RecordingSink &sink, int deviceCount, double protocol = 2.0) : m_sink(sink), m_protocol(protocol)
+    World(RecordingSink &sink, int deviceCount, RunSetup setup = {})
+        : m_sink(sink), m_protocol(setup.protocol), m_fixed(setup.fixed)
     {
+        const double protocol = setup.protocol;
         StateModelTest::resetModels({StateModelTest::Capability{
             QString::number(protocol, 'f', 1), kModel, QStringLiteral("W"), 2,
             {{QStringLiteral("windowProperty"),
-              {{"AnyPositionWindow", "true"}, {"WindowCount", QString::number(kLimit)}, {"WindowMinWidth", "64"},
+              {{"AnyPositionWindow", setup.fixed ? "false" : "true"}, {"WindowCount", QString::number(kLimit)},
+               {"WindowMinWidth", "64"},
                {"WindowMinHeight", "64"}, {"WindowMaxWidth", "8192"}, {"WindowMaxHeight", "8192"},
                {"WindowLeftX", "-10000"}, {"WindowUpY", "-10000"}, {"WindowRightX", "10000"},
                {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}},
+             {QStringLiteral("presetProperty"),
+              {{"IsSupportSplittingPgmEdit", setup.programEdited ? "true" : "false"}}},
              {QStringLiteral("OSDProperty"),
               {{"SupportNewOSD", "true"}, {"ImageMaxPixel", "2073600"}, {"ImageMaxWidth", "4096"},
                {"ImageMaxHeight", "4096"}, {"ImageMinWidth", "1"}, {"ImageMinHeight", "1"}}}}}});
@@ -183,7 +199,7 @@ public:
         m_scene = std::make_unique<GraphicsScene>();
         // This family places no clones itself: a clone starts 2000 to the right.
         m_scene->getWindowItemManger()->setCloneStartXSource([](WindowItem *w, double &x) {
-            x = w->x() + 2000;
+            x = w->scenePos().x() + 2000;
             return true;
         });
         m_scene->setCurMode(1);
@@ -409,13 +425,56 @@ public:
         emit w->signal_itemUndoRectChanged(w, oldPos, oldSize);
     }
 
+    // Every output of the group changes its height (1080 and 720 in turn); the windows stay
+    // where they are.
+    void outputChange()
+    {
+        m_height = m_height == kHeight ? 720 : kHeight;
+        for (DeviceBaseInfo d : m_group + m_gone) {
+            auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+            StateModel::OutputMosaicInfo mosaic;
+            control->getOutputMosaicInfo(mosaic);
+            QList<StateModel::OutputInfo> outputs;
+            mosaic.getOutputInfoList(outputs);
+            for (StateModel::OutputInfo &o : outputs)
+                o.setSize(QSize(o.getSize().width(), m_height));
+            mosaic.setOutputInfoList(outputs);
+            control->setOutputMosaicInfo(mosaic);
+            control->setOutputMosaicInfoPGM(mosaic);
+        }
+        OutputResolutionChanged change;
+        m_scene->outputResolutionChanged(change, 1);
+        m_pgm->outputResolutionChanged(change, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A window put at a canvas place: where the windows stay on their devices, as far as the
+    // drag lets it go.
+    void moveTo(WindowItem *w, QPointF canvas)
+    {
+        QPointF p = w->parentItem() ? w->parentItem()->mapFromScene(canvas) : canvas;
+        if (m_fixed)
+            p = w->getCorrectPos(p.toPoint());
+        w->setPos(p);
+    }
+
     std::string act(const Step &s)
     {
         WindowItem *w = pick(s.a);
         switch (s.op) {
         case 'a': // drop input (a % 2) at (b, c)
             choose(std::abs(s.a) % 2);
-            m_scene->addWindowItem(QPointF(s.b, s.c), QRectF(-2000, -2000, 12000, 6000));
+            if (!m_fixed) {
+                m_scene->addWindowItem(QPointF(s.b, s.c), QRectF(-2000, -2000, 12000, 6000));
+                break;
+            }
+            // The canvas gives a drop the rectangle of the device under the pointer; off
+            // every device nothing opens.
+            for (const DeviceBaseInfo &d : m_group) {
+                if (deviceRect(d).contains(QPointF(s.b, s.c))) {
+                    m_scene->addWindowItem(QPointF(s.b, s.c), deviceRect(d));
+                    break;
+                }
+            }
             break;
         case 'm': // move item a to (b, c)
         case 'r': // resize item a to b x c
@@ -423,10 +482,36 @@ public:
                 const QPointF oldPos = w->pos();
                 const QSize oldSize = sizeOf(w);
                 if (s.op == 'm')
-                    w->setPos(s.b, s.c);
+                    moveTo(w, QPointF(s.b, s.c));
                 else
                     w->setSize(QSizeF(s.b, s.c), false);
                 rectChanged(w, oldPos, oldSize);
+            }
+            break;
+        case 'M': // item a moved onto member b, c and d into it; the devices then read again
+            if (w) {
+                const QPointF oldPos = w->pos();
+                const QRectF member = deviceRect(m_group.at(std::abs(s.b) % m_group.size()));
+                moveTo(w, member.topLeft() + QPointF(s.c, s.d));
+                rectChanged(w, oldPos, sizeOf(w));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const std::string wrong = check();
+                if (!wrong.empty())
+                    return "the move across: " + wrong;
+                const int sent = int(m_sink.calls.size());
+                const QStringList canvas = canvasTexts(false);
+                for (const DeviceBaseInfo &device : m_group)
+                    if (StateModel::DeviceScenesData *data = stored(device))
+                        data->clearWindowNumList();
+                m_scene->refreshData();
+                m_scene->setSceneStatus(1, true, false);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (int i = sent; i < int(m_sink.calls.size()); ++i)
+                    if (m_sink.calls.at(i).kind == QLatin1String("write"))
+                        return "the re-read after a move across wrote";
+                if (canvasTexts(false) != canvas)
+                    return "the re-read after a move across changed the canvas: " + canvas.join(" | ").toStdString()
+                           + " -> " + canvasTexts(false).join(" | ").toStdString();
             }
             break;
         case 'c':
@@ -640,26 +725,13 @@ public:
             if (!windows().isEmpty())
                 return "a clear left windows on the canvas";
             break;
-        case 'O': { // every output of the group changes its height; the windows stay where they are
-            m_height = m_height == kHeight ? 720 : kHeight;
-            for (DeviceBaseInfo d : m_group + m_gone) {
-                auto *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
-                StateModel::OutputMosaicInfo mosaic;
-                control->getOutputMosaicInfo(mosaic);
-                QList<StateModel::OutputInfo> outputs;
-                mosaic.getOutputInfoList(outputs);
-                for (StateModel::OutputInfo &o : outputs)
-                    o.setSize(QSize(o.getSize().width(), m_height));
-                mosaic.setOutputInfoList(outputs);
-                control->setOutputMosaicInfo(mosaic);
-                control->setOutputMosaicInfoPGM(mosaic);
-            }
-            OutputResolutionChanged change;
-            m_scene->outputResolutionChanged(change, 1);
-            m_pgm->outputResolutionChanged(change, 1);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        case 'V': // the outputs change, then undo (b even) or redo (b odd)
+            outputChange();
+            m_scene->undo(std::abs(s.b) % 2 == 0);
             break;
-        }
+        case 'O': // every output of the group changes its height; the windows stay where they are
+            outputChange();
+            break;
         case 'F': { // factory reset: the devices hold nothing, the canvases are built again
             for (DeviceBaseInfo d : m_group + m_gone)
                 StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
@@ -851,8 +923,8 @@ public:
                 devices.append(QStringLiteral("clone t%1 x%2").arg(int(model->getCloneType())).arg(model->getCloneStartX()));
             out.append(QStringLiteral("%1%2,%3 %4x%5 in%6 [%7]")
                            .arg(numbers ? QStringLiteral("L%1 ").arg(w->getItemId()) : QString())
-                           .arg(qRound(w->pos().x()))
-                           .arg(qRound(w->pos().y()))
+                           .arg(qRound(w->scenePos().x()))
+                           .arg(qRound(w->scenePos().y()))
                            .arg(sizeOf(w).width())
                            .arg(sizeOf(w).height())
                            .arg(model->getInputPropertyData(model->getDeviceBaseList().value(0)).getInputInfo().getInputSourceNo())
@@ -904,9 +976,51 @@ public:
         return out;
     }
 
+    // On the program canvas, what is wrong with where the windows lie: each device's
+    // program record of a window, mapped to the canvas, lands where the window is drawn, and
+    // a window of a group lies on the devices it covers.
+    std::string programPlacement() const
+    {
+        std::ostringstream wrong;
+        GraphicsScene *viewed = m_viewed;
+        const_cast<World *>(this)->m_viewed = m_pgm.get();
+        for (WindowItem *w : windows()) {
+            WindowModel *model = w->windowModel();
+            QSet<QString> overlapped, held;
+            for (const DeviceBaseInfo &d : m_group) {
+                const QRectF overlap = deviceRect(d) & QRectF(w->scenePos(), QSizeF(w->getwidth(), w->getheight()));
+                if (overlap.width() > 0 && overlap.height() > 0)
+                    overlapped.insert(d.getCommPortName());
+            }
+            for (const DeviceBaseInfo &d : model->getDeviceBaseList()) {
+                held.insert(d.getCommPortName());
+                StateModel::StitchingWindow record;
+                StateModel::DeviceScenesData *data = m_group.contains(d) ? stored(d) : nullptr;
+                if (!data || !data->getWindowDataInfo(record, numberOn(w, d)) || !record.getSwitch()) {
+                    wrong << "program L" << w->getItemId() << " has no open record on " << d.getCommPortName().toStdString()
+                          << "; ";
+                    continue;
+                }
+                const QPointF place = manager()->placement().canvasPlace(d, record);
+                if (WindowPlacement::rounded(place) != WindowPlacement::rounded(w->scenePos())
+                    || record.getSize() != sizeOf(w))
+                    wrong << "program L" << w->getItemId() << " lies elsewhere on " << d.getCommPortName().toStdString()
+                          << ": " << recordText(record).toStdString() << "; ";
+            }
+            // A program canvas that may not be edited shows the programs as the devices hold
+            // them, also a window over a device that does not hold it.
+            if (m_pgm->getIsSupportPGMEdit() && m_group.size() > 1 && held != overlapped && !overlapped.isEmpty())
+                wrong << "program L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
+                      << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
+        }
+        const_cast<World *>(this)->m_viewed = viewed;
+        return wrong.str();
+    }
+
     std::string check() const
     {
         std::ostringstream wrong;
+        wrong << programPlacement();
         const QList<WindowItem *> items = windows();
         const bool spliced = m_group.size() > 1;
         QSet<int> ids, combined;
@@ -929,7 +1043,7 @@ public:
                 wrong << "L" << w->getItemId() << " has no size; ";
             QSet<QString> overlapped;
             for (const DeviceBaseInfo &d : m_group) {
-                const QRectF overlap = deviceRect(d) & QRectF(w->pos(), QSizeF(w->getwidth(), w->getheight()));
+                const QRectF overlap = deviceRect(d) & QRectF(w->scenePos(), QSizeF(w->getwidth(), w->getheight()));
                 if (overlap.width() > 0 && overlap.height() > 0)
                     overlapped.insert(d.getCommPortName());
             }
@@ -954,7 +1068,9 @@ public:
                           << d.getCommPortName().toStdString() << "; ";
                     continue;
                 }
-                if (record.getLocation() != w->pos().toPoint() || record.getSize() != size)
+                // The device's record, mapped to the canvas, lands where the canvas draws the window.
+                const QPointF place = manager()->placement().canvasPlace(d, record);
+                if (WindowPlacement::rounded(place) != WindowPlacement::rounded(w->scenePos()) || record.getSize() != size)
                     wrong << "L" << w->getItemId() << " lies elsewhere on " << d.getCommPortName().toStdString() << ": "
                           << recordText(record).toStdString() << "; ";
             }
@@ -979,7 +1095,7 @@ public:
                     wrong << "L" << w->getItemId() << " has clone " << int(model->getCloneType()) << " at "
                           << model->getCloneStartX() << ", " << d.getCommPortName().toStdString() << " holds "
                           << cloneText(record).toStdString() << "; ";
-                else if (record.startY() != int(w->y()) || record.width() != size.width()
+                else if (record.startY() != int(w->scenePos().y()) || record.width() != size.width()
                          || record.height() != size.height())
                     wrong << "L" << w->getItemId() << "'s clone lies elsewhere on " << d.getCommPortName().toStdString()
                           << ": " << cloneText(record).toStdString() << "; ";
@@ -1007,7 +1123,8 @@ public:
                 const bool copy = main->windowModel()->getCloneType() == 0;
                 if (copy != (kind == WindowItemManager::kCopyCloneKind) || !clone->scene())
                     wrong << "L" << main->getItemId() << "'s clone item is of another kind; ";
-                if (qRound(clone->x()) != main->windowModel()->getCloneStartX() || qRound(clone->y()) != int(main->y())
+                if (qRound(clone->scenePos().x()) != main->windowModel()->getCloneStartX()
+                    || qRound(clone->scenePos().y()) != int(main->scenePos().y())
                     || sizeOf(clone) != sizeOf(main))
                     wrong << "L" << main->getItemId() << "'s clone item lies at " << qRound(clone->x()) << ","
                           << qRound(clone->y()) << " " << sizeOf(clone).width() << "x" << sizeOf(clone).height() << "; ";
@@ -1128,6 +1245,7 @@ public:
 
     RecordingSink &m_sink;
     double m_protocol = 2.0;
+    bool m_fixed = false;
     int m_height = kHeight;
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
@@ -1145,9 +1263,9 @@ struct Outcome
     std::string what;
 };
 
-Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &steps, double protocol = 2.0)
+Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &steps, RunSetup setup = {})
 {
-    World world(sink, devices, protocol);
+    World world(sink, devices, setup);
     for (size_t i = 0; i < steps.size(); ++i) {
         const std::string wrong = world.run(steps[i]);
         if (!wrong.empty())
@@ -1156,18 +1274,20 @@ Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &step
     return {};
 }
 
-std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, double protocol)
+std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, RunSetup setup)
 {
     auto any = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     const int right = kWidth * devices;
     std::vector<Step> steps;
     // Operations weighted so that the canvas fills up and empties again.
-    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlljoooppTXSPPLZQEOF";
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlljoooppTXSPPLZQEOFMMV";
     for (int i = 0; i < count; ++i) {
         Step s;
         s.op = ops[size_t(any(0, int(ops.size()) - 1))];
-        // The OSD, logo and background layers are records of the 2.0 protocol only.
-        if (protocol < 2.0 && (s.op == 'o' || s.op == 'p'))
+        // The OSD, logo and background layers are records of the 2.0 protocol only; where the
+        // windows stay on their devices the layers hang on their device's item, whose own
+        // numbering these runs leave alone.
+        if ((setup.protocol < 2.0 || setup.fixed) && (s.op == 'o' || s.op == 'p'))
             s.op = 'm';
         s.a = any(0, 7);
         switch (s.op) {
@@ -1188,6 +1308,14 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, double 
         case 'r':
             s.b = any(64, 2400);
             s.c = any(64, 1300);
+            break;
+        case 'M':
+            s.b = any(0, devices - 1);
+            s.c = any(0, 1000);
+            s.d = any(0, 500);
+            break;
+        case 'V':
+            s.b = any(0, 1);
             break;
         case 's':
             s.b = any(0, 3);
@@ -1210,7 +1338,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, double 
 
 // Drops steps one at a time while the run still fails the same way.
 std::vector<Step> shorten(RecordingSink &sink, int devices, std::vector<Step> steps, const Outcome &first,
-                          double protocol)
+                          RunSetup setup)
 {
     steps.resize(size_t(first.failedAt) + 1);
     const std::string kind = first.what.substr(0, first.what.find_first_of("0123456789"));
@@ -1220,7 +1348,7 @@ std::vector<Step> shorten(RecordingSink &sink, int devices, std::vector<Step> st
         for (size_t i = 0; i < steps.size(); ++i) {
             std::vector<Step> trial = steps;
             trial.erase(trial.begin() + long(i));
-            const Outcome o = runSteps(sink, devices, trial, protocol);
+            const Outcome o = runSteps(sink, devices, trial, setup);
             if (o.failedAt >= 0 && o.what.substr(0, o.what.find_first_of("0123456789")) == kind) {
                 trial.resize(size_t(o.failedAt) + 1);
                 steps = trial;
@@ -1262,9 +1390,9 @@ protected:
         StageDeskFixture::TearDown();
     }
     // A fixed sequence: every step must pass.
-    void replay(int devices, const std::string &script, double protocol = 2.0)
+    void replay(int devices, const std::string &script, RunSetup setup = {})
     {
-        const Outcome o = runSteps(sink, devices, parseScript(script), protocol);
+        const Outcome o = runSteps(sink, devices, parseScript(script), setup);
         EXPECT_EQ(o.failedAt, -1) << "step " << o.failedAt + 1 << ": " << o.what;
     }
     QtMessageHandler m_handler = nullptr;
@@ -1275,7 +1403,9 @@ protected:
 TEST_F(CanvasFuzz, ReplaysTheScriptGivenByHand)
 {
     if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY"))
-        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script, envInt("CANVAS_FUZZ_PROTOCOL", 2));
+        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script,
+               RunSetup(envInt("CANVAS_FUZZ_PROTOCOL", 2), envInt("CANVAS_FUZZ_FIXED", 0) != 0,
+                        envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0));
 }
 
 // Sequences the random runs found, each once a fault of the canvas.
@@ -1286,7 +1416,7 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
         const char *what;
         int devices;
         const char *script;
-        double protocol = 2.0;
+        RunSetup setup = {};
     };
     const Case cases[] = {
         {"a window leaves one device of two: that device's number map keeps no entry for it", 2,
@@ -1392,10 +1522,25 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "l 7 0 0 0; o 6 1545 62 0; J 1 0 0 0; o 6 3662 794 0"},
         {"a preset saved with a cloned window and loaded again brings the clone with it", 3,
          "a 3 1010 -228 0; K 7 2 0 0; Z 4 0 0 0; Q 0 0 0 0; L 4 0 0 0", 1.0},
+        {"windows on their devices: one partly off its outputs after they shrank is built again at the size the "
+         "device holds",
+         2, "a 0 500 500 0; O 0 0 0 0; b 0 0 0 0", {2.0, true}},
+        {"the same on the program canvas after a take", 2, "a 0 500 500 0; O 0 0 0 0; T 0 0 0 0", {2.0, true}},
+        {"a program canvas that may be edited lies on the devices it covers after a rejoin", 3,
+         "l 2 0 0 0; l 2 0 0 0; a 4 -710 655 0; S 5 0 0 0; j 3 0 0 0", {1.0, false, true}},
+        {"an undo the devices refuse shows the window at the size they hold, also beyond the drag's range", 3,
+         "a 5 1178 754 0; r 0 2072 164 0; m 2 5084 368 0; l 3 0 0 0; l 7 0 0 0; m 0 4807 347 0; u 0 0 0 0",
+         {2.0, true}},
+        {"a paste on a device whose screens start beside the canvas's origin lands on them", 3,
+         "l 2 0 0 0; X 2 0 0 0; a 0 3167 352 0; l 6 0 0 0; P 0 0 0 0; S 3 0 0 0", {2.0, true}},
+        {"the clone of a window on such a device lies at its start on the canvas", 3,
+         "l 6 0 0 0; l 7 0 0 0; a 4 3535 84 0; C 0 0 0 0; u 3 0 0 0; K 2 0 0 0; M 1 0 602 197", {1.0, true}},
+        {"windows on their devices: one moved from the second member to the first lies there after a re-read", 2,
+         "a 0 2500 300 0; M 0 0 100 100; M 0 1 200 300", {2.0, true}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        replay(c.devices, c.script, c.protocol);
+        replay(c.devices, c.script, c.setup);
     }
 }
 
@@ -1412,17 +1557,21 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
     for (int n = 0; n < count && failures < stopAfter; ++n) {
         const int devices = (seed + n) % 4 + 1;
         const double protocol = (seed + n) / 4 % 2 ? 1.0 : 2.0;
+        // Windows that stay on their devices' screens in every other set of eight.
+        const RunSetup setup(protocol, (seed + n) / 8 % 2 == 1, (seed + n) / 16 % 2 == 1);
         std::mt19937 rng(unsigned(seed + n));
-        const std::vector<Step> steps = randomSteps(rng, devices, length, protocol);
-        const Outcome o = runSteps(sink, devices, steps, protocol);
+        const std::vector<Step> steps = randomSteps(rng, devices, length, setup);
+        const Outcome o = runSteps(sink, devices, steps, setup);
         if (o.failedAt < 0)
             continue;
         ++failures;
-        const std::vector<Step> shortest = shorten(sink, devices, steps, o, protocol);
-        const Outcome again = runSteps(sink, devices, shortest, protocol);
-        ADD_FAILURE() << "seed " << seed + n << ", " << devices << " device(s), protocol " << protocol << ", step "
+        const std::vector<Step> shortest = shorten(sink, devices, steps, o, setup);
+        const Outcome again = runSteps(sink, devices, shortest, setup);
+        ADD_FAILURE() << "seed " << seed + n << ", " << devices << " device(s), protocol " << protocol
+                      << (setup.fixed ? ", fixed" : "") << (setup.programEdited ? ", program edited" : "") << ", step "
                       << o.failedAt + 1 << ": " << o.what << "\n  replay(" << devices << ", \"" << scriptOf(shortest)
-                      << "\", " << protocol << ");\n  which fails with: " << again.what;
+                      << "\", {" << protocol << ", " << (setup.fixed ? "true" : "false") << ", "
+                      << (setup.programEdited ? "true" : "false") << "});\n  which fails with: " << again.what;
     }
     std::cout << "[canvas fuzz] " << count << " sequences of " << length << " steps from seed " << seed << " in "
               << timer.elapsed() << " ms; " << tally().takesThatChanged << " of " << tally().takes

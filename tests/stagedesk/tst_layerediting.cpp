@@ -170,6 +170,20 @@ protected:
         return scene.getWindowItemManger()->getCurDeviceSceneData(device, scene.getWindowItemManger()->getPresetIndex(),
                                                                   scene.getCurMode());
     }
+    // The devices side by side on the canvas, each with one output of 1920 x 1080.
+    static void sideBySide(GraphicsScene &scene, const QList<DeviceBaseInfo> &devices)
+    {
+        for (int i = 0; i < devices.size(); ++i) {
+            StateModel::OutputMosaicInfo mosaic;
+            mosaic.setOutputInfoList(
+                {StateModel::OutputInfo(QPoint(1920 * i, 0), QSize(1920, 1080), StateModel::InputInfo())});
+            mosaic.setRow(1);
+            mosaic.setColumn(1);
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i))->setOutputMosaicInfo(
+                mosaic);
+        }
+        scene.initData();
+    }
     // Opens a window as a drop at pos on a large canvas.
     WindowItem *drop(GraphicsScene &scene, QPointF pos = QPointF(0, 0))
     {
@@ -297,8 +311,7 @@ TEST_F(LayerEditing, TheCropGoesOutOnlyForASplicedGroupAndTheWindowSpansTheDevic
     select({a, b});
     GraphicsScene scene;
     WindowItemManager *manager = scene.getWindowItemManger();
-    manager->deviceRects().insert(a, QRectF(0, 0, 1920, 1080));
-    manager->deviceRects().insert(b, QRectF(1920, 0, 1920, 1080));
+    sideBySide(scene, {a, b});
     WindowItem *across = drop(scene, QPointF(1500, 100));
     ASSERT_NE(across, nullptr);
     EXPECT_EQ(across->windowModel()->getDeviceBaseList(), (QList<DeviceBaseInfo>{a, b}));
@@ -648,8 +661,7 @@ TEST_F(LayerEditing, ASourceSwitchReachesEveryDeviceOrNone)
     choose(first);
     GraphicsScene scene;
     WindowItemManager *manager = scene.getWindowItemManger();
-    manager->deviceRects().insert(a, QRectF(0, 0, 1920, 1080));
-    manager->deviceRects().insert(b, QRectF(1920, 0, 1920, 1080));
+    sideBySide(scene, {a, b});
     ASSERT_NE(drop(scene, QPointF(2000, 0)), nullptr); // number 0 on b
     WindowItem *across = drop(scene, QPointF(1500, 100));
     ASSERT_NE(across, nullptr);
@@ -1002,8 +1014,7 @@ TEST_F(LayerEditing, TheMainWindowOfTheMainAndPipSwitchAlwaysHasARealSize)
         select(devices);
         choose(input);
         GraphicsScene scene;
-        for (int i = 0; i < devices.size(); ++i)
-            scene.getWindowItemManger()->deviceRects().insert(devices.at(i), QRectF(1920 * i, 0, 1920, 1080));
+        sideBySide(scene, devices);
         WindowItem *window = drop(scene, QPointF(1500, 100));
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(window->windowModel()->getDeviceBaseList(), devices) << "the window spans the group";
@@ -1273,8 +1284,7 @@ TEST_F(LayerEditing, TidyingMovesNothingOnASplicedGroup)
     choose(input);
     GraphicsScene scene;
     WindowItemManager *manager = scene.getWindowItemManger();
-    manager->deviceRects().insert(a, QRectF(0, 0, 1920, 1080));
-    manager->deviceRects().insert(b, QRectF(1920, 0, 1920, 1080));
+    sideBySide(scene, {a, b});
     WindowItem *window = drop(scene, QPointF(300, 300));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(manager->toTidyWindowItems({window}, QPoint(10, 10)), QPoint(0, 0));
@@ -1370,8 +1380,7 @@ TEST_F(LayerEditing, ASplicedWindowMovedOffEveryDeviceIsPutBackAndNothingIsRecor
     choose(input);
     GraphicsScene scene;
     WindowItemManager *manager = scene.getWindowItemManger();
-    manager->deviceRects().insert(a, QRectF(0, 0, 1920, 1080));
-    manager->deviceRects().insert(b, QRectF(1920, 0, 1920, 1080));
+    sideBySide(scene, {a, b});
     WindowItem *across = drop(scene, QPointF(1500, 100));
     ASSERT_NE(across, nullptr);
     const QPointF opened = across->pos();

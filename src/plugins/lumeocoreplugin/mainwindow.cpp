@@ -826,7 +826,12 @@ void MainWindow::slot_ResultModel_Changed(bool isSuccessfull, QList<StateModel::
         const int type = r.dataType;
         if (op == 1 || op == 0) {
             if (type == 19 || type == 20) {
-                setStatusBarMsg(isSuccessfull ? 11 : 20, colour, true);
+                // A failure names the devices that failed, as the pages name them.
+                if (isSuccessfull)
+                    setStatusBarMsg(11, colour, true);
+                else
+                    setStatusBarMsg(StateModel::BatchVerdict::of(isSuccessfull, resultList).describe(statusText(20)),
+                                    colour);
                 continue;
             }
             if (type == 60) {

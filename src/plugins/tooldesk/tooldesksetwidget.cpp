@@ -713,11 +713,13 @@ void TooldeskSetWidget::applyLayout(const QList<DeviceBaseInfo> &devices, int ro
         mosaic.setColumn(columns);
         const int w = mosaic.getOutputResolution().getResWActive();
         const int h = mosaic.getOutputResolution().getResHActive();
+        // The device keeps its place: a member of a group its place in the group.
+        const QPoint origin = DeviceControlDataModel::getInstance()->getDeviceRect(device).topLeft().toPoint();
         QList<StateModel::OutputInfo> outputs;
         for (int i = 0; i < rows; ++i) {
             for (int j = 0; j < columns; ++j) {
                 StateModel::OutputInfo out;
-                out.setLocation(QPoint(j * w, i * h));
+                out.setLocation(origin + QPoint(j * w, i * h));
                 out.setSize(QSize(w, h));
                 outputs.append(out);
             }

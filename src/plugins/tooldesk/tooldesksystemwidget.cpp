@@ -592,23 +592,30 @@ void TooldeskSystemWidget::restoreFactory(CommandKeys::GlobalInfo::Sub sub, cons
         [this, devices, gone](const WaitOutcome &answer) {
             IConfigure::stopProcessDialog();
             const WaitOutcome r = answer.leaving(gone);
-            if (!r.ok) {
-                reportStatus(r.describe(tr("Restore factory settings fail!")), false);
+            const QString told =
+                r.ok ? tr("Restore factory settings successful!") : r.describe(tr("Restore factory settings fail!"));
+            // The devices that took the reset now hold their factory data, also when another
+            // refused it: they are read, so every page and the canvas show what each holds.
+            QList<DeviceBaseInfo> reread;
+            for (const DeviceBaseInfo &device : devices)
+                if (!r.verdict.failed.contains(device) && (r.ok || answer.answered.contains(device)))
+                    reread << device;
+            if (reread.isEmpty()) {
+                reportStatus(told, r.ok);
                 return;
             }
-            // The devices now hold their factory data: read it, so every page shows it. The
-            // read puts each record's report on the status line; the reset's result comes
-            // after them, or the operator never sees it.
+            // The read puts each record's report on the status line; the reset's result
+            // comes after them, or the operator never sees it.
             auto *results = StateModel::ResultModel::getInstance();
             auto done = std::make_shared<QMetaObject::Connection>();
-            *done = connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this, [this, done](bool) {
-                disconnect(*done);
-                reportStatus(tr("Restore factory settings successful!"), true);
-            });
-            QList<DeviceBaseInfo> reread = devices;
+            *done = connect(results, &StateModel::ResultModel::signal_refreshAllDeviceCompleted, this,
+                            [this, done, told, ok = r.ok](bool) {
+                                disconnect(*done);
+                                reportStatus(told, ok);
+                            });
             if (!SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(reread) && *done) {
                 disconnect(*done);
-                reportStatus(tr("Restore factory settings successful!"), true);
+                reportStatus(told, r.ok);
             }
         },
         [] { IConfigure::showProcessDialog(tr("Recoverying,Please waite..."), false); });

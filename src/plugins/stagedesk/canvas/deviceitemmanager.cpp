@@ -17,6 +17,8 @@
 #include <QDebug>
 #include <QtMath>
 
+#include <algorithm>
+
 using StateModel::DeviceBaseInfo;
 using StateModel::OutputInfo;
 using StateModel::OutputMosaicInfo;
@@ -295,6 +297,9 @@ void DeviceItemManager::splittingOutput(Programming::IGraphicsItem *item, int mo
     StateModel::OutputPropertyData resolution = mosaic.getOutputResolution();
     const int w = resolution.getResWActive(), h = resolution.getResHActive();
     QList<OutputInfo> outputs;
+    // A device keeps its place on the canvas, a member of a group its place in the group:
+    // its screens start where its item stands.
+    const QPoint origin = rounded(item->scenePos());
     for (int j = 0; j < rows * columns; ++j) {
         const QPoint at((j % columns) * w, (j / columns) * h);
         OutputItem *output = addOuputItem(item);
@@ -302,7 +307,7 @@ void DeviceItemManager::splittingOutput(Programming::IGraphicsItem *item, int mo
         output->setPos(at);
         output->setText(outputName(model->getDeviceBaseInfo(), mosaic, j));
         output->disableItem(false);
-        OutputInfo info(at, QSize(w, h), StateModel::InputInfo());
+        OutputInfo info(origin + at, QSize(w, h), StateModel::InputInfo());
         outputs.append(info);
         auto *outputModel = new OutputModel(info);
         outputModel->setOutputPropertyData(resolution);
@@ -334,17 +339,92 @@ void DeviceItemManager::splittingOutput(int mode)
 
 void DeviceItemManager::outputSplitModeChanged(int mode)
 {
-    outputSplitModeChangedNoSend(mode);
     const QList<DeviceBaseInfo> listed = listedDevices();
-    if (!listed.isEmpty())
-        SendWriteMsgToController::sendWriteMsgToController(listed, layoutKey());
+    holdLayouts(listed);
+    applyLayout(mode);
+    if (listed.isEmpty())
+        return;
+    awaitLayout();
+    SendWriteMsgToController::sendWriteMsgToController(listed, layoutKey());
 }
 
 void DeviceItemManager::outputSplitModeChangedNoSend(int mode)
 {
+    // The canvas beside the one that writes: it hears the same answers.
+    holdLayouts(listedDevices());
+    applyLayout(mode);
+    awaitLayout();
+}
+
+void DeviceItemManager::applyLayout(int mode)
+{
     QList<DeviceBaseInfo> group = listedDevices();
     for (DeviceBaseInfo &device : group)
         splittingOutput(device, mode);
+}
+
+void DeviceItemManager::holdLayouts(const QList<DeviceBaseInfo> &devices)
+{
+    m_heldLayouts.clear();
+    for (const DeviceBaseInfo &device : devices) {
+        auto *item = dynamic_cast<Programming::IDeviceItem *>(getDeviceItemByDeviceBase(device));
+        if (!item)
+            continue;
+        HeldLayout held;
+        held.rows = qMax(1, item->getSplitOutputType() >> 16);
+        held.columns = qMax(1, item->getSplitOutputType() & 0xffff);
+        QMap<int, OutputInfo> byNumber;
+        for (QGraphicsItem *child : static_cast<QGraphicsItem *>(item)->childItems()) {
+            auto *output = child->type() == kOutputKind ? static_cast<Programming::IGraphicsItem *>(child) : nullptr;
+            auto *model = output ? dynamic_cast<OutputModel *>(output->getModel()) : nullptr;
+            if (model)
+                byNumber.insert(output->getItemId(), model->getOutputInfo());
+        }
+        held.outputs = byNumber.values();
+        m_heldLayouts.insert(device, held);
+    }
+}
+
+void DeviceItemManager::awaitLayout()
+{
+    if (m_layoutWait)
+        disconnect(m_layoutWait);
+    m_layoutWait = connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed,
+                           this, &DeviceItemManager::layoutAnswered);
+}
+
+void DeviceItemManager::layoutAnswered(bool ok, const QList<StateModel::st_ResultData> &results)
+{
+    const bool layout = std::any_of(results.cbegin(), results.cend(), [](const StateModel::st_ResultData &entry) {
+        return entry.operationType == 1 && entry.dataType == CommonType::SYSMDL_DATA_SCREEN;
+    });
+    if (!layout)
+        return;
+    disconnect(m_layoutWait);
+    m_layoutWait = {};
+    // A device that refused the layout shows its screens as it still holds them.
+    for (DeviceBaseInfo device : StateModel::BatchVerdict::of(ok, results).failed) {
+        const auto held = m_heldLayouts.constFind(device);
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (held == m_heldLayouts.cend() || !control)
+            continue;
+        for (bool program : {false, true}) {
+            OutputMosaicInfo mosaic;
+            program ? control->getOutputMosaicInfoPGM(mosaic) : control->getOutputMosaicInfo(mosaic);
+            mosaic.setRow(held->rows);
+            mosaic.setColumn(held->columns);
+            mosaic.setScreenCount(held->outputs.size());
+            QList<OutputInfo> outputs = held->outputs;
+            mosaic.setOutputInfoList(outputs);
+            program ? control->setOutputMosaicInfoPGM(mosaic) : control->setOutputMosaicInfo(mosaic);
+        }
+        if (Programming::IGraphicsItem *item = getDeviceItemByDeviceBase(device)) {
+            static_cast<Programming::IDeviceItem *>(item)->clearOutputItem();
+            loadOneDeviceOuput(item, device);
+        }
+    }
+    m_heldLayouts.clear();
 }
 
 QList<DeviceBaseInfo> DeviceItemManager::listedDevices() const

@@ -7,8 +7,10 @@
 #include <inputinfo.h>
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
+#include <resultmodel.h>
 
 #include <QList>
+#include <QMap>
 #include <QRectF>
 #include <QSize>
 
@@ -84,5 +86,19 @@ public slots:
 private:
     // The group's devices the registry still holds online (or virtual ones).
     QList<StateModel::DeviceBaseInfo> listedDevices() const;
+    // A layout's screens as drawn before it was applied, per device: a device that refuses
+    // the layout keeps them, on the canvas and in its record.
+    struct HeldLayout
+    {
+        int rows = 1;
+        int columns = 1;
+        QList<StateModel::OutputInfo> outputs;
+    };
+    void holdLayouts(const QList<StateModel::DeviceBaseInfo> &devices);
+    void applyLayout(int mode);
+    void awaitLayout();
+    void layoutAnswered(bool ok, const QList<StateModel::st_ResultData> &results);
+    QMap<StateModel::DeviceBaseInfo, HeldLayout> m_heldLayouts;
+    QMetaObject::Connection m_layoutWait;
     int m_deviceSplitMode = 0x00020002;
 };

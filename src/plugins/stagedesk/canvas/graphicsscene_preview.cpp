@@ -276,7 +276,11 @@ void GraphicsScene::removeEffect()
             item->setIsItemInGroup(false);
             if (item->scene() != this)
                 addItem(item);
-            if (deviceItems.size() == 1) {
+            // Windows and their clones are items of the canvas itself; the other layers
+            // hang on the one device.
+            const int type = item->type();
+            const bool window = type == 65539 || type == 65545 || type == 65546;
+            if (deviceItems.size() == 1 && !window) {
                 const QPointF at = deviceItems.first()->mapFromScene(item->scenePos());
                 item->setParentItem(deviceItems.first());
                 item->setPos(at);

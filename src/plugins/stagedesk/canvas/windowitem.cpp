@@ -268,6 +268,34 @@ QColor WindowItem::getInBorderColor() const
     return model ? model->getStitchWindowInfo()->getInBorderColor() : QColor(0, 0, 255);
 }
 
+QList<QGraphicsItem *> WindowItem::getDeviceItemList() const
+{
+    QList<QGraphicsItem *> items;
+    for (const QPointer<QGraphicsObject> &item : m_deviceItemList)
+        if (item)
+            items.append(item.data());
+    return items;
+}
+
+void WindowItem::setDeviceItemList(QGraphicsItem *item)
+{
+    m_deviceItemList.clear();
+    addDeviceItemList(item);
+}
+
+void WindowItem::setDeviceItemList(const QList<QGraphicsItem *> &items)
+{
+    m_deviceItemList.clear();
+    for (QGraphicsItem *item : items)
+        addDeviceItemList(item);
+}
+
+void WindowItem::addDeviceItemList(QGraphicsItem *item)
+{
+    if (QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr)
+        m_deviceItemList.append(object);
+}
+
 QList<StateModel::DeviceBaseInfo> WindowItem::getDeviceList() const
 {
     const WindowItem *owner = isClone() ? m_mainWinItem : this;
@@ -331,7 +359,7 @@ void WindowItem::setOtherWindowChangeSignal(StateModel::StitchingWindow &window)
 QPair<QRect, QRect> WindowItem::getWindowItemRange() const
 {
     WindowItemManager *manager = windowManager();
-    QRectF least(pos(), QSizeF(getwidth(), getheight()));
+    QRectF least(scenePos(), QSizeF(getwidth(), getheight()));
     QRectF most = least;
     if (manager && isClone()) {
         // A clone has its main window's sizes and top, and its own horizontal range.
@@ -364,6 +392,12 @@ QPair<QRect, QRect> WindowItem::getWindowItemRange() const
             least.setWidth(qMax(least.width(), double(a / 64 + 1)));
             least.setHeight(qMax(least.height(), double(b / 64 + 1)));
         }
+    }
+    // The manager gives places on the canvas; the window's own are its host's.
+    if (parentItem()) {
+        const QPointF host = parentItem()->scenePos();
+        least.moveTopLeft(least.topLeft() - host);
+        most.moveTopLeft(most.topLeft() - host);
     }
     const auto floorRect = [](const QRectF &r) {
         return QRect(int(std::floor(r.x())), int(std::floor(r.y())), int(std::floor(r.width())), int(std::floor(r.height())));
@@ -404,7 +438,8 @@ void WindowItem::setSize(QSizeF size, bool emitChange)
         setWidth(w);
         setHeight(h);
         if (hasCloneRecord())
-            emit signal_changCloneWindowRect(QRect(getCloneWindowX(), int(pos().y()), int(getwidth()), int(getheight())));
+            emit signal_changCloneWindowRect(
+                QRect(getCloneWindowX(), int(scenePos().y()), int(getwidth()), int(getheight())));
     }
     if (scene())
         scene()->update();
@@ -415,7 +450,8 @@ void WindowItem::setSize(QSizeF size, bool emitChange)
 void WindowItem::propertyChanged()
 {
     if (WindowModel *model = windowModel()) {
-        setPos(model->getPos());
+        // The model holds the canvas place.
+        setPos(parentItem() ? parentItem()->mapFromScene(QPointF(model->getPos())) : QPointF(model->getPos()));
         setSize(QSizeF(int(model->getWidth()), int(model->getHeigth())), false);
     }
     emit signal_itemRectfChanged(this);
@@ -425,12 +461,24 @@ void WindowItem::propertyChanged()
 // Compared on the canvas: a window is the child of its device item, or lies on the canvas
 // itself where windows may stand anywhere, and a device of a group need not start at 0.
 // A window over several devices of the group keeps what lies on any of them.
+bool WindowItem::liesOnItsDevices() const
+{
+    const QRectF r(scenePos(), QSizeF(getwidth(), getheight()));
+    for (QGraphicsItem *device : getDeviceItemList()) {
+        auto *item = static_cast<Programming::IGraphicsItem *>(device);
+        const QRectF overlap = r & QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+        if (overlap.width() > 0 && overlap.height() > 0)
+            return true;
+    }
+    return false;
+}
+
 bool WindowItem::updateSizeWithChangeOutputResolution()
 {
     const QRectF r(scenePos(), QSizeF(getwidth(), getheight()));
     QRectF area;
-    for (QGraphicsItem *device : m_deviceItemList) {
-        if (!device || !collidesWithItem(device))
+    for (QGraphicsItem *device : getDeviceItemList()) {
+        if (!collidesWithItem(device))
             continue;
         auto *item = static_cast<Programming::IGraphicsItem *>(device);
         area |= QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
@@ -591,20 +639,26 @@ void WindowItem::updateValidReginPoly()
     }
 }
 
+// The right and bottom edges the window stays within, on the canvas: a window is an item
+// of the canvas itself, inside its devices where it may not stand anywhere.
 double WindowItem::getTotalWidth() const
 {
     if (anyPosition())
         return scene()->sceneRect().width();
-    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem());
-    return parent ? parent->getwidth() : 0;
+    if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem()))
+        return parent->getwidth();
+    WindowItemManager *manager = windowManager();
+    return manager ? manager->getDeviceItemBoundingRect().right() : 0;
 }
 
 double WindowItem::getTotalHeight() const
 {
     if (anyPosition())
         return scene()->sceneRect().height();
-    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem());
-    return parent ? parent->getheight() : 0;
+    if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem()))
+        return parent->getheight();
+    WindowItemManager *manager = windowManager();
+    return manager ? manager->getDeviceItemBoundingRect().bottom() : 0;
 }
 
 QRectF WindowItem::closeWindowRect() const
@@ -708,7 +762,7 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
                 const double e = t < range.first.left() ? range.first.left() - x : d;
                 setX(left);
                 if (isClone())
-                    keepCloneStartX(int(left));
+                    keepCloneStartX(int(left + hostX()));
                 range = getWindowItemRange();
                 d = range.second.width() < W - e ? W - range.second.width() : e;
                 W = qMin<double>(range.second.width(), W - e);
@@ -800,12 +854,12 @@ void WindowItem::resizeWidget(unsigned char zone, QPointF p)
     setWidth(W);
     setHeight(H);
     if (isClone() && m_mainWinItem) {
-        keepCloneStartX(int(pos().x()));
+        keepCloneStartX(int(pos().x() + hostX()));
         m_mainWinItem->setPos(m_mainWinItem->x(), y);
         m_mainWinItem->setWidth(W);
         m_mainWinItem->setHeight(H);
         if (WindowModel *model = m_mainWinItem->windowModel())
-            model->setPos(m_mainWinItem->pos());
+            model->setPos(m_mainWinItem->scenePos());
     }
     if (scene())
         scene()->update();
@@ -896,13 +950,13 @@ void WindowItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         if (m_mainWinItem) {
             m_mainWinItem->setPos(m_mainWinItem->x(), y);
             if (WindowModel *model = m_mainWinItem->windowModel())
-                model->setPos(m_mainWinItem->pos());
-            keepCloneStartX(x);
+                model->setPos(m_mainWinItem->scenePos());
+            keepCloneStartX(int(x + hostX()));
             emit signal_itemRectfChanged(this);
         }
     } else {
         if (WindowModel *model = windowModel())
-            model->setPos(pos());
+            model->setPos(scenePos());
         emit signal_CloneWindowRectChanged(this, false);
     }
     if (anyPosition()) {
@@ -1015,8 +1069,8 @@ void WindowItem::keyPressEvent(QKeyEvent *event)
             main->setHeight(getheight());
             emit main->signal_itemRectfChanged(main);
             WindowModel *model = !main->isClone() ? main->windowModel() : nullptr;
-            if (model && model->getCloneStartX() != int(x)) {
-                model->setCloneStartX(int(x));
+            if (model && model->getCloneStartX() != int(x + hostX())) {
+                model->setCloneStartX(int(x + hostX()));
                 emit main->signal_CloneWindowRectChanged(main, true);
             }
         }

@@ -90,10 +90,11 @@ public:
     QColor getInBorderColor() const;
 
     QList<StateModel::DeviceBaseInfo> getDeviceList() const;
-    QList<QGraphicsItem *> getDeviceItemList() const { return m_deviceItemList; }
-    void setDeviceItemList(QGraphicsItem *item) { m_deviceItemList = {item}; }
-    void setDeviceItemList(QList<QGraphicsItem *> &items) { m_deviceItemList = items; }
-    void addDeviceItemList(QGraphicsItem *item) { m_deviceItemList.append(item); }
+    // The items of the devices the window lies on; a device item deleted meanwhile is none.
+    QList<QGraphicsItem *> getDeviceItemList() const;
+    void setDeviceItemList(QGraphicsItem *item);
+    void setDeviceItemList(const QList<QGraphicsItem *> &items);
+    void addDeviceItemList(QGraphicsItem *item);
 
     WINDOW_TYPE getWindowType() const { return m_windowType; }
     void setWindowType(WINDOW_TYPE type) { m_windowType = type; }
@@ -113,6 +114,8 @@ public:
     QPoint getCorrectPos(QPoint pos) const;
     void propertyChanged();
     bool updateSizeWithChangeOutputResolution();
+    // Whether some of the window lies on the items of its devices.
+    bool liesOnItsDevices() const;
     void setCloneWindowX(int x, bool send);
     bool isByPass() const;
     bool isDeviceSourceChecked(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data) const;
@@ -366,10 +369,13 @@ private:
     bool anyPosition() const;
     WindowItemManager *windowManager() const;
     bool isClone() const { return m_windowType != WINDOW_NORMAL; }
+    // Where the item it hangs on stands on the canvas; 0 on the canvas itself. A clone's
+    // start is a canvas place, its item position its host's.
+    double hostX() const { return parentItem() ? parentItem()->scenePos().x() : 0.0; }
     bool hasCloneRecord() const;
     void clearAlignLines();
 
-    QList<QGraphicsItem *> m_deviceItemList;
+    QList<QPointer<QGraphicsObject>> m_deviceItemList;
     QPolygonF m_validRegionPolygon;
     QPointF m_pressScenePos;
     bool m_bPressed = false;

@@ -90,7 +90,7 @@ void WindowItem::slot_changeCloneWindowRectbyItemWithouSend(Programming::IGraphi
     WindowModel *model = source ? source->windowModel() : nullptr;
     if (!model)
         return;
-    const double x = model->getCloneStartX();
+    const double x = model->getCloneStartX() - hostX();
     const double y = int(main->y());
     const double w = int(main->getwidth());
     const double h = int(main->getheight());
@@ -112,10 +112,12 @@ void WindowItem::slot_ChangeCloneWindowRectbyItem(Programming::IGraphicsItem *ma
 
 void WindowItem::slot_changeCloneWindowRect(QRect rect)
 {
-    if (x() != rect.x())
-        setX(rect.x());
-    if (y() != rect.y())
-        setY(rect.y());
+    // The rectangle is the canvas's.
+    const QPointF at = parentItem() ? parentItem()->mapFromScene(QPointF(rect.topLeft())) : QPointF(rect.topLeft());
+    if (x() != at.x())
+        setX(at.x());
+    if (y() != at.y())
+        setY(at.y());
     if (getwidth() != rect.width())
         setWidth(rect.width());
     if (getheight() != rect.height())

@@ -340,7 +340,8 @@ void WindowItem::changedRect(QRect rect)
 {
     WindowItem *main = getMainWinItem();
     if (getWindowType() == WINDOW_NORMAL || !main) {
-        setPos(rect.topLeft());
+        // The rectangle is the canvas's, as the panel shows it.
+        setPos(parentItem() ? parentItem()->mapFromScene(QPointF(rect.topLeft())) : QPointF(rect.topLeft()));
         setSize(QSizeF(rect.size()), false);
         emit signal_itemRectfChanged(this);
         return;
@@ -375,7 +376,7 @@ bool WindowItem::isChangeWindowRect(QRect rect) const
         auto *device = dynamic_cast<Programming::IGraphicsItem *>(item);
         if (!device)
             continue;
-        if (QRectF(device->pos(), QSizeF(device->getwidth(), device->getheight())).intersects(target))
+        if (QRectF(device->scenePos(), QSizeF(device->getwidth(), device->getheight())).intersects(target))
             return true;
     }
     return false;

@@ -7,7 +7,9 @@
 #include "containerwidget.h"
 #include "presetdialog.h"
 #include "programplugin.h"
+#include "sendwritemsgtocontroller.h"
 
+#include <commandkeys.h>
 #include <doublespinboxex.h>
 #include <navigationmsg.h>
 #include <scenesdatamodel.h>
@@ -123,6 +125,11 @@ void StageDeskWidget::slot_deviceTreeActiveStatusChanged(NavigationTreeStatusCha
         StateModel::ScenesDataModel::getInstance()->clearAllPresetData(selection);
         dialog->isClearNormalPreset(true, selection);
         dialog->clearEditingAreaData();
+        // The group starts empty on the devices as on the canvases: the editing area's clear
+        // leaves a device's windows on its screens, so each member is given its emptied
+        // window table.
+        SendWriteMsgToController::sendWriteMsgToController(
+            selection, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
         for (int i = 0; i < kCombineWaitRounds; ++i) {
             QCoreApplication::processEvents();
             QThread::msleep(static_cast<unsigned long>(m_combineWaitStepMs));

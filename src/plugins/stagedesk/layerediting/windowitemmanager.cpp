@@ -190,7 +190,7 @@ QPair<QRectF, QRectF> WindowItemManager::getWindowItemRange(Programming::IGraphi
 {
     if (!item)
         return {};
-    const QRectF current(item->pos(), QSizeF(item->getwidth(), item->getheight()));
+    const QRectF current(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
     if (item->type() != kWindowKind)
         return {current, current};
     // Without a selected device or its capability the window keeps its own geometry.
@@ -211,6 +211,22 @@ QPair<QRectF, QRectF> WindowItemManager::getWindowItemRange(Programming::IGraphi
     if (item->getItemId() != 0 && (book->isDeviceW2270(reference) || book->isDeviceWB21(reference))) {
         least = QRectF(-32768, -32768, 64, 64);
         most = QRectF(32768, 32768, 8192, 8192);
+    } else {
+        // The place limits are a device's own, counted from where its screens start: on a
+        // group a window goes as far as the limits of the farthest member.
+        const QMap<DeviceBaseInfo, QRectF> rects = m_placement.deviceRects();
+        bool first = true;
+        QPointF low, high;
+        for (const QRectF &rect : rects) {
+            const QPointF o = rect.topLeft();
+            low = first ? o : QPointF(std::min(low.x(), o.x()), std::min(low.y(), o.y()));
+            high = first ? o : QPointF(std::max(high.x(), o.x()), std::max(high.y(), o.y()));
+            first = false;
+        }
+        if (!first) {
+            least.moveTopLeft(least.topLeft() + low);
+            most.moveTopLeft(most.topLeft() + high);
+        }
     }
     if (isSupportAnyPositionWindow()) {
         auto *main = dynamic_cast<WindowItem *>(item);
@@ -227,7 +243,7 @@ QPair<QRectF, QRectF> WindowItemManager::getWindowItemRange(Programming::IGraphi
     const double x = devices.x(), y = devices.y(), w = devices.width(), h = devices.height();
     const double ww = item->getwidth(), wh = item->getheight();
     least = QRectF(x, y, window->getWindowMinWidth(), window->getWindowMinHeight());
-    most = QRectF(x + w - ww, y + h - wh, x + w - item->pos().x(), y + h - item->pos().y());
+    most = QRectF(x + w - ww, y + h - wh, x + w - item->scenePos().x(), y + h - item->scenePos().y());
     return {least, most};
 }
 
@@ -244,7 +260,7 @@ void WindowItemManager::applyMosaicCloneRange(WindowItem *main, const StateModel
     const int columns = mosaic.getColumn();
     const int cloneX = main->getCloneWindowX();
     const QList<int> holding = control.getItemContainDeviceID(
-        QPointF(cloneX, main->pos().y()), QSize(int(main->getwidth()), int(main->getheight())), true);
+        QPointF(cloneX, main->scenePos().y()), QSize(int(main->getwidth()), int(main->getheight())), true);
     // Without a mosaic or with the clone on no output there is nothing to bound by.
     if (columns < 1 || holding.isEmpty())
         return;
@@ -257,7 +273,7 @@ void WindowItemManager::applyMosaicCloneRange(WindowItem *main, const StateModel
         rectB |= QRect(outputs.at(i).getLocation(), outputs.at(i).getSize());
     if (main->getCloneType() == 1)
         return;
-    const double a = rectA.right() + 1 - main->pos().x();
+    const double a = rectA.right() + 1 - main->scenePos().x();
     const double b = rectB.right() + 1 - cloneX;
     least = QRectF(rectA.left(), capability.getWindowUpY(), capability.getWindowMinWidth(),
                    capability.getWindowMinHeight());

@@ -7,6 +7,7 @@
 #include <inputinfo.h>
 #include <resultmodel.h>
 #include "osdchanged.h"
+#include "windowplacement.h"
 #include <inputpropertydata.h>
 #include <mvrdatainfo.h>
 
@@ -22,8 +23,6 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
-
-#include <functional>
 
 #include <functional>
 
@@ -111,6 +110,8 @@ public:
     void clearWindowItemCount() { m_windowCountMap.clear(); }
     QMap<StateModel::DeviceBaseInfo, int> &windowItemCount() { return m_windowCountMap; }
     QMap<StateModel::DeviceBaseInfo, QRectF> &deviceRects() { return m_deviceRectMap; }
+    // Where each window lies on the canvas and on each device, and which devices it covers.
+    const WindowPlacement &placement() const { return m_placement; }
     QUndoStack *undoStack() const { return m_undoStack; }
     void clearDoUndoStack();
     // A device item is about to go with its child layers: no list, undo step or copy
@@ -462,6 +463,10 @@ private:
     // window is put on the devices its rectangle covers, as a move in place would: the
     // devices that were away missed the edits.
     void settleRejoinedWindows(const QList<StateModel::DeviceBaseInfo> &before);
+    // The windows just built from the records that must fit their outputs; those that do
+    // not are taken off.
+    void checkBuiltWindowsFit();
+    QList<QPointer<WindowItem>> m_fitToCheck;
     // The members of the group whose scene holds the OSD or logo record open at its place
     // with its picture: a member that was away when it was placed, or whose own preset
     // lacks it, does not show it.
@@ -485,6 +490,7 @@ private:
     bool m_sendOsdPara = true;
     QMap<StateModel::DeviceBaseInfo, int> m_windowCountMap;
     QMap<StateModel::DeviceBaseInfo, QRectF> m_deviceRectMap;
+    WindowPlacement m_placement{*this};
     bool m_switchEffectBlocked = false;
     bool m_dviMosaic = false;
     bool m_optMosaic = false;
@@ -547,6 +553,7 @@ private:
                                QSize &size);
     // Layer editing
     bool splicedLimitReached(WindowItem *window);
+    void coverDevicesUnder(WindowItem *window);
     int windowNumberOn(WindowItem *window, const StateModel::DeviceBaseInfo &device) const;
     void refreshWindowRecord(WindowItem *window, const StateModel::DeviceBaseInfo &device,
                              StateModel::DeviceScenesData *data);

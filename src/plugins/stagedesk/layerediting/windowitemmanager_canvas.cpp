@@ -112,15 +112,7 @@ void WindowItemManager::updateAllItem()
 
 void WindowItemManager::refresDeviceRectList()
 {
-    m_deviceRectMap.clear();
-    auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
-    if (!canvas)
-        return;
-    for (const DeviceBaseInfo &device : selectedGroup()) {
-        auto *item = dynamic_cast<Programming::IGraphicsItem *>(canvas->getDeviceItemByDeviceBase(device));
-        if (item)
-            m_deviceRectMap.insert(device, QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight())));
-    }
+    m_deviceRectMap = m_placement.deviceRects();
 }
 
 void WindowItemManager::swapWindowsData()
@@ -232,7 +224,7 @@ QPair<int, int> WindowItemManager::getCloneWindowXRange(Programming::IGraphicsIt
     if (!window || window->getWindowType() != WindowItem::WINDOW_NORMAL || !window->windowModel() || group.isEmpty())
         return {0, 0};
     WindowModel *model = window->windowModel();
-    const int x = int(item->x());
+    const int x = int(item->scenePos().x());
     const int w = int(item->getwidth());
     const DeviceBaseInfo first = group.first();
     if (!book()->isDeviceBY5(first)) {
@@ -258,7 +250,7 @@ QPair<int, int> WindowItemManager::getCloneWindowXRange(Programming::IGraphicsIt
     const int columns = mosaic.getColumn();
     if (columns <= 0)
         return {0, 0};
-    const int right = int(item->x() + item->getwidth());
+    const int right = int(item->scenePos().x() + item->getwidth());
     int l = 0;
     for (int i = 0; i < outputs.size(); ++i) {
         const int left = outputs.at(i).getLocation().x();
@@ -377,6 +369,7 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
                 InitOneCombineWindowData(device, record, copy, i, int(selection.size()));
         }
     }
+    checkBuiltWindowsFit();
     connectWindowWriteCompletion();
     sendToDevices(selection, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit);
     emit signal_presetDataIsEmpty(m_hasPresetData);

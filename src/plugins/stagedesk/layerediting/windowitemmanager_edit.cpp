@@ -46,11 +46,6 @@ StateModel::DeviceControlDataModel *controls()
     return StateModel::DeviceControlDataModel::getInstance();
 }
 
-// Halves go toward positive infinity (2.5 -> 3, -2.5 -> -2).
-QPoint roundedLocation(QPointF pos)
-{
-    return QPoint(int(std::floor(pos.x() + 0.5)), int(std::floor(pos.y() + 0.5)));
-}
 
 void showText(const char *text, const char *context = "StageDeskTranslate")
 {
@@ -155,9 +150,11 @@ void WindowItemManager::reportLeftOut(const QList<DeviceBaseInfo> &left)
 void WindowItemManager::showHeldGeometry(WindowItem *window, const StateModel::StitchingWindow &held)
 {
     const QPointF at(held.getLocation());
-    window->setPos(at);
+    window->setPos(window->parentItem() ? window->parentItem()->mapFromScene(at) : at);
     window->windowModel()->setPos(at);
-    window->setSize(QSizeF(held.getSize()), false);
+    // As the devices hold it, not held within the ranges a drag keeps to.
+    window->setWidth(held.getSize().width());
+    window->setHeight(held.getSize().height());
     window->update();
 }
 
@@ -406,7 +403,7 @@ WindowItem *WindowItemManager::buildWindow(int index, int priority, QGraphicsIte
     }
     // The device holds whole pixels; the canvas shows where the device puts the window.
     if (pos)
-        item->setPos(QPointF(roundedLocation(*pos)));
+        item->setPos(QPointF(WindowPlacement::rounded(*pos)));
     if (deviceItem)
         item->setDeviceItemList(deviceItem);
     item->setText(input.getName());
@@ -414,7 +411,7 @@ WindowItem *WindowItemManager::buildWindow(int index, int priority, QGraphicsIte
     item->setPriority(item->getDefaultPriority() + priority * item->getPriortyStep());
 
     StateModel::StitchingWindow record;
-    record.setLocation(roundedLocation(item->pos()));
+    record.setLocation(WindowPlacement::rounded(item->pos()));
     record.setInputSourceType(input.getInputSourceType());
     record.setInputSourceNo(input.getInputSourceNo());
     record.setHardGroupNo(input.getGroupNo());
@@ -456,9 +453,12 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
     }
     windowProperty *limits = capability->getWindowProperty();
     auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
+    // The limits are a device's own: they count from where the device's screens start on
+    // the canvas, the second member of a group as much as the first.
+    const QPointF within = pos - m_placement.originOf(m_placement.deviceAt(pos));
     if (canvas && canvas->isSupportAnyPosWindow()
-        && (pos.x() < limits->getWindowLeftX() || pos.x() > limits->getWindowRightX()
-            || pos.y() < limits->getWindowUpY() || pos.y() > limits->getWindowDownY())) {
+        && (within.x() < limits->getWindowLeftX() || within.x() > limits->getWindowRightX()
+            || within.y() < limits->getWindowUpY() || within.y() > limits->getWindowDownY())) {
         showText(QT_TRANSLATE_NOOP("StageDeskTranslate", "Exceeding the position limit of window opening!"));
         return nullptr;
     }
@@ -534,10 +534,6 @@ WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, cons
     if (!data)
         return nullptr;
     QGraphicsItem *deviceItem = canvas ? canvas->getDeviceItemByDeviceBase(target) : nullptr;
-    // Where windows stay on their devices, a window lies within its device's item, at a
-    // place of that device.
-    if (deviceItem && !(canvas && canvas->isSupportAnyPosWindow()))
-        pos = deviceItem->mapFromScene(pos);
     int priority = 0, index = 0;
     if (!allocateNumbers(target, data, priority, index))
         return nullptr;
@@ -687,7 +683,7 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
         // The whole drag is taken back, so item, model and devices keep agreeing.
         item->setPos(lastPos);
         window->setSize(QSizeF(lastSize), false);
-        model->setPos(lastPos);
+        model->setPos(item->scenePos());
         model->setWidth(lastSize.width());
         model->setHeigth(lastSize.height());
         item->update();
@@ -728,6 +724,7 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
         const QSize size = model->getStitchWindowInfo()->getSize();
         const bool wf900 = updateSplicingWF900Window(item, at, size, changed);
         const bool spliced = updateSplicingDeviceScenceData(item, at, size, changed);
+        m_placement.follow(window);
         if (!wf900 || !spliced)
             return;
     }
@@ -746,15 +743,14 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
                                                 : model->getStitchWindowInfo()->getWindowNum();
         placed = placed || scenes.at(i)->getWindowDataInfo(before, number);
     }
-    const QPoint location = roundedLocation(item->pos());
-    // A drag ends between pixels; the window settles where the device will show it.
-    item->setPos(QPointF(location));
+    // A drag ends between pixels; the window settles where the devices will show it.
+    item->setPos(QPointF(WindowPlacement::rounded(item->pos())));
+    model->setPos(item->scenePos());
     for (int i = 0; i < devices.size(); ++i) {
         const DeviceBaseInfo &device = devices.at(i);
         DeviceScenesData *data = scenes.at(i);
         StateModel::StitchingWindow record = *model->getStitchWindowInfo();
-        record.setLocation(location);
-        model->setPos(item->pos());
+        record.setLocation(m_placement.recordPlace(device, item->scenePos()));
         takeInput(record, model->getInputPropertyData(device).getInputInfo());
         if (selection.size() == 1) {
             QList<StateModel::StitchingWindow> stored;
@@ -799,7 +795,7 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
         for (int i = 0; i < devices.size(); ++i) {
             stale = m_cloneTablesToSend.removeAll(devices.at(i)) > 0 || stale;
             const StateModel::WindowCloneInfo held = scenes.at(i)->getWindowCloneInfo(windowNumberOn(window, devices.at(i)));
-            stale = stale || held.startY() != int(window->y()) || held.width() != int(window->getwidth())
+            stale = stale || held.startY() != int(window->scenePos().y()) || held.width() != int(window->getwidth())
                     || held.height() != int(window->getheight())
                     || held.priority() != model->getStitchWindowInfo()->getWindowPriority();
         }

@@ -54,10 +54,6 @@ WindowItem *asWindow(Programming::IGraphicsItem *item)
     return window && window->windowModel() ? window : nullptr;
 }
 
-QPoint roundedLocation(QPointF pos)
-{
-    return QPoint(int(std::floor(pos.x() + 0.5)), int(std::floor(pos.y() + 0.5)));
-}
 
 void takeInput(StateModel::StitchingWindow &record, const StateModel::InputInfo &input)
 {
@@ -276,17 +272,16 @@ void WindowItemManager::slot_onCellMaxItem(Programming::IGraphicsItem *item, QLi
         auto *output = other && other->type() == kOutputKind ? static_cast<Programming::IGraphicsItem *>(other) : nullptr;
         if (!output || !output->getModel())
             continue;
-        const QPointF at = any ? output->scenePos() : output->pos();
-        united |= QRectF(at, QSizeF(int(output->getwidth()), int(output->getheight())));
+        united |= QRectF(output->scenePos(), QSizeF(int(output->getwidth()), int(output->getheight())));
     }
     if (united.width() <= 0 || united.height() <= 0)
         return;
     const QRect target(int(united.x()), int(united.y()), int(united.width()), int(united.height()));
     const QPointF oldPos(int(item->x()), int(item->y()));
     const QSize oldSize(int(item->getwidth()), int(item->getheight()));
-    if (target == QRect(oldPos.toPoint(), oldSize))
+    if (target == QRect(WindowPlacement::rounded(item->scenePos()), oldSize))
         return;
-    item->setPos(target.topLeft());
+    m_placement.moveTo(window, target.topLeft());
     window->windowModel()->setPos(target.topLeft());
     window->setSize(QSizeF(target.size()), false);
     emit item->signal_itemUndoRectChanged(item, oldPos, oldSize);
@@ -300,7 +295,7 @@ void WindowItemManager::slot_onMaxItem(Programming::IGraphicsItem *item, QList<Q
     WindowItem *window = asWindow(item);
     if (!window)
         return;
-    QRect target(int(item->x()), int(item->y()), int(item->getwidth()), int(item->getheight()));
+    QRect target(int(item->scenePos().x()), int(item->scenePos().y()), int(item->getwidth()), int(item->getheight()));
     window->setPTPRefresh(false);
     bool changed = false;
     const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
@@ -317,8 +312,8 @@ void WindowItemManager::slot_onMaxItem(Programming::IGraphicsItem *item, QList<Q
             window->setFullScreenRefresh(false);
         } else {
             window->setBeforeRect(target);
-            const QRect device(int(deviceItem->x()), int(deviceItem->y()), int(deviceItem->getwidth()),
-                               int(deviceItem->getheight()));
+            const QRect device(int(deviceItem->scenePos().x()), int(deviceItem->scenePos().y()),
+                               int(deviceItem->getwidth()), int(deviceItem->getheight()));
             if (device != target)
                 changed = true;
             target = device;
@@ -330,7 +325,7 @@ void WindowItemManager::slot_onMaxItem(Programming::IGraphicsItem *item, QList<Q
     const QPointF oldPos(int(item->x()), int(item->y()));
     const QSize oldSize(int(item->getwidth()), int(item->getheight()));
     const bool any = isSupportAnyPositionWindow();
-    item->setPos(any || !window->getFullScreenRefresh() ? QPointF(target.topLeft()) : QPointF(0, 0));
+    m_placement.moveTo(window, target.topLeft());
     window->setSize(QSizeF(target.size()), false);
     emit item->signal_itemUndoRectChanged(item, oldPos, oldSize);
     if (any)
@@ -382,11 +377,12 @@ void WindowItemManager::slot_onPTPMaxItem(Programming::IGraphicsItem *item)
         return;
     if (window->getPTPRefresh()) {
         const QRect before = window->getBeforeRect();
-        item->setPos(before.topLeft());
+        m_placement.moveTo(window, before.topLeft());
         window->setSize(QSizeF(before.size()), false);
         window->setPTPRefresh(false);
     } else {
-        window->setBeforeRect(QRect(int(item->x()), int(item->y()), int(item->getwidth()), int(item->getheight())));
+        window->setBeforeRect(
+            QRect(int(item->scenePos().x()), int(item->scenePos().y()), int(item->getwidth()), int(item->getheight())));
         const StateModel::InputPropertyData record = model->getInputPropertyData(first);
         QSize size(1920, 1080);
         if (record.getInputInfo().getTimingState() != 0)
@@ -397,7 +393,8 @@ void WindowItemManager::slot_onPTPMaxItem(Programming::IGraphicsItem *item)
             const double s = std::sqrt(double(size.width()) * size.height() / kPixelCap);
             size = QSize(int(size.width() / s), int(size.height() / s));
         }
-        item->setPos(0, 0);
+        // At the start of the screens of the device it lies on.
+        m_placement.moveTo(window, m_placement.originOf(first));
         window->setSize(QSizeF(size), false);
         window->setPTPRefresh(true);
     }
@@ -426,8 +423,8 @@ void WindowItemManager::slot_windowItemPriorityChanged(Programming::IGraphicsIte
                 if (!data)
                     continue;
                 StateModel::StitchingWindow record = *model->getStitchWindowInfo();
-                record.setLocation(roundedLocation(w->pos()));
-                model->setPos(w->pos());
+                record.setLocation(m_placement.recordPlace(device, w->scenePos()));
+                model->setPos(w->scenePos());
                 takeInput(record, model->getInputPropertyData(device).getInputInfo());
                 data->addStitchWindowInfo(record);
             }
@@ -512,8 +509,8 @@ void WindowItemManager::refreshWindowRecord(WindowItem *window, const DeviceBase
 {
     WindowModel *model = window->windowModel();
     StateModel::StitchingWindow record = *model->getStitchWindowInfo();
-    record.setLocation(roundedLocation(window->pos()));
-    model->setPos(window->pos());
+    record.setLocation(m_placement.recordPlace(device, window->scenePos()));
+    model->setPos(window->scenePos());
     takeInput(record, model->getInputPropertyData(device).getInputInfo());
     record.setIsShapedWindowEnable(record.getShapedWindowID() != -1);
     if (controls()->getSigCurSelDevice().size() > 1)
@@ -745,7 +742,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
         record.setCloneType(int(model->getCloneType()));
         record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
         record.setStartX(int(x));
-        record.setStartY(int(window->y()));
+        record.setStartY(int(window->scenePos().y()));
         record.setWidth(int(window->getwidth()));
         record.setHeight(int(window->getheight()));
         for (int i = 0; i < devices.size(); ++i) {
@@ -791,7 +788,7 @@ void WindowItemManager::slot_CloneWindowRectChanged(Programming::IGraphicsItem *
         record.setCloneType(int(model->getCloneType()));
         record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
         record.setStartX(model->getCloneStartX());
-        record.setStartY(int(window->y()));
+        record.setStartY(int(window->scenePos().y()));
         record.setWidth(int(window->getwidth()));
         record.setHeight(int(window->getheight()));
         target.first->addWindowCloneInfo(record);
@@ -828,8 +825,8 @@ void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
             fits = false;
         } else {
             const QSize size(int(main->getwidth()), int(main->getheight()));
-            const QList<int> own = control->getItemContainDeviceID(main->pos(), size, false);
-            const QList<int> cloneAt = control->getItemContainDeviceID(QPointF(x, main->y()), size, true);
+            const QList<int> own = control->getItemContainDeviceID(main->scenePos(), size, false);
+            const QList<int> cloneAt = control->getItemContainDeviceID(QPointF(x, main->scenePos().y()), size, true);
             fits = x >= X && x + W <= control->getDeviceMaxRect().width() && own.size() >= 2 && cloneAt.size() >= 2
                    && own.last() < cloneAt.first();
         }

@@ -315,7 +315,7 @@ void WindowItemManager::restoreCloneByUndo(Programming::IGraphicsItem *clone)
         return;
     // The clone comes back beside its window as the window is now; while it was gone it
     // followed the window's moves with no clone start to go by.
-    record.setStartY(int(main->y()));
+    record.setStartY(int(main->scenePos().y()));
     record.setWidth(int(main->getwidth()));
     record.setHeight(int(main->getheight()));
     record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
@@ -345,18 +345,15 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
         if (main && (!main->windowModel() || !main->windowModel()->getWindowCloneEnable()))
             return;
     }
+    if (window->getWindowType() == WindowItem::WINDOW_NORMAL)
+        coverDevicesUnder(window);
     if (window->getWindowType() == WindowItem::WINDOW_NORMAL && splicedLimitReached(window)) {
         showInformation(QCoreApplication::translate(
             "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!"));
         return;
     }
     addItem(kindOf(window), item);
-    if (m_supportAnyPosWindow) {
-        if (getScene() && item->scene() != getScene())
-            getScene()->addItem(item);
-    } else if (!window->getDeviceItemList().isEmpty()) {
-        item->setParentItem(window->getDeviceItemList().first());
-    }
+    m_placement.put(window);
     WindowModel *model = window->windowModel();
     if (window->getWindowType() != WindowItem::WINDOW_NORMAL || !model)
         return;
@@ -511,6 +508,31 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
     emit signal_lockedWindowsChanged();
 }
 
+void WindowItemManager::coverDevicesUnder(WindowItem *window)
+{
+    // A window put back on a spliced group lies on the devices its rectangle covers now,
+    // whatever it covered when it was taken off (the outputs may have changed since). One
+    // that covers none stays with the devices it had.
+    WindowModel *model = window->windowModel();
+    if (!model || StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice().size() < 2)
+        return;
+    const QList<DeviceBaseInfo> held = model->getDeviceBaseList();
+    const QList<DeviceBaseInfo> covered = m_placement.covered(m_placement.canvasRect(window));
+    if (covered.isEmpty() || covered == held || held.isEmpty())
+        return;
+    StateModel::InputInfo input = model->getInputPropertyData(held.first()).getInputInfo();
+    for (const DeviceBaseInfo &device : held) {
+        if (covered.contains(device))
+            continue;
+        model->removeDeviceBaseInput(device);
+        model->delDeviceWindowNum(device);
+    }
+    for (DeviceBaseInfo device : covered)
+        if (!held.contains(device))
+            model->addDeviceBaseInput(
+                device, StateModel::DeviceControlDataModel::getInstance()->InputPropertyDataByInput(device, input));
+}
+
 bool WindowItemManager::splicedLimitReached(WindowItem *window)
 {
     WindowModel *model = window->windowModel();
@@ -529,13 +551,15 @@ bool WindowItemManager::splicedLimitReached(WindowItem *window)
 
 void WindowItemManager::delWindowItemByUndo(Programming::IGraphicsItem *item)
 {
-    if (item->parentItem())
-        item->setParentItem(nullptr);
-    if (item->scene())
-        item->scene()->removeItem(item);
     auto *window = dynamic_cast<WindowItem *>(item);
-    if (!window)
+    if (!window) {
+        if (item->parentItem())
+            item->setParentItem(nullptr);
+        if (item->scene())
+            item->scene()->removeItem(item);
         return;
+    }
+    WindowPlacement::takeOff(window);
     // A step whose add was refused has nothing to take back.
     const ItemList registered = getItemListByType(kindOf(window));
     if (std::find(registered.begin(), registered.end(), item) == registered.end())

@@ -49,6 +49,7 @@ void WindowItemManager::initWindowData()
         m_presetIndex = control->getCurrentScenesNo();
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
+    checkBuiltWindowsFit();
     compactWindowStacking();
     const QList<DeviceBaseInfo> before = m_builtGroup;
     m_builtGroup = devices;
@@ -86,18 +87,38 @@ void WindowItemManager::refreshWindowData()
         m_presetIndex = control->getCurrentScenesNo();
     for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
+    checkBuiltWindowsFit();
     compactWindowStacking();
     const QList<DeviceBaseInfo> before = m_builtGroup;
     m_builtGroup = devices;
     settleRejoinedWindows(before);
 }
 
+void WindowItemManager::checkBuiltWindowsFit()
+{
+    const QList<QPointer<WindowItem>> built = m_fitToCheck;
+    m_fitToCheck.clear();
+    const ItemList windows = getItemListByType(kWindowKind);
+    for (WindowItem *item : built) {
+        if (!item || std::find(windows.begin(), windows.end(), item) == windows.end())
+            continue;
+        m_placement.follow(item);
+        // Only the window on no output goes: one partly off its outputs is shown as the
+        // devices hold it, not cut on the canvas alone.
+        if (!item->liesOnItsDevices())
+            discardDroppedWindow(item);
+    }
+}
+
 void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &before)
 {
     const QList<DeviceBaseInfo> group = currentGroup();
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
-    // The program canvas shows what was taken; a first build has nobody coming back.
-    if (group.size() < 2 || before.isEmpty() || quint8(mode) > 1)
+    // A program canvas that may not be edited shows each device's program as the device
+    // holds it and can write none of it; a first build has nobody coming back.
+    auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
+    const bool editable = quint8(mode) <= 1 || (quint8(mode) == 2 && canvas && canvas->getIsSupportPGMEdit());
+    if (group.size() < 2 || before.isEmpty() || !editable)
         return;
     refresDeviceRectList();
     // A clone made or taken back while a device was away: each of the window's devices
@@ -118,7 +139,7 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
                 record.setCloneType(int(model->getCloneType()));
                 record.setPriority(model->getStitchWindowInfo()->getWindowPriority());
                 record.setStartX(model->getCloneStartX());
-                record.setStartY(int(item->y()));
+                record.setStartY(int(item->scenePos().y()));
                 record.setWidth(int(item->getwidth()));
                 record.setHeight(int(item->getheight()));
                 data->addWindowCloneInfo(record);
@@ -137,8 +158,7 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
         if (!model)
             continue;
         QList<DeviceBaseInfo> held = model->getDeviceBaseList();
-        QList<DeviceBaseInfo> covered =
-            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
+        QList<DeviceBaseInfo> covered = m_placement.covered(m_placement.canvasRect(item));
         std::sort(held.begin(), held.end());
         std::sort(covered.begin(), covered.end());
         // A window on no output (the outputs shrank) stays with the devices holding it.
@@ -151,8 +171,7 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
     for (WindowItem *item : astray) {
         slot_windowRectChanged(item);
         QList<DeviceBaseInfo> held = item->windowModel()->getDeviceBaseList();
-        QList<DeviceBaseInfo> covered =
-            getIntersectDeviceList(item->pos(), QSizeF(item->getwidth(), item->getheight()), false);
+        QList<DeviceBaseInfo> covered = m_placement.covered(m_placement.canvasRect(item));
         std::sort(held.begin(), held.end());
         std::sort(covered.begin(), covered.end());
         if (held == covered) {
@@ -371,12 +390,6 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     QGraphicsItem *deviceItem = deviceItemOf(device);
     if (deviceItem)
         item->setDeviceItemList(deviceItem);
-    if (m_supportAnyPosWindow || !deviceItem) {
-        if (getScene())
-            getScene()->addItem(item);
-    } else {
-        item->setParentItem(deviceItem);
-    }
 
     QSize size = window.getSize();
     if (build.inputCutMinimum && supportsInputCutMinimum(device)) {
@@ -399,8 +412,11 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     // reaches the item and the stored record keeps its own size.
     WindowModel *owned = model.release();
     item->setModel(owned);
-    item->setSize(size, false);
-    item->setPos(window.getLocation());
+    m_placement.put(item, m_placement.canvasPlace(device, window));
+    // The size the device holds, not held within the ranges a drag keeps to: the canvas
+    // shows the window as it is, also where its outputs shrank under it.
+    item->setWidth(size.width());
+    item->setHeight(size.height());
     // The stacking value, not only the z value: stacking moves rank the items by it.
     item->setPriorityNum(build.priority);
     item->setPriority(item->getDefaultPriority() + build.priority * item->getPriortyStep());
@@ -409,13 +425,10 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
     if (build.combined)
         item->setWindowIndex(build.itemIndex);
 
-    if (build.outputCheck && !m_supportAnyPosWindow && !item->updateSizeWithChangeOutputResolution()) {
-        // The removal takes the window's count off: it is counted first, like any window.
-        if (build.listed)
-            addWindowItemCount(device, input.getInputInfo().bIsASignal());
-        discardDroppedWindow(item);
-        return nullptr;
-    }
+    // Whether it lies on its outputs is asked once every device holding it has joined it
+    // (checkBuiltWindowsFit): a window across two devices is no misfit of the first.
+    if (build.outputCheck && !m_supportAnyPosWindow && build.listed)
+        m_fitToCheck.append(item);
     if (window.getIsShapedWindowEnable())
         item->setShapeImage(window.getShapedWindowID());
     if (build.outputCheck && window.getIsShowShadow())
@@ -426,7 +439,7 @@ WindowItem *WindowItemManager::buildWindowItem(DeviceBaseInfo &device, StateMode
         owned->saveCurrentInfo();
         item->disableChangePriority(true);
         if (auto *d = dynamic_cast<Programming::IGraphicsItem *>(deviceItem)) {
-            item->setPos(d->pos());
+            m_placement.moveTo(item, d->scenePos());
             item->setSize(QSizeF(d->getwidth(), d->getheight()), false);
         }
         item->setZValue(kBackgroundWindowZ);
@@ -700,16 +713,11 @@ int smallestFree(const QSet<int> &used, int limit)
 
 QList<DeviceBaseInfo> WindowItemManager::getIntersectDeviceList(QPointF pos, QSizeF size, bool)
 {
-    QList<DeviceBaseInfo> devices;
-    if (size.width() <= 0 || size.height() <= 0)
-        return devices;
-    const QRectF window(pos, size);
-    for (auto it = m_deviceRectMap.cbegin(); it != m_deviceRectMap.cend(); ++it) {
-        const QRectF overlap = it.value() & window;
-        if (overlap.width() > 0 && overlap.height() > 0)
-            devices.append(it.key());
-    }
-    return devices;
+    // The devices as the canvas shows them now: a rectangle kept from an earlier layout
+    // (the program canvas's, or one from before an output change) would send the window
+    // where no device shows it.
+    refresDeviceRectList();
+    return m_placement.covered(QRectF(pos, size));
 }
 
 bool WindowItemManager::updateSplicingWF900Window(Programming::IGraphicsItem *item, QPointF oldPos, QSize oldSize,
@@ -922,6 +930,7 @@ void WindowItemManager::refreshAddDeviceData(QList<DeviceBaseInfo> &devList)
         initOneDeviceLogoData(device);
         initOneDeviceBGData(device);
     }
+    checkBuiltWindowsFit();
     compactWindowStacking();
     initSelectItem();
     getIsPresetEmptyAndSignal();
@@ -1008,6 +1017,7 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
         m_windowCountMap.clear();
         for (const DeviceBaseInfo &device : staying)
             initOneDeviceWindowData(device);
+        checkBuiltWindowsFit();
         compactWindowStacking();
         initSelectItem();
         getIsPresetEmptyAndSignal();
@@ -1137,11 +1147,14 @@ WindowItem *WindowItemManager::copyWindowItem()
         "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!");
     const WindowModel::InputMap copiedInputs = *source->getInputInfoMap();
     WindowModel::InputMap inputs = copiedInputs;
-    // On a spliced group the copy lands at (0, 0) and spans the devices its rectangle
-    // covers there, not those of the copied window: each of them is checked and holds it.
+    // The copy lands where the first device's screens start.
+    const QList<DeviceBaseInfo> group = currentGroup();
+    const QPointF origin = group.isEmpty() ? QPointF() : m_placement.originOf(group.first());
+    // On a spliced group the copy spans the devices its rectangle covers there, not those
+    // of the copied window: each of them is checked and holds it.
     if (currentGroup().size() > 1 && !copiedInputs.isEmpty()) {
         const QSize size = source->getStitchWindowInfo()->getSize();
-        const QList<DeviceBaseInfo> covered = getIntersectDeviceList(QPointF(0, 0), QSizeF(size), false);
+        const QList<DeviceBaseInfo> covered = getIntersectDeviceList(origin, QSizeF(size), false);
         if (covered.isEmpty()) {
             showInformation(QCoreApplication::translate("StageDeskTranslate",
                                                         "Exceeding the position limit of window opening!"));
@@ -1193,12 +1206,8 @@ WindowItem *WindowItemManager::copyWindowItem()
     WindowItem *item = createWindowItem(number);
     item->setPriorityNum(priority);
     item->setZValue(item->getDefaultPriority() + priority * item->getPriortyStep());
-    if (m_supportAnyPosWindow || !copied->parentItem()) {
-        if (getScene())
-            getScene()->addItem(item);
-    } else {
-        item->setParentItem(copied->parentItem());
-    }
+    if (getScene())
+        getScene()->addItem(item);
     if (!inputs.isEmpty())
         item->setText(inputs.first().getInputInfo().getName());
 
@@ -1210,10 +1219,10 @@ WindowItem *WindowItemManager::copyWindowItem()
         record.setBkgEnable(0);
     }
     record.setWindowPriorityProperty(item->getPriorityNum());
-    record.setLocation(QPoint(0, 0));
+    record.setLocation(WindowPlacement::rounded(origin));
     record.setWindowNum(item->getWindowIndex());
     item->setModel(new WindowModel(inputs, record, source->getStrSignalName(), 0, quality));
-    item->setPos(0, 0);
+    item->setPos(origin);
     emit signal_addItem(item);
     item->setSize(QSizeF(record.getSize()), true);
     if (getScene()) {
@@ -1241,13 +1250,13 @@ bool WindowItemManager::getCloneWindowStartX(WindowItem *item, double &startX)
     auto *book = StateModel::DeviceBookModel::getInstance();
     const bool kovra = book->isDeviceKovra(devices.first());
     const bool by5 = book->isDeviceBY5(devices.first());
-    const double x = item->pos().x(), w = item->getwidth();
+    const double x = item->scenePos().x(), w = item->getwidth();
     StateModel::OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);
     QList<StateModel::OutputInfo> outputs;
     mosaic.getOutputInfoList(outputs);
     const QList<int> covered =
-        control->getItemContainDeviceID(item->pos(), QSize(int(w), int(item->getheight())), false);
+        control->getItemContainDeviceID(item->scenePos(), QSize(int(w), int(item->getheight())), false);
     const double c = kovra ? control->getDeviceCenterX() : 0;
     if (by5 && covered.isEmpty())
         return false;

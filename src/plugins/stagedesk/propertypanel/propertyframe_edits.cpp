@@ -51,7 +51,7 @@ GraphicsScene *sceneOf(const QGraphicsItem *item)
 // The window's rectangle in whole pixels, as the panel shows it.
 QRect shownRect(const WindowItem *window)
 {
-    return QRect(int(std::floor(window->pos().x() + 0.5)), int(std::floor(window->pos().y() + 0.5)),
+    return QRect(int(std::floor(window->scenePos().x() + 0.5)), int(std::floor(window->scenePos().y() + 0.5)),
                  int(std::floor(window->getwidth() + 0.5)), int(std::floor(window->getheight() + 0.5)));
 }
 
