@@ -1331,8 +1331,7 @@ void WindowItemManager::lockWindowItemByUndo(Programming::IGraphicsItem *item, b
     auto *window = item && item->type() == kWindowKind ? dynamic_cast<WindowItem *>(item) : nullptr;
     if (!window)
         return;
-    window->setLocked(lock);
-    window->update();
+    window->slot_onLockItem(lock);
     lockCurrentItem(item);
 }
 
