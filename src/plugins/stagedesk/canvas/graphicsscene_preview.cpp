@@ -284,7 +284,7 @@ void GraphicsScene::removeEffect()
             const bool window = type == 65539 || type == 65545 || type == 65546;
             QGraphicsItem *host = deviceItems.size() == 1 && !window ? deviceItems.first() : nullptr;
             // On a group an OSD or logo hangs above the windows, on its device's layer host.
-            if (deviceItems.size() > 1 && !window && item->type() == Programming::IOSDItem::Type
+            if (deviceItems.size() > 1 && type == Programming::IOSDItem::Type
                 && static_cast<Programming::IOSDItem *>(item)->getOsdType() != Programming::OSD_TYPE_BKG) {
                 auto *model = dynamic_cast<OSDModel *>(item->getModel());
                 if (model && !model->getDeviceBase()->isEmpty())
