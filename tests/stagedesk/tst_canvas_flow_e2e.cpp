@@ -3167,7 +3167,8 @@ private:
 };
 
 // Answers every box shown while it lives: "Yes" where offered, else its first button;
-// the texts each showed are kept.
+// the texts each showed are kept. A progress window is no box: its Cancel is left alone,
+// however long a slow machine shows it.
 class AnsweringBoxes
 {
 public:
@@ -3175,7 +3176,7 @@ public:
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             QWidget *box = QApplication::activeModalWidget();
-            if (!box)
+            if (!box || box->inherits("Dialog_Processing"))
                 return;
             QStringList texts;
             for (QLabel *label : box->findChildren<QLabel *>())
@@ -3194,7 +3195,9 @@ public:
             if (box != m_last)
                 told << texts.join(QLatin1Char('|'));
             m_last = box;
-            pick->click();
+            // Clicked from the event loop: a box the click opens in turn is then answered
+            // too, as this timer does not fire again while its own handler runs.
+            QMetaObject::invokeMethod(pick, "click", Qt::QueuedConnection);
         });
         m_poll.start(50);
     }
