@@ -780,6 +780,10 @@
         <translation>Set window fail!</translation>
     </message>
     <message>
+        <source>Take fail!</source>
+        <translation>Take fail!</translation>
+    </message>
+    <message>
         <source>The window cannot be put back there: the place lies outside the outputs.</source>
         <translation>The window cannot be put back there: the place lies outside the outputs.</translation>
     </message>

@@ -253,7 +253,14 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
         }
         return;
     }
-    if (!awaited || m_windowWrite != edit || edit->expected == 0)
+    if (m_windowWrite == edit && edit->expected == 0) {
+        // No batch will report (no device is served): nothing to wait for.
+        m_windowWrite.reset();
+        disconnect(m_windowWriteConnection);
+        m_windowWriteConnection = {};
+        return;
+    }
+    if (!awaited || m_windowWrite != edit)
         return; // nothing to wait for, or answered inside the send
     QTimer::singleShot(windowWriteWaitMs, this, [this, generation] {
         if (m_windowWrite && m_windowWriteGeneration == generation)
