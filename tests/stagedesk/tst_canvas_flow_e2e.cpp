@@ -5110,13 +5110,17 @@ protected:
         DeviceBaseInfo device;
         QString name; // as the device tree names it
     };
-    // One edit: what it starts from, and the operator's action.
+    // One edit: what it starts from, and the operator's action; the register the device
+    // refuses and the failure told (the window table, or the take command).
     struct Edit
     {
         const char *name;
         std::function<bool()> prepare;
         std::function<void()> act;
+        quint32 refusedAt = kWindowTable;
+        const char *told = "Set window fail!";
     };
+    static constexpr quint32 kTakeRegister = 0x1300002D;
 
     void SetUp() override
     {
@@ -5143,10 +5147,14 @@ protected:
     virtual QList<Member> members() const = 0;
 
     WindowItemManager *windows() const { return this->pvw()->getWindowItemManger(); }
-    QList<WindowItem *> shown() const
+    WindowItemManager *programWindows() const
+    {
+        return this->centre->pgmContainer()->getScene()->getWindowItemManger();
+    }
+    QList<WindowItem *> shown(WindowItemManager *canvas = nullptr) const
     {
         QList<WindowItem *> out;
-        for (Programming::IGraphicsItem *item : windows()->getItemListByType(65539))
+        for (Programming::IGraphicsItem *item : (canvas ? canvas : windows())->getItemListByType(65539))
             out << static_cast<WindowItem *>(item);
         std::sort(out.begin(), out.end(), [](WindowItem *a, WindowItem *b) { return a->scenePos().x() < b->scenePos().x(); });
         return out;
@@ -5192,10 +5200,10 @@ protected:
                     open << w;
         return ranked(open);
     }
-    Held drawnOn(const DeviceBaseInfo &member) const
+    Held drawnOn(const DeviceBaseInfo &member, WindowItemManager *canvas = nullptr) const
     {
         QList<WindowItem *> on;
-        for (WindowItem *w : shown())
+        for (WindowItem *w : shown(canvas))
             if (w->windowModel()->getDeviceBaseList().contains(member))
                 on << w;
         std::sort(on.begin(), on.end(), [](WindowItem *a, WindowItem *b) { return a->zValue() < b->zValue(); });
@@ -5226,6 +5234,17 @@ protected:
         return wrong.join(QStringLiteral(" | "));
     }
     QString status() const { return bar->messageLabel()->text().trimmed(); }
+    // Whether any of `members` took a write of its window table after its request `from`.
+    static bool tookWindows(const QList<Member> &members, const QList<std::size_t> &from)
+    {
+        for (int i = 0; i < members.size(); ++i) {
+            const std::vector<devemu::ReceivedRequest> requests = members.at(i).emulated->requests();
+            for (std::size_t r = from.at(i); r < requests.size(); ++r)
+                if (requests[r].head.address == kWindowTable && requests[r].head.code == 1)
+                    return true;
+        }
+        return false;
+    }
     // Where the preview canvas draws a device.
     QRectF areaOf(const DeviceBaseInfo &member) const
     {
@@ -5357,20 +5376,59 @@ protected:
             ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
             ASSERT_TRUE(edit.prepare()) << "set up";
             quiet();
-            ASSERT_EQ(heldAsShown(), QString()) << "before the edit";
+            ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
             const Held before = heldBy(*refusing.emulated);
             const int steps = stack()->count(), index = stack()->index();
+            const bool take = edit.refusedAt == kTakeRegister;
+            // A value no take writes, so a take's own byte shows; the program canvas as each
+            // member's program holds it.
+            QMap<QString, Held> program;
+            for (const Member &m : members()) {
+                m.emulated->writeMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, devemu::Bytes{0xEE});
+                program.insert(m.name, drawnOn(m.device, programWindows()));
+            }
+            // The other members' window writes from here: where one took the edit, each
+            // member holds its own, and the windows are drawn again from that.
+            QList<Member> others;
+            QList<std::size_t> sent;
+            for (const Member &m : members())
+                if (m.device != refusing.device) {
+                    others << m;
+                    sent << m.emulated->requests().size();
+                }
             bar->messageLabel()->clear();
-            refusing.emulated->injectFaultAtAddress(kWindowTable, devemu::Fault::nak());
+            // The device refuses every write of the edit there, however many it makes.
+            for (int i = 0; i < 8; ++i)
+                refusing.emulated->injectFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
             edit.act();
-            const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+            const QString told = QStringLiteral("%1 (%2)").arg(QLatin1String(edit.told), refusing.name);
             EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
             quiet();
             refusing.emulated->clearFaults();
-            EXPECT_EQ(heldBy(*refusing.emulated), before) << "the refusing device keeps what it held";
-            EXPECT_EQ(heldAsShown(), QString()) << "the canvas and the records show what each device holds";
-            if (partial) {
-                EXPECT_EQ(stack()->count(), 0) << "no step is left";
+            EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                      before.join(QStringLiteral("; ")).toStdString())
+                << "the refusing device keeps what it held";
+            EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each device holds";
+            if (take) {
+                // The refusing member's program is what it was; the others took the preview.
+                EXPECT_TRUE(waitUntil([&] { return this->centre->takeButton()->isEnabled(); }, 10000));
+                for (const Member &m : members()) {
+                    const QByteArray takeByte = arrayOf(m.emulated->readMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, 1));
+                    if (m.device == refusing.device) {
+                        EXPECT_EQ(takeByte, QByteArray(1, char(0xEE))) << m.name.toStdString() << " did not take";
+                        EXPECT_EQ(drawnOn(m.device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+                                  program.value(m.name).join(QStringLiteral("; ")).toStdString())
+                            << m.name.toStdString() << "'s program as it holds it";
+                    } else {
+                        EXPECT_NE(takeByte, QByteArray(1, char(0xEE))) << m.name.toStdString() << " took";
+                        EXPECT_EQ(drawnOn(m.device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+                                  drawnOn(m.device).join(QStringLiteral("; ")).toStdString())
+                            << m.name.toStdString() << "'s program is the preview it took";
+                    }
+                }
+                EXPECT_EQ(stack()->count(), steps) << "a take changes no preview step";
+            } else if (partial && tookWindows(others, sent)) {
+                EXPECT_EQ(stack()->count(), 0) << "where another member took the edit, no step is left";
             } else {
                 EXPECT_EQ(stack()->count(), steps) << "the refused step leaves none";
                 EXPECT_EQ(stack()->index(), index);
@@ -5380,8 +5438,8 @@ protected:
             bar->messageLabel()->clear();
             EXPECT_TRUE(drop(dropAt, 0)) << "a drop after the refusal";
             quiet();
-            EXPECT_EQ(heldAsShown(), QString()) << "after an accepted drop";
-            EXPECT_EQ(status(), QString()) << "which nobody refused";
+            EXPECT_EQ(heldAsShown().toStdString(), "") << "after an accepted drop";
+            EXPECT_EQ(status().toStdString(), "") << "which nobody refused";
         }
     }
     // The edits of the table, on windows `first` and `second` places (canvas top lefts).
@@ -5452,6 +5510,7 @@ protected:
                          return;
                      }
              }},
+            {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
         };
     }
 

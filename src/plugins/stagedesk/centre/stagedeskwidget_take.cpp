@@ -64,6 +64,31 @@ void storeTakeType(const StateModel::DeviceBaseInfo &device, int type)
 
 } // namespace
 
+int StageDeskWidget::takeWaitMs = 15000;
+
+// Both canvases' records of each device before a take, so a device that refuses it gets
+// back what it holds: the take moved nothing there.
+struct StageDeskWidget::TakeWait
+{
+    struct Held
+    {
+        StateModel::DeviceBaseInfo device;
+        StateModel::DeviceScenesData pvw;
+        StateModel::DeviceScenesData pgm;
+        QMap<int, int> pvwStacking;
+        QMap<int, int> pgmStacking;
+        bool hasPvw = false;
+        bool hasPgm = false;
+    };
+    QList<Held> held;
+    bool swap = false;
+    QList<StateModel::DeviceBaseInfo> written;
+    int expected = 0;
+    int came = 0;
+    QList<StateModel::DeviceBaseInfo> answered;
+    QList<StateModel::DeviceBaseInfo> failed;
+};
+
 void StageDeskWidget::initTakeWiget()
 {
     m_takePanel->setFocusPolicy(Qt::ClickFocus);
@@ -223,31 +248,6 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     awaitTake();
 }
 
-int StageDeskWidget::takeWaitMs = 15000;
-
-// Both canvases' records of each device before a take, so a device that refuses it gets
-// back what it holds: the take moved nothing there.
-struct StageDeskWidget::TakeWait
-{
-    struct Held
-    {
-        StateModel::DeviceBaseInfo device;
-        StateModel::DeviceScenesData pvw;
-        StateModel::DeviceScenesData pgm;
-        QMap<int, int> pvwStacking;
-        QMap<int, int> pgmStacking;
-        bool hasPvw = false;
-        bool hasPgm = false;
-    };
-    QList<Held> held;
-    bool swap = false;
-    QList<StateModel::DeviceBaseInfo> written;
-    int expected = 0;
-    int came = 0;
-    QList<StateModel::DeviceBaseInfo> answered;
-    QList<StateModel::DeviceBaseInfo> failed;
-};
-
 namespace {
 
 StateModel::DeviceScenesData *sceneOf(ContainerWidget *canvas, StateModel::DeviceBaseInfo device, signed char mode)
@@ -296,7 +296,7 @@ void StageDeskWidget::awaitTake()
 {
     if (!m_takeWait)
         return;
-    m_takeWait->expected = SYSTEM_CONTROL::MainController::getInstance()->writeBatchCount(m_takeWait->written);
+    m_takeWait->expected = SendWriteMsgToController::writeBatchCount(m_takeWait->written);
     if (m_takeWait->written.isEmpty() || m_takeWait->expected == 0) {
         m_takeWait.reset();
         return;

@@ -48,6 +48,7 @@ struct WindowItemManager::WindowEditRecord
         std::optional<StateModel::SourceCrop> crop;
         StateModel::WindowImageQualityData quality;
         int stacking = 0;
+        bool cloned = false;
     };
     // An undo stack move the edit made, taken back in reverse order.
     struct StackMove
@@ -142,6 +143,7 @@ void WindowItemManager::beginWindowEdit()
             held.crop = *model->getSourceCrop();
         held.quality = *model->getWindowImageQualityData();
         held.stacking = window->getPriorityNum();
+        held.cloned = model->getWindowCloneEnable();
         edit->windows.append(held);
     }
     edit->counts = m_windowCountMap;
@@ -225,7 +227,7 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
     }
     const bool awaited = !written.isEmpty();
     if (awaited) {
-        edit->expected = SYSTEM_CONTROL::MainController::getInstance()->writeBatchCount(edit->written);
+        edit->expected = SendWriteMsgToController::writeBatchCount(edit->written);
         edit->came = 0;
         m_windowWrite = edit;
         if (!m_windowWriteConnection)
@@ -336,8 +338,13 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
         // The canvas shows another group now; its own records are what it is built from.
         return;
     }
+    // The canvas built again while the write was on its way (a re-read, a clear): the items
+    // the edit found are gone, and the windows come from what each device holds.
+    // A clone comes back with its window only from the records, as the canvas draws it at a start.
+    const bool rebuilt = std::any_of(edit.windows.cbegin(), edit.windows.cend(),
+                                     [](const WindowEditRecord::Window &held) { return !held.item || held.cloned; });
     m_takingBack = true;
-    if (all) {
+    if (all && !rebuilt) {
         // Every device refused: the edit is undone as a whole and leaves no step; the
         // windows it found are held meanwhile, so no step let go of frees one.
         QList<QPointer<WindowItem>> kept;
@@ -381,8 +388,8 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
         if (!stackKept)
             dropUndoSteps();
     } else {
-        // Some members took it, some did not: each holds its own now, which one item
-        // cannot show; the windows are drawn again from what each holds.
+        // Some members took it, some did not (each holds its own now, which one item cannot
+        // show), or the canvas was built again: the windows are drawn from what each holds.
         rebuildWindowsAsHeld();
     }
     m_takingBack = false;
@@ -459,7 +466,9 @@ void WindowItemManager::restoreWindowItems(const WindowEditRecord &edit)
         else
             m_placement.put(window, at);
         m_placement.follow(window);
-        window->setSize(QSizeF(record.getSize()), false);
+        // The size the device holds, also one the limits of a changed output would cut.
+        window->setWidth(record.getSize().width());
+        window->setHeight(record.getSize().height());
         model->setPos(window->scenePos());
         if (found && !spliced) {
             window->setPriorityNum(stored.getWindowPriority());
@@ -475,6 +484,12 @@ void WindowItemManager::restoreWindowItems(const WindowEditRecord &edit)
     }
     if (spliced)
         compactWindowStacking();
+    // A clone is drawn over its window's place and size as they are back.
+    for (int kind : {kCopyCloneKind, kMirrorCloneKind})
+        for (Programming::IGraphicsItem *item : getItemListByType(kind))
+            if (auto *clone = dynamic_cast<WindowItem *>(item))
+                if (WindowItem *main = clone->getMainWinItem())
+                    clone->slot_changeCloneWindowRectbyItemWithouSend(main);
     m_windowCountMap = edit.counts;
 }
 
