@@ -5234,17 +5234,6 @@ protected:
         return wrong.join(QStringLiteral(" | "));
     }
     QString status() const { return bar->messageLabel()->text().trimmed(); }
-    // Whether any of `members` took a write of its window table after its request `from`.
-    static bool tookWindows(const QList<Member> &members, const QList<std::size_t> &from)
-    {
-        for (int i = 0; i < members.size(); ++i) {
-            const std::vector<devemu::ReceivedRequest> requests = members.at(i).emulated->requests();
-            for (std::size_t r = from.at(i); r < requests.size(); ++r)
-                if (requests[r].head.address == kWindowTable && requests[r].head.code == 1)
-                    return true;
-        }
-        return false;
-    }
     // Where the preview canvas draws a device.
     QRectF areaOf(const DeviceBaseInfo &member) const
     {
@@ -5362,12 +5351,12 @@ protected:
         return shown().isEmpty() && heldAsShown().isEmpty();
     }
 
-    // Each edit with `refusing` refusing its window table: the status line names it, each
-    // device, its records and the canvas agree, and the undo stack has no step the devices
-    // refused (where some members took the edit, the windows are drawn again from what
-    // each holds and no step is left). Then an accepted drop on the refusing device leaves
-    // every device holding what the canvas draws, and nothing refused goes with it.
-    void runEdits(const QList<Edit> &edits, const Member &refusing, QPointF dropAt, bool partial)
+    // Each edit with `refusing` refusing its window table (or the take): the status line
+    // names it, each device, its records and the canvas agree, and the undo stack is as
+    // before (where other members took the edit, they are given back what they held). Then
+    // an accepted drop on the refusing device leaves every device holding what the canvas
+    // draws, and nothing refused goes with it.
+    void runEdits(const QList<Edit> &edits, const Member &refusing, QPointF dropAt)
     {
         for (const Edit &edit : edits) {
             if (qEnvironmentVariableIsSet("ROWS") && !qEnvironmentVariable("ROWS").split(',').contains(QLatin1String(edit.name)))
@@ -5387,19 +5376,9 @@ protected:
                 m.emulated->writeMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, devemu::Bytes{0xEE});
                 program.insert(m.name, drawnOn(m.device, programWindows()));
             }
-            // The other members' window writes from here: where one took the edit, each
-            // member holds its own, and the windows are drawn again from that.
-            QList<Member> others;
-            QList<std::size_t> sent;
-            for (const Member &m : members())
-                if (m.device != refusing.device) {
-                    others << m;
-                    sent << m.emulated->requests().size();
-                }
             bar->messageLabel()->clear();
             // The device refuses every write of the edit there, however many it makes.
-            for (int i = 0; i < 8; ++i)
-                refusing.emulated->injectFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
+            refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
             edit.act();
             const QString told = QStringLiteral("%1 (%2)").arg(QLatin1String(edit.told), refusing.name);
             EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
@@ -5427,8 +5406,6 @@ protected:
                     }
                 }
                 EXPECT_EQ(stack()->count(), steps) << "a take changes no preview step";
-            } else if (partial && tookWindows(others, sent)) {
-                EXPECT_EQ(stack()->count(), 0) << "where another member took the edit, no step is left";
             } else {
                 EXPECT_EQ(stack()->count(), steps) << "the refused step leaves none";
                 EXPECT_EQ(stack()->index(), index);
@@ -5547,18 +5524,25 @@ TEST_F(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverS
     waitUntilQuiet();
     const QRectF area = areaOf(device);
     runEdits(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
-             members().first(), area.topLeft() + QPointF(900, 500), false);
+             members().first(), area.topLeft() + QPointF(900, 500));
 }
 
-// On a spliced pair, a window across both members edited while one refuses: the refusing
-// member keeps what it held, the other what it took, and the canvas shows each.
+// On a spliced pair, each window edit on the member that refuses it; and a window dragged
+// from the other member onto it, which the member it leaves takes and the one it enters
+// refuses: each member keeps what it holds, and the canvas shows each.
 TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
-    const QPointF boundary = shownAt(secondDevice);
-    for (const Member &refusing : members())
-        runEdits(edits(boundary + QPointF(-500, 200), boundary + QPointF(-300, 400), QPoint(120, 60),
-                       boundary + QPointF(-1500, 200), onCanvas(boundary + QPointF(200, 200)) - onCanvas(boundary + QPointF(-1500, 200))),
-                 refusing,
-                 refusing.device == device ? shownAt(device) + QPointF(300, 600) : boundary + QPointF(600, 600),
-                 true);
+    for (const Member &refusing : members()) {
+        const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
+        const QPointF on = shownAt(refusing.device), from = shownAt(other);
+        QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40),
+                                  from + QPointF(200, 150),
+                                  onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
+        // A paste lands where the first member's screens start: the second member hears none.
+        if (refusing.device != device)
+            table.erase(std::remove_if(table.begin(), table.end(),
+                                       [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
+                        table.end());
+        runEdits(table, refusing, on + QPointF(900, 500));
+    }
 }

@@ -1100,7 +1100,8 @@ public:
             }
             // A program canvas that may not be edited shows the programs as the devices hold
             // them, also a window over a device that does not hold it.
-            if (m_pgm->getIsSupportPGMEdit() && m_group.size() > 1 && held != overlapped && !overlapped.isEmpty())
+            if (m_pgm->getIsSupportPGMEdit() && m_group.size() > 1 && !overlapped.isEmpty()
+                && held != overlapped)
                 wrong << "program L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
                       << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
         }
@@ -1193,7 +1194,7 @@ public:
             }
             // A window on no output (the outputs shrank, or it was placed far off a device
             // while the group was one) stays with the devices holding it.
-            if (spliced && held != overlapped && !overlapped.isEmpty())
+            if (spliced && !overlapped.isEmpty() && held != overlapped)
                 wrong << "L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
                       << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
         }

@@ -315,6 +315,7 @@ bool StageDeskWidget::takeAnswered(bool ok, const QList<StateModel::ST_ResultDat
         return false;
     bool ours = false;
     bool refused = false;
+    QList<StateModel::DeviceBaseInfo> inBatch;
     for (const StateModel::ST_ResultData &entry : results) {
         if (entry.dataType != CommonType::SYSMDL_DATA_GLOBAL_INFO || entry.operationType != 1)
             continue;
@@ -322,13 +323,21 @@ bool StageDeskWidget::takeAnswered(bool ok, const QList<StateModel::ST_ResultDat
         if (it == take->written.cend())
             continue;
         ours = true;
+        inBatch.append(*it);
         if (!take->answered.contains(*it))
             take->answered.append(*it);
-        if (!entry.success || !ok) {
+        if (!entry.success) {
             refused = true;
             if (!take->failed.contains(*it))
                 take->failed.append(*it);
         }
+    }
+    // A batch failed as a whole, with no device named: none of its devices took it.
+    if (ours && !ok && !refused) {
+        refused = true;
+        for (const StateModel::DeviceBaseInfo &device : qAsConst(inBatch))
+            if (!take->failed.contains(device))
+                take->failed.append(device);
     }
     if (ours && ++take->came >= take->expected)
         settleTake(false);

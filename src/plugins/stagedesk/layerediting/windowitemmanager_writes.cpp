@@ -199,10 +199,17 @@ bool WindowItemManager::queueWindowWrite(const QList<DeviceBaseInfo> &devices, i
 
 void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit)
 {
-    const QList<DeviceBaseInfo> devices = edit->writes.keys();
-    const CommonType::ST_CmdType key = CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, mergedSub(edit->writes));
+    QList<DeviceBaseInfo> devices = edit->writes.keys();
+    int sub = mergedSub(edit->writes);
     edit->writes.clear();
     if (m_windowWrite && m_windowWrite != edit) {
+        // A newer write drops the answers still due to the earlier one: the devices that
+        // have not answered are written again with it, the whole table they are to hold.
+        for (const DeviceBaseInfo &device : qAsConst(m_windowWrite->written))
+            if (!m_windowWrite->answered.contains(device) && !devices.contains(device)) {
+                devices.append(device);
+                sub = CommandKeys::Window::TableAfterEdit;
+            }
         // The devices answer only the newest write of their model, which carries this
         // edit and the one still waiting: the two are awaited, and taken back, as one.
         std::shared_ptr<WindowEditRecord> earlier = std::move(m_windowWrite);
@@ -217,6 +224,7 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
             if (!edit->scenes.contains(it.key()))
                 edit->scenes.insert(it.key(), it.value());
     }
+    const CommonType::ST_CmdType key = CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub);
     QList<DeviceBaseInfo> written;
     for (const DeviceBaseInfo &device : devices) {
         if (!live(device))
@@ -276,6 +284,8 @@ void WindowItemManager::onWindowWriteResult(bool ok, const QList<StateModel::st_
     if (!edit)
         return;
     bool ours = false;
+    bool anyFailed = false;
+    QList<DeviceBaseInfo> inBatch;
     for (const StateModel::st_ResultData &entry : results) {
         if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW || entry.operationType != CommonType::SYSMDL_OPERATE_WRITE)
             continue;
@@ -283,11 +293,20 @@ void WindowItemManager::onWindowWriteResult(bool ok, const QList<StateModel::st_
         if (it == edit->written.cend())
             continue;
         ours = true;
+        inBatch.append(*it);
         if (!edit->answered.contains(*it))
             edit->answered.append(*it);
-        if ((!entry.success || !ok) && !edit->verdict.failed.contains(*it))
-            edit->verdict.failed.append(*it);
+        if (!entry.success) {
+            anyFailed = true;
+            if (!edit->verdict.failed.contains(*it))
+                edit->verdict.failed.append(*it);
+        }
     }
+    // A batch failed as a whole, with no device named: none of its devices took it.
+    if (!ok && !anyFailed)
+        for (const DeviceBaseInfo &device : qAsConst(inBatch))
+            if (!edit->verdict.failed.contains(device))
+                edit->verdict.failed.append(device);
     if (ours && ++edit->came >= edit->expected)
         settleWindowWrite(false);
 }
@@ -327,25 +346,34 @@ void WindowItemManager::settleEdit(WindowEditRecord &edit, const QList<DeviceBas
 
 void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<DeviceBaseInfo> &refused)
 {
-    // A device that refused holds what it held before the edit; one that took it keeps it.
+    // A device that refused holds what it held before the edit.
     for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
         if (refused.contains(it.key()))
             edit.records.restore(it.value());
-    const bool all = std::all_of(edit.written.cbegin(), edit.written.cend(),
-                                 [&refused](const DeviceBaseInfo &device) { return refused.contains(device); });
+    QList<DeviceBaseInfo> took;
+    for (const DeviceBaseInfo &device : qAsConst(edit.written))
+        if (!refused.contains(device))
+            took.append(device);
     const bool sameGroup = currentGroup() == edit.group;
     if (!sameGroup) {
         // The canvas shows another group now; its own records are what it is built from.
         return;
     }
+    // Where some members took the edit and others refused it, one window would lie in
+    // pieces the canvas cannot draw, and the next settling of the group would write the
+    // refused piece unasked: the edit is taken back on the whole group, and the members
+    // that took it are given back what they held.
+    for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
+        if (took.contains(it.key()))
+            edit.records.restore(it.value());
     // The canvas built again while the write was on its way (a re-read, a clear): the items
     // the edit found are gone, and the windows come from what each device holds.
     // A clone comes back with its window only from the records, as the canvas draws it at a start.
     const bool rebuilt = std::any_of(edit.windows.cbegin(), edit.windows.cend(),
                                      [](const WindowEditRecord::Window &held) { return !held.item || held.cloned; });
     m_takingBack = true;
-    if (all && !rebuilt) {
-        // Every device refused: the edit is undone as a whole and leaves no step; the
+    if (!rebuilt) {
+        // The edit is undone as a whole and leaves no step; the
         // windows it found are held meanwhile, so no step let go of frees one.
         QList<QPointer<WindowItem>> kept;
         for (const WindowEditRecord::Window &held : qAsConst(edit.windows))
@@ -377,9 +405,9 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
                 break;
             }
         }
-        // What the steps did again is overruled by what the devices hold.
+        // What the steps did again is overruled by what the devices held before the edit.
         for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
-            if (refused.contains(it.key()))
+            if (refused.contains(it.key()) || took.contains(it.key()))
                 edit.records.restore(it.value());
         restoreWindowItems(edit);
         for (const QPointer<WindowItem> &item : qAsConst(kept))
@@ -388,11 +416,13 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
         if (!stackKept)
             dropUndoSteps();
     } else {
-        // Some members took it, some did not (each holds its own now, which one item cannot
-        // show), or the canvas was built again: the windows are drawn from what each holds.
+        // The canvas was built again meanwhile: the windows are drawn from what each holds.
         rebuildWindowsAsHeld();
     }
     m_takingBack = false;
+    if (!took.isEmpty())
+        SendWriteMsgToController::sendWriteMsgToController(
+            took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
     if (getScene()) {
         getScene()->update();
         emit getScene()->selectionChanged();
