@@ -294,6 +294,7 @@ TEST(LumeoResource, EnglishCataloguesCoverTheWidgetTexts)
         {"WindowWidgetTranslate", "ReadBackOSDInfo", "Read Back OSD"},
         {"WindowWidgetTranslate", "FlyBackWindows", "Bring Windows Back"},
         {"PropertyFrame", "ImageQuality", "Image Quality"},
+        {"systemBackup", "curselect_linkport", "Current link port:"},
         {"systemBackup", "devcount", "Devices:"},
         {"SwitchingSpeedFrame", "特效时间", "Effect time"},
         {"NewButtonGroupEx", "添加", "Add"},

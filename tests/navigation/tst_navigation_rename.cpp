@@ -311,14 +311,24 @@ TEST_F(InputRename, OnlyASuccessfulInputResultRefreshesTheSignalRows)
 {
     addDevice(QStringLiteral("COM7"));
     start();
-    const QString rootName = frame->signalDrawer()->getItemSignalNode({0}).second.strNodeName.value(0);
     StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    auto rootName = [&] { return frame->signalDrawer()->getItemSignalNode({0}).second.strNodeName.value(0); };
     auto second = [&] { return frame->signalDrawer()->getItemSignalNode({0, 1}).second; };
+    // The device now goes by another name: the tree showed the old one when it was picked,
+    // a refresh shows the registry's "name-number".
+    DeviceBaseInfo renamed = device;
+    StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(renamed);
+    const QString shownName = rootName();
+    EXPECT_EQ(shownName, QStringLiteral("COM7-%1").arg(renamed.getDevIndex() + 1));
+    renamed.setDeviceName(QStringLiteral("Stage"));
+    StateModel::DeviceBookModel::getInstance()->updateDeviceBaseInfo(renamed);
+    const QString refreshedName = QStringLiteral("Stage-%1").arg(renamed.getDevIndex() + 1);
 
     deviceReports(device, QStringLiteral("Cam"), 0);
     emit results->signal_ResultModel_Changed(false, batch(14, device));
     emit results->signal_ResultModel_Changed(true, batch(5, device));
     EXPECT_EQ(second().strNodeName.value(0), QStringLiteral("HDMI2")) << "a failure or another kind of data";
+    EXPECT_EQ(rootName(), shownName);
 
     const int kinds[] = {8, 13, 14};
     for (int kind : kinds) {
@@ -327,7 +337,7 @@ TEST_F(InputRename, OnlyASuccessfulInputResultRefreshesTheSignalRows)
         emit results->signal_ResultModel_Changed(true, batch(kind, device));
         EXPECT_EQ(second().strNodeName.value(0), QStringLiteral("Cam%1").arg(kind));
         EXPECT_EQ(second().isOnline, kind != 14);
-        EXPECT_EQ(frame->signalDrawer()->getItemSignalNode({0}).second.strNodeName.value(0), rootName);
+        EXPECT_EQ(rootName(), refreshedName);
         EXPECT_FALSE(frame->signalDrawer()->getItemSignalNode({1}).first) << "still one root";
     }
 

@@ -1795,6 +1795,42 @@ TEST_F(CanvasByHand, AfterARejoinTheCanvasShowsWhatEachDeviceHolds)
     }
 }
 
+// On a spliced pair whose windows stay on their screens the windows are the canvas's own
+// items; an OSD picture and a logo of a member are drawn above them, where that member's
+// record places them, and a click on them takes the layer, not the window under it.
+TEST_F(CanvasByHand, LayersOfASplicedPairLieAboveItsWindowsAndTakeTheClick)
+{
+    World world(sink, 2, RunSetup(2.0, true));
+    ASSERT_EQ(world.play("a 0 300 300 0; o 0 320 320 0; o 1 360 600 0"), "");
+    show(world, 2);
+    ASSERT_EQ(world.windows().size(), 1);
+    WindowItem *window = world.windows().first();
+    const QRectF windowRect(window->scenePos(), QSizeF(window->getwidth(), window->getheight()));
+    // Close up, so that a layer's close button is a corner of it, as the operator sees it.
+    view->fitInView(windowRect, Qt::KeepAspectRatio);
+    QTest::qWait(50);
+    const DeviceBaseInfo first = world.m_group.first();
+    for (int kind : {WindowItemManager::kOsdKind, WindowItemManager::kLogoKind}) {
+        SCOPED_TRACE(kind);
+        const QList<OSDItem *> layers = world.layers(kind);
+        ASSERT_EQ(layers.size(), 1);
+        OSDItem *layer = layers.first();
+        const QPointF inside = layer->mapToScene(QPointF(layer->getwidth() / 4, layer->getheight() * 3 / 4));
+        ASSERT_TRUE(windowRect.contains(inside)) << "the layer lies over the window";
+        EXPECT_EQ(layer->scenePos(), world.deviceRect(first).topLeft() + layer->pos())
+            << "its place is its place on its device";
+        const QList<QGraphicsItem *> under = world.scene()->items(inside);
+        ASSERT_FALSE(under.isEmpty());
+        EXPECT_EQ(under.first(), static_cast<QGraphicsItem *>(layer)) << "it is drawn on top";
+        world.scene()->clearSelection();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(inside));
+        ASSERT_EQ(world.layers(kind).size(), 1) << "the click closed nothing";
+        EXPECT_TRUE(layer->isSelected()) << "the click took the layer";
+        EXPECT_FALSE(window->isSelected()) << "not the window under it";
+    }
+    EXPECT_EQ(world.check(), "");
+}
+
 // Redo of a move whose place lies off every output after the outputs shrank does nothing
 // and tells the operator why.
 TEST_F(CanvasByHand, ARedoOffEveryOutputTellsWhyNothingMoved)

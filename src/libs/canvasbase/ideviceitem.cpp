@@ -32,6 +32,36 @@ bool samePoint(const QPointF &a, const QPointF &b)
 
 double IDeviceItem::m_staticDevicePriority = IDeviceItem::kDefaultPriority;
 
+DeviceLayerHost::DeviceLayerHost(IDeviceItem *device)
+    : m_device(device)
+{
+    setFlag(ItemHasNoContents, true);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+    setZValue(kZValue);
+}
+
+IGraphicsItem *DeviceLayerHost::deviceOf(const QGraphicsItem *layer)
+{
+    QGraphicsItem *parent = layer ? layer->parentItem() : nullptr;
+    if (parent && parent->type() == DeviceLayerHost::Type)
+        return static_cast<DeviceLayerHost *>(parent)->device();
+    return dynamic_cast<IGraphicsItem *>(parent);
+}
+
+DeviceLayerHost *IDeviceItem::layerHost()
+{
+    if (!m_layerHost) {
+        m_layerHost = new DeviceLayerHost(this);
+        m_layerHost->setPos(scenePos());
+        m_layerHost->setVisible(isVisible());
+        if (scene())
+            scene()->addItem(m_layerHost);
+        setFlag(ItemSendsScenePositionChanges, true);
+    }
+    return m_layerHost;
+}
+
 IDeviceItem::IDeviceItem(IItemManager *manager, QGraphicsItem *parent)
     : IGraphicsItem(parent)
     , m_manager(manager)
@@ -56,6 +86,9 @@ IDeviceItem::IDeviceItem(IItemManager *manager, QGraphicsItem *parent)
 IDeviceItem::~IDeviceItem()
 {
     setDeviceCounter(g_deviceRanks - 1);
+    // The layers on the host go with the device, as its children do.
+    delete m_layerHost;
+    m_layerHost = nullptr;
     // The frame items have no parent item: deleting them takes them out of any scene.
     delete m_frameItem;
     delete m_startLabel;
@@ -95,6 +128,22 @@ QVariant IDeviceItem::itemChange(GraphicsItemChange change, const QVariant &valu
 {
     if (change == ItemSelectedHasChanged && value.toBool())
         liftWhenMarked();
+    if (m_layerHost) {
+        switch (change) {
+        case ItemScenePositionHasChanged: m_layerHost->setPos(value.toPointF()); break;
+        case ItemVisibleHasChanged: m_layerHost->setVisible(value.toBool()); break;
+        case ItemSceneHasChanged: {
+            auto *now = value.value<QGraphicsScene *>();
+            if (m_layerHost->scene() && m_layerHost->scene() != now)
+                m_layerHost->scene()->removeItem(m_layerHost);
+            if (now && m_layerHost->scene() != now)
+                now->addItem(m_layerHost);
+            m_layerHost->setPos(scenePos());
+            break;
+        }
+        default: break;
+        }
+    }
     return IGraphicsItem::itemChange(change, value);
 }
 

@@ -12,6 +12,32 @@ class QTextDocument;
 namespace Programming {
 
 class IItemManager;
+class IDeviceItem;
+
+// Where a device's picture layers hang on a canvas whose windows are items of the canvas
+// itself (a spliced group): a device item's children are drawn with it, under every
+// window, so its layers hang on this item instead. It stands where the device item
+// stands, above the window band, draws nothing and takes no event; a layer's place on it
+// is its place on the device. Created, moved, shown and deleted by its device item.
+class CANVASBASE_EXPORT DeviceLayerHost : public QGraphicsItem
+{
+public:
+    enum { Type = UserType + 20 };
+    // Above every window (3.1 and its ranks), under the layers of a canvas of their own.
+    static constexpr double kZValue = 3.9;
+
+    explicit DeviceLayerHost(IDeviceItem *device);
+    IDeviceItem *device() const { return m_device; }
+    int type() const override { return Type; }
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+    // The device item a layer lies on: its parent, or the device of the host it hangs on.
+    static IGraphicsItem *deviceOf(const QGraphicsItem *layer);
+
+private:
+    IDeviceItem *m_device;
+};
 
 // One device on a canvas: a grey rectangle of the device's size with its name, and
 // while the device is lost the device picture and the lost-device text. Its outputs
@@ -54,6 +80,11 @@ public:
     void drawDevName(QPainter *painter, bool lost);
     void clearOutputItem();
 
+    // The item this device's layers hang on where windows are items of the canvas itself;
+    // made on first use, in this item's scene.
+    DeviceLayerHost *layerHost();
+    bool hasLayerHost() const { return m_layerHost != nullptr; }
+
     bool isFrameActive() const { return m_frameActive; }
     QRectF getFrameRect() const { return m_frameRect; }
     QPointF getFrameAnchor() const { return m_frameAnchor; }
@@ -86,6 +117,7 @@ private:
     QGraphicsTextItem *m_sizeLabel = nullptr;
     QTextDocument *m_sizeDocument = nullptr;
     double m_margin = 30.0;
+    DeviceLayerHost *m_layerHost = nullptr;
 };
 
 } // namespace Programming

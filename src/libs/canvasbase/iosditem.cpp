@@ -1,5 +1,6 @@
 #include "iosditem.h"
 
+#include "ideviceitem.h"
 #include "igraphicsscene.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -132,7 +133,7 @@ void IOSDItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             setX(0);
         if (y() < 0)
             setY(0);
-        if (auto *parent = dynamic_cast<IGraphicsItem *>(parentItem())) {
+        if (auto *parent = DeviceLayerHost::deviceOf(this)) {
             if (x() + getwidth() > parent->getwidth())
                 setX(parent->getwidth() - getwidth());
             if (y() + getheight() > parent->getheight())

@@ -711,15 +711,6 @@ void NavigationFrame::updateSignalStateForNonCombineDevice(DeviceBaseInfo &devic
     qDebug() << "signalInfo.count:" << map.size();
     if (map.isEmpty())
         return;
-    // The root keeps the name the tree gave it (the device item's name).
-    const auto shown = m_pSignalDrawer->getItemSignalNode({0});
-    if (map.size() == 1 && shown.first && shown.second.pUserToken == map.firstKey().pUserToken) {
-        st_NodeInfoSignal root = map.firstKey();
-        const QList<st_NodeInfoSignal> rows = map.first();
-        root.strNodeName = shown.second.strNodeName;
-        map.clear();
-        map.insert(root, rows);
-    }
     QDrag::cancel();
     m_pSignalDrawer->deleteRootItem(0);
     int i = 0;

@@ -94,8 +94,7 @@ void systemBackup::reTranslateUI()
     m_btnCancel->setText(tr("Cancel"));
     m_note->setText(m_isBackup ? tr("Note: The device does not support backup via USB drive.")
                                : tr("Note: The device does not support restore via USB drive."));
-    // A source text never reads like an identifier: it is what shows where no catalogue has it.
-    m_caption->setText(tr("Current link port:"));
+    m_caption->setText(tr("curselect_linkport"));
     m_countCaption->setText(tr("devcount"));
     m_reconnect->setText(tr("reconnect"));
 }

@@ -1776,7 +1776,7 @@
         <translation>Note: The device does not support restore via USB drive.</translation>
     </message>
     <message>
-        <source>Current link port:</source>
+        <source>curselect_linkport</source>
         <translation>Current link port:</translation>
     </message>
     <message>

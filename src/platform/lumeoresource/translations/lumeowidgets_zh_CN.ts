@@ -1776,7 +1776,7 @@
         <translation>注意：设备不支持通过U盘恢复。</translation>
     </message>
     <message>
-        <source>Current link port:</source>
+        <source>curselect_linkport</source>
         <translation>当前链路端口:</translation>
     </message>
     <message>

@@ -3,6 +3,7 @@
 #include "graphicsscene.h"
 
 #include "deviceitemmanager.h"
+#include "osdmodel.h"
 #include "windowitemmanager.h"
 
 #include <combinedevicedata.h>
@@ -11,6 +12,7 @@
 #include <devicecontroldatamodel.h>
 #include <globalinfo.h>
 #include <igraphicsitem.h>
+#include <iosditem.h>
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -280,9 +282,17 @@ void GraphicsScene::removeEffect()
             // hang on the one device.
             const int type = item->type();
             const bool window = type == 65539 || type == 65545 || type == 65546;
-            if (deviceItems.size() == 1 && !window) {
-                const QPointF at = deviceItems.first()->mapFromScene(item->scenePos());
-                item->setParentItem(deviceItems.first());
+            QGraphicsItem *host = deviceItems.size() == 1 && !window ? deviceItems.first() : nullptr;
+            // On a group an OSD or logo hangs above the windows, on its device's layer host.
+            if (deviceItems.size() > 1 && !window && item->type() == Programming::IOSDItem::Type
+                && static_cast<Programming::IOSDItem *>(item)->getOsdType() != Programming::OSD_TYPE_BKG) {
+                auto *model = dynamic_cast<OSDModel *>(item->getModel());
+                if (model && !model->getDeviceBase()->isEmpty())
+                    host = m_windowManager->layerParentOf(model->getDeviceBase()->first());
+            }
+            if (host) {
+                const QPointF at = host->mapFromScene(item->scenePos());
+                item->setParentItem(host);
                 item->setPos(at);
             }
         }

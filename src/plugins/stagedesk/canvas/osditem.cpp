@@ -9,6 +9,7 @@
 #include <devicecapability.h>
 #include <capabilityproperties.h>
 #include <iconfigure.h>
+#include <ideviceitem.h>
 #include <picturecutdll.h>
 
 #include <QApplication>
@@ -345,19 +346,19 @@ QPair<QRect, QRect> OSDItem::getOSDItemRange()
 
 double OSDItem::getTotalWidth() const
 {
-    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem());
+    auto *parent = Programming::DeviceLayerHost::deviceOf(this);
     return parent ? parent->getwidth() : 0;
 }
 
 double OSDItem::getTotalHeight() const
 {
-    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem());
+    auto *parent = Programming::DeviceLayerHost::deviceOf(this);
     return parent ? parent->getheight() : 0;
 }
 
 bool OSDItem::updateSizeWithChangeOutputResolution()
 {
-    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(parentItem());
+    auto *parent = Programming::DeviceLayerHost::deviceOf(this);
     if (!parent)
         return true;
     if (!collidesWithItem(parent))

@@ -200,12 +200,6 @@ void LockItemCommand::apply(bool lock)
 {
     if (!m_manager)
         return;
-    for (auto *item : m_items) {
-        auto *window = item && item->type() == kWindowKind ? dynamic_cast<WindowItem *>(item) : nullptr;
-        if (!window)
-            continue;
-        window->slot_onLockItem(lock);
-        m_manager->lockCurrentItem(window);
-    }
-    emit m_manager->signal_lockedWindowsChanged();
+    for (auto *item : m_items)
+        m_manager->lockWindowItemByUndo(item, lock);
 }

@@ -136,6 +136,9 @@ public:
     QMap<StateModel::DeviceBaseInfo, QRectF> &deviceRects() { return m_deviceRectMap; }
     // Where each window lies on the canvas and on each device, and which devices it covers.
     const WindowPlacement &placement() const { return m_placement; }
+    // What an OSD or logo layer of a device hangs on: the device item, its layer host where
+    // windows are the canvas's own items, none (the canvas) where layers go anywhere.
+    QGraphicsItem *layerParentOf(const StateModel::DeviceBaseInfo &device) const;
     QUndoStack *undoStack() const { return m_undoStack; }
     void clearDoUndoStack();
     // A device item is about to go with its child layers: no list, undo step or copy

@@ -15,6 +15,7 @@
 #include <capabilityproperties.h>
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
+#include <ideviceitem.h>
 #include <igraphicsscene.h>
 
 #include <QCoreApplication>
@@ -202,7 +203,10 @@ void WindowItemManager::forgetChildrenOf(QGraphicsItem *deviceItem)
     if (!deviceItem)
         return;
     bool any = false;
-    for (QGraphicsItem *child : deviceItem->childItems()) {
+    QList<QGraphicsItem *> children = deviceItem->childItems();
+    if (auto *device = dynamic_cast<Programming::IDeviceItem *>(deviceItem); device && device->hasLayerHost())
+        children += device->layerHost()->childItems();
+    for (QGraphicsItem *child : children) {
         auto *item = dynamic_cast<Programming::IGraphicsItem *>(child);
         if (!item)
             continue;
@@ -226,7 +230,7 @@ bool WindowItemManager::undoStepsName(QGraphicsItem *deviceItem) const
 {
     for (auto it = m_heldItems.cbegin(); it != m_heldItems.cend(); ++it) {
         QGraphicsItem *held = it.key();
-        if (held->parentItem() == deviceItem)
+        if (held->parentItem() && Programming::DeviceLayerHost::deviceOf(held) == deviceItem)
             return true;
         auto *window = dynamic_cast<WindowItem *>(it.key());
         if (window && window->getDeviceItemList().contains(deviceItem))

@@ -104,9 +104,14 @@ void WindowPlacement::follow(WindowItem *window) const
     window->setDeviceItemList(items);
 }
 
+bool WindowPlacement::windowsOnCanvas() const
+{
+    return m_windows.getSupportAnyPosWindow() || selectedGroup().size() > 1;
+}
+
 QGraphicsItem *WindowPlacement::hostOf(const WindowItem *window) const
 {
-    if (m_windows.getSupportAnyPosWindow() || selectedGroup().size() > 1)
+    if (windowsOnCanvas())
         return nullptr;
     const QList<QGraphicsItem *> items = window->getDeviceItemList();
     return items.isEmpty() ? nullptr : items.first();

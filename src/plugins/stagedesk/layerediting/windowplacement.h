@@ -54,6 +54,8 @@ public:
     // The selected device whose rectangle holds a canvas point, else the first one; an
     // invalid record without selection.
     StateModel::DeviceBaseInfo deviceAt(QPointF canvas) const;
+    // Whether windows are items of the canvas itself rather than of their device's item.
+    bool windowsOnCanvas() const;
     // The item a window hangs on: its device's item where windows stay on one device's
     // screens, else none (the canvas itself).
     QGraphicsItem *hostOf(const WindowItem *window) const;

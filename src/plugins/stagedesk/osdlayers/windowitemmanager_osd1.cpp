@@ -17,6 +17,7 @@
 #include <devicescenesdata.h>
 #include <globalinfo.h>
 #include <iconfigure.h>
+#include <ideviceitem.h>
 #include <igraphicsscene.h>
 #include <publicbase.h>
 #include <scenesdatamodel.h>
@@ -222,11 +223,21 @@ QGraphicsItem *WindowItemManager::deviceItemOf(const DeviceBaseInfo &device) con
     return scene ? scene->getDeviceItemByDeviceBase(device) : nullptr;
 }
 
+QGraphicsItem *WindowItemManager::layerParentOf(const DeviceBaseInfo &device) const
+{
+    if (m_supportAnyPosWindow)
+        return nullptr;
+    QGraphicsItem *deviceItem = deviceItemOf(device);
+    // Drawn above the windows, which a spliced group's canvas holds itself.
+    if (auto *item = dynamic_cast<Programming::IDeviceItem *>(deviceItem); item && m_placement.windowsOnCanvas())
+        return item->layerHost();
+    return deviceItem;
+}
+
 void WindowItemManager::placeLayerItem(Programming::IGraphicsItem *item, const DeviceBaseInfo &device)
 {
-    QGraphicsItem *deviceItem = m_supportAnyPosWindow ? nullptr : deviceItemOf(device);
-    if (deviceItem)
-        item->setParentItem(deviceItem);
+    if (QGraphicsItem *parent = layerParentOf(device))
+        item->setParentItem(parent);
     else if (getScene())
         getScene()->addItem(item);
 }
@@ -332,7 +343,7 @@ void WindowItemManager::initOneOsdData(DeviceBaseInfo device)
             if (getScene())
                 getScene()->addItem(item);
         } else {
-            item->setParentItem(deviceItemOf(device));
+            item->setParentItem(layerParentOf(device));
             if (!item->updateSizeWithChangeOutputResolution()) {
                 deleteOSDItem(item, true);
                 return;
@@ -990,7 +1001,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceOsdImage(Programming::IGra
     StateModel::OSD record;
     record.setOSDNo(model->getOsdNo());
     QPoint at = msg.position.toPoint();
-    if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem())) {
+    if (auto *parent = Programming::DeviceLayerHost::deviceOf(item)) {
         // A wide picture is pulled back inside its device, never to the left of it.
         const int w = msg.image.width(), h = msg.image.height();
         bool moved = false;
@@ -1070,7 +1081,7 @@ void WindowItemManager::writeOsdImageCompleted(bool ok)
             item->setWidth(record.getSize().width());
             item->setHeight(record.getSize().height());
         }
-        if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem())) {
+        if (auto *parent = Programming::DeviceLayerHost::deviceOf(item)) {
             QPointF at = item->pos();
             at.setX(qMax(0.0, qMin(at.x(), parent->getwidth() - item->getwidth())));
             at.setY(qMax(0.0, qMin(at.y(), parent->getheight() - item->getheight())));

@@ -8,6 +8,7 @@
 #include "sendwritemsgtocontroller.h"
 
 #include <commandkeys.h>
+#include <ideviceitem.h>
 #include <devicebook.h>
 
 #include <devicecontrollerimagefileoper.h>
@@ -760,7 +761,7 @@ void WindowItemManager::writeOsdImageCompleted2_0(bool ok)
             target->setHeight(file.imageHeight());
         }
     }
-    if (auto *parent = dynamic_cast<Programming::IGraphicsItem *>(target->parentItem())) {
+    if (auto *parent = Programming::DeviceLayerHost::deviceOf(target)) {
         QPointF at = target->pos();
         at.setX(qMax(0.0, qMin(at.x(), parent->getwidth() - target->getwidth())));
         at.setY(qMax(0.0, qMin(at.y(), parent->getheight() - target->getheight())));
@@ -838,7 +839,7 @@ Programming::IGraphicsItem *WindowItemManager::replaceLogoImage2_0(Programming::
     if (devices.isEmpty())
         return item;
     QPointF at = item->pos();
-    auto *parent = dynamic_cast<Programming::IGraphicsItem *>(item->parentItem());
+    auto *parent = Programming::DeviceLayerHost::deviceOf(item);
     if (getScene() && !getScene()->isSupportAnyPosWindow() && parent) {
         at.setX(qMax(0.0, qMin(at.x(), parent->getwidth() - msg.image.width())));
         at.setY(qMax(0.0, qMin(at.y(), parent->getheight() - msg.image.height())));

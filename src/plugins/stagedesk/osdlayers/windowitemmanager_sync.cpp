@@ -22,6 +22,7 @@
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
 #include <scenesdatamodel.h>
+#include <ideviceitem.h>
 #include <igraphicsscene.h>
 
 #include <QCoreApplication>
@@ -995,8 +996,8 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
             *model->getDeviceBase() = kept;
             // The departing device item is deleted next, and its children with it.
             for (const DeviceBaseInfo &device : devList)
-                if (item->parentItem() && item->parentItem() == deviceItemOf(device))
-                    item->setParentItem(deviceItemOf(kept.first()));
+                if (item->parentItem() && Programming::DeviceLayerHost::deviceOf(item) == deviceItemOf(device))
+                    item->setParentItem(kind == kBkgKind ? deviceItemOf(kept.first()) : layerParentOf(kept.first()));
         }
     }
     // A moved window must not enter a device that is no member any more.
@@ -1331,8 +1332,7 @@ void WindowItemManager::lockWindowItemByUndo(Programming::IGraphicsItem *item, b
     auto *window = item && item->type() == kWindowKind ? dynamic_cast<WindowItem *>(item) : nullptr;
     if (!window)
         return;
-    window->setLocked(lock);
-    window->update();
+    window->slot_onLockItem(lock);
     lockCurrentItem(item);
 }
 
