@@ -1384,8 +1384,9 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, RunSetu
         if ((setup.protocol < 2.0 || setup.fixed) && (s.op == 'o' || s.op == 'p'))
             s.op = 'm';
         s.a = any(0, 7);
-        // One step in ten is refused, by one device or by all.
-        if (setup.refusals && any(0, 9) == 0)
+        // One step in ten is refused, by one device or by all: the operator's window edits
+        // (a settling the program writes itself, at a rejoin or a rebuild, is not drawn).
+        if (setup.refusals && any(0, 9) == 0 && std::string("amrcCfxskKuRUPMV").find(s.op) != std::string::npos)
             s.refusing = any(1, devices + 1);
         switch (s.op) {
         case 'a':

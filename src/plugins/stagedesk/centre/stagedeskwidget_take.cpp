@@ -354,6 +354,14 @@ void StageDeskWidget::settleTake(bool timedOut)
         for (const StateModel::DeviceBaseInfo &device : qAsConst(take->written))
             if (!take->answered.contains(device) && !refused.contains(device))
                 refused.append(device);
+    // A device lost meanwhile refused nothing: the operator is told it is offline.
+    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    refused.erase(std::remove_if(refused.begin(), refused.end(),
+                                 [book](StateModel::DeviceBaseInfo device) {
+                                     book->getDeviceBaseInfo(device);
+                                     return !device.getIsOnlineState();
+                                 }),
+                  refused.end());
     if (!refused.isEmpty())
         takeBackRefusedTake(take, refused);
 }

@@ -324,6 +324,10 @@ void WindowItemManager::settleWindowWrite(bool timedOut)
         for (const DeviceBaseInfo &device : qAsConst(edit->written))
             if (!edit->answered.contains(device) && !refused.contains(device))
                 refused.append(device);
+    // A device lost meanwhile refused nothing: the operator is told it is offline, and it is
+    // read again when it comes back.
+    refused.erase(std::remove_if(refused.begin(), refused.end(), [](const DeviceBaseInfo &device) { return !live(device); }),
+                  refused.end());
     if (!refused.isEmpty())
         settleEdit(*edit, refused, timedOut);
 }
