@@ -62,6 +62,9 @@ OSDItem::OSDItem(QGraphicsItem *parent)
 
 OSDItem::~OSDItem()
 {
+    // Unselected while still whole: a selected item leaving the scene tells the scene's
+    // listeners, which would otherwise meet this layer half destroyed.
+    setSelected(false);
     delete m_cutDialog;
     // An item owns its model.
     setModel(nullptr);
