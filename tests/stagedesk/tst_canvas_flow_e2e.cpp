@@ -4246,9 +4246,10 @@ TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatT
         const DeviceBaseInfo refused = row.firstRefuses ? device : secondDevice;
         EXPECT_TRUE(waitUntil([&] { return loadingOf(refused) == 8; }, kReplyMs))
             << "a refusing device's record keeps its preset, not " << loadingOf(refused);
-        if (!row.firstRefuses)
-            EXPECT_TRUE(waitUntil([&] { return loadingOf(device) == 7; }, kReplyMs))
-                << "the device that loaded holds 7, not " << loadingOf(device);
+        // Whichever answered first, the device that loaded is not read back.
+        const DeviceBaseInfo loaded = row.firstRefuses ? secondDevice : device;
+        EXPECT_TRUE(waitUntil([&] { return loadingOf(loaded) == 7; }, kReplyMs))
+            << "the device that loaded holds 7, not " << loadingOf(loaded);
         EXPECT_EQ(seven->isLoading(), !row.firstRefuses) << "the tile marked is the first device's preset";
         EXPECT_EQ(eight->isLoading(), row.firstRefuses);
         shoot(QStringLiteral("pair-preset-load-refused-") + QString::number(row.firstRefuses ? 1 : 2), dialog);

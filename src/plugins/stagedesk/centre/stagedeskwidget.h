@@ -266,7 +266,9 @@ private:
     bool writePgmStateToDevices();
     void hideProcessingDialog();
     void endTransfer();
-    void reportFailedWrite(const StateModel::ST_ResultData &result);
+    // Reads back the refusing devices (none named: the whole selection).
+    void reportFailedWrite(const StateModel::ST_ResultData &result,
+                           const QList<StateModel::DeviceBaseInfo> &refused = {});
     void tellSaved(presetDialog *dialog, const StateModel::BatchVerdict &saved,
                    const QList<StateModel::DeviceBaseInfo> &silent = {});
     void slot_saveDeadlinePassed();

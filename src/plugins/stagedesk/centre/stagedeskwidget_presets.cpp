@@ -299,12 +299,13 @@ void StageDeskWidget::endTransfer()
     m_processDialog->hide();
 }
 
-void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result)
+void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result,
+                                        const QList<StateModel::DeviceBaseInfo> &refused)
 {
     // The canvases and tiles already show the change the device refused: say so and
     // read the device's own state back.
     qWarning() << "StageDeskWidget: a device refused a write of data type" << result.dataType;
-    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    const QList<StateModel::DeviceBaseInfo> selection = refused.isEmpty() ? CentreSelection::devices() : refused;
     IConfigure::changeCheckDeviceThreadStat(true);
     IConfigure::showWaringMessageBox(QCoreApplication::translate("StageDeskTranslate", "Tip"),
                                      QCoreApplication::translate("StageDeskTranslate",
@@ -360,6 +361,7 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
         return;
     }
     bool saveBatchTaken = false;
+    QList<StateModel::DeviceBaseInfo> loadRefused;
     for (const StateModel::ST_ResultData &entry : result) {
         if (entry.operationType == kWrite) {
             switch (entry.dataType) {
@@ -391,6 +393,14 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                             loaded.describe(QCoreApplication::translate("PresetTextTranslate", "Load preset fail!")),
                             QColor(Qt::red));
                     dialog->settleLoad(loaded);
+                    // Only the refusing devices are read back, whatever order the batch
+                    // came in: a device that loaded holds the preset it was told.
+                    if (!loaded.ok) {
+                        loadRefused = loaded.failed;
+                        IConfigure::stopProcessDialog();
+                        hideProcessingDialog();
+                        reportFailedWrite(entry, loadRefused);
+                    }
                 }
                 StateModel::BatchVerdict saved;
                 bool allAnswered = false;
@@ -408,6 +418,8 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                 if (!entry.success) {
                     IConfigure::stopProcessDialog();
                     hideProcessingDialog();
+                    if (loadRefused.contains(entry.device))
+                        continue;
                     if (dialog && dialog->saveAwaited()) {
                         m_saveRefusalHeld = true;
                         m_heldSaveRefusal = entry;
