@@ -19,6 +19,11 @@ bool RecordingSink::read(const CommandMap &devices)
     return answer;
 }
 
+int RecordingSink::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const
+{
+    return batches < 0 ? ICommandSink::writeBatchCount(devices) : batches;
+}
+
 void RecordingSink::stop(const QList<StateModel::DeviceBaseInfo> &devices, bool)
 {
     calls.append({QStringLiteral("stop"), {}, devices});

@@ -23,9 +23,12 @@ public:
     bool write(const CommandMap &devices) override;
     bool read(const CommandMap &devices) override;
     void stop(const QList<StateModel::DeviceBaseInfo> &devices, bool stop) override;
+    int writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const override;
 
     QList<Call> calls;
     bool answer = true;
+    // Set: each write is answered in that many batches, by the test (else the controller's count).
+    int batches = -1;
 };
 
 StateModel::DeviceBaseInfo makeDevice(const QString &port, int model = 20001, double version = 1.0,

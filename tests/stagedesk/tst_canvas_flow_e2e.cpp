@@ -136,6 +136,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtEndian>
 #include <QEnterEvent>
 #include <QWheelEvent>
@@ -5093,4 +5094,456 @@ TEST_F(SplicedAnywhereFlow, TheSecondMemberTakesWindowsDroppedOrMovedOntoIt)
     EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
     EXPECT_TRUE(heldRects(*second).contains(drawnRect(moved))) << "the second member holds it where it is drawn";
     shoot(QStringLiteral("pair-anywhere"));
+}
+
+namespace {
+
+// The canvas's window edits refused by a device: the emulator refuses every write to its
+// window table (its NAK fault on the table's address). The main window's status bar shows
+// the outcome.
+template<typename Base>
+class RefusedWindowEdits : public Base
+{
+protected:
+    struct Member
+    {
+        EmulatedDevice *emulated;
+        DeviceBaseInfo device;
+        QString name; // as the device tree names it
+    };
+    // One edit: what it starts from, and the operator's action; the register the device
+    // refuses and the failure told (the window table, or the take command).
+    struct Edit
+    {
+        const char *name;
+        std::function<bool()> prepare;
+        std::function<void()> act;
+        quint32 refusedAt = kWindowTable;
+        const char *told = "Set window fail!";
+    };
+    static constexpr quint32 kTakeRegister = 0x1300002D;
+
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        mainWindow->stopCheckHWDAtaChangedTimer();
+        bar = mainWindow->fancyWidget();
+        ASSERT_TRUE(QObject::connect(StateModel::ResultModel::getInstance(),
+                                     SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
+                                     mainWindow.get(),
+                                     SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>))));
+    }
+    void TearDown() override
+    {
+        for (const Member &m : members())
+            m.emulated->clearFaults();
+        if (mainWindow)
+            mainWindow->stopCheckHWDAtaChangedTimer();
+        Base::TearDown();
+        mainWindow.reset();
+    }
+    virtual QList<Member> members() const = 0;
+
+    WindowItemManager *windows() const { return this->pvw()->getWindowItemManger(); }
+    WindowItemManager *programWindows() const
+    {
+        return this->centre->pgmContainer()->getScene()->getWindowItemManger();
+    }
+    QList<WindowItem *> shown(WindowItemManager *canvas = nullptr) const
+    {
+        QList<WindowItem *> out;
+        for (Programming::IGraphicsItem *item : (canvas ? canvas : windows())->getItemListByType(65539))
+            out << static_cast<WindowItem *>(item);
+        std::sort(out.begin(), out.end(), [](WindowItem *a, WindowItem *b) { return a->scenePos().x() < b->scenePos().x(); });
+        return out;
+    }
+    // A window as one device holds it, as its record says, or as the canvas draws it on
+    // that device: place, size, input, and its rank in that device's stacking.
+    using Held = QStringList;
+    static QString text(const StateModel::StitchingWindow &w, int rank)
+    {
+        return QStringLiteral("%1,%2 %3x%4 in%5.%6 #%7")
+            .arg(w.getLocation().x()).arg(w.getLocation().y()).arg(w.getSize().width()).arg(w.getSize().height())
+            .arg(int(w.getInputSourceType())).arg(w.getInputSourceNo()).arg(rank);
+    }
+    static Held ranked(QList<StateModel::StitchingWindow> open)
+    {
+        std::sort(open.begin(), open.end(), [](const auto &a, const auto &b) { return a.getWindowPriority() < b.getWindowPriority(); });
+        Held out;
+        for (int i = 0; i < open.size(); ++i)
+            out << text(open.at(i), i);
+        out.sort();
+        return out;
+    }
+    static Held heldBy(EmulatedDevice &member)
+    {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        QList<StateModel::StitchingWindow> open;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i) {
+            StateModel::StitchingWindow record;
+            OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+            if (record.getSwitch())
+                open << record;
+        }
+        return ranked(open);
+    }
+    Held recordedFor(DeviceBaseInfo member) const
+    {
+        StateModel::DeviceScenesData *data =
+            windows()->getCurDeviceSceneData(member, windows()->getPresetIndex(), this->pvw()->getCurMode());
+        QList<StateModel::StitchingWindow> open;
+        if (data)
+            for (const StateModel::StitchingWindow &w : data->getValidWindowsList())
+                if (w.getSwitch())
+                    open << w;
+        return ranked(open);
+    }
+    Held drawnOn(const DeviceBaseInfo &member, WindowItemManager *canvas = nullptr) const
+    {
+        QList<WindowItem *> on;
+        for (WindowItem *w : shown(canvas))
+            if (w->windowModel()->getDeviceBaseList().contains(member))
+                on << w;
+        std::sort(on.begin(), on.end(), [](WindowItem *a, WindowItem *b) { return a->zValue() < b->zValue(); });
+        Held out;
+        for (int i = 0; i < on.size(); ++i) {
+            StateModel::StitchingWindow w;
+            w.setLocation(on.at(i)->scenePos().toPoint());
+            w.setSize(QSize(qRound(on.at(i)->getwidth()), qRound(on.at(i)->getheight())));
+            const StateModel::InputInfo input = on.at(i)->windowModel()->getInputPropertyData(member).getInputInfo();
+            w.setInputSourceType(input.getInputSourceType());
+            w.setInputSourceNo(input.getInputSourceNo());
+            out << text(w, i);
+        }
+        out.sort();
+        return out;
+    }
+    // What differs between each device, its records and the canvas; empty when nothing.
+    QString heldAsShown() const
+    {
+        QStringList wrong;
+        for (const Member &m : members()) {
+            const Held held = heldBy(*m.emulated), recorded = recordedFor(m.device), drawn = drawnOn(m.device);
+            if (held != recorded || held != drawn)
+                wrong << QStringLiteral("%1 holds [%2], its records [%3], the canvas draws [%4]")
+                             .arg(m.name, held.join(QStringLiteral("; ")), recorded.join(QStringLiteral("; ")),
+                                  drawn.join(QStringLiteral("; ")));
+        }
+        return wrong.join(QStringLiteral(" | "));
+    }
+    QString status() const { return bar->messageLabel()->text().trimmed(); }
+    // Where the preview canvas draws a device.
+    QRectF areaOf(const DeviceBaseInfo &member) const
+    {
+        for (Programming::IGraphicsItem *item : this->pvw()->getDeviceItemManager()->getItemListByType(65537))
+            if (auto *model = dynamic_cast<DeviceModel *>(item->getModel()))
+                if (model->getDeviceBaseInfo() == member)
+                    return QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
+        return QRectF();
+    }
+    void quiet()
+    {
+        std::uint64_t last = 0;
+        for (const Member &m : members())
+            last += m.emulated->requestCount();
+        for (int calm = 0, round = 0; calm < 2 && round < 60; ++round) {
+            QTest::qWait(80);
+            std::uint64_t now = 0;
+            for (const Member &m : members())
+                now += m.emulated->requestCount();
+            calm = now == last && !windows()->isWindowWriteAwaited() ? calm + 1 : 0;
+            last = now;
+        }
+    }
+
+    // The operator drags the input of the signal tree's row `row` (among those showing a
+    // resolution) onto the preview canvas at `at`; true once the canvas shows one more.
+    bool drop(QPointF at, int row = 0)
+    {
+        const std::size_t before = windows()->getItemListByType(65539).size();
+        QTest::mouseClick(this->tree->signalButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (int attempt = 0; attempt < 3 && windows()->getItemListByType(65539).size() == before; ++attempt) {
+            QCoreApplication::processEvents();
+            QList<QWidget *> rows;
+            for (QWidget *w : this->tree->signalDrawer()->signalDrawerFrameWidget()->template findChildren<QWidget *>()) {
+                if (QLatin1String(w->metaObject()->className()) != QLatin1String("SecondItem") || !w->isVisible())
+                    continue;
+                for (QLabel *label : w->findChildren<QLabel *>())
+                    if (label->text().contains(QStringLiteral("1920x1080"))) {
+                        rows << w;
+                        break;
+                    }
+            }
+            if (rows.size() <= row)
+                return false;
+            QPointer<QWidget> guard(rows.at(row));
+            QTest::mouseClick(guard, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue;
+            QWidget *canvas = this->pvwCanvas();
+            const QPoint point = this->onCanvas(at);
+            QTest::mousePress(guard, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue;
+            QTimer::singleShot(150, canvas, [canvas, point] { QTest::mouseMove(canvas, point - QPoint(10, 0)); });
+            QTimer::singleShot(300, canvas, [canvas, point] { QTest::mouseMove(canvas, point); });
+            QTimer::singleShot(450, canvas, [canvas, point] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, point); });
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(guard->mapToGlobal(QPoint(60, 20))),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(guard, &far);
+            waitUntil([&] { return windows()->getItemListByType(65539).size() > before; }, 5000);
+        }
+        return windows()->getItemListByType(65539).size() > before;
+    }
+    // A right-click on the window, then the menu's entries along `path` (by their text
+    // or the text they are translated from).
+    bool fromMenu(WindowItem *window, const QStringList &path)
+    {
+        int depth = 0;
+        QTimer pick;
+        QObject::connect(&pick, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || depth >= path.size())
+                return;
+            for (QAction *action : menu->actions()) {
+                if (action->text() != path.at(depth) && action->text() != QCoreApplication::translate("WindowWidgetTranslate", path.at(depth).toUtf8()))
+                    continue;
+                ++depth;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        });
+        pick.start(60);
+        // A click first would write the window again: the right-click alone selects it.
+        // Near its top left, where a window stacked above does not cover it.
+        const QPoint at = this->onCanvas(window->mapToScene(QPointF(24, 24)));
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, this->pvwCanvas()->mapToGlobal(at));
+        QApplication::sendEvent(this->pvwCanvas(), &rightClick);
+        pick.stop();
+        if (auto *menu = QApplication::activePopupWidget())
+            menu->close();
+        return depth == path.size();
+    }
+    void resize(WindowItem *window, QPoint by)
+    {
+        QWidget *canvas = this->pvwCanvas();
+        const QPoint corner = this->onCanvas(window->mapToScene(QPointF(window->getwidth() - 4, window->getheight() - 4)));
+        QMouseEvent hover(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(canvas, &hover);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, corner + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(canvas, &move);
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner + by);
+    }
+    void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
+    QUndoStack *stack() const { return windows()->undoStack(); }
+    // Every window closed, with every device taking it.
+    bool clearAll()
+    {
+        if (!shown().isEmpty() && !fromMenu(shown().first(), {QStringLiteral("CloseAllWindow")}))
+            return false;
+        quiet();
+        return shown().isEmpty() && heldAsShown().isEmpty();
+    }
+
+    // Each edit with `refusing` refusing its window table (or the take): the status line
+    // names it, each device, its records and the canvas agree, and the undo stack is as
+    // before (where other members took the edit, they are given back what they held). Then
+    // an accepted drop on the refusing device leaves every device holding what the canvas
+    // draws, and nothing refused goes with it.
+    void runEdits(const QList<Edit> &edits, const Member &refusing, QPointF dropAt)
+    {
+        for (const Edit &edit : edits) {
+            if (qEnvironmentVariableIsSet("ROWS") && !qEnvironmentVariable("ROWS").split(',').contains(QLatin1String(edit.name)))
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1 refused by %2").arg(QLatin1String(edit.name), refusing.name).toStdString());
+            ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+            ASSERT_TRUE(edit.prepare()) << "set up";
+            quiet();
+            ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+            const Held before = heldBy(*refusing.emulated);
+            const int steps = stack()->count(), index = stack()->index();
+            const bool take = edit.refusedAt == kTakeRegister;
+            // A value no take writes, so a take's own byte shows; the program canvas as each
+            // member's program holds it.
+            QMap<QString, Held> program;
+            for (const Member &m : members()) {
+                m.emulated->writeMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, devemu::Bytes{0xEE});
+                program.insert(m.name, drawnOn(m.device, programWindows()));
+            }
+            bar->messageLabel()->clear();
+            // The device refuses every write of the edit there, however many it makes.
+            refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
+            edit.act();
+            const QString told = QStringLiteral("%1 (%2)").arg(QLatin1String(edit.told), refusing.name);
+            EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+            quiet();
+            refusing.emulated->clearFaults();
+            EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                      before.join(QStringLiteral("; ")).toStdString())
+                << "the refusing device keeps what it held";
+            EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each device holds";
+            if (take) {
+                // The refusing member's program is what it was; the others took the preview.
+                EXPECT_TRUE(waitUntil([&] { return this->centre->takeButton()->isEnabled(); }, 10000));
+                for (const Member &m : members()) {
+                    const QByteArray takeByte = arrayOf(m.emulated->readMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, 1));
+                    if (m.device == refusing.device) {
+                        EXPECT_EQ(takeByte, QByteArray(1, char(0xEE))) << m.name.toStdString() << " did not take";
+                        EXPECT_EQ(drawnOn(m.device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+                                  program.value(m.name).join(QStringLiteral("; ")).toStdString())
+                            << m.name.toStdString() << "'s program as it holds it";
+                    } else {
+                        EXPECT_NE(takeByte, QByteArray(1, char(0xEE))) << m.name.toStdString() << " took";
+                        EXPECT_EQ(drawnOn(m.device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+                                  drawnOn(m.device).join(QStringLiteral("; ")).toStdString())
+                            << m.name.toStdString() << "'s program is the preview it took";
+                    }
+                }
+                EXPECT_EQ(stack()->count(), steps) << "a take changes no preview step";
+            } else {
+                EXPECT_EQ(stack()->count(), steps) << "the refused step leaves none";
+                EXPECT_EQ(stack()->index(), index);
+            }
+            this->shoot(QStringLiteral("refused-%1-%2").arg(QLatin1String(edit.name), refusing.name));
+            // The next write the device takes carries nothing it refused.
+            bar->messageLabel()->clear();
+            EXPECT_TRUE(drop(dropAt, 0)) << "a drop after the refusal";
+            quiet();
+            EXPECT_EQ(heldAsShown().toStdString(), "") << "after an accepted drop";
+            EXPECT_EQ(status().toStdString(), "") << "which nobody refused";
+        }
+    }
+    // The edits of the table, on windows `first` and `second` places (canvas top lefts).
+    QList<Edit> edits(QPointF first, QPointF second, QPoint moveBy, QPointF alone = {}, QPoint acrossBy = {})
+    {
+        const auto one = [this, first] { return drop(first); };
+        const auto two = [this, first, second] {
+            if (!drop(first))
+                return false;
+            quiet();
+            return drop(second, 1);
+        };
+        const auto moved = [this, one, moveBy] {
+            if (!one())
+                return false;
+            quiet();
+            this->dragOnCanvas(shown().first(), moveBy);
+            return true;
+        };
+        QWidget *undo = this->centre->toolWidget()->undoButton();
+        QWidget *redo = this->centre->toolWidget()->redoButton();
+        QList<Edit> across;
+        if (!acrossBy.isNull())
+            across << Edit{"across", [this, alone] { return drop(alone); },
+                           [this, acrossBy] { this->dragOnCanvas(shown().first(), acrossBy); }};
+        return across + QList<Edit>{
+            {"add", [] { return true; }, [this, first] { drop(first); }},
+            {"move", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }},
+            {"resize", one, [this] { resize(shown().first(), QPoint(-80, -50)); }},
+            {"close", one, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("CloseCurrentWindow")})) << "the menu offers it"; }},
+            {"closeall", two, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("CloseAllWindow")})) << "the menu offers it"; }},
+            {"paste",
+             [this, one] {
+                 if (!one())
+                     return false;
+                 quiet();
+                 // Selected and copied; a click writes the window again, so it comes first.
+                 WindowItem *w = shown().first();
+                 QTest::mouseClick(this->pvwCanvas(), Qt::LeftButton, {}, this->onCanvas(w->mapToScene(QPointF(20, 20))));
+                 QTest::keyClick(this->pvwCanvas(), Qt::Key_C);
+                 return true;
+             },
+             [this] { QTest::keyClick(this->pvwCanvas(), Qt::Key_V, Qt::ControlModifier); }},
+            {"undo", moved, [this, undo] { click(undo); }},
+            {"redo",
+             [this, moved, undo] {
+                 if (!moved())
+                     return false;
+                 quiet();
+                 click(undo);
+                 return true;
+             },
+             [this, redo] { click(redo); }},
+            {"stacking", two, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("top")})) << "the menu offers it"; }},
+            {"source", one,
+             [this] {
+                 WindowItem *w = shown().first();
+                 const StateModel::InputInfo now = w->windowModel()->getInputPropertyData(w->windowModel()->getDeviceBaseList().value(0)).getInputInfo();
+                 StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(w->windowModel()->getDeviceBaseList().value(0));
+                 QList<StateModel::InputPropertyData> inputs;
+                 if (control)
+                     control->getInputResolution(inputs);
+                 for (const StateModel::InputPropertyData &input : inputs)
+                     if (input.getInputInfo().getInputSourceNo() != now.getInputSourceNo()
+                         || input.getInputInfo().getInputSourceType() != now.getInputSourceType()) {
+                         EXPECT_TRUE(fromMenu(w, {QStringLiteral("SourceSwitch"), input.getInputInfo().getName()}))
+                             << "the menu offers " << input.getInputInfo().getName().toStdString();
+                         return;
+                     }
+             }},
+            {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
+        };
+    }
+
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+    FancyWidget *bar = nullptr;
+};
+
+// One YH3 2.0, the demo model, with the main window's status bar.
+class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>
+{
+protected:
+    QList<Member> members() const override { return {{chain.get(), device, QStringLiteral("Hall-1")}}; }
+};
+
+// Two YH3 2.0 read at start as a group, with the main window's status bar.
+class RefusedEditsPairFlow : public RefusedWindowEdits<SplicedGroupFlow>
+{
+protected:
+    QList<Member> members() const override
+    {
+        return {{chain.get(), device, QStringLiteral("YH3-1")}, {second.get(), secondDevice, QStringLiteral("YH3-2")}};
+    }
+};
+
+} // namespace
+
+// Every window edit the device refuses is named, taken back on the canvas, in the records
+// and on the undo stack, and never reaches the device with a later write.
+TEST_F(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    const QRectF area = areaOf(device);
+    runEdits(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
+             members().first(), area.topLeft() + QPointF(900, 500));
+}
+
+// On a spliced pair, each window edit on the member that refuses it; and a window dragged
+// from the other member onto it, which the member it leaves takes and the one it enters
+// refuses: each member keeps what it holds, and the canvas shows each.
+TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    for (const Member &refusing : members()) {
+        const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
+        const QPointF on = shownAt(refusing.device), from = shownAt(other);
+        QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40),
+                                  from + QPointF(200, 150),
+                                  onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
+        // A paste lands where the first member's screens start: the second member hears none.
+        if (refusing.device != device)
+            table.erase(std::remove_if(table.begin(), table.end(),
+                                       [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
+                        table.end());
+        runEdits(table, refusing, on + QPointF(900, 500));
+    }
 }

@@ -14,7 +14,8 @@
 // tile's clear (or the clear of all), E clear of the editing area, O an output change (the
 // outputs' height between 1080 and 720),
 // F a factory reset. The devices take (their program scenes are their own), in the
-// protocol 1.0 or 2.0 set-up.
+// protocol 1.0 or 2.0 set-up. In the runs with refusals a step may carry a sixth field: the
+// device (from 1; past the last one, every device) that refuses the step's window write.
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
 
@@ -38,6 +39,7 @@
 #include <imagefiledata.h>
 #include <outputinfo.h>
 #include <outputmosaicinfo.h>
+#include <resultmodel.h>
 #include <scenesdatamodel.h>
 #include <mvrdatainfo.h>
 #include <stitchingwindow.h>
@@ -80,16 +82,23 @@ struct Step
 {
     char op = 0;
     int a = 0, b = 0, c = 0, d = 0;
+    int refusing = 0; // 0: every device takes the step's window write
 };
 
 // The devices of a run: their protocol, and whether their windows stay on their screens
 // (the window is then dropped on the device under the pointer and held within the devices).
 struct RunSetup
 {
-    RunSetup(double p = 2.0, bool f = false, bool e = false) : protocol(p), fixed(f), programEdited(e) {}
+    RunSetup(double p = 2.0, bool f = false, bool e = false, bool r = false)
+        : protocol(p), fixed(f), programEdited(e), refusals(r)
+    {
+    }
     double protocol;
     bool fixed;
     bool programEdited; // the program canvas may be edited, and is settled as the preview is
+    // The devices are connected and answer each window write the canvas awaits; some steps'
+    // writes are refused.
+    bool refusals;
 };
 
 std::string scriptOf(const std::vector<Step> &steps)
@@ -98,6 +107,8 @@ std::string scriptOf(const std::vector<Step> &steps)
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &s = steps[i];
         out << (i ? "; " : "") << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d;
+        if (s.refusing)
+            out << ' ' << s.refusing;
     }
     return out.str();
 }
@@ -111,7 +122,7 @@ std::vector<Step> parseScript(const std::string &script)
         std::istringstream fields(part);
         Step s;
         if (fields >> s.op) {
-            fields >> s.a >> s.b >> s.c >> s.d;
+            fields >> s.a >> s.b >> s.c >> s.d >> s.refusing;
             steps.push_back(s);
         }
     }
@@ -159,7 +170,7 @@ QStringList &boxes()
 // compare canvases that could differ, not one scene with itself.
 struct Tally
 {
-    int takes = 0, takesThatChanged = 0, swaps = 0, swapsThatChanged = 0;
+    int takes = 0, takesThatChanged = 0, swaps = 0, swapsThatChanged = 0, refused = 0;
 };
 Tally &tally()
 {
@@ -175,8 +186,9 @@ class World
 {
 public:
     World(RecordingSink &sink, int deviceCount, RunSetup setup = {})
-        : m_sink(sink), m_protocol(setup.protocol), m_fixed(setup.fixed)
+        : m_sink(sink), m_protocol(setup.protocol), m_fixed(setup.fixed), m_refusals(setup.refusals)
     {
+        m_sink.batches = m_refusals ? 1 : -1;
         const double protocol = setup.protocol;
         StateModelTest::resetModels({StateModelTest::Capability{
             QString::number(protocol, 'f', 1), kModel, QStringLiteral("W"), 2,
@@ -211,6 +223,7 @@ public:
         m_pgm->setCurMode(2);
         m_pgm->initData();
         m_sink.calls.clear();
+        m_acknowledged = openRecords();
     }
     ~World()
     {
@@ -229,7 +242,11 @@ public:
         std::string wrong = act(s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (wrong.empty())
+            wrong = answer(s);
+        if (wrong.empty())
             wrong = check();
+        if (wrong.empty())
+            wrong = acknowledged();
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
@@ -256,6 +273,7 @@ public:
     {
         DeviceBaseInfo d = makeDevice(QStringLiteral("COM%1").arg(i + 1), kModel, m_protocol);
         d.setDevIndex(i);
+        d.setIsOnlineState(m_refusals);
         d.setLinkPortDescName(d.getCommPortName());
         StateModel::DeviceBookModel::getInstance()->addDevice(d);
         StateModel::DeviceControlData data;
@@ -357,6 +375,79 @@ public:
         m_before = storedTexts();
         m_beforeClones = storedClones();
         m_beforeLayers = storedLayers();
+        m_acknowledged = openRecords();
+    }
+
+    // Per device, its open window records.
+    QMap<DeviceBaseInfo, QStringList> openRecords() const
+    {
+        QMap<DeviceBaseInfo, QStringList> out;
+        const QMap<DeviceBaseInfo, QStringList> all = storedTexts();
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            out.insert(it.key(), it.value().filter(QStringLiteral(":on ")));
+        return out;
+    }
+    // The devices written answer the window write the canvases await: the step's refusing
+    // device refuses it, the others take it. What each device took is what it holds.
+    std::string answer(const Step &s)
+    {
+        QList<DeviceBaseInfo> written, windowsWritten;
+        for (const auto &call : m_sink.calls)
+            if (call.kind == QLatin1String("write"))
+                for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it) {
+                    if (!written.contains(it.key()))
+                        written.append(it.key());
+                    if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW) && !windowsWritten.contains(it.key()))
+                        windowsWritten.append(it.key());
+                }
+        const bool awaited = m_scene->getWindowItemManger()->isWindowWriteAwaited()
+                             || m_pgm->getWindowItemManger()->isWindowWriteAwaited();
+        if (!m_refusals)
+            return {};
+        QList<DeviceBaseInfo> refusing;
+        if (awaited && s.refusing > 0) {
+            if (s.refusing > m_group.size())
+                refusing = windowsWritten;
+            else if (windowsWritten.contains(m_group.at((s.refusing - 1) % m_group.size())))
+                refusing.append(m_group.at((s.refusing - 1) % m_group.size()));
+        }
+        if (awaited) {
+            QList<StateModel::st_ResultData> results;
+            for (const DeviceBaseInfo &d : windowsWritten) {
+                StateModel::st_ResultData entry;
+                entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
+                entry.operationType = 1;
+                entry.success = !refusing.contains(d);
+                entry.device = d;
+                results.append(entry);
+            }
+            StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), results);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
+                return "a window write still waits after every device answered";
+        }
+        // A write nobody awaits (a rebuild's settling, a take) the devices take.
+        const QMap<DeviceBaseInfo, QStringList> now = openRecords();
+        for (const DeviceBaseInfo &d : written)
+            if (!refusing.contains(d))
+                m_acknowledged.insert(d, now.value(d));
+        if (!refusing.isEmpty())
+            ++tally().refused;
+        return {};
+    }
+    // The records of each device are what it acknowledged.
+    std::string acknowledged() const
+    {
+        if (!m_refusals)
+            return {};
+        std::ostringstream wrong;
+        const QMap<DeviceBaseInfo, QStringList> now = openRecords();
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            if (it.value() != m_acknowledged.value(it.key()))
+                wrong << it.key().getCommPortName().toStdString() << " records "
+                      << it.value().join(", ").toStdString() << " but acknowledged "
+                      << m_acknowledged.value(it.key()).join(", ").toStdString() << "; ";
+        return wrong.str();
     }
 
     // The canvas looked at: the preview, or the program canvas while a take is checked.
@@ -1009,7 +1100,8 @@ public:
             }
             // A program canvas that may not be edited shows the programs as the devices hold
             // them, also a window over a device that does not hold it.
-            if (m_pgm->getIsSupportPGMEdit() && m_group.size() > 1 && held != overlapped && !overlapped.isEmpty())
+            if (m_pgm->getIsSupportPGMEdit() && m_group.size() > 1 && !overlapped.isEmpty()
+                && held != overlapped)
                 wrong << "program L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
                       << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
         }
@@ -1102,7 +1194,7 @@ public:
             }
             // A window on no output (the outputs shrank, or it was placed far off a device
             // while the group was one) stays with the devices holding it.
-            if (spliced && held != overlapped && !overlapped.isEmpty())
+            if (spliced && !overlapped.isEmpty() && held != overlapped)
                 wrong << "L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
                       << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
         }
@@ -1246,6 +1338,8 @@ public:
     RecordingSink &m_sink;
     double m_protocol = 2.0;
     bool m_fixed = false;
+    bool m_refusals = false;
+    QMap<DeviceBaseInfo, QStringList> m_acknowledged;
     int m_height = kHeight;
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
@@ -1290,6 +1384,10 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, RunSetu
         if ((setup.protocol < 2.0 || setup.fixed) && (s.op == 'o' || s.op == 'p'))
             s.op = 'm';
         s.a = any(0, 7);
+        // One step in ten is refused, by one device or by all: the operator's window edits
+        // (a settling the program writes itself, at a rejoin or a rebuild, is not drawn).
+        if (setup.refusals && any(0, 9) == 0 && std::string("amrcCfxskKuRUPMV").find(s.op) != std::string::npos)
+            s.refusing = any(1, devices + 1);
         switch (s.op) {
         case 'a':
         case 'm':
@@ -1405,7 +1503,7 @@ TEST_F(CanvasFuzz, ReplaysTheScriptGivenByHand)
     if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY"))
         replay(envInt("CANVAS_FUZZ_DEVICES", 1), script,
                RunSetup(envInt("CANVAS_FUZZ_PROTOCOL", 2), envInt("CANVAS_FUZZ_FIXED", 0) != 0,
-                        envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0));
+                        envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0, envInt("CANVAS_FUZZ_REFUSALS", 0) != 0));
 }
 
 // Sequences the random runs found, each once a fault of the canvas.
@@ -1558,7 +1656,7 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
         const int devices = (seed + n) % 4 + 1;
         const double protocol = (seed + n) / 4 % 2 ? 1.0 : 2.0;
         // Windows that stay on their devices' screens in every other set of eight.
-        const RunSetup setup(protocol, (seed + n) / 8 % 2 == 1, (seed + n) / 16 % 2 == 1);
+        const RunSetup setup(protocol, (seed + n) / 8 % 2 == 1, (seed + n) / 16 % 2 == 1, (seed + n) / 32 % 2 == 0);
         std::mt19937 rng(unsigned(seed + n));
         const std::vector<Step> steps = randomSteps(rng, devices, length, setup);
         const Outcome o = runSteps(sink, devices, steps, setup);
@@ -1568,19 +1666,22 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
         const std::vector<Step> shortest = shorten(sink, devices, steps, o, setup);
         const Outcome again = runSteps(sink, devices, shortest, setup);
         ADD_FAILURE() << "seed " << seed + n << ", " << devices << " device(s), protocol " << protocol
-                      << (setup.fixed ? ", fixed" : "") << (setup.programEdited ? ", program edited" : "") << ", step "
+                      << (setup.fixed ? ", fixed" : "") << (setup.programEdited ? ", program edited" : "")
+                      << (setup.refusals ? ", refusals" : "") << ", step "
                       << o.failedAt + 1 << ": " << o.what << "\n  replay(" << devices << ", \"" << scriptOf(shortest)
                       << "\", {" << protocol << ", " << (setup.fixed ? "true" : "false") << ", "
-                      << (setup.programEdited ? "true" : "false") << "});\n  which fails with: " << again.what;
+                      << (setup.programEdited ? "true" : "false") << ", " << (setup.refusals ? "true" : "false")
+                      << "});\n  which fails with: " << again.what;
     }
     std::cout << "[canvas fuzz] " << count << " sequences of " << length << " steps from seed " << seed << " in "
               << timer.elapsed() << " ms; " << tally().takesThatChanged << " of " << tally().takes
               << " takes and " << tally().swapsThatChanged << " of " << tally().swaps
-              << " swaps changed the program\n";
+              << " swaps changed the program; " << tally().refused << " steps refused\n";
     // The program scenes are the devices' own: takes and swaps bring what they lacked.
     if (count >= 50) {
         EXPECT_GT(tally().takesThatChanged, 0);
         EXPECT_GT(tally().swapsThatChanged, 0);
+        EXPECT_GT(tally().refused, 0) << "some steps were refused";
     }
 }
 

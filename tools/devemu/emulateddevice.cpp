@@ -751,6 +751,12 @@ void EmulatedDevice::injectFaultAtAddress(std::uint32_t address, const Fault &fa
     d->engine.injectFaultAtAddress(address, fault);
 }
 
+void EmulatedDevice::injectStandingFaultAtAddress(std::uint32_t address, const Fault &fault)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->engine.injectStandingFaultAtAddress(address, fault);
+}
+
 void EmulatedDevice::clearFaults()
 {
     std::lock_guard<std::mutex> lock(d->mutex);

@@ -146,6 +146,8 @@ public:
     // A fault for the next request frame from now on that names register `address`,
     // once: aims at one program's frames whatever else (a poll) reaches the device.
     void injectFaultAtAddress(std::uint32_t address, const Fault &fault);
+    // The same for every such frame until clearFaults: a device that refuses every write there.
+    void injectStandingFaultAtAddress(std::uint32_t address, const Fault &fault);
     void clearFaults();
 
     // Reports. pushReport writes the bytes to every open link and returns how many

@@ -79,6 +79,9 @@ public:
     // Forgets the combined number of this device's window deviceWindow.
     void removeWindowPresetNumOf(int deviceWindow) { d.windowNumbers.remove(deviceWindow); }
     void clearWindowNumList() { d.windowNumbers.clear(); }
+    // The whole map from this device's window numbers to the combined ones.
+    QMap<int, int> getWindowPresetNums() const { return d.windowNumbers; }
+    void setWindowPresetNums(const QMap<int, int> &numbers) { d.windowNumbers = numbers; }
     // Forgets the entries of every window number not in the list.
     void retainWindowPresetNums(const QList<int> &deviceWindows);
 

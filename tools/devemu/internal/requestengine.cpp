@@ -238,6 +238,9 @@ ReplyPlan RequestEngine::handleRequest(const Bytes &f)
             ++it;
         }
     }
+    for (const auto &standing : m_standingAddressFaults)
+        if (standing.first == head.address)
+            faults.push_back(standing.second);
     const auto has = [&faults](Fault::Kind kind) {
         return std::any_of(faults.begin(), faults.end(), [kind](const Fault &x) { return x.kind == kind; });
     };

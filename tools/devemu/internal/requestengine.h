@@ -46,10 +46,15 @@ public:
 
     void injectFault(std::uint64_t frameNumber, const Fault &fault) { m_faults.emplace(frameNumber, fault); }
     void injectFaultAtAddress(std::uint32_t address, const Fault &fault) { m_addressFaults.emplace_back(address, fault); }
+    void injectStandingFaultAtAddress(std::uint32_t address, const Fault &fault)
+    {
+        m_standingAddressFaults.emplace_back(address, fault);
+    }
     void clearFaults()
     {
         m_faults.clear();
         m_addressFaults.clear();
+        m_standingAddressFaults.clear();
     }
 
     // The most recent request frames, up to kRecordLimitBytes of them (their bytes and
@@ -79,6 +84,7 @@ private:
     GroupSelection m_group;
     std::multimap<std::uint64_t, Fault> m_faults;
     std::vector<std::pair<std::uint32_t, Fault>> m_addressFaults; // each taken by one frame
+    std::vector<std::pair<std::uint32_t, Fault>> m_standingAddressFaults; // every frame, until cleared
     void keepRecord(ReceivedRequest record);
     std::deque<ReceivedRequest> m_requests;
     std::size_t m_recordBytes = 0;

@@ -776,6 +776,14 @@
         <translation>The window was not written to the devices that lack its input</translation>
     </message>
     <message>
+        <source>Set window fail!</source>
+        <translation>Set window fail!</translation>
+    </message>
+    <message>
+        <source>Take fail!</source>
+        <translation>Take fail!</translation>
+    </message>
+    <message>
         <source>The window cannot be put back there: the place lies outside the outputs.</source>
         <translation>The window cannot be put back there: the place lies outside the outputs.</translation>
     </message>

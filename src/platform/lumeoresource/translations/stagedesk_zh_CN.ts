@@ -776,6 +776,14 @@
         <translation>窗口未写入缺少其输入源的设备</translation>
     </message>
     <message>
+        <source>Set window fail!</source>
+        <translation>设置窗口失败！</translation>
+    </message>
+    <message>
+        <source>Take fail!</source>
+        <translation>切换失败！</translation>
+    </message>
+    <message>
         <source>The window cannot be put back there: the place lies outside the outputs.</source>
         <translation>窗口无法恢复到该位置：该位置位于输出之外。</translation>
     </message>

@@ -338,6 +338,8 @@ void WindowItem::setOtherWindowChangeSignal(StateModel::StitchingWindow &window)
     const int selected = selectedDeviceCount();
     if (selected == 0)
         return;
+    // Every member's switch is one edit, written once.
+    WindowItemManager::EditScope edit(windowManager());
     for (StateModel::DeviceBaseInfo device : devices) {
         StateModel::DeviceControlData *control =
             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
@@ -569,6 +571,7 @@ void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateM
     WindowModel *model = windowModel();
     if (!model)
         return;
+    WindowItemManager::EditScope edit(windowManager());
     keepSourceBefore(0);
     StateModel::StitchingWindow window = *model->getStitchWindowInfo();
     StateModel::InputInfo input = data.getInputInfo();

@@ -18,6 +18,7 @@ void WindowItem::setCombinSourceData(StateModel::CombineSourceData &source)
     WindowModel *model = windowModel();
     if (!model)
         return;
+    WindowItemManager::EditScope edit(windowManager());
     const QList<StateModel::InputPropertyData> current = model->getInputInfoList();
     const bool wasA = !current.isEmpty() && current.first().getInputInfo().bIsASignal();
     QMap<StateModel::DeviceBaseInfo, StateModel::InputInfo> &members = source.getCombineSignalData();

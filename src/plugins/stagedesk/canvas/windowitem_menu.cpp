@@ -348,6 +348,8 @@ void WindowItem::slot_selectInputInfo()
     const QList<DeviceBaseInfo> group = book()->getCurSelDevice()->getDeviceData().values();
     auto *action = qobject_cast<QAction *>(sender());
     WindowItem *owner = target();
+    // Every member's switch is one edit, written once.
+    WindowItemManager::EditScope edit(windowManager());
     WindowModel *model = owner ? owner->windowModel() : nullptr;
     if (group.isEmpty() || !action || !model)
         return;
@@ -384,10 +386,11 @@ void WindowItem::slot_selectInputInfo()
 
 namespace {
 
-void moveInStack(WindowItem *window, Programming::IGraphicsItem::PRIORITY_TYPE type)
+void moveInStack(WindowItem *window, Programming::IGraphicsItem::PRIORITY_TYPE type, WindowItemManager *windows)
 {
     if (!window || window->getLocked())
         return;
+    WindowItemManager::EditScope edit(windows);
     window->setPriority(type, true);
     window->update();
 }
@@ -396,27 +399,27 @@ void moveInStack(WindowItem *window, Programming::IGraphicsItem::PRIORITY_TYPE t
 
 void WindowItem::slot_setTop()
 {
-    moveInStack(target(), PRIORITY_TOP);
+    moveInStack(target(), PRIORITY_TOP, windowManager());
 }
 
 void WindowItem::slot_setUp()
 {
-    moveInStack(target(), PRIORITY_UP);
+    moveInStack(target(), PRIORITY_UP, windowManager());
 }
 
 void WindowItem::slot_setDown()
 {
-    moveInStack(target(), PRIORITY_DOWN);
+    moveInStack(target(), PRIORITY_DOWN, windowManager());
 }
 
 void WindowItem::slot_setBottom()
 {
-    moveInStack(target(), PRIORITY_BOTTOM);
+    moveInStack(target(), PRIORITY_BOTTOM, windowManager());
 }
 
 void WindowItem::slot_changedPriority(Programming::IGraphicsItem::PRIORITY_TYPE type)
 {
-    moveInStack(this, type);
+    moveInStack(this, type, windowManager());
 }
 
 void WindowItem::slot_closeAllWindow()

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class CenterToolWidget;
 class CheckBoxEx;
 class CommonFuncDef;
@@ -270,6 +272,16 @@ private:
     void tellSaved(presetDialog *dialog, const StateModel::BatchVerdict &saved,
                    const QList<StateModel::DeviceBaseInfo> &silent = {});
     void slot_saveDeadlinePassed();
+    // A TAKE's answers: what both canvases' records were before it, for the devices that
+    // refuse it, and the wait for each device's answer (with a deadline).
+    struct TakeWait;
+    void keepBeforeTake(const QList<StateModel::DeviceBaseInfo> &devices, bool swap);
+    void awaitTake();
+    // The take's part of a write batch; true when the batch refused it somewhere (and is
+    // then told here, not as another page's refusal).
+    bool takeAnswered(bool ok, const QList<StateModel::ST_ResultData> &results);
+    void settleTake(bool timedOut);
+    void takeBackRefusedTake(const std::shared_ptr<TakeWait> &take, const QList<StateModel::DeviceBaseInfo> &refused);
     Dialog_Processing *processingDialogCreated();
     void rebuildEffectPopup(const QList<int> &effects);
     void ensureEffectPopup();
@@ -345,4 +357,12 @@ private:
     // read-back wait for the last one, as a read now would cut the others' answers off.
     bool m_saveRefusalHeld = false;
     StateModel::ST_ResultData m_heldSaveRefusal;
+    std::shared_ptr<TakeWait> m_takeWait;
+    int m_takeWaitGeneration = 0;
+
+public:
+    // How long a TAKE waits for each device's answer before the silent ones count as
+    // refused.
+    static int takeWaitMs;
+    bool isTakeAwaited() const { return m_takeWait != nullptr; }
 };

@@ -354,6 +354,12 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
 {
     QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
+    // A TAKE's refusal is told by the take, which puts the canvases back where it was refused.
+    if (takeAnswered(isSuccessful, result)) {
+        IConfigure::stopProcessDialog();
+        hideProcessingDialog();
+        return;
+    }
     bool saveBatchTaken = false;
     QList<StateModel::DeviceBaseInfo> loadRefused;
     for (const StateModel::ST_ResultData &entry : result) {

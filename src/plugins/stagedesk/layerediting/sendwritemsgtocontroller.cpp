@@ -63,6 +63,11 @@ bool report(bool ok, const char *what, const ICommandSink::CommandMap &devices)
 
 } // namespace
 
+int ICommandSink::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const
+{
+    return SYSTEM_CONTROL::MainController::getInstance()->writeBatchCount(devices);
+}
+
 SendWriteMsgToController::SendWriteMsgToController(QObject *parent)
     : QObject(parent)
 {
@@ -155,4 +160,9 @@ bool SendWriteMsgToController::sendReadMsgToController(const QList<StateModel::D
 void SendWriteMsgToController::sendStopMsgToController(const QList<StateModel::DeviceBaseInfo> &devices)
 {
     sink()->stop(devices, true);
+}
+
+int SendWriteMsgToController::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    return sink()->writeBatchCount(devices);
 }

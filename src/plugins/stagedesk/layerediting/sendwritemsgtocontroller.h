@@ -19,6 +19,8 @@ public:
     virtual bool write(const CommandMap &devices) = 0;
     virtual bool read(const CommandMap &devices) = 0;
     virtual void stop(const QList<StateModel::DeviceBaseInfo> &devices, bool stop) = 0;
+    // The batches a write to `devices` is answered in (the main controller's count).
+    virtual int writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const;
 };
 
 // The one road from the canvas to the devices: builds the device-to-command map and
@@ -43,6 +45,8 @@ public:
     static bool sendReadMsgToController(const CommandMap &devices);
     static bool sendReadMsgToController(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);
     static void sendStopMsgToController(const QList<StateModel::DeviceBaseInfo> &devices);
+    // The result batches a write to `devices` reports.
+    static int writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices);
 
     // Null restores the main controller. Ownership is not transferred.
     static void setCommandSink(ICommandSink *sink);

@@ -25,12 +25,14 @@
 #include <QSizeF>
 
 #include <functional>
+#include <memory>
 
 class OSDItem;
 class SourceData;
 class QGraphicsItem;
 class QPixmap;
 class QTimer;
+class QUndoCommand;
 class QUndoStack;
 class WindowItem;
 class WindowModel;
@@ -61,6 +63,28 @@ public:
     static constexpr int kCopyCloneKind = 65545;
     static constexpr int kMirrorCloneKind = 65546;
     static constexpr int kUndoLimit = 100;
+
+    // One operator edit of the windows, held open while it runs (a drop, a drag's end, a
+    // close, an undo, ...): what the windows and each device's records were before it is
+    // kept, its window writes leave as one write when the outermost scope ends, and each
+    // device's answer is awaited. A device that refuses is named in the status line and
+    // gets back what it holds: its records, the canvas and the undo stack.
+    class STAGEDESK_EXPORT EditScope
+    {
+    public:
+        explicit EditScope(WindowItemManager *windows);
+        ~EditScope();
+        EditScope(const EditScope &) = delete;
+        EditScope &operator=(const EditScope &) = delete;
+
+    private:
+        QPointer<WindowItemManager> m_windows;
+    };
+    // How long a window write waits for each device's answer before the silent ones count
+    // as refused.
+    static int windowWriteWaitMs;
+    // Whether a window write still waits for answers.
+    bool isWindowWriteAwaited() const { return m_windowWrite != nullptr; }
 
     explicit WindowItemManager(Programming::IGraphicsScene *scene, QObject *parent = nullptr);
     ~WindowItemManager() override;
@@ -591,6 +615,36 @@ private:
     bool m_wg41Waiting = false;
     WG41Hooks m_wg41Hooks;
     std::function<bool(WindowItem *, double &)> m_cloneStartX;
+    // Window writes awaited: one edit's record, from its start to the devices' answers.
+    struct WindowEditRecord;
+    void beginWindowEdit();
+    void endWindowEdit();
+    // Pushes an undo step as one macro and notes it in the open edit.
+    void pushStep(QUndoCommand *step);
+    // An undo (or redo) the open edit made with this step.
+    void noteStackMove(bool undo, const QUndoCommand *step);
+    // A window write of the open edit: it goes out once the edit ends. False when there
+    // is no open edit (the caller sends it).
+    bool queueWindowWrite(const QList<StateModel::DeviceBaseInfo> &devices, int subCmd);
+    void flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit);
+    void onWindowWriteResult(bool ok, const QList<StateModel::st_ResultData> &results);
+    void settleWindowWrite(bool timedOut);
+    void settleEdit(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused, bool timedOut);
+    // A write of another kind in the open edit: the window write queued before it goes
+    // out first, so the devices hear both in the order made.
+    void flushQueuedWindowWrite();
+    // Puts the canvas, the records and the undo stack back where the devices refused.
+    void takeBackRefused(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused);
+    void restoreWindowItems(const WindowEditRecord &edit);
+    // The windows built again from the records, with no write and no undo step.
+    void rebuildWindowsAsHeld();
+    int m_editDepth = 0;
+    // Set while a refused edit is taken back: nothing is written.
+    bool m_takingBack = false;
+    std::shared_ptr<WindowEditRecord> m_openEdit;
+    std::shared_ptr<WindowEditRecord> m_windowWrite;
+    QMetaObject::Connection m_windowWriteConnection;
+    int m_windowWriteGeneration = 0;
     // Centre panel: the shell's wait after a layer switch, the first generation's text editor
     void waitForLayerSwitch(const QString &text);
     void openTextPictureEditor();

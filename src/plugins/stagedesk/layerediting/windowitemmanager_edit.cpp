@@ -104,6 +104,12 @@ bool WindowItemManager::allSceneData(const QList<DeviceBaseInfo> &devices, QList
 
 bool WindowItemManager::sendToDevices(const QList<DeviceBaseInfo> &devices, int dataType, int subCmd)
 {
+    // A refused edit taken back writes nothing: the devices hold what it goes back to.
+    if (m_takingBack)
+        return true;
+    if (dataType == CommonType::SYSMDL_DATA_WINDOW && queueWindowWrite(devices, subCmd))
+        return true;
+    flushQueuedWindowWrite();
     return SendWriteMsgToController::writeKeepsEdit(
         devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd});
 }
@@ -442,6 +448,7 @@ void WindowItemManager::discardWindow(WindowItem *item)
 
 WindowItem *WindowItemManager::openWindow(QPointF pos, const QSizeF &given, const QRectF *bounds)
 {
+    EditScope edit(this);
     const bool drawn = bounds == nullptr;
     QList<DeviceBaseInfo> selection = controls()->getSigCurSelDevice();
     if (selection.isEmpty())
@@ -610,6 +617,7 @@ WindowItem *WindowItemManager::addWindowItem(QPointF pos, QSizeF size)
 
 WindowItem *WindowItemManager::addWindowItem()
 {
+    EditScope edit(this);
     const int effective = int(controls()->getEmSigEffectiveType());
     if (effective != 0 && effective != 2) {
         emit signal_addItem(nullptr);
@@ -668,6 +676,7 @@ WindowItem *WindowItemManager::addWindowItem()
 void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsItem *item, QPointF lastPos,
                                                        QSize lastSize)
 {
+    EditScope edit(this);
     WindowItem *window = asWindow(item);
     if (!window)
         return;
@@ -702,15 +711,14 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
             emit getScene()->selectionChanged();
         return;
     }
-    m_undoStack->beginMacro(QString());
-    m_undoStack->push(new MoveWindowCommand(item, lastPos, QSizeF(lastSize)));
-    m_undoStack->endMacro();
+    pushStep(new MoveWindowCommand(item, lastPos, QSizeF(lastSize)));
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
 }
 
 void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
 {
     qDebug() << "[lumeo]::WindowItemManager:slot_windowRectChanged ";
+    EditScope edit(this);
     WindowItem *window = asWindow(item);
     if (!window)
         return;
@@ -809,6 +817,7 @@ void WindowItemManager::slot_windowRectChanged(Programming::IGraphicsItem *item)
 
 void WindowItemManager::slot_closeAllWindow()
 {
+    EditScope edit(this);
     m_copyWindowItem = nullptr;
     const ItemList windows = getItemListByType(kWindowKind);
     for (Programming::IGraphicsItem *item : windows) {
@@ -839,6 +848,7 @@ void WindowItemManager::slot_closeAllWindow()
 
 void WindowItemManager::slot_closeCurrentItem(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     auto *window = dynamic_cast<WindowItem *>(item);
     if (!window)
         return;

@@ -8,6 +8,9 @@
 #include <devicescenesdata.h>
 
 #include <QList>
+#include <QMap>
+
+#include <algorithm>
 
 namespace WindowItemManagerSync {
 
@@ -45,8 +48,9 @@ inline int getOsdImageMaxPixel(const StateModel::DeviceBaseInfo &device)
 
 } // namespace WindowItemManagerSync
 
-// The window, crop and quality records of each device as they were before an edit, so
-// a write the devices refuse leaves each record holding what its device still holds.
+// The window, crop, quality, clone and number records of each device as they were before
+// an edit, so a write the devices refuse leaves each record holding what its device still
+// holds.
 class HeldRecords
 {
 public:
@@ -59,6 +63,9 @@ public:
         data->getWindowsList(held.windows);
         data->getInputSourceCrop(held.crops);
         data->getWindowsQuality(held.quality);
+        held.clones = data->getWindowCloneInfoList();
+        held.numbers = data->getWindowPresetNums();
+        held.available = data->getIsAvailable();
         m_held.append(held);
     }
     void restore() const
@@ -67,7 +74,24 @@ public:
             held.data->setWindowsList(held.windows);
             held.data->setInputSourceCrop(held.crops);
             held.data->setWindowsQuality(held.quality);
+            held.data->setWindowCloneInfoList(held.clones);
+            held.data->setWindowPresetNums(held.numbers);
+            held.data->setIsAvailable(held.available);
         }
+    }
+    // The same for the one scene given, when it was kept.
+    void restore(const StateModel::DeviceScenesData *data) const
+    {
+        for (const Held &held : m_held)
+            if (held.data == data) {
+                HeldRecords one;
+                one.m_held.append(held);
+                one.restore();
+            }
+    }
+    bool holds(const StateModel::DeviceScenesData *data) const
+    {
+        return std::any_of(m_held.cbegin(), m_held.cend(), [data](const Held &held) { return held.data == data; });
     }
 
 private:
@@ -77,6 +101,9 @@ private:
         QList<StateModel::StitchingWindow> windows;
         QList<StateModel::FrmInputSourceCrop> crops;
         QList<StateModel::WindowImageQualityData> quality;
+        QList<StateModel::WindowCloneInfo> clones;
+        QMap<int, int> numbers;
+        bool available = false;
     };
     QList<Held> m_held;
 };

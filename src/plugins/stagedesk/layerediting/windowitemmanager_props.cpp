@@ -122,6 +122,7 @@ void WindowItemManager::slot_signalInfoChanged(Programming::IGraphicsItem *item)
 
 void WindowItemManager::slot_windowSwitchSignalInfo(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     WindowItem *window = asWindow(item);
     const QList<DeviceBaseInfo> selection = controls()->getSigCurSelDevice();
     if (!window || selection.isEmpty())
@@ -407,6 +408,7 @@ void WindowItemManager::slot_onPTPMaxItem(Programming::IGraphicsItem *item)
 
 void WindowItemManager::slot_windowItemPriorityChanged(Programming::IGraphicsItem *)
 {
+    EditScope edit(this);
     const QList<DeviceBaseInfo> selection = controls()->getSigCurSelDevice();
     if (selection.isEmpty())
         return;

@@ -81,17 +81,15 @@ int kindOf(const WindowItem *window)
 
 void WindowItemManager::slot_undoAddItem(Programming::IGraphicsItem *item)
 {
-    m_undoStack->beginMacro(QString());
-    m_undoStack->push(new NewItemCommand(this, item));
-    m_undoStack->endMacro();
+    EditScope edit(this);
+    pushStep(new NewItemCommand(this, item));
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
 }
 
 void WindowItemManager::slot_undoRemoveItem(Programming::IItemManager::ItemList items)
 {
-    m_undoStack->beginMacro(QString());
-    m_undoStack->push(new RemoveItemCommand(this, items));
-    m_undoStack->endMacro();
+    EditScope edit(this);
+    pushStep(new RemoveItemCommand(this, items));
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
 }
 
@@ -125,6 +123,7 @@ void movedWindows(const QUndoCommand *step, bool redo, QList<QPair<WindowItem *,
 
 void WindowItemManager::undoItem(bool undo)
 {
+    EditScope edit(this);
     const QUndoCommand *step = nullptr;
     if (undo && m_undoStack->canUndo()) {
         step = m_undoStack->command(m_undoStack->index() - 1);
@@ -133,6 +132,8 @@ void WindowItemManager::undoItem(bool undo)
         step = m_undoStack->command(m_undoStack->index());
         m_undoStack->redo();
     }
+    if (step)
+        noteStackMove(undo, step);
     // An undo or redo whose place lies off every output now (the outputs changed) is
     // refused by the devices' records: the window shows what they hold, and the operator
     // is told why nothing moved.

@@ -826,9 +826,9 @@ bool WindowItemManager::updateSplicingDeviceScenceData(Programming::IGraphicsIte
             model->delDeviceWindowNum(device);
         }
     }
+    // Written with the move: the device left and the device entered answer one write.
     if (!left.isEmpty())
-        SendWriteMsgToController::sendWriteMsgToController(
-            left, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
+        sendToDevices(left, CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table);
     // A device draws a clone from its own clone table, so the table goes with the window.
     if (!clonesLeft.isEmpty())
         sendToDevices(clonesLeft, CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any);
@@ -1138,6 +1138,7 @@ void WindowItemManager::discardDroppedWindow(WindowItem *item)
 
 WindowItem *WindowItemManager::copyWindowItem()
 {
+    EditScope edit(this);
     auto *copied = dynamic_cast<WindowItem *>(m_copyWindowItem);
     auto *source = copied ? dynamic_cast<WindowModel *>(copied->getModel()) : nullptr;
     if (!source)

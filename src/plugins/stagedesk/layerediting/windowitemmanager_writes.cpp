@@ -1,0 +1,544 @@
+// Window writes awaited: an operator's edit of the windows keeps what the canvas and each
+// device's records were before it, sends its window writes as one write, and waits for
+// every device's answer. A device that refused is named, and gets back what it holds.
+#include "windowitemmanager.h"
+#include "windowitemmanager_p.h"
+
+#include "sendwritemsgtocontroller.h"
+#include "windowitem.h"
+#include "windowmodel.h"
+
+#include <commandkeys.h>
+#include <devicebookmodel.h>
+#include <devicecontroldatamodel.h>
+#include <devicescenesdata.h>
+#include <dispatch/maincontroller.h>
+#include <iconfigure.h>
+#include <igraphicsscene.h>
+#include <resultmodel.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <optional>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+using WindowItemManagerSync::currentGroup;
+
+int WindowItemManager::windowWriteWaitMs = 15000;
+
+// What an edit changes, as it was before, and the state of its write.
+struct WindowItemManager::WindowEditRecord
+{
+    // A window item as the edit found it; its place and stacking come from the records.
+    struct Window
+    {
+        QPointer<WindowItem> item;
+        int kind = kWindowKind;
+        WindowModel::InputMap inputs;
+        QMap<DeviceBaseInfo, int> numbers;
+        StateModel::StitchingWindow window;
+        StateModel::StitchingWindow stored;
+        QString text;
+        std::optional<StateModel::SourceCrop> crop;
+        StateModel::WindowImageQualityData quality;
+        int stacking = 0;
+        bool cloned = false;
+    };
+    // An undo stack move the edit made, taken back in reverse order.
+    struct StackMove
+    {
+        enum Kind { Pushed, Undone, Redone } kind = Pushed;
+        const QUndoCommand *step = nullptr;
+    };
+
+    QList<DeviceBaseInfo> group;
+    QMap<DeviceBaseInfo, DeviceScenesData *> scenes;
+    HeldRecords records;
+    QList<Window> windows;
+    QMap<DeviceBaseInfo, int> counts;
+    QList<StackMove> moves;
+    // The window writes the edit made: each device with the sub-command it is written.
+    QMap<DeviceBaseInfo, int> writes;
+
+    // The wait: the devices written, the batches expected and those that came.
+    QList<DeviceBaseInfo> written;
+    int expected = 0;
+    int came = 0;
+    StateModel::BatchVerdict verdict;
+    QList<DeviceBaseInfo> answered;
+};
+
+namespace {
+
+StateModel::DeviceBookModel *book()
+{
+    return StateModel::DeviceBookModel::getInstance();
+}
+
+// A write the device will carry out for all of them at once: one sub-command per write,
+// and where the edit wrote differently, the whole table (which holds every field).
+int mergedSub(const QMap<DeviceBaseInfo, int> &writes)
+{
+    int sub = writes.isEmpty() ? int(CommandKeys::Window::Table) : writes.first();
+    for (int each : writes)
+        if (each != sub)
+            return CommandKeys::Window::TableAfterEdit;
+    return sub;
+}
+
+bool live(DeviceBaseInfo device)
+{
+    book()->getDeviceBaseInfo(device);
+    return device.getIsOnlineState() && !device.getIsVirtualDevice();
+}
+
+} // namespace
+
+WindowItemManager::EditScope::EditScope(WindowItemManager *windows) : m_windows(windows)
+{
+    if (m_windows)
+        m_windows->beginWindowEdit();
+}
+
+WindowItemManager::EditScope::~EditScope()
+{
+    if (m_windows)
+        m_windows->endWindowEdit();
+}
+
+void WindowItemManager::beginWindowEdit()
+{
+    if (m_editDepth++ > 0 || m_takingBack)
+        return;
+    auto edit = std::make_shared<WindowEditRecord>();
+    edit->group = currentGroup();
+    const signed char mode = canvasMode();
+    for (DeviceBaseInfo device : edit->group) {
+        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode);
+        if (!data)
+            continue;
+        edit->scenes.insert(device, data);
+        edit->records.keep(data);
+    }
+    for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
+        auto *window = dynamic_cast<WindowItem *>(item);
+        WindowModel *model = window ? window->windowModel() : nullptr;
+        if (!model)
+            continue;
+        WindowEditRecord::Window held;
+        held.item = window;
+        held.inputs = *model->getInputInfoMap();
+        for (const DeviceBaseInfo &device : model->getDeviceBaseList())
+            held.numbers.insert(device, model->getDeviceWindowNum(device));
+        held.window = *model->getStitchWindowInfo();
+        held.stored = *model->getStoreStitchWindowInfo();
+        held.text = model->getText();
+        if (model->getSourceCrop())
+            held.crop = *model->getSourceCrop();
+        held.quality = *model->getWindowImageQualityData();
+        held.stacking = window->getPriorityNum();
+        held.cloned = model->getWindowCloneEnable();
+        edit->windows.append(held);
+    }
+    edit->counts = m_windowCountMap;
+    m_openEdit = edit;
+}
+
+void WindowItemManager::endWindowEdit()
+{
+    if (m_editDepth > 0 && --m_editDepth > 0)
+        return;
+    std::shared_ptr<WindowEditRecord> edit = std::move(m_openEdit);
+    m_openEdit.reset();
+    if (edit && !edit->writes.isEmpty())
+        flushWindowWrites(edit);
+}
+
+void WindowItemManager::pushStep(QUndoCommand *step)
+{
+    m_undoStack->beginMacro(QString());
+    m_undoStack->push(step);
+    m_undoStack->endMacro();
+    if (m_openEdit && m_undoStack->index() > 0)
+        m_openEdit->moves.append({WindowEditRecord::StackMove::Pushed, m_undoStack->command(m_undoStack->index() - 1)});
+}
+
+void WindowItemManager::flushQueuedWindowWrite()
+{
+    if (m_openEdit && !m_openEdit->writes.isEmpty() && !m_takingBack)
+        flushWindowWrites(m_openEdit);
+}
+
+void WindowItemManager::noteStackMove(bool undo, const QUndoCommand *step)
+{
+    if (m_openEdit)
+        m_openEdit->moves.append(
+            {undo ? WindowEditRecord::StackMove::Undone : WindowEditRecord::StackMove::Redone, step});
+}
+
+bool WindowItemManager::queueWindowWrite(const QList<DeviceBaseInfo> &devices, int subCmd)
+{
+    if (m_takingBack)
+        return true;
+    if (!m_openEdit)
+        return false;
+    for (const DeviceBaseInfo &device : devices) {
+        const auto it = m_openEdit->writes.constFind(device);
+        m_openEdit->writes.insert(device, it == m_openEdit->writes.constEnd() || *it == subCmd
+                                              ? subCmd
+                                              : int(CommandKeys::Window::TableAfterEdit));
+    }
+    return true;
+}
+
+void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit)
+{
+    QList<DeviceBaseInfo> devices = edit->writes.keys();
+    int sub = mergedSub(edit->writes);
+    edit->writes.clear();
+    if (m_windowWrite && m_windowWrite != edit) {
+        // A newer write drops the answers still due to the earlier one: the devices that
+        // have not answered are written again with it, the whole table they are to hold.
+        for (const DeviceBaseInfo &device : qAsConst(m_windowWrite->written))
+            if (!m_windowWrite->answered.contains(device) && !devices.contains(device)) {
+                devices.append(device);
+                sub = CommandKeys::Window::TableAfterEdit;
+            }
+        // The devices answer only the newest write of their model, which carries this
+        // edit and the one still waiting: the two are awaited, and taken back, as one.
+        std::shared_ptr<WindowEditRecord> earlier = std::move(m_windowWrite);
+        edit->records = earlier->records;
+        edit->windows = earlier->windows;
+        edit->counts = earlier->counts;
+        edit->moves = earlier->moves + edit->moves;
+        edit->written = earlier->written;
+        edit->verdict = earlier->verdict;
+        edit->answered = earlier->answered;
+        for (auto it = earlier->scenes.cbegin(); it != earlier->scenes.cend(); ++it)
+            if (!edit->scenes.contains(it.key()))
+                edit->scenes.insert(it.key(), it.value());
+    }
+    const CommonType::ST_CmdType key = CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub);
+    QList<DeviceBaseInfo> written;
+    for (const DeviceBaseInfo &device : devices) {
+        if (!live(device))
+            continue;
+        written.append(device);
+        if (!edit->written.contains(device))
+            edit->written.append(device);
+    }
+    const bool awaited = !written.isEmpty();
+    if (awaited) {
+        edit->expected = SendWriteMsgToController::writeBatchCount(edit->written);
+        edit->came = 0;
+        m_windowWrite = edit;
+        if (!m_windowWriteConnection)
+            m_windowWriteConnection = connect(StateModel::ResultModel::getInstance(),
+                                              &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                                              &WindowItemManager::onWindowWriteResult);
+    }
+    const int generation = ++m_windowWriteGeneration;
+    if (!SendWriteMsgToController::sendWriteMsgToController(devices, key)) {
+        // Nothing went out: every device keeps what it holds; virtual ones keep the edit.
+        QList<DeviceBaseInfo> refused;
+        for (DeviceBaseInfo device : devices) {
+            book()->getDeviceBaseInfo(device);
+            if (!device.getIsVirtualDevice())
+                refused.append(device);
+        }
+        if (m_windowWrite == edit) {
+            m_windowWrite.reset();
+            disconnect(m_windowWriteConnection);
+            m_windowWriteConnection = {};
+        }
+        if (!refused.isEmpty()) {
+            edit->written = devices;
+            settleEdit(*edit, refused, false);
+        }
+        return;
+    }
+    if (m_windowWrite == edit && edit->expected == 0) {
+        // No batch will report (no device is served): nothing to wait for.
+        m_windowWrite.reset();
+        disconnect(m_windowWriteConnection);
+        m_windowWriteConnection = {};
+        return;
+    }
+    if (!awaited || m_windowWrite != edit)
+        return; // nothing to wait for, or answered inside the send
+    QTimer::singleShot(windowWriteWaitMs, this, [this, generation] {
+        if (m_windowWrite && m_windowWriteGeneration == generation)
+            settleWindowWrite(true);
+    });
+}
+
+void WindowItemManager::onWindowWriteResult(bool ok, const QList<StateModel::st_ResultData> &results)
+{
+    const std::shared_ptr<WindowEditRecord> edit = m_windowWrite;
+    if (!edit)
+        return;
+    bool ours = false;
+    bool anyFailed = false;
+    QList<DeviceBaseInfo> inBatch;
+    for (const StateModel::st_ResultData &entry : results) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW || entry.operationType != CommonType::SYSMDL_OPERATE_WRITE)
+            continue;
+        const auto it = std::find(edit->written.cbegin(), edit->written.cend(), entry.device);
+        if (it == edit->written.cend())
+            continue;
+        ours = true;
+        inBatch.append(*it);
+        if (!edit->answered.contains(*it))
+            edit->answered.append(*it);
+        if (!entry.success) {
+            anyFailed = true;
+            if (!edit->verdict.failed.contains(*it))
+                edit->verdict.failed.append(*it);
+        }
+    }
+    // A batch failed as a whole, with no device named: none of its devices took it.
+    if (!ok && !anyFailed)
+        for (const DeviceBaseInfo &device : qAsConst(inBatch))
+            if (!edit->verdict.failed.contains(device))
+                edit->verdict.failed.append(device);
+    if (ours && ++edit->came >= edit->expected)
+        settleWindowWrite(false);
+}
+
+void WindowItemManager::settleWindowWrite(bool timedOut)
+{
+    const std::shared_ptr<WindowEditRecord> edit = std::move(m_windowWrite);
+    m_windowWrite.reset();
+    disconnect(m_windowWriteConnection);
+    m_windowWriteConnection = {};
+    if (!edit)
+        return;
+    QList<DeviceBaseInfo> refused = edit->verdict.failed;
+    if (timedOut)
+        for (const DeviceBaseInfo &device : qAsConst(edit->written))
+            if (!edit->answered.contains(device) && !refused.contains(device))
+                refused.append(device);
+    // A device lost meanwhile refused nothing: the operator is told it is offline, and it is
+    // read again when it comes back.
+    refused.erase(std::remove_if(refused.begin(), refused.end(), [](const DeviceBaseInfo &device) { return !live(device); }),
+                  refused.end());
+    if (!refused.isEmpty())
+        settleEdit(*edit, refused, timedOut);
+}
+
+void WindowItemManager::settleEdit(WindowEditRecord &edit, const QList<DeviceBaseInfo> &refused, bool timedOut)
+{
+    qWarning().noquote() << QStringLiteral("WindowItemManager: %1 of %2 devices refused the window write%3")
+                                .arg(refused.size())
+                                .arg(edit.written.size())
+                                .arg(timedOut ? QStringLiteral(" or did not answer") : QString());
+    takeBackRefused(edit, refused);
+    StateModel::BatchVerdict named;
+    for (DeviceBaseInfo device : refused) {
+        book()->getDeviceBaseInfo(device);
+        named.failed.append(device);
+    }
+    IConfigure::setStatusBarMsg(named.describe(QCoreApplication::translate("StageDeskTranslate", "Set window fail!")),
+                                QColor(Qt::red));
+}
+
+void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<DeviceBaseInfo> &refused)
+{
+    // A device that refused holds what it held before the edit.
+    for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
+        if (refused.contains(it.key()))
+            edit.records.restore(it.value());
+    QList<DeviceBaseInfo> took;
+    for (const DeviceBaseInfo &device : qAsConst(edit.written))
+        if (!refused.contains(device))
+            took.append(device);
+    const bool sameGroup = currentGroup() == edit.group;
+    if (!sameGroup) {
+        // The canvas shows another group now; its own records are what it is built from.
+        return;
+    }
+    // Where some members took the edit and others refused it, one window would lie in
+    // pieces the canvas cannot draw, and the next settling of the group would write the
+    // refused piece unasked: the edit is taken back on the whole group, and the members
+    // that took it are given back what they held.
+    for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
+        if (took.contains(it.key()))
+            edit.records.restore(it.value());
+    // The canvas built again while the write was on its way (a re-read, a clear): the items
+    // the edit found are gone, and the windows come from what each device holds.
+    // A clone comes back with its window only from the records, as the canvas draws it at a start.
+    const bool rebuilt = std::any_of(edit.windows.cbegin(), edit.windows.cend(),
+                                     [](const WindowEditRecord::Window &held) { return !held.item || held.cloned; });
+    m_takingBack = true;
+    if (!rebuilt) {
+        // The edit is undone as a whole and leaves no step; the
+        // windows it found are held meanwhile, so no step let go of frees one.
+        QList<QPointer<WindowItem>> kept;
+        for (const WindowEditRecord::Window &held : qAsConst(edit.windows))
+            if (held.item) {
+                holdItem(held.item);
+                kept.append(held.item);
+            }
+        bool stackKept = true;
+        for (int i = edit.moves.size() - 1; i >= 0 && stackKept; --i) {
+            const WindowEditRecord::StackMove &move = edit.moves.at(i);
+            const int index = m_undoStack->index();
+            switch (move.kind) {
+            case WindowEditRecord::StackMove::Pushed:
+                stackKept = index > 0 && index == m_undoStack->count() && m_undoStack->command(index - 1) == move.step;
+                if (stackKept) {
+                    const_cast<QUndoCommand *>(move.step)->setObsolete(true);
+                    m_undoStack->undo();
+                }
+                break;
+            case WindowEditRecord::StackMove::Undone:
+                stackKept = index < m_undoStack->count() && m_undoStack->command(index) == move.step;
+                if (stackKept)
+                    m_undoStack->redo();
+                break;
+            case WindowEditRecord::StackMove::Redone:
+                stackKept = index > 0 && m_undoStack->command(index - 1) == move.step;
+                if (stackKept)
+                    m_undoStack->undo();
+                break;
+            }
+        }
+        // What the steps did again is overruled by what the devices held before the edit.
+        for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
+            if (refused.contains(it.key()) || took.contains(it.key()))
+                edit.records.restore(it.value());
+        restoreWindowItems(edit);
+        for (const QPointer<WindowItem> &item : qAsConst(kept))
+            if (item)
+                releaseItem(item);
+        if (!stackKept)
+            dropUndoSteps();
+    } else {
+        // The canvas was built again meanwhile: the windows are drawn from what each holds.
+        rebuildWindowsAsHeld();
+    }
+    m_takingBack = false;
+    if (!took.isEmpty())
+        SendWriteMsgToController::sendWriteMsgToController(
+            took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
+    if (getScene()) {
+        getScene()->update();
+        emit getScene()->selectionChanged();
+    }
+    getIsPresetEmptyAndSignal();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+    emit signal_lockedWindowsChanged();
+    emit signal_isShowWindowSwap(getIsShowWindowSwapButton());
+}
+
+void WindowItemManager::restoreWindowItems(const WindowEditRecord &edit)
+{
+    const signed char mode = canvasMode();
+    const bool spliced = edit.group.size() > 1;
+    // Windows the edit brought go; those it took off come back.
+    const ItemList now = getItemListByType(kWindowKind);
+    for (Programming::IGraphicsItem *item : now) {
+        const bool held = std::any_of(edit.windows.cbegin(), edit.windows.cend(),
+                                      [item](const WindowEditRecord::Window &w) { return w.item == item; });
+        if (held)
+            continue;
+        deleteItem(kWindowKind, item);
+        if (auto *window = dynamic_cast<WindowItem *>(item))
+            WindowPlacement::takeOff(window);
+        if (m_copyWindowItem == item)
+            m_copyWindowItem = nullptr;
+        // No step holds it once its own goes; a step that still does frees it later.
+        holdItem(item);
+        releaseItem(item);
+    }
+    const ItemList present = getItemListByType(kWindowKind);
+    for (const WindowEditRecord::Window &held : edit.windows) {
+        WindowItem *window = held.item;
+        WindowModel *model = window ? window->windowModel() : nullptr;
+        if (!model)
+            continue;
+        WindowModel::InputMap inputs = held.inputs;
+        model->setInputInfoMap(inputs);
+        model->clearWindowNumList();
+        for (auto it = held.numbers.cbegin(); it != held.numbers.cend(); ++it)
+            if (it.value() >= 0)
+                model->addDeviceWindowNum(it.key(), it.value());
+        StateModel::StitchingWindow record = held.window;
+        *model->getStoreStitchWindowInfo() = held.stored;
+        model->setText(held.text);
+        window->setText(held.text);
+        model->setSourceCrop(held.crop ? &*held.crop : nullptr);
+        *model->getWindowImageQualityData() = held.quality;
+        // Place, size and stacking as the first device's record holds them.
+        const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
+        DeviceBaseInfo first = devices.value(0);
+        DeviceScenesData *data = edit.scenes.value(first, nullptr);
+        if (!data && !devices.isEmpty())
+            data = getCurDeviceSceneData(first, m_presetIndex, mode);
+        StateModel::StitchingWindow stored;
+        const int number = spliced ? held.numbers.value(first, -1) : held.window.getWindowNum();
+        const bool found = data && data->getWindowDataInfo(stored, number);
+        QPointF at = window->scenePos();
+        if (found) {
+            at = m_placement.canvasPlace(first, stored);
+            record.setLocation(WindowPlacement::rounded(at));
+            record.setSize(stored.getSize());
+            if (!spliced)
+                record.setWindowPriority(stored.getWindowPriority());
+        }
+        model->setStitchWindowInfo(record);
+        if (std::find(present.begin(), present.end(), window) == present.end())
+            addItem(kWindowKind, window);
+        if (window->scene() || window->parentItem())
+            m_placement.moveTo(window, at);
+        else
+            m_placement.put(window, at);
+        m_placement.follow(window);
+        // The size the device holds, also one the limits of a changed output would cut.
+        window->setWidth(record.getSize().width());
+        window->setHeight(record.getSize().height());
+        model->setPos(window->scenePos());
+        if (found && !spliced) {
+            window->setPriorityNum(stored.getWindowPriority());
+            window->setPriority(window->getDefaultPriority() + stored.getWindowPriority() * window->getPriortyStep());
+        } else {
+            // A spliced window's stacking is the canvas's own number over its members.
+            window->setPriorityNum(held.stacking);
+            window->setPriority(window->getDefaultPriority() + held.stacking * window->getPriortyStep());
+        }
+        if (isSupportAnyPositionWindow())
+            window->updateValidReginPoly();
+        window->update();
+    }
+    if (spliced)
+        compactWindowStacking();
+    // A clone is drawn over its window's place and size as they are back.
+    for (int kind : {kCopyCloneKind, kMirrorCloneKind})
+        for (Programming::IGraphicsItem *item : getItemListByType(kind))
+            if (auto *clone = dynamic_cast<WindowItem *>(item))
+                if (WindowItem *main = clone->getMainWinItem())
+                    clone->slot_changeCloneWindowRectbyItemWithouSend(main);
+    m_windowCountMap = edit.counts;
+}
+
+void WindowItemManager::rebuildWindowsAsHeld()
+{
+    // Nothing may name the items about to go: no step, no copy.
+    dropUndoSteps();
+    m_copyWindowItem = nullptr;
+    hideItemByType(kWindowKind);
+    hideItemByType(kCopyCloneKind);
+    hideItemByType(kMirrorCloneKind);
+    m_windowCountMap.clear();
+    for (const DeviceBaseInfo &device : currentGroup())
+        initOneDeviceWindowData(device);
+    // Built as held: a window is not fitted, moved or written here.
+    m_fitToCheck.clear();
+    compactWindowStacking();
+}
