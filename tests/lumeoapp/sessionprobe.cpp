@@ -569,6 +569,11 @@ private:
             }
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + by);
             QGraphicsItem *item = windows.first();
+            // Moved by the drag itself: done at once, before a refusal takes it back.
+            if (item->pos() != before) {
+                say(QStringLiteral("done move"));
+                return;
+            }
             int polls = 0;
             m_waiting = [item, before, polls]() mutable {
                 const bool there = windowsOn(canvas(QStringLiteral("PVW"))).contains(item);

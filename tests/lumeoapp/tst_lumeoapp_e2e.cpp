@@ -1397,8 +1397,26 @@ public:
     // The current scenes the device shows (and a program reads back at its start).
     QStringList pvwScene() { return heldWindows(ask(QStringLiteral("scene 1 2"), QStringLiteral("scene 1 2 "))); }
     QStringList pgmScene() { return heldWindows(ask(QStringLiteral("scene 1 3"), QStringLiteral("scene 1 3 "))); }
+    // From now on the device refuses every request naming `address`, until accept().
+    bool refuse(quint32 address)
+    {
+        const QString at = QString::number(address, 16).toUpper();
+        return tell(QStringLiteral("refuse ") + at, QStringLiteral("refusing ") + at);
+    }
+    bool accept() { return tell(QStringLiteral("accept"), QStringLiteral("accepting")); }
 
 private:
+    // True once the device answered `command` with the line `answer`.
+    bool tell(const QString &command, const QString &answer)
+    {
+        m_output += QString::fromLocal8Bit(m_process.readAll());
+        m_output.clear();
+        m_process.write((command + QLatin1Char('\n')).toLatin1());
+        return LumeoTest::waitUntil([&] {
+            m_output += QString::fromLocal8Bit(m_process.readAll());
+            return m_output.split(QLatin1Char('\n')).mid(0, m_output.count(QLatin1Char('\n'))).contains(answer);
+        }, 10000);
+    }
     // The bytes of the answer line that starts with `head`, after its third word.
     QByteArray ask(const QString &command, const QString &head)
     {
@@ -1736,6 +1754,39 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_NE(shownWindows(pvw), shownWindows(pgm));
     transition(QStringLiteral("take"), 0x00);
     shoot(QStringLiteral("08-take-again"));
+
+    // A move the device refuses: the operator is told which device refused, the window is
+    // back where the device holds it, and the next edit the device takes (the panel's X)
+    // does not carry the refused move along.
+    const QStringList beforeRefusal = shownWindows(pvw);
+    ASSERT_TRUE(emulator->refuse(kWindowTable));
+    act(QStringLiteral("move 40 30"));
+    QString refusal;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        refusal = probe->step(QStringLiteral("status"), 10000);
+        return refusal.contains(QStringLiteral("Set window fail!"));
+    }, 20000)) << "the refusal is not told: " << refusal.toStdString();
+    note(QStringLiteral("move refused"), refusal);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Set window fail! (")) && refusal.contains(QLatin1Char(')')))
+        << "the refusing device is not named: " << refusal.toStdString();
+    agree(QStringLiteral("move refused"));
+    EXPECT_EQ(shownWindows(pvw), beforeRefusal) << "the refused move stayed on the canvas";
+    shoot(QStringLiteral("08-move-refused"));
+    ASSERT_TRUE(emulator->accept());
+    act(QStringLiteral("select"));
+    act(QStringLiteral("panel-x 100"));
+    agree(QStringLiteral("X edited after the refusal"));
+    const QStringList afterX = shownWindows(pvw);
+    QStringList gone = beforeRefusal, added = afterX;
+    for (const QString &w : beforeRefusal)
+        added.removeOne(w);
+    for (const QString &w : afterX)
+        gone.removeOne(w);
+    ASSERT_EQ(added.size(), 1) << "before " << beforeRefusal.join(' ').toStdString() << ", after " << afterX.join(' ').toStdString();
+    ASSERT_EQ(gone.size(), 1);
+    EXPECT_EQ(added.first().section(QLatin1Char(','), 1), gone.first().section(QLatin1Char(','), 1))
+        << "the X edit carried the refused move: " << gone.first().toStdString() << " -> " << added.first().toStdString();
+    transition(QStringLiteral("take"), 0x00);
 
     // The Input and Output dialogs open and close again.
     for (const QString &dialog : {QStringLiteral("Input"), QStringLiteral("Output")}) {

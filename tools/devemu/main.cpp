@@ -63,6 +63,9 @@ const char kUsage[] =
     "                          scene N KIND   answers \"scene N KIND HEX\": the windows of the stored\n"
     "                          scene (N, KIND) of the preset store, laid out as the window table\n"
     "                          (nothing after KIND when there is none)\n"
+    "                          refuse ADDR    the device refuses (NAK) every request naming\n"
+    "                          register ADDR (hex) until \"accept\"; answers \"refusing ADDR\"\n"
+    "                          accept         takes every request again; answers \"accepting\"\n"
     "  --state FILE            what the device keeps while switched off: its memory and its\n"
     "                          preset and file stores are taken from FILE at start (when it\n"
     "                          exists) and written to it when the program stops\n"
@@ -326,6 +329,23 @@ int main(int argc, char **argv)
                         std::cout << digits[b >> 4] << digits[b & 15];
                     }
                     std::cout << std::endl;
+                    continue;
+                }
+                if (verb == "refuse" || verb == "accept") {
+                    const std::optional<unsigned long> at =
+                        verb == "refuse" ? number(("0x" + address).c_str(), 0xFFFFFFFFul) : std::nullopt;
+                    std::lock_guard<std::mutex> lock(outputLock);
+                    if (verb == "refuse" && (address.empty() || !at)) {
+                        std::cout << "error: refuse ADDR" << std::endl;
+                        continue;
+                    }
+                    if (at) {
+                        device.injectStandingFaultAtAddress(static_cast<std::uint32_t>(*at), devemu::Fault::nak());
+                        std::cout << "refusing " << address << std::endl;
+                    } else {
+                        device.clearFaults();
+                        std::cout << "accepting" << std::endl;
+                    }
                     continue;
                 }
                 if (verb == "peek") {
