@@ -3717,6 +3717,18 @@ protected:
     SplicedSystemFlow() { wholeToolStrip = true; }
 };
 
+// The main window without its start, its device check stopped: it tells the results of
+// the writes, as once its start has run (its start would also read every device again).
+std::unique_ptr<LumeoCore::Internal::MainWindow> windowTellingResults()
+{
+    auto window = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    window->stopCheckHWDAtaChangedTimer();
+    EXPECT_TRUE(QObject::connect(StateModel::ResultModel::getInstance(),
+                                 SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
+                                 window.get(), SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>))));
+    return window;
+}
+
 // The pair with the main window's status bar, where the results of the canvas's own
 // writes are told.
 class SplicedLayoutFlow : public SplicedGroupFlow
@@ -3727,15 +3739,8 @@ protected:
         SplicedGroupFlow::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
-        mainWindow->stopCheckHWDAtaChangedTimer();
+        mainWindow = windowTellingResults();
         bar = mainWindow->fancyWidget();
-        // The window tells the results of the writes, as once its start has run (its start
-        // would also read every device again).
-        ASSERT_TRUE(QObject::connect(StateModel::ResultModel::getInstance(),
-                                     SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
-                                     mainWindow.get(),
-                                     SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>))));
     }
     void TearDown() override
     {
@@ -5128,13 +5133,8 @@ protected:
         Base::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
-        mainWindow->stopCheckHWDAtaChangedTimer();
+        mainWindow = windowTellingResults();
         bar = mainWindow->fancyWidget();
-        ASSERT_TRUE(QObject::connect(StateModel::ResultModel::getInstance(),
-                                     SIGNAL(signal_ResultModel_Changed(bool, QList<StateModel::st_ResultData>)),
-                                     mainWindow.get(),
-                                     SLOT(slot_ResultModel_Changed(bool, QList<StateModel::st_ResultData>))));
     }
     void TearDown() override
     {

@@ -638,6 +638,9 @@ private:
     void restoreWindowItems(const WindowEditRecord &edit);
     // The windows built again from the records, with no write and no undo step.
     void rebuildWindowsAsHeld();
+    // Every window item goes, with the steps and the copy that name them, and the windows
+    // of `devices` are built again from their records.
+    void rebuildWindowsOf(const QList<StateModel::DeviceBaseInfo> &devices);
     int m_editDepth = 0;
     // Set while a refused edit is taken back: nothing is written.
     bool m_takingBack = false;

@@ -527,7 +527,7 @@ void WindowItemManager::restoreWindowItems(const WindowEditRecord &edit)
     m_windowCountMap = edit.counts;
 }
 
-void WindowItemManager::rebuildWindowsAsHeld()
+void WindowItemManager::rebuildWindowsOf(const QList<DeviceBaseInfo> &devices)
 {
     // Nothing may name the items about to go: no step, no copy.
     dropUndoSteps();
@@ -536,8 +536,13 @@ void WindowItemManager::rebuildWindowsAsHeld()
     hideItemByType(kCopyCloneKind);
     hideItemByType(kMirrorCloneKind);
     m_windowCountMap.clear();
-    for (const DeviceBaseInfo &device : currentGroup())
+    for (const DeviceBaseInfo &device : devices)
         initOneDeviceWindowData(device);
+}
+
+void WindowItemManager::rebuildWindowsAsHeld()
+{
+    rebuildWindowsOf(currentGroup());
     // Built as held: a window is not fitted, moved or written here.
     m_fitToCheck.clear();
     compactWindowStacking();

@@ -1010,14 +1010,7 @@ void WindowItemManager::refreshDelDeviceData(QList<DeviceBaseInfo> &devList)
     for (const DeviceBaseInfo &device : devList)
         staying.removeAll(device);
     if (!staying.isEmpty() && (!leaving.isEmpty() || staying.size() == 1)) {
-        dropUndoSteps();
-        m_copyWindowItem = nullptr;
-        hideItemByType(kWindowKind);
-        hideItemByType(kCopyCloneKind);
-        hideItemByType(kMirrorCloneKind);
-        m_windowCountMap.clear();
-        for (const DeviceBaseInfo &device : staying)
-            initOneDeviceWindowData(device);
+        rebuildWindowsOf(staying);
         checkBuiltWindowsFit();
         compactWindowStacking();
         initSelectItem();
