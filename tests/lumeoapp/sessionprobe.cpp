@@ -583,14 +583,15 @@ private:
                 return true;
             };
         } else if (step == QLatin1String("panel-x")) {
-            // The window group's X field: the one that shows the selected window's X.
+            // The window group's X field, showing the selected window's X (the cut and mask
+            // groups may show the same number).
             QString x;
             for (QGraphicsItem *w : windowsOn(canvas(QStringLiteral("PVW"))))
                 if (w->isSelected())
                     x = QString::number(qRound(w->pos().x()));
             QAbstractSpinBox *box = nullptr;
             for (QWidget *w : QApplication::allWidgets()) {
-                if (!w->inherits("GatherWidget") || !w->isVisible())
+                if (!w->inherits("GatherWidget") || !w->isVisible() || w->objectName() != QLatin1String("WindowRectEditor"))
                     continue;
                 bool inPanel = false;
                 for (QWidget *up = w; up && !inPanel; up = up->parentWidget())

@@ -1782,7 +1782,8 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         added.removeOne(w);
     for (const QString &w : afterX)
         gone.removeOne(w);
-    ASSERT_EQ(added.size(), 1) << "before " << beforeRefusal.join(' ').toStdString() << ", after " << afterX.join(' ').toStdString();
+    ASSERT_EQ(added.size(), 1) << "before " << beforeRefusal.join(' ').toStdString() << ", after " << afterX.join(' ').toStdString()
+                               << "\n" << inst.log().right(8000).toStdString();
     ASSERT_EQ(gone.size(), 1);
     EXPECT_EQ(added.first().section(QLatin1Char(','), 1), gone.first().section(QLatin1Char(','), 1))
         << "the X edit carried the refused move: " << gone.first().toStdString() << " -> " << added.first().toStdString();
