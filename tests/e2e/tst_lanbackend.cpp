@@ -115,7 +115,7 @@ TEST(LanBackEnd, DeviceInTheOtherNamespaceIsFoundServesReadsAndWritesAndReturnsA
 
     // The link drops mid-request: a failed package, the device leaves the table, and
     // the next discovery finds it again.
-    device.injectFault(device.requestCount() + 1, Fault::reset());
+    device.injectFaultAtAddress(kRegister, Fault::reset());
     got = send(readPackage(packages, key, kRegister, 16, 5000));
     EXPECT_FALSE(isOk(got));
     ASSERT_TRUE(waitUntil([&] { return !client.hasDevice(key); }, kDiscoveryMs));

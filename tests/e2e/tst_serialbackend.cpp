@@ -341,8 +341,9 @@ TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)
     const QByteArray stored = pattern(16, 4);
     devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
 
-    // No reply: the package ends as timed out, with no data; the next read is fine.
-    devices[0]->injectFault(devices[0]->requestCount() + 1, Fault::silence());
+    // No reply: the package ends as timed out, with no data; the next read is fine. Each
+    // fault aims at the test's own register: the server's polls reach the device too.
+    devices[0]->injectFaultAtAddress(kRegister, Fault::silence());
     Completion got = read(0, kRegister, 16, 600);
     EXPECT_EQ(got.comm, int(OrinEnum::CommResults::timeout)) << got;
     EXPECT_EQ(got.pack, int(OrinEnum::PackageResults::cancelWait)) << got;
@@ -353,7 +354,7 @@ TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)
 
     // Refused: the transfer itself went well and the device's ACK byte tells the
     // refusal; a refused write stores nothing.
-    devices[0]->injectFault(devices[0]->requestCount() + 1, Fault::nak(EmulatedDevice::kAckRefused));
+    devices[0]->injectFaultAtAddress(kRegister, Fault::nak(EmulatedDevice::kAckRefused));
     got = roundTrip(writePackage(*packages, keys[0], kRegister, QByteArray(16, '\x55')));
     EXPECT_EQ(got.comm, int(OrinEnum::CommResults::ok)) << got;
     EXPECT_EQ(got.ack, unsigned(EmulatedDevice::kAckRefused)) << got;
@@ -381,7 +382,7 @@ TEST_F(SerialBackEnd, TimeOutNakAndDeviceLossEndThePackageAndTheDeviceComesBack)
 
     // The device goes away in the middle of a request: the package ends with a
     // failure, the device leaves the table, and it returns when it is plugged in again.
-    devices[0]->injectFault(devices[0]->requestCount() + 1, Fault::close());
+    devices[0]->injectFaultAtAddress(kRegister, Fault::close());
     got = read(0, kRegister, 16, 5000);
     EXPECT_NE(got.comm, int(OrinEnum::CommResults::ok)) << got;
     EXPECT_NE(got.pack, int(OrinEnum::PackageResults::ok)) << got;
