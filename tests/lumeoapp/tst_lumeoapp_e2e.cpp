@@ -1632,6 +1632,15 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         return answer;
     };
     auto shoot = [&](const QString &name) { act(QStringLiteral("shot ") + name); };
+    // The status bar's texts once they hold `text`, within `ms`.
+    auto toldOnStatusBar = [&](const QString &text, int ms) {
+        QString told;
+        EXPECT_TRUE(LumeoTest::waitUntil([&] {
+            told = probe->step(QStringLiteral("status"), 10000);
+            return told.contains(text);
+        }, ms)) << "\"" << text.toStdString() << "\" not told on the status bar: " << told.toStdString();
+        return told;
+    };
 
     // The canvases show the scenes the device holds; its window table is written by the
     // first edit.
@@ -1761,11 +1770,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     const QStringList beforeRefusal = shownWindows(pvw);
     ASSERT_TRUE(emulator->refuse(kWindowTable));
     act(QStringLiteral("move 40 30"));
-    QString refusal;
-    EXPECT_TRUE(LumeoTest::waitUntil([&] {
-        refusal = probe->step(QStringLiteral("status"), 10000);
-        return refusal.contains(QStringLiteral("Set window fail!"));
-    }, 20000)) << "the refusal is not told: " << refusal.toStdString();
+    const QString refusal = toldOnStatusBar(QStringLiteral("Set window fail!"), 20000);
     note(QStringLiteral("move refused"), refusal);
     EXPECT_TRUE(refusal.contains(QStringLiteral("Set window fail! (")) && refusal.contains(QLatin1Char(')')))
         << "the refusing device is not named: " << refusal.toStdString();
@@ -1894,11 +1899,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     note(QStringLiteral("answer Yes"), sure);
     EXPECT_TRUE(sure.startsWith(QStringLiteral("done answer")) && !sure.contains(QStringLiteral("no-box")))
         << "the operator is asked whether to reset: " << sure.toStdString();
-    QString told;
-    EXPECT_TRUE(LumeoTest::waitUntil([&] {
-        told = probe->step(QStringLiteral("status"), 10000);
-        return told.contains(QStringLiteral("Restore factory settings"));
-    }, 60000)) << "nothing told on the status bar: " << told.toStdString();
+    const QString told = toldOnStatusBar(QStringLiteral("Restore factory settings"), 60000);
     note(QStringLiteral("restore factory"), told);
     EXPECT_TRUE(told.contains(QStringLiteral("Restore factory settings successful!"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("settings fail!"))) << told.toStdString();
