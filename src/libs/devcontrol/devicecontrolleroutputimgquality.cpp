@@ -161,7 +161,8 @@ void DeviceControllerOutputImgQuality::slot_CompletedOperDataForHW(void *, Packa
             || !HXProtocolParser::Parse_VideoControlOutputImageQualityData(static_cast<PackageRequestReadData *>(e),
                                                                             token->count, &bytes)
             || !data) {
-            record(token, false, CommonType::SYSMDL_OPERATE_READ, e);
+            // Failures after the count step carry no package: their codes are not logged.
+            record(token, false, CommonType::SYSMDL_OPERATE_READ);
         } else {
             ImageQualityAdjustment adjustment;
             OrinCommonTransform::bytesToImageOutputimgQualityAdjustment(adjustment, bytes.mid(1, RecordSize));
@@ -174,7 +175,7 @@ void DeviceControllerOutputImgQuality::slot_CompletedOperDataForHW(void *, Packa
             record(token, true, CommonType::SYSMDL_OPERATE_READ);
         }
     } else if (e->getTag() == m_writeTag) {
-        record(token, ok, CommonType::SYSMDL_OPERATE_WRITE, e);
+        record(token, ok, CommonType::SYSMDL_OPERATE_WRITE);
     } else {
         delete token;
     }

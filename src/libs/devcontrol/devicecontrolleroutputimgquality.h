@@ -15,8 +15,8 @@ class DEVCONTROL_EXPORT DeviceControllerOutputImgQuality : public DeviceControll
     Q_OBJECT
 public:
     static constexpr int RecordSize = 20;
-    // Records that fit between the count byte and the window records at 0x13050401.
-    static constexpr int MaxRecords = (0x13050401 - 0x13050201) / RecordSize;
+    // The count byte is signed: a count of 128 or more names no records to read.
+    static constexpr int MaxRecords = 127;
 
     DeviceControllerOutputImgQuality();
     DeviceControllerOutputImgQuality(IZelServerBaseProxy *proxy, double protocolVersion);

@@ -46,11 +46,10 @@ void DeviceControllerOutputTimingData::record(TampInfo *token, bool ok, CommonTy
     delete token;
 }
 
-bool DeviceControllerOutputTimingData::getOutPutTimingDataInfo(QByteArray const &block, OutputTimingData &timing)
+void DeviceControllerOutputTimingData::getOutPutTimingDataInfo(QByteArray const &block, OutputTimingData &timing)
 {
+    // Entries beyond the end of the block read as zero.
     const int count = block.isEmpty() ? 0 : quint8(block.at(0));
-    if (1 + EntrySize * count > block.size())
-        return false;
     QList<EveryTimingData> list;
     for (int i = 0; i < count; ++i) {
         const QByteArray entry = block.mid(1 + EntrySize * i, EntrySize);
@@ -72,7 +71,6 @@ bool DeviceControllerOutputTimingData::getOutPutTimingDataInfo(QByteArray const 
     }
     timing.setOutputTotalNumber(count);
     timing.setTiningDataList(list);
-    return true;
 }
 
 void DeviceControllerOutputTimingData::readDeviceInfo(int)
@@ -174,12 +172,13 @@ void DeviceControllerOutputTimingData::slot_CompletedOperWindowEexpandInfo(void 
         OutputTimingData timing;
         if (!ok
             || !HXProtocolParser::Parse_VideoControlOutputTimingData(static_cast<PackageRequestReadData *>(e), &block,
-                                                                      &length)
-            || !getOutPutTimingDataInfo(block, timing)) {
+                                                                      &length)) {
             record(token, false, CommonType::SYSMDL_OPERATE_READ, e);
         } else {
-            if (DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(token->m_devInfo))
+            if (DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(token->m_devInfo)) {
+                getOutPutTimingDataInfo(block, timing);
                 data->setOutputTimingData(timing);
+            }
             record(token, true, CommonType::SYSMDL_OPERATE_READ);
         }
     } else {

@@ -26,8 +26,8 @@ public:
 
     void setCmdToTimingSeting(TampInfo *token, StateModel::OutputTimingData const &timing);
     void setCmdToPolaritySet(TampInfo *token, StateModel::OutputTimingData const &timing);
-    // Decodes the entries the block holds; false when its count names more.
-    static bool getOutPutTimingDataInfo(QByteArray const &block, StateModel::OutputTimingData &timing);
+    // Decodes the entries its count names; fields beyond the block read as zero.
+    static void getOutPutTimingDataInfo(QByteArray const &block, StateModel::OutputTimingData &timing);
 
 private slots:
     void slot_CompletedOperWindowEexpandInfo(void *sender, PackageBase *e);

@@ -145,12 +145,6 @@ void DeviceControllerScreen::slot_CompletedReadOperateDataFromHW(void *, Package
     const em_OutputModel model = outputModelOf(data);
     const int stride = (usesOutputModel() && model == 1) ? 2 * RecordSize : RecordSize;
     const int count = quint8(block.at(0));
-    // A count whose records would not fit the block is not the device's structure.
-    if (count > 0 && HeaderSize + stride * (count - 1) + RecordSize > block.size()) {
-        record(token, false, CommonType::SYSMDL_OPERATE_READ, e, NotifyNone);
-        HXProtocolParser::DeletcPackage(e);
-        return;
-    }
     OutputMosaicInfo mosaic;
     data->getOutputMosaicInfo(mosaic);
     mosaic.setScreenCount(count);
@@ -159,7 +153,8 @@ void DeviceControllerScreen::slot_CompletedReadOperateDataFromHW(void *, Package
     if (usesOutputModel())
         mosaic.setOutputModel(model);
     QList<OutputInfo> outputs;
-    for (int i = 0; i < count; ++i) {
+    // Only the records that lie within the reply are decoded.
+    for (int i = 0; i < count && HeaderSize + stride * i + RecordSize <= block.size(); ++i) {
         OutputInfo output;
         OrinCommonTransform::bytesToVideoControlScreenInfo(&output, block.mid(HeaderSize + stride * i, RecordSize));
         outputs.append(output);

@@ -176,14 +176,34 @@ TEST_P(OutputControllers, ScreenGoldensAndThePgmCopy)
     ASSERT_EQ(readOutputs.size(), 4);
     EXPECT_EQ(readOutputs.at(3).getSize(), QSize(1920, 1080));
 
-    // A count whose records do not fit the block is refused and stores nothing.
-    QByteArray hostile(256, '\0');
-    hostile[0] = char(11);
-    images.setBytes(keyOf(device), 0x13030000, hostile);
-    Reports refused;
-    ASSERT_TRUE(run(controller, {device}, false, 0, refused));
-    EXPECT_FALSE(refused.success(0));
-    EXPECT_EQ(mosaicOf(device).getScreenCount(), 4);
+    // A count naming more records than the block holds: those within it are decoded.
+    struct Overcount
+    {
+        int outputModel;
+        int count;
+        int decoded;
+    };
+    for (const Overcount &c : {Overcount{0, 25, 20}, Overcount{1, 11, 10}, Overcount{0, 255, 20}}) {
+        SCOPED_TRACE(testing::Message() << "output model " << c.outputModel << ", count " << c.count);
+        global.setEmOutputModel(em_OutputModel(c.outputModel));
+        controlData(device)->setGlobalInfo(global);
+        const int stride = c.outputModel == 1 ? 24 : 12;
+        QByteArray over(256, '\0');
+        over[0] = char(c.count);
+        over[1] = 1;
+        over[2] = char(c.decoded);
+        for (int i = 0; i < c.decoded; ++i)
+            over.replace(16 + stride * i, 12, block.mid(16 + 12 * (i % 4), 12));
+        images.setBytes(keyOf(device), 0x13030000, over);
+        Reports overRead;
+        ASSERT_TRUE(run(controller, {device}, false, 0, overRead));
+        EXPECT_TRUE(overRead.success(0));
+        EXPECT_EQ(mosaicOf(device).getScreenCount(), c.count);
+        QList<StateModel::OutputInfo> decoded;
+        mosaicOf(device).getOutputInfoList(decoded);
+        ASSERT_EQ(decoded.size(), c.decoded);
+        EXPECT_EQ(decoded.last().getSize(), QSize(1920, 1080));
+    }
 }
 
 TEST_P(OutputControllers, Wg41ScreenCarriesTheOutputMap)
@@ -259,12 +279,21 @@ TEST_P(OutputControllers, TimingAndPolarityGoldens)
     ASSERT_EQ(stored.getTiningDataList().size(), 2);
     EXPECT_EQ(stored.getTiningDataList().at(1).getIPolarity(), 5);
     EXPECT_EQ(stored.getTiningDataList().at(1).getITimingHtotal(), 2200);
-    block[0] = char(200);
-    images.setBytes(keyOf(device), 0x13040100, block);
-    Reports hostile;
-    ASSERT_TRUE(run(controller, {device}, false, 0, hostile));
-    EXPECT_FALSE(hostile.success(0));
-    EXPECT_EQ(controlData(device)->getOutputTimingData().getTiningDataList().size(), 2);
+    // A count beyond the block's five entries: the entries past its end read as zero.
+    for (int count : {7, 255}) {
+        SCOPED_TRACE(count);
+        block[0] = char(count);
+        images.setBytes(keyOf(device), 0x13040100, block);
+        Reports over;
+        ASSERT_TRUE(run(controller, {device}, false, 0, over));
+        EXPECT_TRUE(over.success(0));
+        const StateModel::OutputTimingData wide = controlData(device)->getOutputTimingData();
+        EXPECT_EQ(wide.getOutputTotalNumber(), count);
+        ASSERT_EQ(wide.getTiningDataList().size(), count);
+        EXPECT_EQ(wide.getTiningDataList().at(1).getITimingHtotal(), 2200);
+        EXPECT_EQ(wide.getTiningDataList().at(5).getITimingHtotal(), 0);
+        EXPECT_EQ(wide.getTiningDataList().last().getIPolarity(), 0);
+    }
 }
 
 TEST_P(OutputControllers, OutputImageQualityReportsOnceWithTheRecord)
@@ -300,6 +329,57 @@ TEST_P(OutputControllers, OutputImageQualityReportsOnceWithTheRecord)
             lengths.append(r.length);
     EXPECT_EQ(lengths, (QList<int>{1, 41}));
     EXPECT_EQ(mosaicOf(device).getOutputResolution().getOutputImageQualityData().getBright(), 66);
+
+    // Any count the signed count byte can give is read as 1 + 20 x count bytes; a larger
+    // one names no records and fails.
+    struct CountCase
+    {
+        int count;
+        bool read;
+    };
+    for (const CountCase &c : {CountCase{30, true}, CountCase{127, true}, CountCase{128, false}}) {
+        SCOPED_TRACE(c.count);
+        QByteArray many(1 + 20 * c.count, '\0');
+        many[0] = char(c.count);
+        many[1 + 1] = char(c.count);
+        images.setBytes(keyOf(device), 0x13050200, many);
+        images.clearRecords();
+        Reports counted;
+        ASSERT_TRUE(run(controller, {device}, false, 0, counted));
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return TampInfo::liveCount() == liveTokensBefore; }));
+        EXPECT_EQ(counted.success(0), c.read);
+        QList<int> asked;
+        for (const auto &r : images.readsOf(0x13050200))
+            asked.append(r.length);
+        EXPECT_EQ(asked, c.read ? (QList<int>{1, 1 + 20 * c.count}) : QList<int>{1});
+        if (c.read)
+            EXPECT_EQ(mosaicOf(device).getOutputResolution().getOutputImageQualityData().getBright(), c.count);
+    }
+
+    // Only a failed count read logs its package's codes; a failed write carries no package.
+    struct Refusal
+    {
+        const char *name;
+        quint32 address;
+        bool write;
+        bool codesLogged;
+    };
+    for (const Refusal &c : {Refusal{"count read", 0x13050200, false, true},
+                             Refusal{"record write", RegisterImageResponder::AnyWrite, true, false}}) {
+        SCOPED_TRACE(c.name);
+        images.setFault(c.address, RegisterImageResponder::Fault::AckError, 1);
+        Reports refused;
+        QStringList lines;
+        {
+            logcapture::QtMessageCapture capture;
+            ASSERT_TRUE(run(controller, {device}, c.write, 0, refused));
+            lines = capture.messages();
+        }
+        images.clearFaults();
+        EXPECT_FALSE(refused.success(0));
+        EXPECT_EQ(!lines.filter(QStringLiteral("e->getAckCode() ==")).isEmpty(), c.codesLogged)
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_P(OutputControllers, AoiGoldenAndAShortReply)
