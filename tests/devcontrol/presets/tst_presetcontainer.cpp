@@ -6,6 +6,8 @@
 #include <audioinfo.h>
 #include <imagefiledata.h>
 #include <mvrdatainfo.h>
+#include <orincommontransform.h>
+#include <outputinfo.h>
 #include <outputmosaicinfo.h>
 #include <resultmodel.h>
 #include <scenesnamedata.h>
@@ -112,12 +114,12 @@ TEST_F(PresetFile, OneRowPerBlockLayout)
     scene.set3DInfo(d3);
     EXPECT_EQ(ex->Create3DData(scene), bytes({0xA8, 0x32, 0x18, 0x02, 0x01, 0x04, 0x03, 1, 0xE2, 0x04, 0x00}));
 
-    // Gamma x 100, rounded and never negative.
+    // Gamma x 100, rounded, its low 16 bits: a negative one reads back as it was.
     const struct {
         double gamma;
         QByteArray stored;
     } gammas[] = {{2.3, bytes({0xE6, 0x00})}, {2.2, bytes({0xDC, 0x00})}, {0.57, bytes({0x39, 0x00})},
-                  {-0.5, bytes({0x00, 0x00})}};
+                  {-0.5, bytes({0xCE, 0xFF})}, {700.0, bytes({0x70, 0x11})}};
     for (const auto &g : gammas) {
         StateModel::ImageQualityAdjustment q;
         q.setGamma(g.gamma);
@@ -127,6 +129,13 @@ TEST_F(PresetFile, OneRowPerBlockLayout)
         EXPECT_EQ(record.mid(18, 2), g.stored) << g.gamma;
         EXPECT_EQ(record.mid(5, 2), bytes({0xE2, 0xFF})) << "hue is signed";
         EXPECT_EQ(record.at(0), 4);
+        if (g.gamma < 0) {
+            StateModel::WindowImageQualityData window;
+            OrinCommonTransform::bytesToImageWindowQualityAdjustment(&window, record);
+            StateModel::ImageQualityAdjustment back;
+            window.getImageQuality(back);
+            EXPECT_DOUBLE_EQ(back.getGamma(), g.gamma);
+        }
     }
 
     // Names: empty -> 256 zeros; 300 UTF-8 bytes -> 255; cut on a character boundary.

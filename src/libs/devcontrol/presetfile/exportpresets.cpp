@@ -85,7 +85,8 @@ int ExportPresets::windowLimit(const DeviceBaseInfo &device)
 
 int ExportPresets::gammaHundredths(double gamma)
 {
-    return qBound(0, qRound(gamma * 100), 0xFFFF);
+    // The low 16 bits: a negative gamma reads back through the signed window record.
+    return qRound(gamma * 100) & 0xFFFF;
 }
 
 int ExportPresets::getWindowTotal(const QList<StitchingWindow> &windows)

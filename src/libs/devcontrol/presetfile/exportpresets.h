@@ -56,7 +56,7 @@ public:
     static int getDeviceSpliceMode(const StateModel::DeviceBaseInfo &device);
     static void imageOutputQualityAdjustmentToBytes(const StateModel::ImageQualityAdjustment &adjustment,
                                                     QByteArray &buffer, int index);
-    // gamma x 100 as stored: rounded, 0 .. 65535.
+    // gamma x 100 as stored: rounded, its low 16 bits.
     static int gammaHundredths(double gamma);
 
     // The window limit: the device's, 6 on WG9.
