@@ -112,13 +112,26 @@ TEST(SourceSys, PickingA60HzInputRescalesTheOffsetOfThe30HzSource)
     EXPECT_EQ(dialog.offsetControl()->getSpinBoxMaxValue(), 33333);
     EXPECT_EQ(reports.last().index, 3);
 
-    combo->setCurrentIndex(0); // GenLock counts as 24 Hz
-    EXPECT_EQ(dialog.offsetControl()->getSpinBoxMaxValue(), 41666);
-    EXPECT_EQ(dialog.offsetControl()->getSpinBoxValue(), 1250);
+    combo->setCurrentIndex(0); // GenLock has no input behind it: the range stays as it was
+    EXPECT_EQ(dialog.offsetControl()->getSpinBoxMaxValue(), 33333);
+    EXPECT_EQ(dialog.offsetControl()->getSpinBoxValue(), 500);
     EXPECT_EQ(reports.last().index, 0);
 
     dialog.enableCheck()->click();
     EXPECT_FALSE(reports.last().enable);
+
+    // A device synchronised to the external reference: picking an input rescales nothing.
+    StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(
+        StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().first());
+    ASSERT_NE(data, nullptr);
+    StateModel::GlobalInfo global;
+    data->getGlobalInfo(global);
+    global.setSeletedSource(0);
+    data->setGlobalInfo(global);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(dialog.offsetControl()->getSpinBoxMaxValue(), 33333);
+    EXPECT_EQ(dialog.offsetControl()->getSpinBoxValue(), 500);
+    EXPECT_EQ(reports.last().index, 2);
 }
 
 TEST(SourceSys, DeviceCodesSelectRowsAndDeviceModeDisablesInputs)

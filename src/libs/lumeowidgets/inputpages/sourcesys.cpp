@@ -300,11 +300,16 @@ bool SourceSys::updateSyncShiftData()
     const int oldOffset = global.getSyncOffset();
     const int oldSource = global.getSeletedSource();
     const int newIndex = m_hasGenLock ? m_comboSource->currentIndex() - 1 : m_comboSource->currentIndex();
-    // The device names its source as setCurrentSelectedValue reads it; the external
-    // reference and unknown rates count as 24 Hz.
+    // The device names its source as setCurrentSelectedValue reads it; unknown rates
+    // count as 24 Hz.
     const int oldIndex = StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(device)
                              ? (m_hasGenLock ? oldSource - 1 : oldSource)
                              : inputIndexOfSource(oldSource);
+    // With input records, a row or source without an input behind it (the external
+    // reference among them) keeps the range as it is.
+    const auto outOfList = [this](int index) { return index < 0 || index >= m_inputs.size(); };
+    if (!records.isEmpty() && (outOfList(newIndex) || outOfList(oldIndex)))
+        return false;
     const int newRate = rateOfInput(newIndex, records);
     const int oldRate = rateOfInput(oldIndex, records);
     qDebug() << "oldFrame" << oldRate << "oldSyncShfit" << oldOffset << "newFrame" << newRate;
