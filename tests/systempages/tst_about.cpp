@@ -183,7 +183,6 @@ TEST_F(Branding, ApplyRefusesBadNamesAndPicturesAndKeepsTheDialogOpen)
         const char *message;
     } cases[] = {
         {"non-Latin name", QStringLiteral("Caf\u00e9"), good, "定制型号不正确！"},
-        {"empty name", QString(), good, "定制型号不正确！"},
         {"brace in name", QStringLiteral("a{b}"), good, "定制型号不正确！"},
         {"PNG named .bmp", QStringLiteral("Hall 7"), pngNamedBmp, "图片格式不正确！"},
         {"wrong size", QStringLiteral("Hall 7"), wrongSize, "图片大小不正确！"},
@@ -230,6 +229,18 @@ TEST_F(Branding, ApplyRefusesBadNamesAndPicturesAndKeepsTheDialogOpen)
     }
     ASSERT_EQ(uploaded.count(), 2);
     EXPECT_EQ(uploaded.at(1).at(0).toString(), QString());
+
+    // An emptied model is sent as empty bytes.
+    dialog.showNeutralDialog();
+    dialog.customModelEdit()->clear();
+    {
+        ModalAnswer unexpected(ModalAction::click(QStringLiteral("确定")), 2000);
+        dialog.slot_applyData();
+        EXPECT_EQ(shown(unexpected), QString());
+    }
+    ASSERT_EQ(uploaded.count(), 3);
+    EXPECT_EQ(uploaded.at(2).at(1).toByteArray(), QByteArray());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(Branding, ModelValidatorSizeTextAndPages)

@@ -451,7 +451,8 @@ void NeutralSetDialog::slot_applyData()
         return;
 
     const QString model = m_customEdit->text();
-    if (!isValidModelName(model)) {
+    // An empty model goes out as it is; any other must pass the validator whole.
+    if (!model.isEmpty() && !isValidModelName(model)) {
         refuse(tr("定制型号不正确！"));
         return;
     }
