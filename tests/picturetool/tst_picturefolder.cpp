@@ -2,6 +2,8 @@
 #include "picturefolderfile.h"
 #include "videocontrolosd.h"
 
+#include <publicbase.h>
+
 
 #include <gtest/gtest.h>
 
@@ -79,8 +81,6 @@ TEST(PictureFolderFile, FilesThatClaimMoreThanTheyHoldAreRefused)
         {"300 bytes claiming 65535 x 65535", header(44, 1, 65535, 65535, 65535) + QByteArray(44, '\0'), "1"},
         {"900 of 1000 bytes", header(1000, 1, 10, 10, 10) + QByteArray(900, '\0'), "1"},
         {"negative length", header(-5, 1, 4, 2, 4) + QByteArray(24, '\0'), "1"},
-        {"sizes beyond the data", header(24, 2, 4, 2, 4) + QByteArray(24, '\0'), "1"},
-        {"unknown layout", header(24, 3, 4, 2, 4) + QByteArray(24, '\0'), "1"},
         {"header only part", header(24, 1, 4, 2, 4).left(200), "1"},
         {"number 0", header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "0"},
         {"number above the limit", header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "17"},
@@ -94,6 +94,22 @@ TEST(PictureFolderFile, FilesThatClaimMoreThanTheyHoldAreRefused)
         std::unique_ptr<VideoControlOSD> record(Folder::parse(c.content, c.baseName, limits, &why));
         EXPECT_EQ(record, nullptr) << c.what;
         EXPECT_FALSE(why.isEmpty()) << c.what;
+    }
+    // A layout the file format does not name, or sizes its data does not cover, are read
+    // as they stand; the picture made from them has zeros where the data ends.
+    for (int layout : {2, 3}) {
+        SCOPED_TRACE(layout);
+        const QByteArray pixels = QByteArray::fromHex("ff0102030405060708090a0b0c0d0e0f1011121314151617");
+        std::unique_ptr<VideoControlOSD> read(Folder::parse(header(24, layout, 4, 2, 4) + pixels, "1", limits));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->getImageGrayDataType(), layout);
+        EXPECT_EQ(read->size(), QSize(4, 2));
+        EXPECT_EQ(read->image(), pixels);
+        std::unique_ptr<QImage> picture(layout == 2 ? PublicBase::qARgbColorToImage(read->image(), read->size(), 4)
+                                                    : PublicBase::qColorToImage(read->image(), read->size(), 4));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), QSize(4, 2));
+        EXPECT_EQ(picture->pixelColor(3, 1), layout == 2 ? QColor(0, 0, 0, 0) : QColor(0x17, 0x16, 0x15, 255));
     }
     limits.listLimit = 1000; // a device claiming more than 256 numbers still ends at 256
     std::unique_ptr<VideoControlOSD> last(Folder::parse(header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "256", limits));

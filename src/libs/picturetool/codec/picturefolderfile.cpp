@@ -80,20 +80,13 @@ VideoControlOSD *parse(const QByteArray &content, const QString &baseName, const
         refuse(why, "data shorter than its length");
         return nullptr;
     }
-    if (layout != 1 && layout != 2) {
-        refuse(why, "unknown layout");
-        return nullptr;
-    }
     if (width < 1 || height < 1 || width > limits.maxWidth || height > limits.maxHeight
         || qint64(width) * height > limits.maxPixel || completion < 0 || completion > limits.maxWidth) {
         refuse(why, "size beyond the device's limits");
         return nullptr;
     }
-    const qint64 bytesPerPixel = layout == 2 ? 4 : 3;
-    if (qint64(qMax(width, completion)) * height * bytesPerPixel > length) {
-        refuse(why, "sizes not covered by the data");
-        return nullptr;
-    }
+    // A layout other than 2 reads as three bytes a pixel, and pixels the data does not
+    // cover as zero, where the page decodes the picture.
     auto *record = new VideoControlOSD;
     record->setOSDNo(n - 1);
     record->setOSDFileLength(length);
