@@ -7,9 +7,13 @@
 
 #include "logcapture.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 using namespace RelayTest;
 using LumeoTest::FakeZelServer;
@@ -152,4 +156,44 @@ TEST(ServerStart, ARunningServerKeepsTheGivenPathAndLeavesTheProcessFlagToTheWat
     EXPECT_FALSE(proxy->isServerProcessRunning());
     proxy->Terminate();
     LumeoProcess::terminateProcess(pid, 2000);
+}
+
+namespace {
+
+// Every repeating 10 s timer whose timeout reaches the application while it is installed.
+class WatchTimers : public QObject
+{
+public:
+    WatchTimers() { QCoreApplication::instance()->installEventFilter(this); }
+    ~WatchTimers() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *timer = qobject_cast<QTimer *>(watched);
+        if (event->type() == QEvent::Timer && timer && timer->interval() == 10000 && !timer->isSingleShot()) {
+            bool known = false;
+            for (const QPointer<QTimer> &seen : timers)
+                known = known || seen == timer;
+            if (!known)
+                timers.append(QPointer<QTimer>(timer));
+        }
+        return false;
+    }
+    QList<QPointer<QTimer>> timers;
+};
+
+} // namespace
+
+// Each call starts a process watch of its own, and the client lets all of them go.
+TEST(ServerStart, EveryRunningWatchCallAddsAWatchAndAllGoWithTheClient)
+{
+    auto proxy = std::make_shared<ZelServerMessageProxy>();
+    WatchTimers watch;
+    proxy->checkServerRunningTimer();
+    proxy->checkServerRunningTimer();
+    EXPECT_TRUE(waitUntil([&] { return watch.timers.size() >= 2; }, 20000))
+        << "two watches firing, seen " << watch.timers.size();
+    EXPECT_EQ(watch.timers.size(), 2);
+    proxy.reset();
+    for (const QPointer<QTimer> &timer : watch.timers)
+        EXPECT_TRUE(timer.isNull()) << "a watch outlived its client";
 }

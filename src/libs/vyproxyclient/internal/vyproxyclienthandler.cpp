@@ -185,17 +185,12 @@ void VYProxyClientHandler::pushSendPackage(PackageBase *package)
         size = m_pending.size();
     }
     qCDebug(lcRelayRequests) << " [VYProxyClientHandler] send list size() is   " << size;
-    bool sooner = false;
     {
-        // The reply thread waits for its earliest deadline; a later one (the usual
-        // case: deadlines grow with the time of sending) needs no wake-up.
+        // The reply thread then looks again at what it waits for.
         std::lock_guard<std::mutex> lock(m_replyMutex);
-        sooner = m_replyThreadWaiting && deadline < m_replyThreadWakeAt;
-        if (sooner)
-            m_pendingChanged = true;
+        m_pendingChanged = true;
     }
-    if (sooner)
-        m_replySignal.notify_all();
+    m_replySignal.notify_all();
 }
 
 bool VYProxyClientHandler::removePackage(PackageBase *package)
@@ -315,11 +310,8 @@ PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::
 std::int64_t VYProxyClientHandler::nextDeadline()
 {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    // Without a nearer deadline the thread looks again after the deadline margin: every
-    // package pushed in the meantime is due at least that far from its push, so none of
-    // them has to wake it.
-    std::int64_t next = VyProxyTools::getCurMillisecond()
-                        + std::min(nWaitTime, ZelServerMessageProxy::PendingDeadlineMarginMs);
+    // A package pushed later wakes the thread, which then looks again.
+    std::int64_t next = VyProxyTools::getCurMillisecond() + nWaitTime;
     for (const Pending &p : m_pending)
         next = std::min(next, p.deadline);
     return next;
@@ -363,15 +355,12 @@ void VYProxyClientHandler::runThread()
         QList<PackageBase *> batch;
         {
             std::unique_lock<std::mutex> lock(m_replyMutex);
-            // Taken under the reply mutex: a package pushed after this sees the wake-up
-            // time and wakes the thread when its deadline comes first.
+            // Taken under the reply mutex: a package pushed after this marks the change,
+            // and the wait ends at once.
             const std::int64_t wakeAt = nextDeadline();
             const std::int64_t waitMs = std::max<std::int64_t>(0, wakeAt - VyProxyTools::getCurMillisecond());
-            m_replyThreadWaiting = true;
-            m_replyThreadWakeAt = wakeAt;
             m_replySignal.wait_for(lock, std::chrono::milliseconds(waitMs),
                                    [this] { return !m_running || !m_replies.isEmpty() || m_pendingChanged; });
-            m_replyThreadWaiting = false;
             if (!m_running)
                 break;
             m_pendingChanged = false;
