@@ -178,9 +178,8 @@ void ServerThread::run()
                 m_server = server;
             }
             server->serve();
-        } catch (const TException& e) {
+        } catch (const TException&) {
             // Most often the socket could not be bound; try the next port.
-            GlobalOutput.printf("server on port %u failed: %s", static_cast<unsigned>(port), e.what());
         }
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_serving) {

@@ -170,11 +170,11 @@ int ProtoStub::isAutoPushThirdPackage(const std::string &bytes, std::size_t &fra
     }
     const uint8_t type = ProtoBase::byteAt(bytes, 11);
     if (type == ProtoFrame::kQuillReportType) {
-        ZEL_LOG_DEBUG("buffer.at(11) == 0x32!");
+        ZEL_LOG_INFO("buffer.at(11) == 0x32!");
         if (length < ProtoFrame::kQuillExtHeadLength) {
-            ZEL_LOG_DEBUG("valiadLength < 18!");
+            ZEL_LOG_INFO("valiadLength < 18!");
         } else {
-            ZEL_LOG_DEBUG("valiadLength >= 18!");
+            ZEL_LOG_INFO("valiadLength >= 18!");
             const auto quill = analyser(kProtoKey3rdQuill);
             if (!quill) {
                 ZEL_LOG_ERROR("not found proto object.");
@@ -185,10 +185,10 @@ int ProtoStub::isAutoPushThirdPackage(const std::string &bytes, std::size_t &fra
             frameLength = length + ProtoFrame::kMinFrameLength;
         }
     } else {
-        ZEL_LOG_DEBUG("Packet Type = %d!", type);
+        ZEL_LOG_INFO("Packet Type = %d!", type);
     }
     const uint8_t code = ProtoBase::byteAt(bytes, 10);
-    ZEL_LOG_DEBUG("recv a package code :%d !", code);
+    ZEL_LOG_INFO("recv a package code :%d !", code);
     if (code == ProtoFrame::kPushAckWanted) {
         ackWanted = true;
         return ProtoAnalyze_Ok;
@@ -211,7 +211,6 @@ void ProtoStub::analyze_DeviceReportData(std::string &buffer, const std::string 
     }
     const auto proto = analyser(matchKey);
     if (!proto) {
-        ZEL_LOG_ERROR("not found proto object.");
         buffer.clear();
         return;
     }

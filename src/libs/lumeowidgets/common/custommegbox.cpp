@@ -48,7 +48,7 @@ int CustomMegBox::correctMessageBox(QWidget *parent, QString title, QString text
 
 int CustomMegBox::questionMessageBox(QWidget *parent, QString title, QString text, QString okText, QString cancelText)
 {
-    qCDebug(lcLumeoWidgets) << "CustomMegBox::questionMessageBox parent ==== " << parent;
+    qDebug() << "CustomMegBox::questionMessageBox parent ==== " << parent;
     return run(parent, title, text, kQuestionIcon, false, false, false, true, QString(), okText, cancelText);
 }
 
