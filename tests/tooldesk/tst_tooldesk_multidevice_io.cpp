@@ -161,7 +161,7 @@ TEST_F(MultiDeviceIo, InputCombination)
         openInput(page);
         beforeApply();
         QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
-        emit page->inputWidget()->signal_set_input_combine({a, b});
+        emit page->inputWidget()->signal_set_input_combine();
         ASSERT_TRUE(settled());
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
 

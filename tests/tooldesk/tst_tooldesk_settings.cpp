@@ -1359,8 +1359,14 @@ TEST_F(SettingsPage, InputResolutionsAreReadBackOnlyWhereTheDeviceNeedsItAndTheL
         info.setISingleDuilnk(1);
         current.setInputInfo(info);
         data(a)->setCurrenSourcePropety(current);
+        // The open dialog keeps its EDID state through the read-back.
+        page->slot_OnBtnInputResolutionClick(true);
+        ASSERT_NE(page->inputWidget(), nullptr);
+        QSignalSpy edidState(page->inputWidget(), &Tooldesk::TooldeskInputWiget::signal_edidFileAviable);
         stage->received.clear();
         world().images.clearRecords();
+        // The read-back is held until its progress has been looked at.
+        world().images.setFault(InputCount, RegisterImageResponder::Fault::Held);
         if (row.dviPage)
             page->slot_CompleteInputZW38Resolution();
         else
@@ -1370,7 +1376,11 @@ TEST_F(SettingsPage, InputResolutionsAreReadBackOnlyWhereTheDeviceNeedsItAndTheL
         if (row.readBack) {
             ASSERT_TRUE(LumeoTest::waitUntil([&] { return !world().images.readsOf(InputCount).isEmpty(); }, 8000))
                 << "the inputs are read back after the write";
+            // The DVI page shows the read-back's progress; the resolution page closes it at once.
+            EXPECT_EQ(progressShown(), row.dviPage);
         }
+        world().images.clearFaults();
+        world().fake.releaseHeld();
         ASSERT_TRUE(settled(8000));
         EXPECT_FALSE(progressShown());
         EXPECT_EQ(world().images.readsOf(InputCount).isEmpty(), !row.readBack);
@@ -1378,6 +1388,8 @@ TEST_F(SettingsPage, InputResolutionsAreReadBackOnlyWhereTheDeviceNeedsItAndTheL
         for (const auto &r : stage->ofKind(5))
             subTypes << r.subType;
         EXPECT_EQ(subTypes, row.readBack ? QList<int>{14} : QList<int>{}) << "dual link told after the read-back";
+        EXPECT_EQ(edidState.count(), 0);
+        page->inputWidget()->hide();
     }
 }
 
@@ -1389,7 +1401,7 @@ TEST_F(SettingsPage, AnInputCombinationTheDevicesCannotTakeIsReportedInRedAndLea
     page->slot_OnBtnInputResolutionClick(false);
     ASSERT_NE(page->inputWidget(), nullptr);
     QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
-    emit page->inputWidget()->signal_set_input_combine({a, b});
+    emit page->inputWidget()->signal_set_input_combine();
     EXPECT_TRUE(progressShown());
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return !redTexts(reports).isEmpty(); }, 8000));
     EXPECT_EQ(redTexts(reports), QStringList{QStringLiteral("Set input combination fail! (COMA-2, COMB-3)")});

@@ -59,7 +59,7 @@ signals:
     void signal_ResolutionChanged();
     void signal_ChangeCutMaxPoint();
     // The devices whose input combination is to be written.
-    void signal_set_input_combine(const QList<StateModel::DeviceBaseInfo> &devices);
+    void signal_set_input_combine();
     void signal_edidResetBtnClicked();
     void signal_edidImportBtnClicked();
     void signal_edidExportBtnClicked();

@@ -216,7 +216,7 @@ public slots:
     void slot_CompleteReadInputSourceResult(const Tooldesk::WaitOutcome &outcome);
     // Writes the input combination of `devices` (each its own), in one batch; one whose
     // inputs were never read is sent nothing and named.
-    void slot_input_setzw38(const QList<StateModel::DeviceBaseInfo> &devices);
+    void slot_input_setzw38();
     // Completion of the combination write (`operationType` 1), which reads `devices` back
     // and names `unread`, and of that read (0), which reloads the open dialog.
     void slot_CompleteInputSourceCombineResult(const Tooldesk::WaitOutcome &outcome, int operationType,

@@ -496,8 +496,6 @@ void TooldeskSetWidget::slot_CompleteReadInputSourceResult(const WaitOutcome &ou
     qDebug() << "TooldeskSetWidget::slot_CompleteReadInputSourceResult after IConfigure::stopProcessDialog";
     if (!outcome.ok)
         reportFailure(outcome.describe(tr("Read input resolution fail!")));
-    if (m_pInputWidget)
-        emit m_pInputWidget->signal_edidFileAviable(true);
     // The centre panel draws the current source as single or dual link.
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
@@ -594,12 +592,17 @@ void TooldeskSetWidget::finishInputResolution(const WaitOutcome &outcome, bool d
         syncInputSourceResolutionData();
         if (dviPage)
             IConfigure::changeCheckDeviceThreadStat(true);
+        else
+            IConfigure::stopProcessDialog(); // the resolution page's read-back runs without one
     });
 }
 
-void TooldeskSetWidget::slot_input_setzw38(const QList<DeviceBaseInfo> &devices)
+void TooldeskSetWidget::slot_input_setzw38()
 {
     qDebug() << "TooldeskSetWidget::slot_input_setzw38() begin";
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (devices.isEmpty())
+        return;
     // A device whose inputs were never read holds no combination the operator could have
     // set from what it has: it is sent nothing. (One gone stays in and fails.)
     QList<DeviceBaseInfo> read, unread;

@@ -568,8 +568,8 @@ void InputResolutionFrame::CreateConnectModel()
     connect(m_model, &InputResolutionModel::signal_ValueChanged, this, [this] {
         if (m_combinedDevices.isEmpty())
             return;
-        const QList<StateModel::DeviceBaseInfo> devices = std::exchange(m_combinedDevices, {});
-        emit signal_set_input_combine(devices);
+        m_combinedDevices.clear();
+        emit signal_set_input_combine();
     });
     connect(m_model, &InputResolutionModel::signal_setInputCombine, this, &InputResolutionFrame::slot_setCombineData);
     connect(m_model, &InputResolutionModel::signal_autoSyncDataInputResolution, this,

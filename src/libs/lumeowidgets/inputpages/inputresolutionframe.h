@@ -189,7 +189,7 @@ signals:
     void signal_showInputResultMsgBox(QString title, QString tips, QString okText);
     // Once per apply, naming the devices it was for: those whose changed combination was
     // stored, and those whose inputs were never read, for which nothing was made.
-    void signal_set_input_combine(const QList<StateModel::DeviceBaseInfo> &devices);
+    void signal_set_input_combine();
     void signal_edidResetBtnClicked();
     void signal_edidImportBtnClicked();
     void signal_edidExportBtnClicked();

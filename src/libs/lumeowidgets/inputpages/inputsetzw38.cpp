@@ -853,7 +853,8 @@ void InputSetZW38::applyData()
     p.setOperType(StateModel::en_InputOperType(a.m_operType));
 
     bool changed = false;
-    // The devices the mosaic goes to, announced once when every device is done.
+    // The devices a mosaic was made for: the combination is announced once, when every
+    // device is done.
     QList<StateModel::DeviceBaseInfo> mosaicDevices;
     for (int i = 0; i < devices.size(); ++i) {
         StateModel::DeviceControlData *control =
@@ -904,7 +905,7 @@ void InputSetZW38::applyData()
             mosaicDevices.append(devices.at(i));
     }
     if (!mosaicDevices.isEmpty())
-        emit signal_set_input_combine(mosaicDevices);
+        emit signal_set_input_combine();
 }
 
 bool InputSetZW38::updateMosaic(StateModel::DeviceControlData *control)

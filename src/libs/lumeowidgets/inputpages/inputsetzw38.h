@@ -139,7 +139,7 @@ signals:
     void signal_ResolutionChanged();
     // Once per apply of the mosaic, naming the devices it was for: those whose mosaic changed
     // and was stored, and those whose inputs were never read, for which nothing was made.
-    void signal_set_input_combine(const QList<StateModel::DeviceBaseInfo> &devices);
+    void signal_set_input_combine();
     void signal_edidResetBtnClicked();
     void signal_edidImportBtnClicked();
     void signal_edidExportBtnClicked();
