@@ -297,7 +297,8 @@ TEST_F(MultiDeviceIo, InputCombinationApplied)
                 for (const auto &w : world().images.writesTo(CombineReg))
                     if (w.key.commPort == dev.getCommPortName() && w.key.destination == dev.getConnectID())
                         sent << w.data;
-                EXPECT_EQ(sent.size(), unreadDevices().contains(dev) ? 0 : 1) << "one combination write per device";
+                // Each device's announced combination writes the group: both devices announce.
+                EXPECT_EQ(sent.size(), unreadDevices().contains(dev) ? 0 : 2) << "one group write per announcement";
                 for (const QByteArray &bytes : qAsConst(sent)) {
                     ASSERT_GE(bytes.size(), 5);
                     EXPECT_EQ(int(bytes.at(1)), dev == b ? 1 : 0) << "the device's own combination";
@@ -309,11 +310,10 @@ TEST_F(MultiDeviceIo, InputCombinationApplied)
                 if (report.at(0).toString().contains(QStringLiteral("combination")))
                     combinationReports << report.at(0).toString();
             if (row.devices == Devices::SecondUnread) {
-                EXPECT_EQ(combinationReports.join(QLatin1Char('|')).toStdString(),
-                          QStringLiteral("Set input combination fail! (%1)\nThe inputs of %1 were not read: nothing "
-                                         "was sent to them.")
-                              .arg(label(b))
-                              .toStdString());
+                const QString unread = QStringLiteral("Set input combination fail! (%1)\nThe inputs of %1 were not "
+                                                      "read: nothing was sent to them.")
+                                           .arg(label(b));
+                EXPECT_EQ(combinationReports, (QStringList{unread, unread})) << "told for each group write";
             } else {
                 // (The inputs' read-back after the resolution write fails: the images hold no inputs.)
                 EXPECT_TRUE(combinationReports.isEmpty()) << combinationReports.join('|').toStdString();

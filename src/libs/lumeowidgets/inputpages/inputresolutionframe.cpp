@@ -563,14 +563,6 @@ void InputResolutionFrame::CreateConnectModel()
             &InputResolutionFrame::slot_comboBoxTemplate);
     connect(m_model, &InputResolutionModel::signal_sendCombineData, this,
             &InputResolutionFrame::slot_sendCombineData);
-    // The model reports its stored apply after the last device; made here, before anyone who
-    // writes the devices on that report connects, so the combinations go out first, once.
-    connect(m_model, &InputResolutionModel::signal_ValueChanged, this, [this] {
-        if (m_combinedDevices.isEmpty())
-            return;
-        m_combinedDevices.clear();
-        emit signal_set_input_combine();
-    });
     connect(m_model, &InputResolutionModel::signal_setInputCombine, this, &InputResolutionFrame::slot_setCombineData);
     connect(m_model, &InputResolutionModel::signal_autoSyncDataInputResolution, this,
             &InputResolutionFrame::slot_autoSyncDataInputResolution);

@@ -265,9 +265,6 @@ private:
     QList<ScreenInfo *> m_screenInfoList;
     em_InputCombineType m_combineType = em_InputCombineType(0);
     bool m_isMixInputCombine = false;
-    // Devices of the apply under way whose combination changed or whose inputs were never
-    // read, announced when it ends.
-    QList<StateModel::DeviceBaseInfo> m_combinedDevices;
     bool m_edidAdvanceWasVisible = false;
     int m_customHzIndex = -1;
     int m_signalIndex = 0;

@@ -1251,12 +1251,11 @@ void InputResolutionFrame::slot_sendCombineData(StateModel::DeviceControlData *d
     if (!known)
         return;
     // A device whose inputs were never read gets no combination made from nothing; it is
-    // still named, so that the writer can say nothing was sent to it.
+    // still announced, so that the writer can say nothing was sent to it.
     QList<StateModel::InputPropertyData> inputs;
     data->getInputResolution(inputs);
     if (inputs.isEmpty()) {
-        if (!m_combinedDevices.contains(device))
-            m_combinedDevices.append(device);
+        emit signal_set_input_combine();
         return;
     }
     StateModel::InputSourceCombine combine = data->getInputSourceCombine();
@@ -1303,12 +1302,11 @@ void InputResolutionFrame::slot_sendCombineData(StateModel::DeviceControlData *d
     if (!firstDevice(first))
         return;
     // Each device's combination is its own (the copy keeps its stored flags): it goes to that
-    // device's scene, and the device is written once when the apply ends.
+    // device's scene.
     if (StateModel::DeviceScenesData *pvw = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
             CommonType::em_DEVICEMODEL(1), device, PRESET_EDIT_PVW))
         pvw->setInputCombine(combine);
-    if (!m_combinedDevices.contains(device))
-        m_combinedDevices.append(device);
+    emit signal_set_input_combine();
 }
 
 bool InputResolutionFrame::isNeedMosaicInputCombineStrict() const

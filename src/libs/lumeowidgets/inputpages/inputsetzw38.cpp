@@ -853,9 +853,6 @@ void InputSetZW38::applyData()
     p.setOperType(StateModel::en_InputOperType(a.m_operType));
 
     bool changed = false;
-    // The devices a mosaic was made for: the combination is announced once, when every
-    // device is done.
-    QList<StateModel::DeviceBaseInfo> mosaicDevices;
     for (int i = 0; i < devices.size(); ++i) {
         StateModel::DeviceControlData *control =
             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
@@ -900,12 +897,10 @@ void InputSetZW38::applyData()
                 emit signal_ResolutionChanged();
         }
         // A device whose inputs were never read gets no mosaic made from nothing; it is still
-        // named, so that the writer can say nothing was sent to it.
+        // announced, so that the writer can say nothing was sent to it.
         if (int(info.inputType()) == kMosaic && (inputs.isEmpty() || updateMosaic(control)))
-            mosaicDevices.append(devices.at(i));
+            emit signal_set_input_combine();
     }
-    if (!mosaicDevices.isEmpty())
-        emit signal_set_input_combine();
 }
 
 bool InputSetZW38::updateMosaic(StateModel::DeviceControlData *control)
