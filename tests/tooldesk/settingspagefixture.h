@@ -186,6 +186,11 @@ void clickTool(Tooldesk::TooldeskSetWidget *page, const QString &name)
 class SettingsPage : public ::testing::Test
 {
 protected:
+    // How long the page awaits a device's answer: long for devices that answer, short where
+    // a case makes a device silent and waits for the page to give up.
+    static constexpr int answeredWaitMs = 10000;
+    static constexpr int silentWaitMs = 1500;
+
     void SetUp() override
     {
         qRegisterMetaType<QList<StateModel::ST_ResultData>>("QList<ST_ResultData>");
@@ -237,7 +242,9 @@ protected:
         StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
         StateModel::ResultModel::getInstance()->setIsRuning(false);
         StateModel::ResultModel::getInstance()->setIsNotifyResult(true);
-        Tooldesk::TooldeskWaits::resultTimeoutMs = 1500;
+        // Devices that answer are awaited as long as a busy machine needs; the cases of a
+        // silent device shorten the wait themselves (silentWaitMs).
+        Tooldesk::TooldeskWaits::resultTimeoutMs = answeredWaitMs;
         Tooldesk::TooldeskWaits::inputWaitMs = 20;
         Tooldesk::TooldeskWaits::dviInputWaitMs = 20;
         Tooldesk::TooldeskWaits::combinationWaitMs = 20;

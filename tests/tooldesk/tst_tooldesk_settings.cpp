@@ -78,6 +78,7 @@ TEST_F(SettingsPage, AnInputResolutionTheDeviceRefusesOrIgnoresIsReadBackAndRepo
         SCOPED_TRACE(row.what);
         TearDown();
         SetUp();
+        Tooldesk::TooldeskWaits::resultTimeoutMs = silentWaitMs;
         startWithTwo();
         QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
         // Every write of the inputs fails; reads still answer.
@@ -1069,6 +1070,9 @@ TEST_F(SettingsPage, TheInterfacePageSendsTheSelectedOutputsTimingToEveryDeviceO
     TearDown();
     outputTiming = true;
     SetUp();
+    // Apply follows the page's opening read of the timing block at once; the controller keeps
+    // the answers of its newest operation only, so that read's wait ends at its time-out.
+    Tooldesk::TooldeskWaits::resultTimeoutMs = silentWaitMs;
     startWithTwo(false, Kovra, 2.0);
     for (const DeviceBaseInfo &dev : {a, b}) {
         QList<StateModel::EveryTimingData> entries;
@@ -2637,6 +2641,7 @@ TEST_F(SettingsPage, ATimedOutWaitOnTheSystemAndOsdPagesNamesTheDevicesThatDidNo
         std::unique_ptr<ModalAnswer> answer;
         if (row.box)
             answer = std::make_unique<ModalAnswer>(ModalAction::click(QStringLiteral("Yes")), 15000);
+        Tooldesk::TooldeskWaits::resultTimeoutMs = silentWaitMs;
         world().fake.setHoldCompletions(true);
         row.act();
         ASSERT_TRUE(settled(8000));
