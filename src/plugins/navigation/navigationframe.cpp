@@ -674,14 +674,13 @@ void NavigationFrame::slot_OnRenameSignalChanged(bool isSuccessfull, QList<State
     // A name answer does not say which write it answers (an earlier one's may come first),
     // so the names the device holds decide.
     if (!m_bRenameReadingBack && wrote)
-        readNameBack(isSuccessfull);
+        readNameBack();
     else if (m_bRenameReadingBack && read)
         endReadBack(isSuccessfull);
 }
 
-void NavigationFrame::readNameBack(bool writeOk)
+void NavigationFrame::readNameBack()
 {
-    m_bRenameWriteOk = writeOk;
     m_bRenameReadingBack = true;
     // Only a name the device holds may replace the old one: an input without a name
     // record keeps it.
@@ -699,6 +698,11 @@ void NavigationFrame::readNameBack(bool writeOk)
 
 void NavigationFrame::endReadBack(bool readOk)
 {
+    if (!readOk) {
+        // Not known to hold the new name: the program keeps the old one, as on a time-out.
+        finishRename(false);
+        return;
+    }
     QString held;
     if (StateModel::DeviceControlData *data =
             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(m_editSignalDevice)) {
@@ -713,11 +717,6 @@ void NavigationFrame::endReadBack(bool readOk)
                 break;
             }
         }
-    }
-    if (!readOk) {
-        // The names could not be read: the write's own answer is all there is.
-        finishRename(m_bRenameWriteOk);
-        return;
     }
     if (held == m_strNewSignalName) {
         setInputName(m_editSignalDevice, m_editSignalInput, held);

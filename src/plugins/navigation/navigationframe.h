@@ -142,7 +142,7 @@ private:
     void showRenamedRow(const QString &name);
     // Ends a pending input-name write; a failure puts the old name back.
     void finishRename(bool success, const QString &held = QString());
-    void readNameBack(bool writeOk);
+    void readNameBack();
     void endReadBack(bool readOk);
     void closeSignalRenameFrame();
 
@@ -173,7 +173,6 @@ private:
     bool m_bRenamePending = false;
     // The rename waits for the names the device holds, read after a name write's answer.
     bool m_bRenameReadingBack = false;
-    bool m_bRenameWriteOk = false;
     QTimer m_renameTimeout;
 };
 
