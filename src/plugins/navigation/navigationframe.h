@@ -140,8 +140,10 @@ private:
     static bool setInputName(const StateModel::DeviceBaseInfo &device, const StateModel::InputPropertyData &input,
                              const QString &name);
     void showRenamedRow(const QString &name);
-    // Ends a pending input-name write; a failure puts the old name back.
+    // Ends a pending input-name write; a failure puts back the name the device was read to
+    // hold (`held`), else the old one.
     void finishRename(bool success, const QString &held = QString());
+    // After a name write's answer: reads the device's names; the read's answer ends the rename.
     void readNameBack();
     void endReadBack(bool readOk);
     void closeSignalRenameFrame();
