@@ -411,6 +411,85 @@ TEST(InputSetZW38, ApplyKeepsWhatTheDeviceReportedBesideTheAppliedTiming)
     EXPECT_EQ(page.lineEdit_EdidFilePath->text(), "hdmi.dat");
 }
 
+// On a group each member keeps its own records: a member whose entry does not change, or
+// that does not list the applied input, keeps its current source as it held it; a change
+// on some members is announced (and so written) even when the group's last member has no
+// control data.
+TEST(InputSetZW38, OnAGroupEachMemberKeepsItsOwnCurrentSourceAndAChangeIsAnnounced)
+{
+    const StateModel::DeviceBaseInfo first = selectZW38();
+    const auto withFile = [](StateModel::InputPropertyData p, const QString &file, char fill, int rate) {
+        StateModel::EDIDData e = p.getEDIDData();
+        e.setEDIDData(QByteArray(128, fill));
+        e.setFilename(file);
+        e.sethTotal(2200);
+        e.setvTotal(1125);
+        e.setframerateCount(rate);
+        p.setEDIDData(e);
+        return p;
+    };
+    const StateModel::InputPropertyData hdmiKept =
+        withFile(in(1, 0, 5, "HDMI1", QSize(1920, 1080), 5000, 0), "keep.dat", 'K', 5000);
+    const StateModel::InputPropertyData dviOwn = withFile(in(0, 0, 0, "DVI1"), "dvi.dat", 'D', 6000);
+    // The second member holds HDMI1 at 50 Hz already; the third lists no HDMI input; the
+    // fourth, last in the group, was never read.
+    const StateModel::DeviceBaseInfo same = device(kZW38, "zw38", 1, 2.4);
+    const StateModel::DeviceBaseInfo unlisted = device(kZW38, "zw38", 2, 2.4);
+    const StateModel::DeviceBaseInfo unread = device(kZW38, "zw38", 3, 2.4);
+    {
+        StateModel::DeviceControlData data;
+        data.setInputResolution({in(0, 0, 0, "DVI1"), hdmiKept});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(same, data);
+        controlOf(same)->setCurrenSourcePropety(hdmiKept); // not part of what adding copies
+    }
+    {
+        StateModel::DeviceControlData data;
+        data.setInputResolution({dviOwn});
+        StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(unlisted, data);
+        controlOf(unlisted)->setCurrenSourcePropety(dviOwn); // not part of what adding copies
+    }
+    StateModel::DeviceDataInfo group;
+    for (const StateModel::DeviceBaseInfo &d : {first, same, unlisted, unread})
+        group.addDevice(d);
+    ASSERT_EQ(group.getDeviceData().lastKey().getConnectID(), unread.getConnectID());
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+
+    InputSetZW38 page(nullptr);
+    page.setInputResoulutionData();
+    page.comboBox_Signal->setCurrentIndex(1);
+    ASSERT_EQ(page.comboBox_Signal->currentText(), "HDMI1");
+    page.comboBox_PresetRate->setCurrentIndex(1);
+    ASSERT_EQ(page.comboBox_PresetRate->currentText(), "50");
+    QSignalSpy resolution(&page, &InputSetZW38::signal_ResolutionChanged);
+    page.on_pushButton_apply_clicked(true); // the input dialog's Apply
+    EXPECT_EQ(resolution.count(), 1) << "the first member's change is announced once";
+
+    const StateModel::InputPropertyData changed = controlOf(first)->getCurrenSourcePropety();
+    EXPECT_EQ(changed.getInputInfo().getName(), "HDMI1");
+    EXPECT_EQ(changed.getEDIDData().getframerateCount(), 5000);
+    const struct
+    {
+        StateModel::DeviceBaseInfo member;
+        StateModel::InputPropertyData held;
+        const char *what;
+    } kept[] = {{same, hdmiKept, "the member whose entry did not change"},
+                {unlisted, dviOwn, "the member that does not list the input"}};
+    for (const auto &row : kept) {
+        SCOPED_TRACE(row.what);
+        const StateModel::InputPropertyData now = controlOf(row.member)->getCurrenSourcePropety();
+        EXPECT_EQ(now.getInputInfo().getName(), row.held.getInputInfo().getName());
+        EXPECT_EQ(int(now.getInputInfo().inputType()), int(row.held.getInputInfo().inputType()));
+        EXPECT_EQ(now.getEDIDData().getFilename(), row.held.getEDIDData().getFilename());
+        EXPECT_EQ(now.getEDIDData().getEDIDData(), row.held.getEDIDData().getEDIDData());
+        EXPECT_EQ(now.getEDIDData().gethTotal(), 2200);
+        EXPECT_EQ(now.getEDIDData().getvTotal(), 1125);
+        EXPECT_EQ(now.getEDIDData().getframerateCount(), row.held.getEDIDData().getframerateCount());
+        QList<StateModel::InputPropertyData> inputs;
+        controlOf(row.member)->getInputResolution(inputs);
+        EXPECT_EQ(inputs.last().getEDIDData().getFilename(), row.held.getEDIDData().getFilename());
+    }
+}
+
 TEST(InputSetZW38, ACustomRateAboveTheBandwidthIsRefusedAndTheLastOneComesBack)
 {
     selectZW38();

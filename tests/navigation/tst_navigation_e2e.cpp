@@ -1,7 +1,8 @@
 // The navigation plug-in over the real main controller, relay client and server, with two
 // emulated devices: the operator clicks the second device, drags the first onto it to
 // form a stitching group (its name lands in both devices), and renames an input (the name
-// lands in the device that has it).
+// lands in the device that has it, and the operator is told what the device holds, also
+// when it answers late or another answer comes first).
 #include "backend.h"
 #include "statemodelfixture.h"
 
@@ -26,6 +27,7 @@
 #include <shippedfonts.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -130,6 +132,23 @@ protected:
     {
         return arrayOf(chains[size_t(device)]->readMemory(RegisterSpace{0, 0, 0, 0}, address, size_t(length)));
     }
+    // The name the right device holds for its first input.
+    QByteArray rightsFirstName() const
+    {
+        const QByteArray record = memory(1, kNameTable, 128).mid(5, 18);
+        return record.left(record.indexOf('\0'));
+    }
+    // The operator selects the right device and opens the name dialog of its first input.
+    void editRightsFirstInput()
+    {
+        const int root = rootOf(devices.at(1).getCommPortName());
+        ASSERT_GE(root, 0);
+        emit frame->deviceDrawer()->signal_OnCurrentItemClicked({root});
+        ASSERT_TRUE(frame->signalDrawer()->getItemSignalNode({0, 0}).second.isOnline);
+        emit frame->signalDrawer()->signal_OnEditBtnClicked({0, 0});
+        ASSERT_NE(frame->signalRenameFrame(), nullptr);
+    }
+    QString rowName() const { return frame->signalDrawer()->getItemSignalNode({0, 0}).second.strNodeName.value(0); }
 
     serverbundle::ServerBundle bundle;
     std::vector<std::unique_ptr<EmulatedDevice>> chains;
@@ -143,6 +162,57 @@ protected:
 };
 
 } // namespace
+
+// (Before the grouping below: the registry keeps the group for the rest of the run.)
+// The device takes the name but answers only after 7 s, within the name write's own time-out:
+// the operator is told it succeeded, and the program keeps the name the device holds.
+TEST_F(NavigationEndToEnd, ANameTheDeviceAnswersLateIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(editRightsFirstInput());
+    const QString old = rowName();
+    chains[1]->injectFaultAtAddress(kNameTable, devemu::Fault::delay(7000));
+    QElapsedTimer clock;
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), kReplyMs);
+    clock.start();
+    emit frame->signalRenameFrame()->signal_getRenamedName(QStringLiteral("Late"));
+    ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, kReplyMs)) << "an answer to the rename";
+    EXPECT_GE(clock.elapsed(), 6500) << "told before the device answered";
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Rename Successful!"))) << answer.texts(0).join('|').toStdString();
+    EXPECT_EQ(rightsFirstName(), QByteArray("Late"));
+    EXPECT_EQ(rowName(), QStringLiteral("Late")) << "was " << old.toStdString();
+    QList<StateModel::InputPropertyData> inputs;
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(1))->getInputResolution(inputs);
+    EXPECT_EQ(inputs.value(0).getInputInfo().getName(), QStringLiteral("Late"));
+}
+
+// While the device still holds the new name's write (it refuses it after 2 s), the answer of
+// an earlier name write to the same device is reported, as the controllers report it. It
+// does not end the rename as a success: the operator is told it failed, and the row and the
+// program keep the name the device holds.
+TEST_F(NavigationEndToEnd, AnEarlierWritesAnswerDoesNotEndANewRename)
+{
+    ASSERT_NO_FATAL_FAILURE(editRightsFirstInput());
+    const QString old = rowName();
+    const QByteArray before = rightsFirstName();
+    chains[1]->injectFaultAtAddress(kNameTable, devemu::Fault::delay(2000));
+    chains[1]->injectFaultAtAddress(kNameTable, devemu::Fault::nak());
+    ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), kReplyMs);
+    emit frame->signalRenameFrame()->signal_getRenamedName(QStringLiteral("Stale"));
+    StateModel::st_ResultData earlier;
+    earlier.dataType = int(CommonType::SYSMDL_DATA_INPUT_NAME);
+    earlier.success = true;
+    earlier.operationType = CommonType::SYSMDL_OPERATE_WRITE;
+    earlier.device = devices.at(1);
+    StateModel::ResultModel::getInstance()->on_notifyResult(true, {earlier});
+    ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, kReplyMs)) << "an answer to the rename";
+    EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Rename Fail!"))) << answer.texts(0).join('|').toStdString();
+    EXPECT_FALSE(frame->isRenamePending());
+    EXPECT_EQ(rightsFirstName(), before) << "the device refused the name";
+    EXPECT_EQ(rowName(), old);
+    QList<StateModel::InputPropertyData> inputs;
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(1))->getInputResolution(inputs);
+    EXPECT_EQ(inputs.value(0).getInputInfo().getName(), old);
+}
 
 TEST_F(NavigationEndToEnd, ClickGroupAndRenameReachTheDevices)
 {

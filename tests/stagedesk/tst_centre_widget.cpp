@@ -7,6 +7,9 @@
 #include <effectnames.h>
 #include <graphicsscene.h>
 #include <navigationmsg.h>
+#include <osditem.h>
+#include <takelevelslider.h>
+#include <windowitemmanager.h>
 #include <qtwait.h>
 
 #include <QLabel>
@@ -317,6 +320,61 @@ TEST_F(CentreWidget, CutLocksTheControlsAndFreesThemAfterItsInterval)
     EXPECT_FALSE(centre->toolWidget()->isEnabled());
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return centre->takeButton()->isEnabled(); }, 5000));
     EXPECT_TRUE(centre->toolWidget()->isEnabled());
+}
+
+// A rebuild that ends a take's effect before it finished (a new device-tree selection, a
+// finished full refresh) unlocks what the take locked.
+TEST_F(CentreWidget, ARebuildDuringAFadeTakeUnlocksTheControls)
+{
+    const struct
+    {
+        const char *road;
+        std::function<void()> rebuild;
+    } roads[] = {
+        {"the device tree's selection changed", [this] { navigate(0); }},
+        {"a full refresh finished, as the navigation announces it",
+         [this] { emit configure->signal_refreshAllDeviceCompleted(true); }},
+    };
+    for (const auto &row : roads) {
+        SCOPED_TRACE(row.road);
+        TearDown();
+        SetUp();
+        const auto d = addDevice("COM1");
+        StateModel::GlobalInfo g = global(d);
+        g.setTakeEffect(1); // fade
+        g.setChannelSwitchTime(1.5);
+        setGlobal(d, g);
+        select({d});
+        start();
+        centre->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(centre->window()));
+        centre->showPresetDialog(false);
+        GraphicsScene *pgm = centre->pgmContainer()->getScene();
+        auto *layer = new OSDItem;
+        pgm->addItem(layer);
+        layer->setWidth(200);
+        layer->setHeight(100);
+        pgm->getWindowItemManger()->addItem(WindowItemManager::kOsdKind, layer);
+        const std::function<bool()> unlocked = [&] {
+            presetDialog *dialog = centre->getPresetDialog();
+            return centre->takeButton()->isEnabled() && centre->cutButton()->isEnabled()
+                   && centre->takeSlider()->isEnabled() && centre->toolWidget()->isEnabled()
+                   && centre->pgmButton()->isEnabled() && (!dialog || dialog->effectButton()->isEnabled());
+        };
+        ASSERT_TRUE(unlocked());
+
+        QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+        ASSERT_NE(pgm->oldItemGroup(), nullptr) << "the fade plays on the program canvas";
+        ASSERT_FALSE(unlocked());
+        QTest::qWait(200);
+        ASSERT_FALSE(unlocked()) << "still locked while the fade runs";
+        row.rebuild();
+        EXPECT_EQ(pgm->oldItemGroup(), nullptr) << "the rebuild ended the effect";
+        EXPECT_TRUE(LumeoTest::waitUntil(unlocked, 6000))
+            << "take " << centre->takeButton()->isEnabled() << " cut " << centre->cutButton()->isEnabled()
+            << " T-bar " << centre->takeSlider()->isEnabled() << " tools " << centre->toolWidget()->isEnabled()
+            << " PGM " << centre->pgmButton()->isEnabled();
+    }
 }
 
 TEST_F(CentreWidget, ACutWithAMemberWithoutControlDataWritesNothingAndLocksNothing)

@@ -3038,6 +3038,80 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
 }
 
 namespace {
+// Two ZW38s chained on one link, grouped.
+class Zw38PairEndToEnd : public Zw38EndToEnd
+{
+protected:
+    int chainLength() const override { return 2; }
+};
+} // namespace
+
+// A rate changed on the DVI page of a group whose last member was never read (it has no
+// control data) still reaches the members that were read: each is written the input it
+// changed, and the one never read is named, not written.
+TEST_F(Zw38PairEndToEnd, ARateAppliedOnTheDviPageReachesTheReadMembersWhenTheLastWasNeverRead)
+{
+    QList<DeviceBaseInfo> list = devices;
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
+    for (const DeviceBaseInfo &d : qAsConst(devices)) {
+        QList<StateModel::InputPropertyData> inputs;
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->getInputResolution(inputs);
+        ASSERT_FALSE(inputs.isEmpty()) << "member " << int(d.getConnectID()) << " was read";
+    }
+    DeviceBaseInfo unread = devices.first();
+    unread.setConnectID(2);
+    unread.setDevIndex(2);
+    StateModel::DeviceDataInfo group;
+    for (const DeviceBaseInfo &d : qAsConst(devices))
+        group.addDevice(d);
+    group.addDevice(unread);
+    ASSERT_EQ(int(group.getDeviceData().lastKey().getConnectID()), 2) << "the member never read is the last";
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+
+    ModalAnswer boxes(ModalAction::click(QStringLiteral("Ok")), 600000);
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    InputSetZW38 *dvi = dialog->dviPage();
+    ASSERT_NE(dvi, nullptr);
+    // The operator picks another preset rate of the signal shown.
+    ComboBoxEx *rates = dvi->comboBox_PresetRate;
+    ASSERT_TRUE(dvi->radioButton_preset->isChecked());
+    ASSERT_GE(rates->count(), 2) << dvi->comboBox_Signal->currentText().toStdString() << " offers one rate";
+    const int was = rates->currentIndex();
+    rates->setFocus();
+    QTest::keyClick(rates, was + 1 < rates->count() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(rates->currentIndex(), was);
+    const int rate = qRound(rates->currentText().toDouble() * 100);
+
+    const std::size_t before = chain->requests().size();
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    constexpr quint32 kInputResolution = 0x13014200;
+    const auto written = [&](int member) {
+        QByteArray last;
+        const auto requests = chain->requests();
+        for (std::size_t i = before; i < requests.size(); ++i)
+            if (requests[i].head.address == kInputResolution && requests[i].head.destination == member
+                && !requests[i].registerData.empty())
+                last = arrayOf(requests[i].registerData);
+        return last;
+    };
+    EXPECT_TRUE(waitUntil([&] { return written(0).size() == 9 && written(1).size() == 9; }, 60000))
+        << "written: member 1 " << written(0).toHex().toStdString() << ", member 2 " << written(1).toHex().toStdString();
+    for (int member = 0; member < 2; ++member) {
+        SCOPED_TRACE(member);
+        const QByteArray record = written(member);
+        ASSERT_EQ(record.size(), 9);
+        EXPECT_EQ(int(quint8(record.at(6))) | int(quint8(record.at(7))) << 8, rate);
+    }
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0 && !reports.isEmpty(); }, 60000));
+    EXPECT_TRUE(reports.last().at(0).toString().contains(QStringLiteral("fail")))
+        << "the member never read is named: " << reports.last().at(0).toString().toStdString();
+}
+
+namespace {
 // Opens the Output dialog, clicks "Self Defined" and types a width and height the way an
 // operator does (nothing reports the boxes: OK has to take them).
 OutputResolutionFrame *typeSelfDefinedSize(Tooldesk::TooldeskSetWidget *page, int width, int height)

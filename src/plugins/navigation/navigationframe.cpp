@@ -635,11 +635,13 @@ void NavigationFrame::slot_OnCompleteSettingChildItem(QString str)
         return;
     }
     m_strOldSignalName = oldName;
+    m_strNewSignalName = str;
     m_lstEditSignalIndex = path;
     closeSignalRenameFrame();
     // The device's answer (a name result) ends the write; until then results do not
     // refresh the signal states.
     m_bRenamePending = true;
+    m_bRenameReadingBack = false;
     if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
         connect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &NavigationFrame::slot_OnRenameSignalChanged, Qt::UniqueConnection);
@@ -658,13 +660,70 @@ void NavigationFrame::slot_OnRenameSignalChanged(bool isSuccessfull, QList<State
 {
     if (!m_bRenamePending)
         return;
-    bool answered = false;
-    for (const StateModel::st_ResultData &r : qAsConst(result))
-        if (r.dataType == int(CommonType::SYSMDL_DATA_INPUT_NAME) && !(r.device < m_editSignalDevice)
-            && !(m_editSignalDevice < r.device))
-            answered = true;
-    if (answered)
-        finishRename(isSuccessfull);
+    bool wrote = false;
+    bool read = false;
+    for (const StateModel::st_ResultData &r : qAsConst(result)) {
+        if (r.dataType != int(CommonType::SYSMDL_DATA_INPUT_NAME) || r.device < m_editSignalDevice
+            || m_editSignalDevice < r.device)
+            continue;
+        if (r.operationType == int(CommonType::SYSMDL_OPERATE_WRITE))
+            wrote = true;
+        else if (r.operationType == int(CommonType::SYSMDL_OPERATE_READ))
+            read = true;
+    }
+    // A name answer does not say which write it answers (an earlier one's may come first),
+    // so the names the device holds decide.
+    if (!m_bRenameReadingBack && wrote)
+        readNameBack();
+    else if (m_bRenameReadingBack && read)
+        endReadBack(isSuccessfull);
+}
+
+void NavigationFrame::readNameBack()
+{
+    m_bRenameReadingBack = true;
+    // Only a name the device holds may replace the old one: an input without a name
+    // record keeps it.
+    setInputName(m_editSignalDevice, m_editSignalInput, m_strOldSignalName);
+    SYSTEM_CONTROL::MainController::DeviceCommandMap command;
+    command.insert(m_editSignalDevice, CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_NAME, CommandKeys::All));
+    if (!SYSTEM_CONTROL::MainController::getInstance()->read(command)) {
+        finishRename(false);
+        return;
+    }
+    // The read may have answered inside the call.
+    if (m_bRenamePending && m_bRenameReadingBack)
+        m_renameTimeout.start();
+}
+
+void NavigationFrame::endReadBack(bool readOk)
+{
+    if (!readOk) {
+        // Not known to hold the new name: the program keeps the old one, as on a time-out.
+        finishRename(false);
+        return;
+    }
+    QString held;
+    if (StateModel::DeviceControlData *data =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(m_editSignalDevice)) {
+        QList<StateModel::InputPropertyData> inputs;
+        data->getInputResolution(inputs);
+        const StateModel::InputInfo wanted = m_editSignalInput.getInputInfo();
+        for (const StateModel::InputPropertyData &entry : qAsConst(inputs)) {
+            const StateModel::InputInfo info = entry.getInputInfo();
+            if (info.getInputSourceNo() == wanted.getInputSourceNo()
+                && info.getInputSourceType() == wanted.getInputSourceType() && info.getGroupNo() == wanted.getGroupNo()) {
+                held = info.getName();
+                break;
+            }
+        }
+    }
+    if (held == m_strNewSignalName) {
+        setInputName(m_editSignalDevice, m_editSignalInput, held);
+        finishRename(true);
+        return;
+    }
+    finishRename(false, held);
 }
 
 bool NavigationFrame::isSignalStateChanged(const QList<StateModel::st_ResultData> &result)
@@ -785,11 +844,12 @@ void NavigationFrame::updateSignalStateForCombineDevice(DeviceDataInfo &group)
     m_pSignalDrawer->setCurSelItem({0, 0});
 }
 
-void NavigationFrame::finishRename(bool success)
+void NavigationFrame::finishRename(bool success, const QString &held)
 {
     if (!m_bRenamePending)
         return;
     m_bRenamePending = false;
+    m_bRenameReadingBack = false;
     m_renameTimeout.stop();
     if (StateModel::ResultModel *results = StateModel::ResultModel::getInstance())
         disconnect(results, &StateModel::ResultModel::signal_ResultModel_Changed, this,
@@ -800,15 +860,17 @@ void NavigationFrame::finishRename(bool success)
         slot_OnSignalDrawerItemClicked(m_lstEditSignalIndex);
         return;
     }
-    // The device does not have the new name: neither may the program.
+    // The device does not have the new name: neither may the program. It keeps the name
+    // the device was read to hold, else the old one.
+    const QString name = held.isEmpty() ? m_strOldSignalName : held;
     const QList<int> path = pathOfEditedInput();
     bool exists = false;
     st_NodeInfoSignal node;
-    if (!path.isEmpty() && m_pModel && m_pModel->renameSignalItem(path, m_strOldSignalName, exists, node) && !exists) {
+    if (!path.isEmpty() && m_pModel && m_pModel->renameSignalItem(path, name, exists, node) && !exists) {
         m_pSignalDrawer->modifyItemData(path, node);
     } else {
-        setInputName(m_editSignalDevice, m_editSignalInput, m_strOldSignalName);
-        showRenamedRow(m_strOldSignalName);
+        setInputName(m_editSignalDevice, m_editSignalInput, name);
+        showRenamedRow(name);
     }
     CustomMegBox::informationMessageBox(parent, tr("Tip"), tr("Rename Fail!"), tr("OK"));
 }

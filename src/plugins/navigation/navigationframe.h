@@ -58,8 +58,9 @@ public:
     RenameFrame *deviceRenameFrame() const { return m_pDeviceRenameFrame; }
     RenameFrame *signalRenameFrame() const;
     bool isRenamePending() const { return m_bRenamePending; }
-    // How long an input-name write may wait for the device's answer.
-    static constexpr int DefaultRenameTimeoutMs = 5000;
+    // How long an input-name write (and then the read of the names) may wait for the
+    // device's answer: the name write's own time-out is 40 s.
+    static constexpr int DefaultRenameTimeoutMs = 45000;
     void setRenameTimeoutMs(int ms) { m_renameTimeout.setInterval(ms); }
 
 signals:
@@ -139,8 +140,12 @@ private:
     static bool setInputName(const StateModel::DeviceBaseInfo &device, const StateModel::InputPropertyData &input,
                              const QString &name);
     void showRenamedRow(const QString &name);
-    // Ends a pending input-name write; a failure puts the old name back.
-    void finishRename(bool success);
+    // Ends a pending input-name write; a failure puts back the name the device was read to
+    // hold (`held`), else the old one.
+    void finishRename(bool success, const QString &held = QString());
+    // After a name write's answer: reads the device's names; the read's answer ends the rename.
+    void readNameBack();
+    void endReadBack(bool readOk);
     void closeSignalRenameFrame();
 
     QVBoxLayout *m_pMainLayout = nullptr;
@@ -166,7 +171,10 @@ private:
     StateModel::InputPropertyData m_editSignalInput;
     QList<int> m_lstEditSignalIndex;
     QString m_strOldSignalName;
+    QString m_strNewSignalName;
     bool m_bRenamePending = false;
+    // The rename waits for the names the device holds, read after a name write's answer.
+    bool m_bRenameReadingBack = false;
     QTimer m_renameTimeout;
 };
 

@@ -852,7 +852,9 @@ void InputSetZW38::applyData()
     p.setEDIDData(edid);
     p.setOperType(StateModel::en_InputOperType(a.m_operType));
 
-    bool changed = false;
+    // Announced once, after every device is done, when any device's input changed: a last
+    // device without control data must not swallow the others' change.
+    bool anyChanged = false;
     for (int i = 0; i < devices.size(); ++i) {
         StateModel::DeviceControlData *control =
             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
@@ -860,7 +862,10 @@ void InputSetZW38::applyData()
             continue;
         QList<StateModel::InputPropertyData> inputs;
         control->getInputResolution(inputs);
-        StateModel::InputPropertyData current = p;
+        // Per device: one whose entry stays as it is, or that does not list the input,
+        // keeps its own current source (its EDID file, bytes, totals and limits).
+        bool changed = false;
+        StateModel::InputPropertyData current;
         for (StateModel::InputPropertyData &entry : inputs) {
             const StateModel::InputInfo e = entry.getInputInfo();
             if (e.getInputSourceNo() != info.getInputSourceNo() || e.getGroupNo() != info.getGroupNo()
@@ -893,14 +898,15 @@ void InputSetZW38::applyData()
         if (changed) {
             control->setInputResolution(inputs);
             control->setCurrenSourcePropety(current);
-            if (i == devices.size() - 1)
-                emit signal_ResolutionChanged();
+            anyChanged = true;
         }
         // A device whose inputs were never read gets no mosaic made from nothing; it is still
         // announced, so that the writer can say nothing was sent to it.
         if (int(info.inputType()) == kMosaic && (inputs.isEmpty() || updateMosaic(control)))
             emit signal_set_input_combine();
     }
+    if (anyChanged)
+        emit signal_ResolutionChanged();
 }
 
 bool InputSetZW38::updateMosaic(StateModel::DeviceControlData *control)

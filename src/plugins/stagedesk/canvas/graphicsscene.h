@@ -221,6 +221,8 @@ private:
     void addEffect(EffectBase *effect);
     void removeEffect();
     void onEffectFinished();
+    void lockForTransition();
+    void releaseTransitionLock();
     void groupWindowSide(GraphicsItemGroup *&group, QMutex &lock, const QList<int> &kinds, const QRectF &rect);
     void joinGroup(GraphicsItemGroup *group, Programming::IGraphicsItem *item);
     void initOldItemGroup();
@@ -244,4 +246,6 @@ private:
     int m_tbarLevel = 0;
     int m_pendingTransition = 0; // 1 take, 2 preset change, held while the T-bar moves
     QElapsedTimer m_transitionClock;
+    quint64 m_transitionLockTurn = 0; // counts the locks; an unlock frees only the latest
+    bool m_effectOwesUnlock = false;  // an installed take or preset effect has not unlocked yet
 };

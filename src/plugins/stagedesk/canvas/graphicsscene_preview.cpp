@@ -131,8 +131,8 @@ void GraphicsScene::runTransition(bool preset)
         refreshTakeEffectItem();
     } else {
         removeEffect();
-        emit signals_EnablePVWWhenTAKE(false);
-        QTimer::singleShot(kTransitionLockMs, Qt::PreciseTimer, this, &GraphicsScene::slot_enableTakeEnableTrue);
+        lockForTransition();
+        releaseTransitionLock();
     }
     update();
 }
@@ -185,15 +185,39 @@ void GraphicsScene::refreshTakeEffectItem()
     EffectBase *effect = getEffect(Model::ScreenswitchEffect::Type(m_effectType), m_effectTimeline,
                                    qMax(0, m_effectDuration), false);
     if (effect) {
-        emit signals_EnablePVWWhenTAKE(false);
+        lockForTransition();
         connect(effect, &EffectBase::effectFinished, this, &GraphicsScene::onEffectFinished, Qt::QueuedConnection);
         addEffect(effect);
+        // Whatever ends this effect (its end, a rebuild, the next transition) owes the unlock.
+        m_effectOwesUnlock = true;
         return;
     }
     removeEffect();
-    emit signals_EnablePVWWhenTAKE(false);
+    lockForTransition();
     update();
-    QTimer::singleShot(kTransitionLockMs, Qt::PreciseTimer, this, &GraphicsScene::slot_enableTakeEnableTrue);
+    releaseTransitionLock();
+}
+
+void GraphicsScene::lockForTransition()
+{
+    ++m_transitionLockTurn;
+    emit signals_EnablePVWWhenTAKE(false);
+}
+
+void GraphicsScene::releaseTransitionLock()
+{
+    // Unlocked no earlier than the lock-out time after the start; an unlock owed to an
+    // earlier transition does not free the controls a later one locked.
+    const quint64 turn = m_transitionLockTurn;
+    const auto unlock = [this, turn] {
+        if (turn == m_transitionLockTurn)
+            slot_enableTakeEnableTrue();
+    };
+    const qint64 left = kTransitionLockMs - (m_transitionClock.isValid() ? m_transitionClock.elapsed() : 0);
+    if (left > 0)
+        QTimer::singleShot(int(left), Qt::PreciseTimer, this, unlock);
+    else
+        unlock();
 }
 
 void GraphicsScene::addEffect(EffectBase *effect)
@@ -224,15 +248,10 @@ void GraphicsScene::addEffect(EffectBase *effect)
 
 void GraphicsScene::onEffectFinished()
 {
+    // The final frame is painted while the lock-out time runs out instead of blocking the
+    // interface; removing the effect releases its lock.
     removeEffect();
     update();
-    // Unlocked no earlier than the lock-out time after the start; the final frame is
-    // painted meanwhile instead of blocking the interface.
-    const qint64 left = kTransitionLockMs - (m_transitionClock.isValid() ? m_transitionClock.elapsed() : 0);
-    if (left > 0)
-        QTimer::singleShot(int(left), Qt::PreciseTimer, this, &GraphicsScene::slot_enableTakeEnableTrue);
-    else
-        slot_enableTakeEnableTrue();
 }
 
 void GraphicsScene::slot_enableTakeEnableTrue()
@@ -242,6 +261,10 @@ void GraphicsScene::slot_enableTakeEnableTrue()
 
 void GraphicsScene::removeEffect()
 {
+    if (m_effectOwesUnlock) {
+        m_effectOwesUnlock = false;
+        releaseTransitionLock();
+    }
     QMutexLocker oldLocked(&m_oldGroupLock);
     if (m_oldGroup) {
         m_oldGroup->clearDeviceItem();

@@ -167,6 +167,7 @@ public:
     HWChangedWarnWidget *warnWidget() const { return m_warnWidget; }
     QToolButton *takeButton() const { return m_takeButton; }
     QToolButton *cutButton() const { return m_cutButton; }
+    QPushButton *pgmButton() const { return m_pgmButton; }
     CheckBoxEx *swapCheckBox() const { return m_swapCheckBox; }
     takeLevelSlider *takeSlider() const { return m_takeSlider; }
     QToolButton *effectButton() const { return m_effectButton; }
