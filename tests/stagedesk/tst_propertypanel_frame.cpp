@@ -778,6 +778,42 @@ TEST_F(PanelItemsTest, ATextOsdShowsItsTextControlsAndMayBe4096High)
     EXPECT_EQ(applied.count(), 1);
 }
 
+TEST_F(PanelItemsTest, ATextOsdPageKeepsItsCaptionsWholeInBothLanguages)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator panelTexts;
+        QTranslator widgetTexts;
+        ASSERT_TRUE(panelTexts.load(QStringLiteral("stagedesk_") + QLatin1String(language),
+                                    QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        ASSERT_TRUE(widgetTexts.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                     QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&panelTexts);
+        QCoreApplication::installTranslator(&widgetTexts);
+        devices.clear();
+        capability({{"IsImageQuality", "true"}}, {{"SupportItermHighLight", "true"}});
+        addDevice(QStringLiteral("COM1"), 0);
+        select();
+        build();
+        OSDItem *text = addOsd(Programming::OSD_TYPE_TEXT, QRectF(0, 0, 400, 100));
+        selectItems({text});
+        ASSERT_FALSE(panel->layoutPage()->textFrame()->isHidden());
+        // As the panel opens, and dragged to its narrowest.
+        for (int width : {0, 1}) {
+            if (width > 0)
+                splitter->setSizes({splitter->width(), width});
+            QCoreApplication::processEvents();
+            panel->grab().save(WidgetTest::screenshotDir()
+                               + QStringLiteral("/panel_text_%1_%2.png").arg(QLatin1String(language)).arg(width));
+            EXPECT_EQ(WidgetTest::cutCaptions(panel.get()).join(QStringLiteral("; ")).toStdString(), "")
+                << language << " " << panel->width();
+        }
+        QCoreApplication::removeTranslator(&widgetTexts);
+        QCoreApplication::removeTranslator(&panelTexts);
+    }
+    qApp->setStyleSheet(QString());
+}
+
 TEST_F(PanelItemsTest, ADeviceItemIsTitledByItsScreenAndKeepsItsSize)
 {
     capability({});
