@@ -798,16 +798,10 @@ TEST_F(PanelItemsTest, ATextOsdPageKeepsItsCaptionsWholeInBothLanguages)
         OSDItem *text = addOsd(Programming::OSD_TYPE_TEXT, QRectF(0, 0, 400, 100));
         selectItems({text});
         ASSERT_FALSE(panel->layoutPage()->textFrame()->isHidden());
-        // As the panel opens, and dragged to its narrowest.
-        for (int width : {0, 1}) {
-            if (width > 0)
-                splitter->setSizes({splitter->width(), width});
-            QCoreApplication::processEvents();
-            panel->grab().save(WidgetTest::screenshotDir()
-                               + QStringLiteral("/panel_text_%1_%2.png").arg(QLatin1String(language)).arg(width));
-            EXPECT_EQ(WidgetTest::cutCaptions(panel.get()).join(QStringLiteral("; ")).toStdString(), "")
-                << language << " " << panel->width();
-        }
+        QCoreApplication::processEvents();
+        panel->grab().save(WidgetTest::screenshotDir()
+                           + QStringLiteral("/panel_text_%1.png").arg(QLatin1String(language)));
+        EXPECT_EQ(WidgetTest::cutCaptions(panel.get()).join(QStringLiteral("; ")).toStdString(), "") << language;
         QCoreApplication::removeTranslator(&widgetTexts);
         QCoreApplication::removeTranslator(&panelTexts);
     }

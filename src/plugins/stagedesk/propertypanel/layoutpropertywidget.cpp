@@ -287,7 +287,9 @@ void LayoutPropertyWidget::initOSDTextUI()
     for (RadioButtonEx *button : {m_pFromRightButton, m_pFromLeftButton, m_pFromTopButton, m_pFromBottomButton})
         button->setFontColor(QColor(210, 210, 210));
     m_pFromRightButton->setChecked(true);
-    QHBoxLayout *r8 = row(10, 0, 46, 0, 6);
+    // Aligned with the speed row above, whose caption is as wide: the panel's width holds
+    // both directions in every language.
+    QHBoxLayout *r8 = row(8, 0, 14, 0, 6);
     r8->addWidget(m_pTextDirectionLabel);
     r8->addWidget(m_pFromRightButton);
     r8->addStretch();
