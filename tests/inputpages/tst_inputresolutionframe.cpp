@@ -139,6 +139,23 @@ TEST(InputResolutionFrame, TheChosenInputShowsItsPresetAndAppliesOnce)
     EXPECT_EQ(inputs.at(0).getEDIDData().getFilename(), "monitor.dat");
 }
 
+// New refresh-rate lists refill the resolution list of the current input whatever the
+// initialised flag was.
+TEST(InputResolutionFrame, NewRateListsRefillTheResolutionsWhateverTheInitialisedFlag)
+{
+    const StateModel::DeviceBaseInfo dev = selectDevice();
+    Page p(dev);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo());
+    for (bool initialised : {false, true}) {
+        p.page.comboBox_Resolution->clear();
+        p.model->setIsInit(initialised);
+        p.page.slot_setFrameRateCombox({QStringLiteral("60"), QStringLiteral("50")});
+        EXPECT_EQ(itemsOf(p.page.comboBox_Resolution), (QStringList{"1280*720", "1920*1080i", "1920*1080"}))
+            << "flag " << initialised;
+        EXPECT_EQ(itemsOf(p.page.comboBox_PresetRate), (QStringList{"60", "50"}));
+    }
+}
+
 TEST(InputResolutionFrame, AFractionalRateTurnsTheInputSelfDefined)
 {
     const StateModel::DeviceBaseInfo dev = selectDevice();

@@ -228,3 +228,21 @@ TEST(Screenshots, DialogsWithChineseTexts)
     WidgetTest::checkScreenshot(window.get(), QStringLiteral("customwindow"),
                                 {window->m_titleBar->captionLabel(), user});
 }
+
+// The box the facade builds carries only its controls' style properties; the application
+// sheet gives the dialog itself its dark surface, so its light texts stay readable.
+TEST(Screenshots, TheFacadesMessageBoxIsDarkWithoutAPropertyOfItsOwn)
+{
+    auto *box = new CustomMessageBox(nullptr, false);
+    box->setBoxInformation(QStringLiteral("Tips"), QStringLiteral("Save Preset Successful!"),
+                           QPixmap(QStringLiteral(":/Resource/Images/globalResource/messageBox/information.png")),
+                           false, false, true, true, QString(), QStringLiteral("OK"), QString());
+    shown(*box);
+    EXPECT_FALSE(box->property("isLumeo").isValid());
+    EXPECT_FALSE(box->property("isMainBackground").isValid());
+    const QImage picture = box->grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(4, picture.height() / 2)), QColor(56, 58, 63));
+    WidgetTest::checkScreenshot(box, QStringLiteral("messagebox-facade"),
+                                {box->titleLabel(), box->textLabel(), box->okButton()});
+    box->close();
+}

@@ -171,7 +171,7 @@ protected:
 
     void selectItems(QList<QGraphicsItem *> items) { panel->selectItemChanged(items); }
 
-    // The operator's click on a page's tab; a page gets its controls when first shown.
+    // The operator's click on a page's tab.
     enum Page { LayoutPage = 0, ImageQualityPage = 1, AdvancePage = 2 };
     void openPage(Page page) { QTest::mouseClick(panel->tabButtons().at(page), Qt::LeftButton); }
 

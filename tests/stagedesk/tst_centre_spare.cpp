@@ -225,4 +225,25 @@ TEST(SpareComponents, RectanglesWhollyOutsideTheFramePaintNothing)
     EXPECT_NE(QColor(image.pixel(20, 20)), QColor(Qt::gray)) << "a list that is not empty is no grey frame";
 }
 
+// Each edge rounds half away from zero: a rectangle at x -2.5, 5.5 wide covers -3 to 2,
+// so its visible part ends at column 2 (half up would end at 3).
+TEST(SpareComponents, RectangleEdgesRoundHalvesAwayFromZero)
+{
+    IWidget widget;
+    widget.resize(40, 40);
+    QColor colour(Qt::red);
+    QVector<QRectF> rects{QRectF(-2.5, -2.5, 5.5, 5.5), QRectF(20.5, 20.5, 2.5, 2.5)};
+    widget.updateUiColor(colour, rects, 0);
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::red));
+    EXPECT_NE(QColor(image.pixel(3, 1)), QColor(Qt::red)) << "x -2.5 is -3";
+    EXPECT_NE(QColor(image.pixel(1, 3)), QColor(Qt::red)) << "y -2.5 is -3";
+    EXPECT_NE(QColor(image.pixel(20, 21)), QColor(Qt::red)) << "20.5 is 21";
+    EXPECT_EQ(QColor(image.pixel(21, 21)), QColor(Qt::red));
+    EXPECT_EQ(QColor(image.pixel(23, 23)), QColor(Qt::red)) << "2.5 wide is 3";
+    EXPECT_NE(QColor(image.pixel(24, 24)), QColor(Qt::red));
+}
+
 } // namespace

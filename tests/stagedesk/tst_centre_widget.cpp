@@ -562,10 +562,20 @@ TEST_F(CentreWidget, TheTakeEffectsOfTheCapabilityAreOfferedAndAChoiceIsStoredTh
     EXPECT_EQ(writes(), QStringList{"10/2"});
     EXPECT_EQ(global(d).getTakeEffect(), 12);
     EXPECT_EQ(global(d).getChannelEffect(), 0);
-    EXPECT_EQ(centre->effectPopup(), nullptr) << "the list is made when the operator first opens it";
+    ASSERT_NE(centre->effectPopup(), nullptr) << "the rebuild made the list";
+    EXPECT_FALSE(centre->effectPopup()->isVisible());
     ASSERT_NE(openEffects(), nullptr);
     ASSERT_EQ(centre->effectPopupButtons().size(), 3);
     EXPECT_TRUE(centre->effectPopupButtons().at(2)->isChecked());
+}
+
+// Before the first rebuild there is no list, and a click on the effect button opens nothing.
+TEST_F(CentreWidget, TheEffectButtonOpensNothingBeforeTheListIsBuilt)
+{
+    start();
+    ASSERT_EQ(centre->effectPopup(), nullptr);
+    EXPECT_EQ(openEffects(), nullptr);
+    EXPECT_EQ(centre->effectPopup(), nullptr);
 }
 
 // Both effect buttons carry an empty menu in delayed mode, and the list opens centred

@@ -182,4 +182,27 @@ TEST_F(ContainerTest, InSpliceModeTheProgramStretchButtonDoesNothingAndTakesAreL
     EXPECT_EQ(pgmMosaic.getColumn(), 4);
 }
 
+// The swap-window relay is the constructor's: a change of kind neither makes it where the
+// constructor did not, nor removes it where it did.
+TEST_F(ContainerTest, TheSwapWindowRelayStaysAsTheConstructorMadeItThroughChangesOfKind)
+{
+    selectDevice(1);
+    const struct {
+        int kind, newKind;
+        bool relayed;
+    } cases[] = {{ContainerWidget::PvwCanvas, 3, true},
+                 {ContainerWidget::PvwCanvas, 0, true},
+                 {ContainerWidget::PgmCanvas, 0, false},
+                 {ContainerWidget::PgmCanvas, 1, false}};
+    for (const auto &c : cases) {
+        ContainerWidget container(c.kind);
+        container.initWidget();
+        container.setSplitMode(static_cast<signed char>(c.newKind));
+        container.setSplitMode(static_cast<signed char>(c.newKind));
+        QSignalSpy swap(&container, &ContainerWidget::signal_IsShowSwapWindow);
+        emit container.getScene()->signal_IsShowSwapWindow(true);
+        EXPECT_EQ(swap.count(), c.relayed ? 1 : 0) << c.kind << " -> " << c.newKind;
+    }
+}
+
 } // namespace

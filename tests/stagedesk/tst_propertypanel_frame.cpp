@@ -778,6 +778,36 @@ TEST_F(PanelItemsTest, ATextOsdShowsItsTextControlsAndMayBe4096High)
     EXPECT_EQ(applied.count(), 1);
 }
 
+TEST_F(PanelItemsTest, ATextOsdPageKeepsItsCaptionsWholeInBothLanguages)
+{
+    LumeoResource::applyApplicationStyleSheet(qApp);
+    for (const char *language : {"en", "zh_CN"}) {
+        QTranslator panelTexts;
+        QTranslator widgetTexts;
+        ASSERT_TRUE(panelTexts.load(QStringLiteral("stagedesk_") + QLatin1String(language),
+                                    QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        ASSERT_TRUE(widgetTexts.load(QStringLiteral("lumeowidgets_") + QLatin1String(language),
+                                     QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&panelTexts);
+        QCoreApplication::installTranslator(&widgetTexts);
+        devices.clear();
+        capability({{"IsImageQuality", "true"}}, {{"SupportItermHighLight", "true"}});
+        addDevice(QStringLiteral("COM1"), 0);
+        select();
+        build();
+        OSDItem *text = addOsd(Programming::OSD_TYPE_TEXT, QRectF(0, 0, 400, 100));
+        selectItems({text});
+        ASSERT_FALSE(panel->layoutPage()->textFrame()->isHidden());
+        QCoreApplication::processEvents();
+        panel->grab().save(WidgetTest::screenshotDir()
+                           + QStringLiteral("/panel_text_%1.png").arg(QLatin1String(language)));
+        EXPECT_EQ(WidgetTest::cutCaptions(panel.get()).join(QStringLiteral("; ")).toStdString(), "") << language;
+        QCoreApplication::removeTranslator(&widgetTexts);
+        QCoreApplication::removeTranslator(&panelTexts);
+    }
+    qApp->setStyleSheet(QString());
+}
+
 TEST_F(PanelItemsTest, ADeviceItemIsTitledByItsScreenAndKeepsItsSize)
 {
     capability({});
@@ -965,12 +995,11 @@ QStringList shownState(QWidget *page)
     return out;
 }
 
-class LazyPagesTest : public PanelTest
+class HiddenPagesTest : public PanelTest
 {
 protected:
     // Two windows with different looks on one device, in splice mode (nothing is highlighted).
-    // With builtAtStart the pages are opened as soon as the panel has its controls, which
-    // is when they were built before they waited for their first showing.
+    // With builtAtStart the pages are opened as soon as the panel has its controls.
     void prepareTwo(const Attributes &extra, int deviceMode, bool builtAtStart = false)
     {
         devices.clear();
@@ -1020,12 +1049,14 @@ protected:
     WindowItem *second = nullptr;
 };
 
-TEST_F(LazyPagesTest, AtStartTheHiddenPagesHaveNoControlsAndTheirTabShowsThemFilledForTheSelection)
+TEST_F(HiddenPagesTest, AtStartEveryPageHasItsControlsAndItsTabShowsItFilledForTheSelection)
 {
     prepareTwo({}, 0);
-    EXPECT_TRUE(page(ImageQualityPage)->findChildren<QWidget *>().isEmpty());
-    EXPECT_TRUE(page(AdvancePage)->findChildren<QWidget *>().isEmpty());
-    EXPECT_EQ(panel->tabButtons().at(ImageQualityPage)->text(), "ImageQuality") << "the tab is named all the same";
+    EXPECT_FALSE(page(ImageQualityPage)->findChildren<QWidget *>().isEmpty());
+    EXPECT_FALSE(page(AdvancePage)->findChildren<QWidget *>().isEmpty());
+    EXPECT_TRUE(page(ImageQualityPage)->isHidden());
+    EXPECT_TRUE(page(AdvancePage)->isHidden());
+    EXPECT_EQ(panel->tabButtons().at(ImageQualityPage)->text(), "ImageQuality");
 
     selectItems({first});
     selectItems({second});
@@ -1033,30 +1064,28 @@ TEST_F(LazyPagesTest, AtStartTheHiddenPagesHaveNoControlsAndTheirTabShowsThemFil
     // puts it back in.
     setCrosshair(5000, 20);
     emit second->signal_windowSwitchSignalInfo(second);
-    EXPECT_TRUE(page(ImageQualityPage)->findChildren<QWidget *>().isEmpty()) << "selections build nothing";
     sink.calls.clear();
 
     openPage(ImageQualityPage);
     EXPECT_TRUE(page(ImageQualityPage)->isVisible());
     EXPECT_EQ(panel->imageQualityPage()->lightEditor()->xRow()->getSpinBoxValue(), 70);
     EXPECT_EQ(panel->imageQualityPage()->hueSaturationEditor()->getYValue(), 35);
-    EXPECT_TRUE(page(AdvancePage)->findChildren<QWidget *>().isEmpty()) << "only the page opened";
     openPage(AdvancePage);
     AdvanceWidget *advance = panel->advancePage();
     EXPECT_TRUE(advance->flipHorizontal()->isChecked());
     EXPECT_FALSE(advance->borderCheck()->isChecked());
     EXPECT_EQ(advance->borderWidthSpin()->value(), 7);
     EXPECT_EQ(advance->cutXSpin()->value(), 1920 / 8) << "put back as the switch did";
-    EXPECT_TRUE(writes().isEmpty()) << "building and filling a page sends nothing";
+    EXPECT_TRUE(writes().isEmpty()) << "showing a page sends nothing";
 
     // Edits on the built page reach the selected window.
     QTest::mouseClick(advance->flipVertical(), Qt::LeftButton);
     EXPECT_EQ(second->windowModel()->getStitchWindowInfo()->getRotationEffect(), CommonType::EM_WINDOW_WHIRL_BOTH);
 }
 
-// Whatever reached a page before its controls existed, it shows on first opening what a
-// page built at start shows after the same updates.
-TEST_F(LazyPagesTest, APageFirstOpenedShowsWhatAPageBuiltAtStartShows)
+// Whatever reached a hidden page, it shows on first opening what a page shown since the
+// start shows after the same updates.
+TEST_F(HiddenPagesTest, APageFirstOpenedShowsWhatAPageShownSinceTheStartShows)
 {
     Catalogue texts;
     texts.entries = {{{"ImageQualityWidget", "Light"}, "Lumiere"},

@@ -336,6 +336,40 @@ TEST_F(WindowItemMore, AShapedWindowIsDrawnCutOutByItsShapeAndPlainAgainAfterARe
     EXPECT_EQ(rebuilt.count(), 2);
 }
 
+// A window with a clone keeps its shape switch when it takes a shape: the clones lose their
+// shapes first, and a clone's reset writes the record it shares with its window.
+TEST_F(WindowItemMore, AWindowWithACloneKeepsItsShapeSwitchWhenItTakesAShape)
+{
+    GraphicsScene scene;
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400));
+    ASSERT_NE(window, nullptr);
+    window->windowModel()->setCloneStartX(1000);
+    window->windowModel()->setCloneType(CommonType::EM_WINDOW_CLONE_COPY);
+    window->addCloneWindow();
+    ASSERT_EQ(scene.getWindowItemManger()->getItemListByType(WindowItemManager::kCopyCloneKind).size(), 1u);
+
+    window->setPolyonEnable(true);
+    window->setPolygonType(2);
+    EXPECT_EQ(window->polygonType(), 2);
+    EXPECT_TRUE(window->getIsPolyonEnable());
+}
+
+// Removing the shape acts only on a window that has one (or on a clone).
+TEST_F(WindowItemMore, ResettingTheShapeOfAWindowWithoutOneChangesNothing)
+{
+    GraphicsScene scene;
+    WindowItem *window = freeWindow(scene, QSizeF(400, 400));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->polygonType(), -1);
+    window->setPolyonEnable(true);
+    window->resetShapeType();
+    EXPECT_TRUE(window->getIsPolyonEnable());
+    window->setPolygonType(1);
+    window->resetShapeType();
+    EXPECT_EQ(window->polygonType(), -1);
+    EXPECT_FALSE(window->getIsPolyonEnable());
+}
+
 // A shaped window shows only its shape until the pointer is over it; then its title bar
 // lies over the shape as on any window.
 TEST_F(WindowItemMore, AShapedWindowShowsItsTitleBarOnlyUnderThePointer)

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QTranslator>
+#include <QLabel>
 
 using LumeoTest::ModalAction;
 using LumeoTest::ModalAnswer;
@@ -276,6 +278,32 @@ TEST_F(Branding, ModelValidatorSizeTextAndPages)
     EXPECT_EQ(dialog.pages()->currentIndex(), 0);
     EXPECT_EQ(dialog.deviceNameEdit()->text(), QStringLiteral("second"));
     EXPECT_EQ(dialog.imagePath(), QString::fromLatin1(NeutralSetDialog::kDefaultImagePath));
+}
+
+// A language change translates the dialog's texts again, but sets the company row to its
+// source texts.
+TEST_F(Branding, ALanguageChangeLeavesTheCompanyRowInItsSourceTexts)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("lumeowidgets_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&english);
+    NeutralSetDialog dialog;
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents(); // the language change is posted to each window
+    EXPECT_EQ(dialog.sizeLabel()->text(), QStringLiteral("2. Size: 480*320"));
+    QStringList companyRow;
+    for (const QRadioButton *radio : dialog.findChildren<QRadioButton *>())
+        companyRow << radio->text();
+    companyRow.sort();
+    EXPECT_EQ(companyRow, QStringList({QStringLiteral("中性"), QStringLiteral("出厂默认"), QStringLiteral("定制")}));
+    QStringList labels;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("公司信息:"))) << labels.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("Company information:")));
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
 }
 
 TEST(HelpAbout, TheLicenceLinkIsEncodedAndFollowsTheLanguage)

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceBookModel;
@@ -39,9 +40,9 @@ TEST(FrmTestScreen, PatternsInOrderAAndOrderBCarryTheirNumbers)
         QList<int> orderA, orderB;
         const char *text;
     } cases[] = {
-        {0, {3, 0}, {3, 0}, "Normal"},   {1, {6, 0}, {6, 16}, "Black"},
-        {6, {6, 5}, {6, 32}, nullptr},   {14, {6, 21}, {6, 21}, nullptr},
-        {15, {6, 32}, {6, 22}, nullptr}, {22, {6, 39}, {6, 53}, "White gradient, vertical"},
+        {0, {3, 0}, {3, 0}, "Normal"},   {1, {6, 0}, {6, 16}, "black"},
+        {6, {6, 5}, {6, 32}, "morecolor"},   {14, {6, 21}, {6, 21}, "gridoblique"},
+        {15, {6, 32}, {6, 22}, nullptr}, {22, {6, 39}, {6, 53}, "whitegradient_v"},
     };
     FrmTestScreen a(nullptr, QStringLiteral("x"));
     FrmTestScreen b(nullptr, QStringLiteral("x"));
@@ -62,6 +63,18 @@ TEST(FrmTestScreen, PatternsInOrderAAndOrderBCarryTheirNumbers)
             EXPECT_EQ(a.comboBox()->itemText(c.position), QString::fromLatin1(c.text));
         }
     }
+
+    // The English catalogue reads the pattern names as words.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("lumeowidgets_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents(); // the language change is posted to each window
+    const std::pair<int, const char *> worded[] = {
+        {1, "Black"}, {6, "Colour bars"}, {8, "Black and white"}, {12, "Slash left"}, {22, "White gradient, vertical"}};
+    for (const auto &w : worded)
+        EXPECT_EQ(a.comboBox()->itemText(w.first), QString::fromLatin1(w.second)) << w.first;
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
 }
 
 TEST(FrmTestScreen, QuietSettersEmitNothingAndClamp)

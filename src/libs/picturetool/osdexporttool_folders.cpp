@@ -254,7 +254,7 @@ void OSDExportTool::slot_inputButten()
     m_importedOsdList.clear();
     loadBKGFiles(paths);
     if (m_importedOsdList.isEmpty()) {
-        CustomMegBox::waringMessageBox(this, tr("Error"), tr("The data is empty or invalid, nothing was imported!"),
+        CustomMegBox::waringMessageBox(this, tr("错误提示"), tr("数据为空或者数据有误,此次导入无效!"),
                                        tr("OK"));
         return;
     }

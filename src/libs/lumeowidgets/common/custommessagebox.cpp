@@ -137,9 +137,6 @@ void CustomMessageBox::createControls()
             line->setProperty("isLumeo", true);
             line->setProperty("isCutLine", true);
         }
-        // The dialog's own surface: the application sheet's main background.
-        setProperty("isLumeo", true);
-        setProperty("isMainBackground", true);
     }
 
     // The built size: the minimum, or what the layout needs; not Qt's 640 x 480 default of

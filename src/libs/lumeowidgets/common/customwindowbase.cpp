@@ -159,7 +159,7 @@ void CustomWindowBase::onButtonMaxClicked()
 
 void CustomWindowBase::onButtonCloseClicked()
 {
-    // The close event reports the closing, once.
+    emit signal_closeWindow();
     close();
 }
 
@@ -170,17 +170,10 @@ void CustomWindowBase::on_messageChanged(QString)
 bool CustomWindowBase::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Show:
-        if (watched == this)
-            m_closeReported = false;
-        break;
     case QEvent::Close:
-        if (!m_closeReported) {
-            m_closeReported = true;
-            emit signal_closeWindow();
-        }
-        if (watched != this)
-            close();
+        // A user widget that closes itself closes its window.
+        emit signal_closeWindow();
+        close();
         break;
     case QEvent::Resize:
         qCDebug(lcLumeoWidgets) << "eventFilter this" << this;

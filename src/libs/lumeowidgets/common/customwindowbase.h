@@ -64,7 +64,6 @@ private:
     QGridLayout *m_gridLayout = nullptr;
     QWidget *m_userWidget = nullptr;
     QColor m_backgroundColor = QColor(69, 69, 69);
-    bool m_closeReported = false;
 };
 
 // Wraps a widget in a new frameless window and returns it; the caller shows it.

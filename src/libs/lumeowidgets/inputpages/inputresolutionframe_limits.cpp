@@ -239,7 +239,8 @@ void InputResolutionFrame::slot_setFrameRateCombox(QStringList rates)
     comboBox_PresetRate->addItems(rates);
     comboBox_CustomRate->addItems(fixedRates());
     comboBox_CustomRate->setCurrentIndex(5);
-    if (m_model && m_model->getIsInit()) {
+    if (m_model) {
+        m_model->setIsInit(true);
         AddResourceItem(false);
         m_model->setIsInit(false);
     }

@@ -508,10 +508,11 @@ void NeutralSetDialog::reTranslateUI()
     m_titleBar->setTitle(tr("中性设置"));
     m_btnOk->setText(tr("确定"));
     m_btnCancel->setText(tr("取消"));
-    m_companyLabel->setText(tr("公司信息:"));
-    m_defaultRadio->setText(tr("出厂默认"));
-    m_customRadio->setText(tr("定制"));
-    m_neutralRadio->setText(tr("中性"));
+    // The company row keeps its source texts on a language change.
+    m_companyLabel->setText(QStringLiteral("公司信息:"));
+    m_defaultRadio->setText(QStringLiteral("出厂默认"));
+    m_customRadio->setText(QStringLiteral("定制"));
+    m_neutralRadio->setText(QStringLiteral("中性"));
     m_companyTip->setText(tr("公司信息包括LOGO、公司名称、公司官网、公司邮箱"));
     m_tabDevice->setText(tr("设备信息"));
     m_tabPicture->setText(tr("开机画面"));

@@ -242,91 +242,91 @@
         <translation>Normal</translation>
     </message>
     <message>
-        <source>Black</source>
+        <source>black</source>
         <translation>Black</translation>
     </message>
     <message>
-        <source>Red</source>
+        <source>red</source>
         <translation>Red</translation>
     </message>
     <message>
-        <source>Green</source>
+        <source>green</source>
         <translation>Green</translation>
     </message>
     <message>
-        <source>Blue</source>
+        <source>blue</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <source>White</source>
+        <source>white</source>
         <translation>White</translation>
     </message>
     <message>
-        <source>Colour bars</source>
+        <source>morecolor</source>
         <translation>Colour bars</translation>
     </message>
     <message>
-        <source>Colour bars, vertical</source>
+        <source>morecolor_v</source>
         <translation>Colour bars, vertical</translation>
     </message>
     <message>
-        <source>Black and white</source>
+        <source>black white</source>
         <translation>Black and white</translation>
     </message>
     <message>
-        <source>Lines</source>
+        <source>line</source>
         <translation>Lines</translation>
     </message>
     <message>
-        <source>Lines, vertical</source>
+        <source>line_v</source>
         <translation>Lines, vertical</translation>
     </message>
     <message>
-        <source>Slash right</source>
+        <source>slash right</source>
         <translation>Slash right</translation>
     </message>
     <message>
-        <source>Slash left</source>
+        <source>slash_left</source>
         <translation>Slash left</translation>
     </message>
     <message>
-        <source>Grid</source>
+        <source>grid</source>
         <translation>Grid</translation>
     </message>
     <message>
-        <source>Oblique grid</source>
+        <source>gridoblique</source>
         <translation>Oblique grid</translation>
     </message>
     <message>
-        <source>Red gradient</source>
+        <source>redgradient</source>
         <translation>Red gradient</translation>
     </message>
     <message>
-        <source>Green gradient</source>
+        <source>greengradient</source>
         <translation>Green gradient</translation>
     </message>
     <message>
-        <source>Blue gradient</source>
+        <source>bluegradient</source>
         <translation>Blue gradient</translation>
     </message>
     <message>
-        <source>White gradient</source>
+        <source>whitegradient</source>
         <translation>White gradient</translation>
     </message>
     <message>
-        <source>Red gradient, vertical</source>
+        <source>redgradient_v</source>
         <translation>Red gradient, vertical</translation>
     </message>
     <message>
-        <source>Green gradient, vertical</source>
+        <source>greengradient_v</source>
         <translation>Green gradient, vertical</translation>
     </message>
     <message>
-        <source>Blue gradient, vertical</source>
+        <source>bluegradient_v</source>
         <translation>Blue gradient, vertical</translation>
     </message>
     <message>
-        <source>White gradient, vertical</source>
+        <source>whitegradient_v</source>
         <translation>White gradient, vertical</translation>
     </message>
     <message>

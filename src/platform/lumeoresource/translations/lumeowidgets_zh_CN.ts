@@ -242,91 +242,91 @@
         <translation>正常</translation>
     </message>
     <message>
-        <source>Black</source>
+        <source>black</source>
         <translation>黑色</translation>
     </message>
     <message>
-        <source>Red</source>
+        <source>red</source>
         <translation>红色</translation>
     </message>
     <message>
-        <source>Green</source>
+        <source>green</source>
         <translation>绿色</translation>
     </message>
     <message>
-        <source>Blue</source>
+        <source>blue</source>
         <translation>蓝色</translation>
     </message>
     <message>
-        <source>White</source>
+        <source>white</source>
         <translation>白色</translation>
     </message>
     <message>
-        <source>Colour bars</source>
+        <source>morecolor</source>
         <translation>彩条</translation>
     </message>
     <message>
-        <source>Colour bars, vertical</source>
+        <source>morecolor_v</source>
         <translation>竖彩条</translation>
     </message>
     <message>
-        <source>Black and white</source>
+        <source>black white</source>
         <translation>黑白</translation>
     </message>
     <message>
-        <source>Lines</source>
+        <source>line</source>
         <translation>横线</translation>
     </message>
     <message>
-        <source>Lines, vertical</source>
+        <source>line_v</source>
         <translation>竖线</translation>
     </message>
     <message>
-        <source>Slash right</source>
+        <source>slash right</source>
         <translation>右斜线</translation>
     </message>
     <message>
-        <source>Slash left</source>
+        <source>slash_left</source>
         <translation>左斜线</translation>
     </message>
     <message>
-        <source>Grid</source>
+        <source>grid</source>
         <translation>网格</translation>
     </message>
     <message>
-        <source>Oblique grid</source>
+        <source>gridoblique</source>
         <translation>斜网格</translation>
     </message>
     <message>
-        <source>Red gradient</source>
+        <source>redgradient</source>
         <translation>红色渐变</translation>
     </message>
     <message>
-        <source>Green gradient</source>
+        <source>greengradient</source>
         <translation>绿色渐变</translation>
     </message>
     <message>
-        <source>Blue gradient</source>
+        <source>bluegradient</source>
         <translation>蓝色渐变</translation>
     </message>
     <message>
-        <source>White gradient</source>
+        <source>whitegradient</source>
         <translation>白色渐变</translation>
     </message>
     <message>
-        <source>Red gradient, vertical</source>
+        <source>redgradient_v</source>
         <translation>红色竖渐变</translation>
     </message>
     <message>
-        <source>Green gradient, vertical</source>
+        <source>greengradient_v</source>
         <translation>绿色竖渐变</translation>
     </message>
     <message>
-        <source>Blue gradient, vertical</source>
+        <source>bluegradient_v</source>
         <translation>蓝色竖渐变</translation>
     </message>
     <message>
-        <source>White gradient, vertical</source>
+        <source>whitegradient_v</source>
         <translation>白色竖渐变</translation>
     </message>
     <message>

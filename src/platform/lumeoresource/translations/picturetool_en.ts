@@ -176,11 +176,11 @@
         <translation>osd file not found?</translation>
     </message>
     <message>
-        <source>Error</source>
+        <source>错误提示</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>The data is empty or invalid, nothing was imported!</source>
+        <source>数据为空或者数据有误,此次导入无效!</source>
         <translation>The data is empty or invalid, nothing was imported!</translation>
     </message>
     <message>

@@ -176,11 +176,11 @@
         <translation>未找到OSD文件？</translation>
     </message>
     <message>
-        <source>Error</source>
+        <source>错误提示</source>
         <translation>错误提示</translation>
     </message>
     <message>
-        <source>The data is empty or invalid, nothing was imported!</source>
+        <source>数据为空或者数据有误,此次导入无效!</source>
         <translation>数据为空或者数据有误,此次导入无效!</translation>
     </message>
     <message>

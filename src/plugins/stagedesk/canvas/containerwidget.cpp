@@ -51,8 +51,11 @@ ContainerWidget::ContainerWidget(int kind, QWidget *parent)
     m_scaleLabel->setProperty("isScaleLabel", true);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_viewArea->setContentsMargins(0, 0, 0, 0);
-    if (kind <= PvwCanvas || (kind == PgmCanvas && getIsSupportPGMEdit()))
+    if (kind <= PvwCanvas || (kind == PgmCanvas && getIsSupportPGMEdit())) {
         connectEditing();
+        // Made here only: a later change of kind keeps it as it is.
+        connect(m_scene, &GraphicsScene::signal_IsShowSwapWindow, this, &ContainerWidget::signal_IsShowSwapWindow);
+    }
     if (kind == PgmCanvas) {
         connect(m_scene, &GraphicsScene::signals_EnablePVWWhenTAKE, this, &ContainerWidget::signals_EnablePVWWhenTAKE);
         connect(m_scene, &GraphicsScene::signals_EnablePVMWhenSliderTAKE, this,
@@ -78,8 +81,6 @@ void ContainerWidget::connectEditing()
 {
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &ContainerWidget::slot_selectItemChanged);
     connect(m_scene, &GraphicsScene::signal_presetDataIsEmpty, this, &ContainerWidget::signal_presetDataIsEmpty);
-    connect(m_scene, &GraphicsScene::signal_IsShowSwapWindow, this, &ContainerWidget::signal_IsShowSwapWindow,
-            Qt::UniqueConnection);
 }
 
 void ContainerWidget::disconnectEditing()

@@ -137,8 +137,12 @@ void WindowItem::slot_lockCloneWindow(WindowItem *, bool locked)
 
 void WindowItem::resetShapeType()
 {
+    WindowModel *model = windowModel();
+    const int shape = model ? model->getStitchWindowInfo()->getShapedWindowID() : -1;
+    if (shape == -1 && !isClone())
+        return;
     loadShapeRenderer(-1);
-    if (WindowModel *model = windowModel()) {
+    if (model) {
         model->getStitchWindowInfo()->setShapedWindowID(-1);
         model->getStitchWindowInfo()->setIsShapedWindowEnable(false);
     }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <cmath>
+
 void WidgetItemModel::mousePressEvent(QGraphicsSceneMouseEvent *)
 {
     qDebug() << "WidgetItemModel::mousePressEvent";
@@ -51,7 +53,9 @@ void IWidget::paintEvent(QPaintEvent *)
         return;
     }
     for (const QRectF &r : qAsConst(m_rects)) {
-        const QRect whole(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+        // Halves round away from zero (qRound would take -2.5 to -2).
+        const QRect whole(int(std::lround(r.x())), int(std::lround(r.y())), int(std::lround(r.width())),
+                          int(std::lround(r.height())));
         const QRect part = whole.intersected(rect());
         if (!part.isEmpty())
             painter.fillRect(part, m_colour);

@@ -285,7 +285,7 @@ private:
     void takeBackRefusedTake(const std::shared_ptr<TakeWait> &take, const QList<StateModel::DeviceBaseInfo> &refused);
     Dialog_Processing *processingDialogCreated();
     void rebuildEffectPopup(const QList<int> &effects);
-    void ensureEffectPopup();
+    void makeEffectPopup();
     // Ticks the pop-up's button at index (none: -1), kept for a pop-up not made yet.
     void checkEffectPopupButton(int index);
     void buildEffectButtons(const QList<int> &effects, const QStringList &labels);

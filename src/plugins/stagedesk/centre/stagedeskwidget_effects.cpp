@@ -84,7 +84,6 @@ QList<int> StageDeskWidget::offeredEffects() const
 
 void StageDeskWidget::rebuildEffectPopup(const QList<int> &)
 {
-    // The new pop-up is made from the choices when the operator first opens it.
     m_effectPopupButtons.clear();
     m_effectPopupChecked = -1;
     if (m_effectContent)
@@ -93,6 +92,7 @@ void StageDeskWidget::rebuildEffectPopup(const QList<int> &)
         m_effectPopup->deleteLater();
     m_effectContent = nullptr;
     m_effectPopup = nullptr;
+    makeEffectPopup();
 }
 
 void StageDeskWidget::checkEffectPopupButton(int index)
@@ -102,10 +102,8 @@ void StageDeskWidget::checkEffectPopupButton(int index)
         m_effectPopupButtons.at(i)->setChecked(i == index);
 }
 
-void StageDeskWidget::ensureEffectPopup()
+void StageDeskWidget::makeEffectPopup()
 {
-    if (m_effectPopup)
-        return;
     QList<QWidget *> widgets;
     for (const EffectChoice &choice : qAsConst(m_effectChoices)) {
         auto *button = new CToolDeskSetButton;
@@ -143,9 +141,8 @@ void StageDeskWidget::setEffectSpeedSingleDecimal()
 
 void StageDeskWidget::slot_buttonEffect_clicked()
 {
-    if (!m_effectButton)
+    if (!m_effectButton || !m_effectPopup)
         return;
-    ensureEffectPopup();
     const QPoint g = m_effectButton->mapToGlobal(QPoint(0, 0));
     int x = g.x() + m_effectButton->width() / 2 - m_effectPopup->width() / 2;
     if (x < 0)

@@ -168,14 +168,6 @@ void AdvanceWidget::initControls()
             &AdvanceWidget::signal_onCloneWindowXChanged);
 
     reTranslateUI();
-    if (m_typeBeforeUpdate >= 0)
-        setControlType(em_LayoutPropertyWidgetType(m_typeBeforeUpdate));
-    if (m_followDevice)
-        updateControlsVisible();
-    if (m_deviceTypeSinceUpdate)
-        setControlType(LAYOUT_TYPE_DEVICE);
-    if (m_typeSinceUpdate >= 0)
-        setControlType(em_LayoutPropertyWidgetType(m_typeSinceUpdate));
 }
 
 void AdvanceWidget::initBorder()
@@ -532,14 +524,6 @@ void AdvanceWidget::updateControlsVisible()
     const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
     if (devices.isEmpty())
         return;
-    if (!isBuilt()) {
-        if (m_typeSinceUpdate >= 0)
-            m_typeBeforeUpdate = m_typeSinceUpdate;
-        m_followDevice = true;
-        m_deviceTypeSinceUpdate = false;
-        m_typeSinceUpdate = -1;
-        return;
-    }
     const StateModel::DeviceBaseInfo &d = devices.first();
     bool shown = PropertyCapability::isSupportWindowBorder(d);
     m_pBorderFrame->setVisible(shown);
@@ -594,13 +578,6 @@ void AdvanceWidget::updateCloneWindowCombox()
 
 void AdvanceWidget::setControlType(em_LayoutPropertyWidgetType type)
 {
-    if (!isBuilt()) {
-        // Only the device type hides the shadow's separator, so it counts even when a
-        // window type follows.
-        m_deviceTypeSinceUpdate = m_deviceTypeSinceUpdate || type == LAYOUT_TYPE_DEVICE;
-        m_typeSinceUpdate = type;
-        return;
-    }
     if (type == LAYOUT_TYPE_DEVICE) {
         m_pBorderFrame->hide();
         m_pPolygonLabel->hide();

@@ -27,9 +27,7 @@ class ToolButtonCombine;
 // matting (crosshair point, line colour, thresholds), flip and clone of the selected
 // window. It keeps no window state; the panel fills it and turns its signals into
 // changes of the window item. Sections show by the capabilities of the first selected
-// device. Its controls are built by initControls(), which the panel calls when the page
-// is first shown; until then it keeps only what decides which sections show, and the
-// panel fills the values at that first show. GUI thread only.
+// device. GUI thread only.
 class STAGEDESK_EXPORT AdvanceWidget : public CLanguageTranslateFrame
 {
     Q_OBJECT
@@ -43,7 +41,6 @@ public:
     explicit AdvanceWidget(QWidget *parent = nullptr);
 
     void initControls();
-    bool isBuilt() const { return m_pMainLayout != nullptr; }
     void reTranslateUI() override;
     void setControlType(em_LayoutPropertyWidgetType type);
     void updateControlsVisible();
@@ -278,12 +275,4 @@ private:
     ComboBoxEx *m_pCloneCombo = nullptr;
     SliderWithSpinWidget *m_pCloneXSlider = nullptr;
     QList<CloneEntry> m_cloneEntries;
-
-    // The section requests made before the controls were built, reduced to what decides
-    // the built page: the last type before the last device update (the shape caption
-    // keeps it), that update, and the types since.
-    int m_typeBeforeUpdate = -1;
-    bool m_followDevice = false;
-    bool m_deviceTypeSinceUpdate = false;
-    int m_typeSinceUpdate = -1;
 };

@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <utility>
 
 namespace {
 
@@ -207,13 +206,6 @@ void ImageQualityWidget::initControls()
     connect(m_pResetButton, &QPushButton::clicked, this, &ImageQualityWidget::slot_OnResetButtonClicked);
 
     reTranslateUI();
-    if (m_followDevice)
-        updateControlsVisible();
-    // A page built late shows what one built at the start would: the last of the two wins.
-    if (std::exchange(m_languageAfterDevice, false))
-        reTranslateUI();
-    if (!m_controlsEnabled)
-        setAllControlsEnable(false);
 }
 
 void ImageQualityWidget::slot_OnLightXValueChanged(int v)
@@ -245,11 +237,6 @@ void ImageQualityWidget::slot_OnResetButtonClicked(bool)
 
 void ImageQualityWidget::updateControlsVisible()
 {
-    if (!isBuilt()) {
-        m_followDevice = true;
-        m_languageAfterDevice = false;
-        return;
-    }
     const QList<StateModel::DeviceBaseInfo> devices = PropertyCapability::currentDevices();
     if (devices.isEmpty())
         return;
@@ -303,9 +290,6 @@ void ImageQualityWidget::showChannelCaptions(const StateModel::DeviceBaseInfo &d
 
 void ImageQualityWidget::setAllControlsEnable(bool enabled)
 {
-    m_controlsEnabled = enabled;
-    if (!isBuilt())
-        return;
     for (QWidget *w : std::initializer_list<QWidget *>{m_pContrastEditor, m_pLightEditor, m_pTemperatureEditor,
                                                        m_pHueSaturationEditor, m_pGammaControl, m_pTransparentControl,
                                                        m_pResetButton})
@@ -362,10 +346,8 @@ double ImageQualityWidget::getGamaValue() const { return m_pGammaControl->getSpi
 void ImageQualityWidget::reTranslateUI()
 {
     setObjectName(tr("ImageQuality"));
-    if (!m_pLightEditor) {
-        m_languageAfterDevice = m_followDevice;
+    if (!m_pLightEditor)
         return;
-    }
     m_pLightEditor->setLabelText(tr("Light"));
     for (InterceptWidget *editor : {m_pLightEditor, m_pContrastEditor, m_pTemperatureEditor}) {
         editor->setYText(tr("R"));

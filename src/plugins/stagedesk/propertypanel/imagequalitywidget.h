@@ -19,10 +19,7 @@ class SliderWithSpinWidgetFloat;
 // channel), hue and saturation, transparency, monochrome and colour inversion of the
 // selected window. It stores nothing: the panel fills it through the quiet setters and
 // turns each signal into a change of the window's record. Four-value groups travel as a
-// QRect: x overall, y red, width green, height blue. Its controls are built by
-// initControls(), which the panel calls when the page is first shown; until then it keeps
-// only which rows the device shows and whether the controls are enabled, and the panel
-// fills the values at that first show. GUI thread only.
+// QRect: x overall, y red, width green, height blue. GUI thread only.
 class STAGEDESK_EXPORT ImageQualityWidget : public CLanguageTranslateFrame
 {
     Q_OBJECT
@@ -31,7 +28,6 @@ public:
     explicit ImageQualityWidget(QWidget *parent = nullptr);
 
     void initControls();
-    bool isBuilt() const { return m_pMainLayout != nullptr; }
     void reTranslateUI() override;
     void updateControlsVisible();
     void setAllControlsEnable(bool enabled);
@@ -96,9 +92,4 @@ private:
     QLabel *m_lines[4] = {nullptr, nullptr, nullptr, nullptr};
     CheckBoxEx *m_pMonochromeBox = nullptr;
     CheckBoxEx *m_pInvertBox = nullptr;
-    // Asked before the controls were built, and done when they are.
-    bool m_followDevice = false;
-    // A language change came after the last visibility update while the page was not built.
-    bool m_languageAfterDevice = false;
-    bool m_controlsEnabled = true;
 };

@@ -207,9 +207,10 @@ void PropertyFrame::initButtonList(int withButtons)
     m_pLayoutWidget = new LayoutPropertyWidget(pageParent);
     m_pLayoutWidget->setAspectRadioCombox({QStringLiteral("1:1"), QStringLiteral("5:4"), QStringLiteral("4:3"),
                                            QStringLiteral("3:2"), QStringLiteral("16:9"), QStringLiteral("16:10")});
-    // The other pages get their controls when first shown.
     m_pImageQualityWidget = new ImageQualityWidget(pageParent);
+    m_pImageQualityWidget->initControls();
     m_pAdvanceWidget = new AdvanceWidget(pageParent);
+    m_pAdvanceWidget->initControls();
     m_listPage << m_pLayoutWidget << m_pImageQualityWidget << m_pAdvanceWidget;
 
     if (withButtons != 0 && m_listPage.size() >= 2) {
@@ -309,65 +310,8 @@ void PropertyFrame::updateTableBtnSytle(int current)
         setStyle(m_tabStyle);
 }
 
-void PropertyFrame::buildPage(QWidget *page)
-{
-    // The panel's slots are wired to the page already; building it reports nothing, as
-    // it did when it was built before the wiring.
-    if (page == m_pImageQualityWidget && !m_pImageQualityWidget->isBuilt()) {
-        {
-            const QSignalBlocker quiet(m_pImageQualityWidget);
-            m_pImageQualityWidget->initControls();
-        }
-        fillFor(m_pQualityWindow, [this] { setImageQualityInfo(); });
-    } else if (page == m_pAdvanceWidget && !m_pAdvanceWidget->isBuilt()) {
-        {
-            const QSignalBlocker quiet(m_pAdvanceWidget);
-            m_pAdvanceWidget->initControls();
-        }
-        const int refreshes = m_advanceRefreshes;
-        m_advanceRefreshes = 0;
-        fillFor(m_pAdvanceWindow, [this, refreshes] {
-            fillAdvancePage();
-            if (refreshes & RefitCutPoint)
-                changeCutMaxPoint();
-            if (refreshes & RefillMatting)
-                fillMatting();
-            if (refreshes & RefitClone)
-                updateCloneWindowParam();
-        });
-    }
-}
-
-// The fills read the selected window. A page shows the window it was last filled for,
-// which may have been deselected since, so that window stands in for the fill.
-void PropertyFrame::fillFor(WindowItem *window, const std::function<void()> &fill)
-{
-    if (!window)
-        return;
-    const QPointer<WindowItem> selected = m_pCurWindowItem;
-    m_pCurWindowItem = window;
-    fill();
-    m_pCurWindowItem = selected;
-}
-
-// A page read or set through the panel's forwarders is built first.
-ImageQualityWidget *PropertyFrame::qualityControls() const
-{
-    const_cast<PropertyFrame *>(this)->buildPage(m_pImageQualityWidget);
-    return m_pImageQualityWidget;
-}
-
-AdvanceWidget *PropertyFrame::advanceControls() const
-{
-    const_cast<PropertyFrame *>(this)->buildPage(m_pAdvanceWidget);
-    return m_pAdvanceWidget;
-}
-
 void PropertyFrame::slot_OnPushButtonClicked(bool)
 {
-    for (int i = 0; i < m_listTabButton.size() && i < m_listPage.size(); ++i)
-        if (sender() == m_listTabButton.at(i))
-            buildPage(m_listPage.at(i));
     int index = 0;
     for (int i = 0; i < m_listTabButton.size() && i < m_listPage.size(); ++i) {
         const bool current = sender() == m_listTabButton.at(i);
@@ -751,32 +695,32 @@ void PropertyFrame::setOSDtransparentValue(int value) { m_pLayoutWidget->setOSDT
 void PropertyFrame::setOSDBackgroundColor(QColor colour) { m_pLayoutWidget->setOSDBackgroundColor(colour); }
 void PropertyFrame::setOSDBackgroundOpacity(int value) { m_pLayoutWidget->setOSDBackgroundOpacity(value); }
 void PropertyFrame::setOsdRect(QRect rect) { m_pLayoutWidget->setOsdRect(rect); }
-void PropertyFrame::setContrastRect(QRect rect) { qualityControls()->setContrastRect(rect); }
-void PropertyFrame::setLightRect(QRect rect) { qualityControls()->setLightRect(rect); }
-void PropertyFrame::setTemperatureRect(QRect rect) { qualityControls()->setTemperatureRect(rect); }
-void PropertyFrame::setTonalValue(int value) { qualityControls()->setTonalValue(value); }
-void PropertyFrame::setSaturationValue(int value) { qualityControls()->setSaturationValue(value); }
-QRect PropertyFrame::getContrastRect() const { return qualityControls()->getContrastRect(); }
-QRect PropertyFrame::getLightRect() const { return qualityControls()->getLightRect(); }
-QRect PropertyFrame::getTemperatureRect() const { return qualityControls()->getTemperatureRect(); }
-int PropertyFrame::getTonalValue() const { return qualityControls()->getTonalValue(); }
-int PropertyFrame::getSaturationValue() const { return qualityControls()->getSaturationValue(); }
-void PropertyFrame::setIsShowBorder(bool on) { advanceControls()->setIsShowBorder(on); }
-void PropertyFrame::setHeightValue(int value) { advanceControls()->setHeightValue(value); }
-void PropertyFrame::setWidthValue(int value) { advanceControls()->setWidthValue(value); }
-void PropertyFrame::setPolygon(int shape) { advanceControls()->setPolygon(shape); }
-void PropertyFrame::setIsEnableTransparency(bool on) { advanceControls()->setIsEnableTransparency(on); }
-void PropertyFrame::setIsShowShadow(bool on) { advanceControls()->setIsShowShadow(on); }
-void PropertyFrame::setShadowXValue(int value) { advanceControls()->setShadowXValue(value); }
-void PropertyFrame::setShadowYValue(int value) { advanceControls()->setShadowYValue(value); }
-void PropertyFrame::setShadowScaleValue(int value) { advanceControls()->setShadowScaleValue(value); }
-void PropertyFrame::setShadowOpacity(int value) { advanceControls()->setShadowOpacity(value); }
-void PropertyFrame::setShadowBlurWidth(int value) { advanceControls()->setShadowBlurWidth(value); }
-void PropertyFrame::setShadowColor(QColor &colour) { advanceControls()->setShadowColor(colour); }
-bool PropertyFrame::getIsShowBorder() const { return advanceControls()->getIsShowBorder(); }
-bool PropertyFrame::getIsEnableTransparency() const { return advanceControls()->getIsEnableTransparency(); }
-int PropertyFrame::getHeightValue() const { return advanceControls()->getHeightValue(); }
-int PropertyFrame::getWidthValue() const { return advanceControls()->getWidthValue(); }
-int PropertyFrame::getBorderColor() const { return advanceControls()->getBorderColor(); }
-int PropertyFrame::getPolygon() const { return advanceControls()->getPolygon(); }
-QColor PropertyFrame::getCurrentColor() const { return advanceControls()->getCurrentColor(); }
+void PropertyFrame::setContrastRect(QRect rect) { m_pImageQualityWidget->setContrastRect(rect); }
+void PropertyFrame::setLightRect(QRect rect) { m_pImageQualityWidget->setLightRect(rect); }
+void PropertyFrame::setTemperatureRect(QRect rect) { m_pImageQualityWidget->setTemperatureRect(rect); }
+void PropertyFrame::setTonalValue(int value) { m_pImageQualityWidget->setTonalValue(value); }
+void PropertyFrame::setSaturationValue(int value) { m_pImageQualityWidget->setSaturationValue(value); }
+QRect PropertyFrame::getContrastRect() const { return m_pImageQualityWidget->getContrastRect(); }
+QRect PropertyFrame::getLightRect() const { return m_pImageQualityWidget->getLightRect(); }
+QRect PropertyFrame::getTemperatureRect() const { return m_pImageQualityWidget->getTemperatureRect(); }
+int PropertyFrame::getTonalValue() const { return m_pImageQualityWidget->getTonalValue(); }
+int PropertyFrame::getSaturationValue() const { return m_pImageQualityWidget->getSaturationValue(); }
+void PropertyFrame::setIsShowBorder(bool on) { m_pAdvanceWidget->setIsShowBorder(on); }
+void PropertyFrame::setHeightValue(int value) { m_pAdvanceWidget->setHeightValue(value); }
+void PropertyFrame::setWidthValue(int value) { m_pAdvanceWidget->setWidthValue(value); }
+void PropertyFrame::setPolygon(int shape) { m_pAdvanceWidget->setPolygon(shape); }
+void PropertyFrame::setIsEnableTransparency(bool on) { m_pAdvanceWidget->setIsEnableTransparency(on); }
+void PropertyFrame::setIsShowShadow(bool on) { m_pAdvanceWidget->setIsShowShadow(on); }
+void PropertyFrame::setShadowXValue(int value) { m_pAdvanceWidget->setShadowXValue(value); }
+void PropertyFrame::setShadowYValue(int value) { m_pAdvanceWidget->setShadowYValue(value); }
+void PropertyFrame::setShadowScaleValue(int value) { m_pAdvanceWidget->setShadowScaleValue(value); }
+void PropertyFrame::setShadowOpacity(int value) { m_pAdvanceWidget->setShadowOpacity(value); }
+void PropertyFrame::setShadowBlurWidth(int value) { m_pAdvanceWidget->setShadowBlurWidth(value); }
+void PropertyFrame::setShadowColor(QColor &colour) { m_pAdvanceWidget->setShadowColor(colour); }
+bool PropertyFrame::getIsShowBorder() const { return m_pAdvanceWidget->getIsShowBorder(); }
+bool PropertyFrame::getIsEnableTransparency() const { return m_pAdvanceWidget->getIsEnableTransparency(); }
+int PropertyFrame::getHeightValue() const { return m_pAdvanceWidget->getHeightValue(); }
+int PropertyFrame::getWidthValue() const { return m_pAdvanceWidget->getWidthValue(); }
+int PropertyFrame::getBorderColor() const { return m_pAdvanceWidget->getBorderColor(); }
+int PropertyFrame::getPolygon() const { return m_pAdvanceWidget->getPolygon(); }
+QColor PropertyFrame::getCurrentColor() const { return m_pAdvanceWidget->getCurrentColor(); }

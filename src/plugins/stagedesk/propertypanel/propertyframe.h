@@ -47,8 +47,7 @@ class DeviceControlData;
 // edits go to the selected item, whose manager sends the commands; the panel itself
 // sends only the highlight of the selected layer and the crosshair settings. The
 // selected items are watched pointers, so an item deleted by a rebuild is simply gone.
-// The image-quality and advance pages get their controls when first shown and are then
-// filled for the window the selection last filled them for. GUI thread only.
+// GUI thread only.
 class STAGEDESK_EXPORT PropertyFrame : public CLanguageTranslateFrame
 {
     Q_OBJECT
@@ -287,11 +286,6 @@ private:
     void resumeWindowConnections();
     void pausePageRect();
     void resumePageRect();
-    void buildPage(QWidget *page);
-    void fillFor(WindowItem *window, const std::function<void()> &fill);
-    ImageQualityWidget *qualityControls() const;
-    AdvanceWidget *advanceControls() const;
-    void fillAdvancePage();
     void fillAdvanceBorder(const StateModel::StitchingWindow *record);
     void fillAdvanceShape(const WindowModel *model, const StateModel::StitchingWindow *record);
     void fillMatting();
@@ -338,12 +332,6 @@ private:
     QPointer<WindowItem> m_pCurWindowItem;
     QPointer<OSDItem> m_pCurOsdItem;
     QPointer<DeviceItem> m_pCurDeviceItem;
-    // The windows the image-quality and advance pages were last filled for, and the parts
-    // of the advance page refreshed on their own since, to be done when the page is built.
-    enum AdvanceRefresh : int { RefitCutPoint = 1, RefillMatting = 2, RefitClone = 4 };
-    QPointer<WindowItem> m_pQualityWindow;
-    QPointer<WindowItem> m_pAdvanceWindow;
-    int m_advanceRefreshes = 0;
     int m_iTitleType = 0;
     QStyle *m_tabStyle = nullptr;
     bool m_pageConnectionsMade = false;

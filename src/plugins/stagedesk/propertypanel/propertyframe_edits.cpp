@@ -505,10 +505,7 @@ void PropertyFrame::updateCutUI()
     if (!currentWindowControl())
         return;
     disconnect(m_pCurWindowItem.data(), &WindowItem::signal_updateCutUI, this, &PropertyFrame::slot_onUpdateCutUI);
-    if (m_pAdvanceWidget->isBuilt())
-        fillMatting();
-    else
-        m_advanceRefreshes |= RefillMatting;
+    fillMatting();
     connect(m_pCurWindowItem.data(), &WindowItem::signal_updateCutUI, this, &PropertyFrame::slot_onUpdateCutUI,
             Qt::UniqueConnection);
     connect(m_pCurWindowItem.data(), &WindowItem::signal_changeWindowSize, this, &PropertyFrame::slot_changeWindowSize,
@@ -664,10 +661,6 @@ void PropertyFrame::changeCutMaxPoint()
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     if (!control)
         return;
-    if (!m_pAdvanceWidget->isBuilt()) {
-        m_advanceRefreshes |= RefitCutPoint;
-        return;
-    }
     const QPair<int, int> max = getMaxCutPoint(m_pCurWindowItem->windowModel());
     const StateModel::MVRDataInfo mvr = control->getMvrDataInfo();
     const QSignalBlocker quiet(m_pAdvanceWidget);
@@ -846,7 +839,7 @@ void PropertyFrame::slot_OnShowOutBorder(bool)
     if (!m_pCurWindowItem)
         return;
     m_pCurWindowItem->setIsOutBorder(true);
-    if (m_pAdvanceWidget->isBuilt()) {
+    {
         // Showing the inner values must not write them back as the outer width.
         const QSignalBlocker quiet(m_pAdvanceWidget);
         m_pAdvanceWidget->setBorderColor(m_pCurWindowItem->getInBorderColor());
@@ -860,7 +853,7 @@ void PropertyFrame::slot_OnShowInBorder(bool)
     if (!m_pCurWindowItem)
         return;
     m_pCurWindowItem->setIsOutBorder(false);
-    if (m_pAdvanceWidget->isBuilt()) {
+    {
         const QSignalBlocker quiet(m_pAdvanceWidget);
         m_pAdvanceWidget->setBorderColor(m_pCurWindowItem->getInBorderColor());
         m_pAdvanceWidget->setWidthValue(m_pCurWindowItem->getInBorderWidth());
@@ -908,8 +901,6 @@ void PropertyFrame::slot_OnEnableBkgChanged(bool on)
     if (m_pCurWindowItem)
         m_pCurWindowItem->setEnableBkg(on);
     m_pLayoutWidget->setEnableWithBKGState(!on);
-    if (!m_pAdvanceWidget->isBuilt())
-        return;
     m_pAdvanceWidget->enableBkgUseOrForbiddenUI(!on);
     const bool shaped = m_pCurWindowItem && m_pCurWindowItem->getIsPolyonEnable();
     m_pAdvanceWidget->setBorderAndShadowIsEnable(!(on || shaped));

@@ -418,9 +418,6 @@ void PropertyFrame::setImageQualityInfo()
     WindowModel *model = shownWindowModel();
     if (!model)
         return;
-    m_pQualityWindow = m_pCurWindowItem;
-    if (!m_pImageQualityWidget->isBuilt())
-        return;
     const QSignalBlocker quiet(m_pImageQualityWidget);
     const StateModel::ImageQualityAdjustment q = model->getImageQuality();
     m_pImageQualityWidget->setLightRect(QRect(q.getBright(), q.getRedBright(), q.getGreenBright(), q.getBlueBright()));
@@ -441,7 +438,6 @@ void PropertyFrame::setAdvanceInfo()
     WindowModel *model = m_pCurWindowItem->windowModel();
     if (!model)
         return;
-    m_pAdvanceWindow = m_pCurWindowItem;
     const StateModel::StitchingWindow *record = model->getStitchWindowInfo();
     fillAdvanceBorder(record);
     changeCutMaxPoint();
@@ -452,29 +448,10 @@ void PropertyFrame::setAdvanceInfo()
         m_pLayoutWidget->setEnableWithBKGState(record->getBkgEnable() != kBackgroundWindow);
     }
     fillAdvanceShape(model, record);
-    // This fill covers what was refreshed on its own before.
-    m_advanceRefreshes = 0;
-}
-
-// The advance page's part of setAdvanceInfo(), for a page built after it.
-void PropertyFrame::fillAdvancePage()
-{
-    if (!m_pCurWindowItem || m_pCurWindowItem->getWindowType() != WindowItem::WINDOW_NORMAL)
-        return;
-    WindowModel *model = m_pCurWindowItem->windowModel();
-    if (!model)
-        return;
-    const StateModel::StitchingWindow *record = model->getStitchWindowInfo();
-    fillAdvanceBorder(record);
-    changeCutMaxPoint();
-    fillMatting();
-    fillAdvanceShape(model, record);
 }
 
 void PropertyFrame::fillAdvanceBorder(const StateModel::StitchingWindow *record)
 {
-    if (!m_pAdvanceWidget->isBuilt())
-        return;
     const QSignalBlocker quiet(m_pAdvanceWidget);
     m_pAdvanceWidget->clearDisabledStatus();
     const bool outer = record->getIsOutBorder();
@@ -486,8 +463,6 @@ void PropertyFrame::fillAdvanceBorder(const StateModel::StitchingWindow *record)
 
 void PropertyFrame::fillAdvanceShape(const WindowModel *model, const StateModel::StitchingWindow *record)
 {
-    if (!m_pAdvanceWidget->isBuilt())
-        return;
     const QSignalBlocker quiet(m_pAdvanceWidget);
     m_pAdvanceWidget->setPolygon(record->getIsShapedWindowEnable() ? record->getShapedWindowID() : -1);
     const bool background = record->getBkgEnable() == kBackgroundWindow;
@@ -516,10 +491,6 @@ void PropertyFrame::updateCloneWindowParam()
     GraphicsScene *scene = sceneOf(m_pCurWindowItem);
     if (!scene || !scene->isSupportAnyPosWindow())
         return;
-    if (!m_pAdvanceWidget->isBuilt()) {
-        m_advanceRefreshes |= RefitClone;
-        return;
-    }
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     const QSignalBlocker quiet(m_pAdvanceWidget);
     if (book->isDeviceBY5(devices.first())) {
