@@ -4083,6 +4083,57 @@ protected:
         waitUntilQuietBoth();
         return bar->messageLabel()->text();
     }
+    // The mode a member's record holds (0 cut, 1 take).
+    static int recordedMode(const DeviceBaseInfo &member)
+    {
+        StateModel::GlobalInfo global;
+        if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
+            data->getGlobalInfo(global);
+        return int(global.getWorkMode());
+    }
+    // The Work Mode dialog opened from Mode Switch; its button for `mode` (0 cut, 1 take).
+    QPushButton *modeButton(int mode)
+    {
+        if (!clickSettingTool(QStringLiteral("ModeSwitch")))
+            return nullptr;
+        QPushButton *button = nullptr;
+        waitUntil(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
+                        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                            if (b->property(mode == 0 ? "isSpliceMode" : "isTakeMode").isValid())
+                                button = b;
+                return button != nullptr;
+            },
+            5000);
+        return button;
+    }
+    // A mode picked in the dialog; whether the switch ended.
+    bool pickMode(int mode)
+    {
+        QPushButton *button = modeButton(mode);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+    }
+    // The canvas in Cut mode shows one canvas alone, in take mode both; -1 when it is neither.
+    int canvasMode() const
+    {
+        const int shown = centre->workMode() == 0 ? 0 : 1;
+        return shown == (centre->pgmContainer()->isVisible() && centre->pvwContainer()->isVisible() ? 1 : 0) ? shown
+                                                                                                               : -1;
+    }
+    // The mode the dialog marks current.
+    int markedMode()
+    {
+        QPushButton *cut = modeButton(0);
+        const int marked = !cut ? -1 : cut->property("isSpliceMode").toString() == QLatin1String("select") ? 0 : 1;
+        if (cut)
+            cut->window()->hide();
+        return marked;
+    }
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
     presetDialog *dialog = nullptr;
@@ -4374,51 +4425,6 @@ TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndD
     waitUntilQuietBoth();
     ASSERT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Successful!"));
     dialog->hide();
-    const auto recordedMode = [](const DeviceBaseInfo &member) {
-        StateModel::GlobalInfo global;
-        if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
-            data->getGlobalInfo(global);
-        return int(global.getWorkMode());
-    };
-    // The Work Mode dialog opened from Mode Switch; its button for `mode` (0 cut, 1 take).
-    const auto modeButton = [&](int mode) -> QPushButton * {
-        if (!clickSettingTool(QStringLiteral("ModeSwitch")))
-            return nullptr;
-        QPushButton *button = nullptr;
-        waitUntil(
-            [&] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
-                        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-                            if (b->property(mode == 0 ? "isSpliceMode" : "isTakeMode").isValid())
-                                button = b;
-                return button != nullptr;
-            },
-            5000);
-        return button;
-    };
-    const auto pick = [&](int mode) {
-        QPushButton *button = modeButton(mode);
-        if (!button)
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        return waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
-    };
-    // The canvas in Cut mode shows one canvas alone, in take mode both.
-    const auto canvasMode = [&] {
-        const int shown = centre->workMode() == 0 ? 0 : 1;
-        return shown == (centre->pgmContainer()->isVisible() && centre->pvwContainer()->isVisible() ? 1 : 0)
-                   ? shown
-                   : -1;
-    };
-    // The mode the dialog marks current.
-    const auto markedMode = [&] {
-        QPushButton *cut = modeButton(0);
-        const int marked = !cut ? -1 : cut->property("isSpliceMode").toString() == QLatin1String("select") ? 0 : 1;
-        if (cut)
-            cut->window()->hide();
-        return marked;
-    };
     ASSERT_EQ(heldWorkMode(*chain), 1);
     ASSERT_EQ(heldWorkMode(*second), 1);
     const struct
@@ -4436,7 +4442,7 @@ TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndD
         bar->messageLabel()->clear();
         StatusTexts texts(bar);
         refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
-        ASSERT_TRUE(pick(0)) << "the switch ends";
+        ASSERT_TRUE(pickMode(0)) << "the switch ends";
         waitUntilQuietBoth();
         refusing.clearFaults();
         EXPECT_TRUE(waitUntil([&] { return texts.told.value(texts.told.size() - 1) == QLatin1String(row.told); }, kReplyMs))
@@ -4454,17 +4460,90 @@ TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndD
         shoot(QStringLiteral("pair-workmode-refused-") + QString::number(row.firstRefuses ? 1 : 2));
 
         // Cut mode again: written, and now both take it.
-        ASSERT_TRUE(pick(0));
+        ASSERT_TRUE(pickMode(0));
         EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 0 && heldWorkMode(*second) == 0; }, kReplyMs))
             << "both devices are in Cut mode";
         waitUntilQuietBoth();
         EXPECT_EQ(canvasMode(), 0);
         // Back to take mode for the next row.
-        ASSERT_TRUE(pick(1));
+        ASSERT_TRUE(pickMode(1));
         EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 1 && heldWorkMode(*second) == 1; }, kReplyMs));
         waitUntilQuietBoth();
         EXPECT_TRUE(waitUntil([&] { return canvasMode() == 1; }, kReplyMs));
     }
+}
+
+namespace {
+
+// The pair's work mode picked while the members hold different modes, as they held them at
+// the start.
+class SplicedMixedModeFlow : public SplicedPresetFlow
+{
+protected:
+    // For each mix of modes and each mode picked, with the first member refusing or the
+    // second: the status bar names only the refusing member, at most one box comes, each
+    // member and its record hold what it took, and the canvas and the Work Mode dialog show
+    // the mode the group's first member holds.
+    void pickOverMixedModes(bool firstRefuses)
+    {
+        EmulatedDevice &refusing = firstRefuses ? *chain : *second;
+        const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
+        for (const int firstHeld : {0, 1}) {
+            for (const int picked : {0, 1}) {
+                SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
+                                 .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
+                const RegisterSpace space{0, 0, 0, 0};
+                chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
+                second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
+                ASSERT_NO_FATAL_FAILURE(restartProgram());
+                // The status bar of the program started again.
+                mainWindow->stopCheckHWDAtaChangedTimer();
+                mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+                mainWindow->stopCheckHWDAtaChangedTimer();
+                bar = mainWindow->fancyWidget();
+                ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
+                    << "the canvas starts in the first member's mode";
+
+                bar->messageLabel()->clear();
+                boxes.told.clear();
+                StatusTexts texts(bar);
+                refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
+                ASSERT_TRUE(pickMode(picked)) << "the switch ends";
+                waitUntilQuietBoth();
+                refusing.clearFaults();
+                const int firstHolds = firstRefuses ? firstHeld : picked;
+                const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
+                EXPECT_EQ(heldWorkMode(*chain), firstHolds);
+                EXPECT_EQ(heldWorkMode(*second), secondHolds);
+                const QString failed = QStringLiteral("Swtich work mode fail!");
+                EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
+                    << "the refusal is told: " << texts.told.join(" / ").toStdString();
+                for (const QString &told : texts.told.filter(failed))
+                    EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
+                        << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
+                EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
+                EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
+                    << "the first member's record holds its mode, not " << recordedMode(device);
+                EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
+                    << "the second member's record holds its mode, not " << recordedMode(secondDevice);
+                EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
+                EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
+                shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberRefusesOverMixedModesNamesItAndShowsWhatItHolds)
+{
+    pickOverMixedModes(true);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberRefusesOverMixedModesNamesItAndShowsWhatTheFirstHolds)
+{
+    pickOverMixedModes(false);
 }
 
 // The property panel with no item to show shows its empty page, the title "Property" and no
