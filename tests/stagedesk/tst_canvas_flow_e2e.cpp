@@ -5140,6 +5140,52 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     EXPECT_EQ(shownAt(device).x(), 0.0);
 }
 
+// A layout the second member refuses: both canvases draw it with the screens it holds, in
+// the frame those screens make, while the first member takes the layout on both; a restart
+// reads the same back.
+TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemberHoldsIt)
+{
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    ASSERT_TRUE(centre->pgmContainer()->isVisible()) << "both canvases show";
+    const auto splitOn = [](GraphicsScene *canvas, const DeviceBaseInfo &member) {
+        auto *item = dynamic_cast<Programming::IDeviceItem *>(
+            canvas->getDeviceItemManager()->getDeviceItemByDeviceBase(static_cast<const DeviceBaseInfo &>(member)));
+        return item ? item->getSplitOutputType() : -1;
+    };
+    const int held = splitOf(secondDevice);
+    const int drawnSplit = ((held / 10) << 16) | (held % 10);
+    const QRectF pvwFrame = shownRect(secondDevice), pgmFrame = shownRect(secondDevice, pgm);
+    ASSERT_FALSE(pvwFrame.isNull());
+    ASSERT_EQ(pgmFrame, pvwFrame);
+    ASSERT_EQ(splitOn(pgm, secondDevice), drawnSplit);
+    const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
+    bar->messageLabel()->clear();
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+    waitUntilQuietBoth();
+    second->clearFaults();
+    ASSERT_NE(splitOf(device), held) << "the first member took the layout";
+    const int taken = splitOf(device);
+    EXPECT_EQ(splitOf(secondDevice), held);
+    EXPECT_EQ(heldScreens(*second).size(), secondScreens.size()) << "the second holds its screens";
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "program" : "preview");
+        EXPECT_EQ(splitOn(canvas, secondDevice), drawnSplit) << "the second member is drawn in the layout it holds";
+        EXPECT_EQ(shownRect(secondDevice, canvas), pvwFrame) << "in the frame of its screens";
+        EXPECT_EQ(splitOn(canvas, device), ((taken / 10) << 16) | (taken % 10)) << "the first in the new one";
+    }
+    shoot(QStringLiteral("pair-layout-refused-both-canvases"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    pgm = centre->pgmContainer()->getScene();
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "program after a restart" : "preview after a restart");
+        EXPECT_EQ(splitOn(canvas, secondDevice), drawnSplit);
+        EXPECT_EQ(shownRect(secondDevice, canvas), pvwFrame);
+    }
+}
+
 // On a group of devices whose windows may lie anywhere, the second member starting where the
 // first one's screens end: a window dropped on the second member opens there and that member
 // holds it; a window dragged from the first member far into the second lies there, held at
