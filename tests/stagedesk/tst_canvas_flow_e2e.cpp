@@ -4314,6 +4314,100 @@ TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatT
 
 namespace {
 
+// A preset load one member refuses, the member's windows moved since the preset was saved.
+class SplicedRefusedLoadFlow : public SplicedPresetFlow
+{
+protected:
+    // The window the preview canvas draws on a member alone.
+    WindowItem *windowOn(const DeviceBaseInfo &member) const
+    {
+        for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+            if (auto *model = dynamic_cast<WindowModel *>(item->getModel()))
+                if (model->getDeviceBaseList() == QList<DeviceBaseInfo>{member})
+                    return dynamic_cast<WindowItem *>(item);
+        return nullptr;
+    }
+    // Each member's window dragged to `at` from where the member starts.
+    void moveWindowsTo(QPointF at)
+    {
+        // The dialog stands aside while the operator drags on the canvas.
+        const QPoint dialogAt = dialog->pos();
+        dialog->hide();
+        for (const DeviceBaseInfo &member : {device, secondDevice}) {
+            WindowItem *window = windowOn(member);
+            ASSERT_NE(window, nullptr) << "a window on " << member.getCommPortName().toStdString();
+            dragWindowTo(window, shownAt(member) + at);
+        }
+        dialog->show();
+        dialog->move(dialogAt);
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    }
+    // Preset 7 saved with a window on each member, preset 8 with both moved, the windows
+    // moved once more; then preset 7 loaded while one member refuses: that member keeps the
+    // windows it holds, on the device and on the canvas, the other takes the preset's, and
+    // neither an accepted edit nor a restart brings the refused preset onto it.
+    void loadRefusedBy(bool firstRefuses)
+    {
+        ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
+        ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        PresetDataFrame *seven = dialog->getPresetDataFrameById(7);
+        PresetDataFrame *eight = dialog->getPresetDataFrameById(8);
+        EmulatedDevice &refusing = firstRefuses ? *chain : *second;
+        EmulatedDevice &loading = firstRefuses ? *second : *chain;
+        const QList<QRect> inSeven = heldRects(loading);
+        ASSERT_EQ(saveTile(seven), QStringLiteral("   Save Preset Successful!"));
+        ASSERT_NO_FATAL_FAILURE(moveWindowsTo(QPointF(600, 400)));
+        ASSERT_EQ(saveTile(eight), QStringLiteral("   Save Preset Successful!"));
+        ASSERT_NO_FATAL_FAILURE(moveWindowsTo(QPointF(900, 200)));
+        const QList<QRect> kept = heldRects(refusing);
+        ASSERT_NE(kept, inSeven);
+
+        bar->messageLabel()->clear();
+        refusing.injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        QTest::mouseClick(seven, Qt::LeftButton, {}, seven->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+        waitUntilQuietBoth();
+        refusing.clearFaults();
+        EXPECT_EQ(bar->messageLabel()->text(),
+                  QStringLiteral("   Load preset fail! (%1)").arg(firstRefuses ? "YH3-1" : "YH3-2"));
+        EXPECT_EQ(heldRects(refusing), kept) << "the refusing member keeps its windows";
+        EXPECT_TRUE(waitUntil([&] { return heldRects(loading) == inSeven; }, kReplyMs)) << "the other loaded the preset";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs))
+            << "the canvas draws what each member holds: " << heldAsDrawn().toStdString();
+        shoot(QStringLiteral("pair-preset-load-refused-read-back-") + QString::number(firstRefuses ? 1 : 2));
+
+        // An accepted edit of the member that loaded carries nothing of the refused preset.
+        WindowItem *other = windowOn(firstRefuses ? secondDevice : device);
+        ASSERT_NE(other, nullptr);
+        dialog->hide();
+        dragWindowTo(other, other->scenePos() + QPointF(120, 80));
+        EXPECT_TRUE(waitUntil([&] { return heldRects(loading) != inSeven; }, kReplyMs)) << "the edit is written";
+        EXPECT_EQ(heldRects(refusing), kept) << "the refusing member still holds its own windows";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+
+        dialog->hide();
+        dialog = nullptr;
+        ASSERT_NO_FATAL_FAILURE(restartProgram());
+        EXPECT_EQ(heldRects(refusing), kept);
+        EXPECT_EQ(heldAsDrawn(), QString()) << "after a restart";
+    }
+};
+
+} // namespace
+
+TEST_F(SplicedRefusedLoadFlow, APresetLoadTheSecondRefusesLeavesItDrawnWithTheWindowsItHolds)
+{
+    loadRefusedBy(false);
+}
+
+TEST_F(SplicedRefusedLoadFlow, APresetLoadTheFirstRefusesLeavesItDrawnWithTheWindowsItHolds)
+{
+    loadRefusedBy(true);
+}
+
+namespace {
+
 // The preset numbers a device was told to load since `from` (its request count then).
 std::vector<int> loadsSince(EmulatedDevice &member, std::size_t from)
 {
