@@ -4083,6 +4083,57 @@ protected:
         waitUntilQuietBoth();
         return bar->messageLabel()->text();
     }
+    // The mode a member's record holds (0 cut, 1 take).
+    static int recordedMode(const DeviceBaseInfo &member)
+    {
+        StateModel::GlobalInfo global;
+        if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
+            data->getGlobalInfo(global);
+        return int(global.getWorkMode());
+    }
+    // The Work Mode dialog opened from Mode Switch; its button for `mode` (0 cut, 1 take).
+    QPushButton *modeButton(int mode)
+    {
+        if (!clickSettingTool(QStringLiteral("ModeSwitch")))
+            return nullptr;
+        QPushButton *button = nullptr;
+        waitUntil(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
+                        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                            if (b->property(mode == 0 ? "isSpliceMode" : "isTakeMode").isValid())
+                                button = b;
+                return button != nullptr;
+            },
+            5000);
+        return button;
+    }
+    // A mode picked in the dialog; whether the switch ended.
+    bool pickMode(int mode)
+    {
+        QPushButton *button = modeButton(mode);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+    }
+    // The canvas in Cut mode shows one canvas alone, in take mode both; -1 when it is neither.
+    int canvasMode() const
+    {
+        const int shown = centre->workMode() == 0 ? 0 : 1;
+        return shown == (centre->pgmContainer()->isVisible() && centre->pvwContainer()->isVisible() ? 1 : 0) ? shown
+                                                                                                               : -1;
+    }
+    // The mode the dialog marks current.
+    int markedMode()
+    {
+        QPushButton *cut = modeButton(0);
+        const int marked = !cut ? -1 : cut->property("isSpliceMode").toString() == QLatin1String("select") ? 0 : 1;
+        if (cut)
+            cut->window()->hide();
+        return marked;
+    }
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
     presetDialog *dialog = nullptr;
@@ -4263,6 +4314,100 @@ TEST_F(SplicedPresetFlow, APresetLoadOneDeviceRefusesNamesItAndTheTileShowsWhatT
 
 namespace {
 
+// A preset load one member refuses, the member's windows moved since the preset was saved.
+class SplicedRefusedLoadFlow : public SplicedPresetFlow
+{
+protected:
+    // The window the preview canvas draws on a member alone.
+    WindowItem *windowOn(const DeviceBaseInfo &member) const
+    {
+        for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+            if (auto *model = dynamic_cast<WindowModel *>(item->getModel()))
+                if (model->getDeviceBaseList() == QList<DeviceBaseInfo>{member})
+                    return dynamic_cast<WindowItem *>(item);
+        return nullptr;
+    }
+    // Each member's window dragged to `at` from where the member starts.
+    void moveWindowsTo(QPointF at)
+    {
+        // The dialog stands aside while the operator drags on the canvas.
+        const QPoint dialogAt = dialog->pos();
+        dialog->hide();
+        for (const DeviceBaseInfo &member : {device, secondDevice}) {
+            WindowItem *window = windowOn(member);
+            ASSERT_NE(window, nullptr) << "a window on " << member.getCommPortName().toStdString();
+            dragWindowTo(window, shownAt(member) + at);
+        }
+        dialog->show();
+        dialog->move(dialogAt);
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    }
+    // Preset 7 saved with a window on each member, preset 8 with both moved, the windows
+    // moved once more; then preset 7 loaded while one member refuses: that member keeps the
+    // windows it holds, on the device and on the canvas, the other takes the preset's, and
+    // neither an accepted edit nor a restart brings the refused preset onto it.
+    void loadRefusedBy(bool firstRefuses)
+    {
+        ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
+        ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        PresetDataFrame *seven = dialog->getPresetDataFrameById(7);
+        PresetDataFrame *eight = dialog->getPresetDataFrameById(8);
+        EmulatedDevice &refusing = firstRefuses ? *chain : *second;
+        EmulatedDevice &loading = firstRefuses ? *second : *chain;
+        const QList<QRect> inSeven = heldRects(loading);
+        ASSERT_EQ(saveTile(seven), QStringLiteral("   Save Preset Successful!"));
+        ASSERT_NO_FATAL_FAILURE(moveWindowsTo(QPointF(600, 400)));
+        ASSERT_EQ(saveTile(eight), QStringLiteral("   Save Preset Successful!"));
+        ASSERT_NO_FATAL_FAILURE(moveWindowsTo(QPointF(900, 200)));
+        const QList<QRect> kept = heldRects(refusing);
+        ASSERT_NE(kept, inSeven);
+
+        bar->messageLabel()->clear();
+        refusing.injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        QTest::mouseClick(seven, Qt::LeftButton, {}, seven->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+        waitUntilQuietBoth();
+        refusing.clearFaults();
+        EXPECT_EQ(bar->messageLabel()->text(),
+                  QStringLiteral("   Load preset fail! (%1)").arg(firstRefuses ? "YH3-1" : "YH3-2"));
+        EXPECT_EQ(heldRects(refusing), kept) << "the refusing member keeps its windows";
+        EXPECT_TRUE(waitUntil([&] { return heldRects(loading) == inSeven; }, kReplyMs)) << "the other loaded the preset";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs))
+            << "the canvas draws what each member holds: " << heldAsDrawn().toStdString();
+        shoot(QStringLiteral("pair-preset-load-refused-read-back-") + QString::number(firstRefuses ? 1 : 2));
+
+        // An accepted edit of the member that loaded carries nothing of the refused preset.
+        WindowItem *other = windowOn(firstRefuses ? secondDevice : device);
+        ASSERT_NE(other, nullptr);
+        dialog->hide();
+        dragWindowTo(other, other->scenePos() + QPointF(120, 80));
+        EXPECT_TRUE(waitUntil([&] { return heldRects(loading) != inSeven; }, kReplyMs)) << "the edit is written";
+        EXPECT_EQ(heldRects(refusing), kept) << "the refusing member still holds its own windows";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+
+        dialog->hide();
+        dialog = nullptr;
+        ASSERT_NO_FATAL_FAILURE(restartProgram());
+        EXPECT_EQ(heldRects(refusing), kept);
+        EXPECT_EQ(heldAsDrawn(), QString()) << "after a restart";
+    }
+};
+
+} // namespace
+
+TEST_F(SplicedRefusedLoadFlow, APresetLoadTheSecondRefusesLeavesItDrawnWithTheWindowsItHolds)
+{
+    loadRefusedBy(false);
+}
+
+TEST_F(SplicedRefusedLoadFlow, APresetLoadTheFirstRefusesLeavesItDrawnWithTheWindowsItHolds)
+{
+    loadRefusedBy(true);
+}
+
+namespace {
+
 // The preset numbers a device was told to load since `from` (its request count then).
 std::vector<int> loadsSince(EmulatedDevice &member, std::size_t from)
 {
@@ -4374,51 +4519,6 @@ TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndD
     waitUntilQuietBoth();
     ASSERT_EQ(bar->messageLabel()->text(), QStringLiteral("   Save Preset Successful!"));
     dialog->hide();
-    const auto recordedMode = [](const DeviceBaseInfo &member) {
-        StateModel::GlobalInfo global;
-        if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
-            data->getGlobalInfo(global);
-        return int(global.getWorkMode());
-    };
-    // The Work Mode dialog opened from Mode Switch; its button for `mode` (0 cut, 1 take).
-    const auto modeButton = [&](int mode) -> QPushButton * {
-        if (!clickSettingTool(QStringLiteral("ModeSwitch")))
-            return nullptr;
-        QPushButton *button = nullptr;
-        waitUntil(
-            [&] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *dialog = qobject_cast<WorkModeSetting *>(w); dialog && dialog->isVisible())
-                        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-                            if (b->property(mode == 0 ? "isSpliceMode" : "isTakeMode").isValid())
-                                button = b;
-                return button != nullptr;
-            },
-            5000);
-        return button;
-    };
-    const auto pick = [&](int mode) {
-        QPushButton *button = modeButton(mode);
-        if (!button)
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        return waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
-    };
-    // The canvas in Cut mode shows one canvas alone, in take mode both.
-    const auto canvasMode = [&] {
-        const int shown = centre->workMode() == 0 ? 0 : 1;
-        return shown == (centre->pgmContainer()->isVisible() && centre->pvwContainer()->isVisible() ? 1 : 0)
-                   ? shown
-                   : -1;
-    };
-    // The mode the dialog marks current.
-    const auto markedMode = [&] {
-        QPushButton *cut = modeButton(0);
-        const int marked = !cut ? -1 : cut->property("isSpliceMode").toString() == QLatin1String("select") ? 0 : 1;
-        if (cut)
-            cut->window()->hide();
-        return marked;
-    };
     ASSERT_EQ(heldWorkMode(*chain), 1);
     ASSERT_EQ(heldWorkMode(*second), 1);
     const struct
@@ -4436,7 +4536,7 @@ TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndD
         bar->messageLabel()->clear();
         StatusTexts texts(bar);
         refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
-        ASSERT_TRUE(pick(0)) << "the switch ends";
+        ASSERT_TRUE(pickMode(0)) << "the switch ends";
         waitUntilQuietBoth();
         refusing.clearFaults();
         EXPECT_TRUE(waitUntil([&] { return texts.told.value(texts.told.size() - 1) == QLatin1String(row.told); }, kReplyMs))
@@ -4454,17 +4554,90 @@ TEST_F(SplicedPresetFlow, AWorkModeSwitchOneDeviceRefusesNamesItAndTheCanvasAndD
         shoot(QStringLiteral("pair-workmode-refused-") + QString::number(row.firstRefuses ? 1 : 2));
 
         // Cut mode again: written, and now both take it.
-        ASSERT_TRUE(pick(0));
+        ASSERT_TRUE(pickMode(0));
         EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 0 && heldWorkMode(*second) == 0; }, kReplyMs))
             << "both devices are in Cut mode";
         waitUntilQuietBoth();
         EXPECT_EQ(canvasMode(), 0);
         // Back to take mode for the next row.
-        ASSERT_TRUE(pick(1));
+        ASSERT_TRUE(pickMode(1));
         EXPECT_TRUE(waitUntil([&] { return heldWorkMode(*chain) == 1 && heldWorkMode(*second) == 1; }, kReplyMs));
         waitUntilQuietBoth();
         EXPECT_TRUE(waitUntil([&] { return canvasMode() == 1; }, kReplyMs));
     }
+}
+
+namespace {
+
+// The pair's work mode picked while the members hold different modes, as they held them at
+// the start.
+class SplicedMixedModeFlow : public SplicedPresetFlow
+{
+protected:
+    // For each mix of modes and each mode picked, with the first member refusing or the
+    // second: the status bar names only the refusing member, at most one box comes, each
+    // member and its record hold what it took, and the canvas and the Work Mode dialog show
+    // the mode the group's first member holds.
+    void pickOverMixedModes(bool firstRefuses)
+    {
+        EmulatedDevice &refusing = firstRefuses ? *chain : *second;
+        const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
+        for (const int firstHeld : {0, 1}) {
+            for (const int picked : {0, 1}) {
+                SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
+                                 .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
+                const RegisterSpace space{0, 0, 0, 0};
+                chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
+                second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
+                ASSERT_NO_FATAL_FAILURE(restartProgram());
+                // The status bar of the program started again.
+                mainWindow->stopCheckHWDAtaChangedTimer();
+                mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+                mainWindow->stopCheckHWDAtaChangedTimer();
+                bar = mainWindow->fancyWidget();
+                ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
+                    << "the canvas starts in the first member's mode";
+
+                bar->messageLabel()->clear();
+                boxes.told.clear();
+                StatusTexts texts(bar);
+                refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
+                ASSERT_TRUE(pickMode(picked)) << "the switch ends";
+                waitUntilQuietBoth();
+                refusing.clearFaults();
+                const int firstHolds = firstRefuses ? firstHeld : picked;
+                const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
+                EXPECT_EQ(heldWorkMode(*chain), firstHolds);
+                EXPECT_EQ(heldWorkMode(*second), secondHolds);
+                const QString failed = QStringLiteral("Swtich work mode fail!");
+                EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
+                    << "the refusal is told: " << texts.told.join(" / ").toStdString();
+                for (const QString &told : texts.told.filter(failed))
+                    EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
+                        << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
+                EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
+                EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
+                    << "the first member's record holds its mode, not " << recordedMode(device);
+                EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
+                    << "the second member's record holds its mode, not " << recordedMode(secondDevice);
+                EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
+                EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
+                shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberRefusesOverMixedModesNamesItAndShowsWhatItHolds)
+{
+    pickOverMixedModes(true);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberRefusesOverMixedModesNamesItAndShowsWhatTheFirstHolds)
+{
+    pickOverMixedModes(false);
 }
 
 // The property panel with no item to show shows its empty page, the title "Property" and no
@@ -5059,6 +5232,52 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "after a restart the members are drawn side by side";
     EXPECT_EQ(shownAt(device).x(), 0.0);
+}
+
+// A layout the second member refuses: both canvases draw it with the screens it holds, in
+// the frame those screens make, while the first member takes the layout on both; a restart
+// reads the same back.
+TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemberHoldsIt)
+{
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    ASSERT_TRUE(centre->pgmContainer()->isVisible()) << "both canvases show";
+    const auto splitOn = [](GraphicsScene *canvas, const DeviceBaseInfo &member) {
+        auto *item = dynamic_cast<Programming::IDeviceItem *>(
+            canvas->getDeviceItemManager()->getDeviceItemByDeviceBase(static_cast<const DeviceBaseInfo &>(member)));
+        return item ? item->getSplitOutputType() : -1;
+    };
+    const int held = splitOf(secondDevice);
+    const int drawnSplit = ((held / 10) << 16) | (held % 10);
+    const QRectF pvwFrame = shownRect(secondDevice), pgmFrame = shownRect(secondDevice, pgm);
+    ASSERT_FALSE(pvwFrame.isNull());
+    ASSERT_EQ(pgmFrame, pvwFrame);
+    ASSERT_EQ(splitOn(pgm, secondDevice), drawnSplit);
+    const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
+    bar->messageLabel()->clear();
+    second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+    waitUntilQuietBoth();
+    second->clearFaults();
+    ASSERT_NE(splitOf(device), held) << "the first member took the layout";
+    const int taken = splitOf(device);
+    EXPECT_EQ(splitOf(secondDevice), held);
+    EXPECT_EQ(heldScreens(*second).size(), secondScreens.size()) << "the second holds its screens";
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "program" : "preview");
+        EXPECT_EQ(splitOn(canvas, secondDevice), drawnSplit) << "the second member is drawn in the layout it holds";
+        EXPECT_EQ(shownRect(secondDevice, canvas), pvwFrame) << "in the frame of its screens";
+        EXPECT_EQ(splitOn(canvas, device), ((taken / 10) << 16) | (taken % 10)) << "the first in the new one";
+    }
+    shoot(QStringLiteral("pair-layout-refused-both-canvases"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    pgm = centre->pgmContainer()->getScene();
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "program after a restart" : "preview after a restart");
+        EXPECT_EQ(splitOn(canvas, secondDevice), drawnSplit);
+        EXPECT_EQ(shownRect(secondDevice, canvas), pvwFrame);
+    }
 }
 
 // On a group of devices whose windows may lie anywhere, the second member starting where the

@@ -609,6 +609,47 @@ TEST_F(LayerEditing, FullScreenTogglesBetweenTheDeviceAndThePreviousRectangle)
     EXPECT_EQ(scene.getWindowItemManger()->undoStack()->count(), 3);
 }
 
+// A group offers no full-screen button, but the full screen of a window across two members
+// is one toggle: it fills both members' screens, both records follow, one undo step; then back.
+TEST_F(LayerEditing, FullScreenOfAWindowAcrossTwoDevicesFillsBothAndComesBack)
+{
+    capabilities({{kGeneric, {}}});
+    const StateModel::InputPropertyData input = plainInput();
+    DeviceBaseInfo a = addDevice(QStringLiteral("COM1"), kGeneric, {input});
+    DeviceBaseInfo b = addDevice(QStringLiteral("COM2"), kGeneric, {input});
+    select({a, b});
+    choose(input);
+    GraphicsScene scene;
+    sideBySide(scene, {a, b});
+    WindowItem *across = drop(scene, QPointF(1500, 100));
+    ASSERT_NE(across, nullptr);
+    ASSERT_EQ(across->windowModel()->getDeviceBaseList(), (QList<DeviceBaseInfo>{a, b}));
+    const QRectF placed(across->scenePos(), QSizeF(across->getwidth(), across->getheight()));
+    QUndoStack *steps = scene.getWindowItemManger()->undoStack();
+    const struct
+    {
+        const char *what;
+        QRectF to;
+        bool fullScreen;
+    } clicks[] = {{"full screen", QRectF(0, 0, 3840, 1080), true}, {"back", placed, false}};
+    for (const auto &click : clicks) {
+        SCOPED_TRACE(click.what);
+        const int before = steps->count();
+        sink.calls.clear();
+        emit across->signal_onMaxItem(across, across->collidingItems());
+        EXPECT_EQ(across->getFullScreenRefresh(), click.fullScreen);
+        EXPECT_EQ(QRectF(across->scenePos(), QSizeF(across->getwidth(), across->getheight())), click.to);
+        EXPECT_EQ(across->windowModel()->getDeviceBaseList(), (QList<DeviceBaseInfo>{a, b}));
+        for (const DeviceBaseInfo &member : {a, b}) {
+            const StateModel::StitchingWindow stored =
+                storedWindow(scene, member, across->windowModel()->getDeviceWindowNum(member));
+            EXPECT_EQ(QRectF(stored.getLocation(), stored.getSize()), click.to) << member.getCommPortName().toStdString();
+        }
+        EXPECT_EQ(steps->count(), before + 1) << "one undo step";
+        EXPECT_FALSE(writes().isEmpty()) << "the change is written";
+    }
+}
+
 TEST_F(LayerEditing, PropertyEditsWriteTheSceneDataThenSendTheirKey)
 {
     capabilities({{kGeneric, {}}});

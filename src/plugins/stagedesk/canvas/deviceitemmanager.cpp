@@ -356,6 +356,12 @@ void DeviceItemManager::outputSplitModeChangedNoSend(int mode)
     awaitLayout();
 }
 
+void DeviceItemManager::holdLayoutUntilAnswered()
+{
+    holdLayouts(listedDevices());
+    awaitLayout();
+}
+
 void DeviceItemManager::applyLayout(int mode)
 {
     QList<DeviceBaseInfo> group = listedDevices();
@@ -409,7 +415,12 @@ void DeviceItemManager::layoutAnswered(bool ok, const QList<StateModel::st_Resul
             StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (held == m_heldLayouts.cend() || !control)
             continue;
+        // The program canvas puts back the program's screens only: the preview canvas,
+        // which wrote the layout, answered first and put back its own.
+        const bool programCanvas = getScene() && getScene()->getCurMode() == 2;
         for (bool program : {false, true}) {
+            if (programCanvas && !program)
+                continue;
             OutputMosaicInfo mosaic;
             program ? control->getOutputMosaicInfoPGM(mosaic) : control->getOutputMosaicInfo(mosaic);
             mosaic.setRow(held->rows);
@@ -422,6 +433,9 @@ void DeviceItemManager::layoutAnswered(bool ok, const QList<StateModel::st_Resul
         if (Programming::IGraphicsItem *item = getDeviceItemByDeviceBase(device)) {
             static_cast<Programming::IDeviceItem *>(item)->clearOutputItem();
             loadOneDeviceOuput(item, device);
+            // The frame of the screens it holds, not of the layout it refused.
+            QList<OutputInfo> outputs = held->outputs;
+            refreshDeviceSize(item, outputs);
         }
     }
     m_heldLayouts.clear();

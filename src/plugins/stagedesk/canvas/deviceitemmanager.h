@@ -67,6 +67,9 @@ public:
     void splittingOutput(int mode);
     void outputSplitModeChanged(int mode);
     void outputSplitModeChangedNoSend(int mode);
+    // The canvas beside the one that writes a layout, built again from the records before
+    // the devices answered: a device that refuses is drawn again as this canvas drew it.
+    void holdLayoutUntilAnswered();
     void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
     void takeOutputData();
 

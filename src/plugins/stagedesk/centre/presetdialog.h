@@ -95,7 +95,9 @@ public:
     // it gives the devices that did not load the preset numbers they hold, in their records
     // and on the tiles.
     bool loadAwaited() const { return !m_loadedBefore.isEmpty(); }
-    void settleLoad(const StateModel::BatchVerdict &loaded);
+    // The load's answer: a refusing device gets back its preset numbers and edit scenes;
+    // true when a device did.
+    bool settleLoad(const StateModel::BatchVerdict &loaded);
     void setIsOnlySupportSave(bool onlySave);
     bool isOnlySupportSave() const { return m_isOnlySupportSave; }
     void updateControlsVisible();
@@ -325,6 +327,9 @@ private:
     QMap<StateModel::DeviceBaseInfo, QMap<int, StateModel::DeviceScenesData>> m_savedOver;
     // The current and loading preset numbers each device held before the last load.
     QMap<StateModel::DeviceBaseInfo, QPair<int, int>> m_loadedBefore;
+    // The edit scenes (preview, program) each device held before the last load: a device that
+    // refuses the load keeps its windows, so its records and the canvas get them back.
+    QMap<StateModel::DeviceBaseInfo, QPair<StateModel::DeviceScenesData, StateModel::DeviceScenesData>> m_editBefore;
     void awaitLoad(const QList<StateModel::DeviceBaseInfo> &devices);
     bool m_clearArmed = false;
     void clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices);

@@ -522,36 +522,58 @@ void presetDialog::settleSave(const StateModel::BatchVerdict &saved, const QList
 void presetDialog::awaitLoad(const QList<StateModel::DeviceBaseInfo> &devices)
 {
     m_loadedBefore.clear();
+    m_editBefore.clear();
     StateModel::DeviceBaseInfo first = devices.value(0);
     StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(first);
     // A virtual first device is refused by the main controller: no answer comes.
     if (first.getIsVirtualDevice() || !first.getIsOnlineState())
         return;
-    for (const StateModel::DeviceBaseInfo &device : devices)
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    for (const StateModel::DeviceBaseInfo &device : devices) {
         if (StateModel::DeviceControlData *data = CentreSelection::controlData(device))
             m_loadedBefore.insert(device, {data->getCurrentScenesNo(), data->getILoadingScenesNo()});
+        StateModel::DeviceScenesData *pvw = scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+        StateModel::DeviceScenesData *pgm = scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PGM);
+        if (pvw && pgm)
+            m_editBefore.insert(device, {*pvw, *pgm});
+    }
 }
 
-void presetDialog::settleLoad(const StateModel::BatchVerdict &loaded)
+bool presetDialog::settleLoad(const StateModel::BatchVerdict &loaded)
 {
     const QMap<StateModel::DeviceBaseInfo, QPair<int, int>> before = m_loadedBefore;
+    const auto editBefore = m_editBefore;
     m_loadedBefore.clear();
+    m_editBefore.clear();
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    bool restored = false;
     for (const StateModel::DeviceBaseInfo &device : loaded.failed) {
         StateModel::DeviceControlData *data = before.contains(device) ? CentreSelection::controlData(device) : nullptr;
         if (!data)
             continue;
         data->setCurrentScenesNo(before.value(device).first);
         data->setILoadingScenesNo(before.value(device).second);
+        // The device kept the windows it showed: the preset's do not stay in its records,
+        // where the next write would give them to it.
+        const auto held = editBefore.constFind(device);
+        StateModel::DeviceScenesData *pvw = scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW);
+        StateModel::DeviceScenesData *pgm = scenes->getEditPresetDataPtr(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PGM);
+        if (held != editBefore.cend() && pvw && pgm) {
+            *pvw = held->first;
+            *pgm = held->second;
+            restored = true;
+        }
     }
     // The tiles show the group's preset as its first device holds it.
     const QList<StateModel::DeviceBaseInfo> devices = CentreSelection::devices();
     StateModel::DeviceControlData *first = devices.isEmpty() ? nullptr : CentreSelection::controlData(devices.first());
     if (!first || loaded.failed.isEmpty())
-        return;
+        return restored;
     const int held = first->getILoadingScenesNo();
     refreshPresetLoadStatus(held);
     for (PresetDataFrame *tile : qAsConst(m_presetFrameList))
         tile->setSelected(tile->getPresetId() == held, true);
+    return restored;
 }
 
 void presetDialog::slot_saveRightKeyPresetData(int presetId)

@@ -5,6 +5,8 @@
 #include "centertoolwidget.h"
 #include "centreselection.h"
 #include "containerwidget.h"
+#include "deviceitemmanager.h"
+#include "graphicsscene.h"
 #include "presetdialog.h"
 #include "programplugin.h"
 #include "sendwritemsgtocontroller.h"
@@ -48,6 +50,7 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             m_pvw->outputSplitModeChanged(msg->layoutValue);
             if (m_pgm) {
                 m_pvw->takePresetData();
+                m_pgm->getScene()->getDeviceItemManager()->holdLayoutUntilAnswered();
                 m_pgm->refreshAllDevice();
                 m_pgm->zoomTofit();
             }

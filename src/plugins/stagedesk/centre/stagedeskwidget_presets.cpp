@@ -392,7 +392,9 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
                         IConfigure::setStatusBarMsg(
                             loaded.describe(QCoreApplication::translate("PresetTextTranslate", "Load preset fail!")),
                             QColor(Qt::red));
-                    dialog->settleLoad(loaded);
+                    // A refusing device's windows are drawn again as it holds them.
+                    if (dialog->settleLoad(loaded) && m_pvw)
+                        m_pvw->refreshWindows();
                     // Only the refusing devices are read back, whatever order the batch
                     // came in: a device that loaded holds the preset it was told.
                     if (!loaded.ok) {

@@ -296,32 +296,33 @@ void WindowItemManager::slot_onMaxItem(Programming::IGraphicsItem *item, QList<Q
     WindowItem *window = asWindow(item);
     if (!window)
         return;
-    QRect target(int(item->scenePos().x()), int(item->scenePos().y()), int(item->getwidth()), int(item->getheight()));
+    const QRect current(int(item->scenePos().x()), int(item->scenePos().y()), int(item->getwidth()), int(item->getheight()));
     window->setPTPRefresh(false);
-    bool changed = false;
+    // The screens of every device the window lies on, one full screen for all of them: a
+    // window across the members of a group fills the members it lies on, and one click
+    // flips its state once, not once per member.
+    QRect screens;
     const QList<DeviceBaseInfo> devices = window->windowModel()->getDeviceBaseList();
     for (QGraphicsItem *other : colliding) {
         auto *deviceItem = other && other->type() == kDeviceKind ? static_cast<Programming::IGraphicsItem *>(other) : nullptr;
         auto *deviceModel = deviceItem ? dynamic_cast<DeviceModel *>(deviceItem->getModel()) : nullptr;
         if (!deviceModel || !devices.contains(deviceModel->getDeviceBaseInfo()))
             continue;
-        if (window->getFullScreenRefresh()) {
-            const QRect before = window->getBeforeRect();
-            if (before != target)
-                changed = true;
-            target = before;
-            window->setFullScreenRefresh(false);
-        } else {
-            window->setBeforeRect(target);
-            const QRect device(int(deviceItem->scenePos().x()), int(deviceItem->scenePos().y()),
-                               int(deviceItem->getwidth()), int(deviceItem->getheight()));
-            if (device != target)
-                changed = true;
-            target = device;
-            window->setFullScreenRefresh(true);
-        }
+        screens |= QRect(int(deviceItem->scenePos().x()), int(deviceItem->scenePos().y()), int(deviceItem->getwidth()),
+                         int(deviceItem->getheight()));
     }
-    if (!changed)
+    if (screens.isEmpty())
+        return;
+    QRect target;
+    if (window->getFullScreenRefresh()) {
+        target = window->getBeforeRect();
+        window->setFullScreenRefresh(false);
+    } else {
+        window->setBeforeRect(current);
+        target = screens;
+        window->setFullScreenRefresh(true);
+    }
+    if (target == current)
         return;
     const QPointF oldPos(int(item->x()), int(item->y()));
     const QSize oldSize(int(item->getwidth()), int(item->getheight()));
