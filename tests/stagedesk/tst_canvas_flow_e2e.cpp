@@ -465,7 +465,7 @@ protected:
     DeviceBaseInfo registerDevice(const QString &port, const QString &name, int index)
     {
         const int model = chain->config().identity.modelId;
-        DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, 2.0);
+        DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, protocolVersion());
         device.setDevIndex(index);
         device.setIsOnlineState(true);
         device.setPortCount(1); // each device alone on its link, as the device manager lists it
@@ -505,6 +505,8 @@ protected:
     virtual void adaptCapabilityFile(const QString &) const {}
     virtual bool withSecondDevice() const { return false; }
     virtual bool withThirdDevice() const { return false; }
+    // The protocol version the registry knows the device by, as its capability file names it.
+    virtual double protocolVersion() const { return 2.0; }
     // The devices' names and their numbers in the device tree (from 0).
     virtual QString deviceName(int i) const
     {
@@ -3143,6 +3145,109 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     for (const StateModel::StitchingWindow &w : read)
         held << QRect(w.getLocation(), w.getSize());
     EXPECT_TRUE(held.contains(QRect(at.toPoint(), fitted.toSize()))) << "as the device's data read again hold it";
+}
+
+// The demo's YH3 at 2.0, and a KovraKi at 2.4, each as its shipped capability has it.
+class GripFlow : public DemoOsdFlow
+{
+protected:
+    // The operator zooms the preview canvas with Ctrl+wheel until it refuses to go further
+    // (`direction` 1 in, -1 out); the scale reached.
+    double zoomToTheEnd(int direction)
+    {
+        GraphicsView *view = centre->pvwContainer()->getView();
+        QWidget *canvas = pvwCanvas();
+        double last = -1;
+        for (int i = 0; i < 400 && view->getScale() != last; ++i) {
+            last = view->getScale();
+            const QPoint at = canvas->rect().center();
+            QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &wheel);
+        }
+        return view->getScale();
+    }
+    // At the smallest and the largest zoom, every corner and edge of the window is dragged
+    // from 1 and from 3 screen pixels inside it, inwards and back out: each drag moves the
+    // edges it grips by the pointer's way and no other, and the device holds the result.
+    void dragEveryGrip()
+    {
+        showWindow();
+        WindowItem *window = dropInput();
+        ASSERT_NE(window, nullptr);
+        GraphicsView *view = centre->pvwContainer()->getView();
+        QWidget *canvas = pvwCanvas();
+        const QPointF grips[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5, 0}, {0.5, 1}, {0, 0.5}, {1, 0.5}};
+        for (const int direction : {-1, 1}) {
+            const double scale = zoomToTheEnd(direction);
+            SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
+            const int way = direction < 0 ? 10 : 40; // screen pixels
+            for (const QPointF &grip : grips) {
+                for (const int inset : {1, 3}) {
+                    SCOPED_TRACE(QStringLiteral("grip (%1, %2), %3 px inside")
+                                     .arg(grip.x())
+                                     .arg(grip.y())
+                                     .arg(inset)
+                                     .toStdString());
+                    const QRectF before(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+                    const QPointF edge(before.left() + grip.x() * before.width(),
+                                       before.top() + grip.y() * before.height());
+                    view->centerOn(edge);
+                    // Inwards on the first drag, back out on the second.
+                    const int sign = inset == 1 ? 1 : -1;
+                    const auto inward = [](double f) { return f == 0 ? 1 : f == 1 ? -1 : 0; };
+                    const QPoint in(inward(grip.x()), inward(grip.y()));
+                    const QPoint from = view->mapFromScene(edge) + in * inset;
+                    const QPoint by = in * way * sign;
+                    QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
+                    QApplication::sendEvent(canvas, &hover);
+                    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+                    for (int step = 1; step <= 4; ++step) {
+                        QMouseEvent move(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+                        QApplication::sendEvent(canvas, &move);
+                    }
+                    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+                    const QRectF after(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+                    const double moved = way * sign / scale; // canvas units the gripped edges go inwards
+                    const auto expect = [&](double was, double now, bool gripped, double inwards, const char *name) {
+                        if (gripped)
+                            EXPECT_NEAR(now, was + inwards * moved, 1.01) << name << " follows the pointer";
+                        else
+                            EXPECT_EQ(now, was) << name << " stays (before: the drag moved the window)";
+                    };
+                    expect(before.left(), after.left(), grip.x() == 0, 1, "the left edge");
+                    expect(before.right(), after.right(), grip.x() == 1, -1, "the right edge");
+                    expect(before.top(), after.top(), grip.y() == 0, 1, "the top edge");
+                    expect(before.bottom(), after.bottom(), grip.y() == 1, -1, "the bottom edge");
+                    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs))
+                        << "the resize is written";
+                    EXPECT_EQ(QRectF(QPointF(storedWindow().getLocation()), QSizeF(storedWindow().getSize())), after)
+                        << "the device holds the window as the canvas draws it";
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
+    }
+};
+
+class KovraKiGripFlow : public GripFlow
+{
+protected:
+    KovraKiGripFlow() { modelFile = "KovraKi_V2.4_0x6205"; }
+    double protocolVersion() const override { return 2.4; }
+};
+
+TEST_F(GripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmallestAndTheLargestZoom)
+{
+    REQUIRE_X_SERVER();
+    dragEveryGrip();
+}
+
+TEST_F(KovraKiGripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmallestAndTheLargestZoom)
+{
+    REQUIRE_X_SERVER();
+    dragEveryGrip();
 }
 
 namespace {
