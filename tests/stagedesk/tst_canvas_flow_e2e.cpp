@@ -3940,6 +3940,111 @@ protected:
 // keeps its own place in the group (the dialog shows the first device's screens, and only
 // the first is given them); then with the second refusing, the failure names it as the tree
 // does, its record stays what it holds, and the same setting applied again reaches it.
+// A crop switched on and moved in the property panel lands in the crop block of the
+// device's current scene, where its next start reads it; ClearAll in the preset dialog,
+// answered Yes, leaves the device no stored preset.
+TEST_F(DemoOsdFlow, ACropFromThePanelAndAClearAllFromThePresetDialogEndInWhatTheDeviceHolds)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const RegisterSpace own{0, 0, 0, 0};
+    const auto heldCrops = [&] {
+        std::optional<devemu::Bytes> crops;
+        chain->withPort<devemu::PresetStore>(
+            [&](devemu::PresetStore &store) { crops = store.sceneCrops(own, 1, 2); });
+        return crops;
+    };
+    // The crop of the window's record: its switch and the first entry's switch and left.
+    const auto heldCrop = [&](bool *on, int *left) {
+        const auto crops = heldCrops();
+        if (!crops || crops->size() < 16 + 4 + 16 || (*crops)[0] == 0)
+            return false;
+        const devemu::Bytes &b = *crops;
+        *on = b[16] == 1 && b[16 + 4 + 2] == 1;
+        *left = b[16 + 4 + 3] | (b[16 + 4 + 4] << 8);
+        return true;
+    };
+
+    // The window selected, its crop switched on and its left typed into the panel.
+    const QPoint middle = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    GatherWidget *cut = panel->layoutPage()->cutEditor();
+    ASSERT_TRUE(waitUntil([&] { return cut->isVisible() && cut->checkBox()->isEnabled(); }, 5000))
+        << "the panel offers the window's crop";
+    if (!cut->checkBox()->isChecked())
+        QTest::mouseClick(cut->checkBox(), Qt::LeftButton, {}, QPoint(6, cut->checkBox()->height() / 2));
+    ASSERT_TRUE(cut->checkBox()->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return cut->xBox()->isEnabled(); }, 5000));
+    // Narrower first: the crop stays within the input.
+    for (SpinBoxEx *box : {cut->widthBox(), cut->xBox()}) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, box == cut->xBox() ? QStringLiteral("100") : QStringLiteral("1600"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    bool on = false;
+    int left = 0;
+    ASSERT_TRUE(waitUntil([&] { return heldCrop(&on, &left) && on && left != 0; }, kReplyMs))
+        << "the device holds the crop (before: its scene held none): "
+        << (heldCrops() ? arrayOf(*heldCrops()).toHex(' ').toStdString() : std::string("no crop block"));
+    shoot(QStringLiteral("crop-from-panel"));
+
+    // Two presets saved from their tiles, then ClearAll answered Yes.
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
+    presetDialog *dialog = centre->getPresetDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    const auto stored = [&] {
+        std::vector<int> presets;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &store) {
+            for (int p = 0; p < 32; ++p)
+                if (store.scene(own, std::uint8_t(p), 0))
+                    presets.push_back(p);
+        });
+        return presets;
+    };
+    for (int tile : {3, 4}) {
+        PresetDataFrame *frame = dialog->getPresetDataFrameById(tile);
+        ASSERT_NE(frame, nullptr);
+        if (!frame->getPresetDataStatus()) {
+            saveFromTileMenu(frame);
+            ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && frame->getPresetDataStatus(); }, kReplyMs));
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] { return stored().size() >= 2; }, kReplyMs)) << "the saves are held";
+    CustomToolButton *clearAll = nullptr;
+    for (CustomToolButton *b : dialog->findChildren<CustomToolButton *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("ClearAll"))
+                clearAll = b;
+    ASSERT_NE(clearAll, nullptr);
+    {
+        // The main window asks the question.
+        const std::unique_ptr<LumeoCore::Internal::MainWindow> asking = windowTellingResults();
+        AnsweringBoxes yes;
+        QSignalSpy clicked(clearAll, SIGNAL(clicked()));
+        ASSERT_TRUE(waitUntil([&] { return clearAll->isVisible(); }, 5000)) << "ClearAll is offered";
+        QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+        ASSERT_EQ(clicked.count(), 1) << "ClearAll took the click";
+        EXPECT_TRUE(waitUntil([&] { return stored().empty(); }, kReplyMs))
+            << "the device holds no preset (before: " << stored().size() << " stayed); clear writes: " << [&] {
+                   std::string out;
+                   for (const devemu::ReceivedRequest &r : chain->requests())
+                       if (r.head.address == devemu::PresetStore::kClearRegister)
+                           out += arrayOf(r.registerData).toHex(' ').toStdString() + "; ";
+                   return out;
+               }() << "; boxes: " << yes.told.join(" / ").toStdString();
+    }
+    shoot(QStringLiteral("clear-all"), dialog);
+    dialog->hide();
+}
+
 TEST_F(SplicedPairFlow, AnOutputSetOnTheGroupKeepsEachPlaceAndARefusalNamesTheDeviceAndKeepsItsRecord)
 {
     const QPoint place = heldScreens(*second).value(0).getLocation();
