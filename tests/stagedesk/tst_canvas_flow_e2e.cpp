@@ -3225,6 +3225,8 @@ protected:
                         << "the device holds the window as the canvas draws it";
                     if (HasFailure())
                         return;
+                    // The write's answers are all in before the next drag starts.
+                    waitUntilQuiet();
                 }
             }
         }
@@ -4143,6 +4145,37 @@ TEST_F(SplicedGroupFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterARestart)
     EXPECT_TRUE(heldRects(*second).contains(placed));
     EXPECT_EQ(heldRects(*chain), firstHeld) << "nor after the restart";
     shoot(QStringLiteral("pair-restart-second-member"));
+}
+
+// A click on a window of the second member highlights it there, by that member's own
+// number, and tells the first member, which holds none of it, nothing.
+TEST_F(SplicedGroupFlow, AWindowClickedIsHighlightedOnlyOnTheMemberHoldingIt)
+{
+    constexpr quint32 kSelectRegister = 0x13042004;
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(20, 200))));
+    waitUntilQuietBoth();
+    const auto highlights = [&](EmulatedDevice &member, std::size_t from) {
+        QStringList out;
+        const std::vector<devemu::ReceivedRequest> all = member.requests();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].head.address == kSelectRegister)
+                out << arrayOf(all[i].registerData).toHex(' ');
+        return out;
+    };
+    // Something else clicked first, so the highlight changes.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(shownAt(device) + QPointF(5, 5)));
+    waitUntilQuietBoth();
+    const std::size_t first = chain->requests().size(), other = second->requests().size();
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(20, 200))));
+    const int own = window->windowModel()->getDeviceWindowNum(secondDevice);
+    const QString expected = QByteArray::fromHex("f2").append(char(16)).append(char(own)).toHex(' ');
+    ASSERT_TRUE(waitUntil([&] { return highlights(*second, other).contains(expected); }, kReplyMs))
+        << "the second member highlights its window " << own << ": " << highlights(*second, other).join(" / ").toStdString();
+    waitUntilQuietBoth();
+    EXPECT_EQ(highlights(*chain, first), QStringList()) << "the first member holds none of the window";
 }
 
 // A window moved by the mouse from the second member onto the first and back: each time
