@@ -337,6 +337,83 @@ TEST_F(DevemuPorts, LayerRecordsAreHeldInTheCurrentSceneReadBackAndTakenOntoTheP
     });
 }
 
+// The crop table the program writes, whole or in pieces, is the current PVW scene's crop
+// block, where its scene read finds it; a window-table write keeps it and a take carries
+// it onto PGM.
+TEST_F(DevemuPorts, TheCropTableIsTheCurrentScenesCropBlockKeptByTheTableAndTakenOntoTheProgram)
+{
+    // Two records of one input entry each: head [count, inputs, mode], records 4 + 16 bytes.
+    Bytes crops(16 + 2 * 20, 0);
+    crops[0] = 2;
+    crops[1] = 1;
+    crops[2] = 1;
+    for (std::size_t i = 16; i < crops.size(); ++i)
+        crops[i] = std::uint8_t(i);
+    const struct
+    {
+        const char *name;
+        std::size_t piece;
+    } cases[] = {{"whole", crops.size()}, {"in pieces", 20}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        const RegisterSpace own{};
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, oneWindowTable(0x20)), 0);
+        for (std::size_t at = 0; at < crops.size(); at += c.piece)
+            ASSERT_EQ(write(0, PresetStore::kCropTable,
+                            Bytes(crops.begin() + std::ptrdiff_t(at),
+                                  crops.begin() + std::ptrdiff_t(std::min(crops.size(), at + c.piece)))),
+                      0);
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, oneWindowTable(0x40)), 0);
+        ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex("00")), 0);
+        device->withPort<PresetStore>([&](PresetStore &store) {
+            EXPECT_EQ(store.sceneCrops(own, 1, 2), crops) << "before: the scene had no crop block";
+            EXPECT_EQ(store.sceneCrops(own, 1, 3), crops) << "PGM shows PVW's crops";
+            EXPECT_EQ(store.sceneWindows(own, 1, 2), oneWindowTable(0x40));
+        });
+        device->stop();
+    }
+}
+
+// The clear write [type, preset]: type 0 clears one stored preset or, with 254, every one;
+// 2 empties the current PVW scene and the window table; 3 the current PGM scene.
+TEST_F(DevemuPorts, AClearWriteClearsTheStoredPresetsItNamesOrTheCurrentScene)
+{
+    const struct
+    {
+        const char *payload;
+        std::vector<std::uint8_t> presetsLeft;
+        bool pvwLeft, pgmLeft;
+    } cases[] = {{"00 05", {6}, true, true},
+                 {"00 FE", {}, true, true},
+                 {"02 00", {5, 6}, false, true},
+                 {"03 00", {5, 6}, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.payload);
+        start();
+        const RegisterSpace own{};
+        ASSERT_EQ(write(0, PresetStore::kPvwWindowTable, oneWindowTable(0x20)), 0);
+        ASSERT_EQ(write(0, PresetStore::kSaveAsPvwRegister, hex("05")), 0);
+        ASSERT_EQ(write(0, PresetStore::kSaveAsPvwRegister, hex("06")), 0);
+        ASSERT_EQ(write(0, PresetStore::kTakeRegister, hex("00")), 0);
+        ASSERT_EQ(write(0, PresetStore::kClearRegister, hex(c.payload)), 0);
+        std::vector<std::uint8_t> left;
+        bool pvw = false, pgm = false;
+        device->withPort<PresetStore>([&](PresetStore &store) {
+            for (std::uint8_t p : {5, 6})
+                if (store.scene(own, p, 0))
+                    left.push_back(p);
+            pvw = store.sceneWindows(own, 1, 2) == oneWindowTable(0x20);
+            pgm = store.sceneWindows(own, 1, 3) == oneWindowTable(0x20);
+        });
+        EXPECT_EQ(left, c.presetsLeft);
+        EXPECT_EQ(pvw, c.pvwLeft);
+        EXPECT_EQ(pgm, c.pgmLeft);
+        EXPECT_EQ(memory(0, PresetStore::kPvwWindowTable, 64) == oneWindowTable(0x20), c.pvwLeft);
+        device->stop();
+    }
+}
+
 // A factory reset leaves no windows, layers or stored presets; the OSD, logo and
 // background pictures go too unless it keeps part of the settings (the imported files).
 TEST_F(DevemuPorts, AFactoryResetLeavesNoWindowsLayersOrPresetsAndThePicturesUnlessItKeepsPart)

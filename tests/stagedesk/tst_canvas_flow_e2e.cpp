@@ -465,7 +465,7 @@ protected:
     DeviceBaseInfo registerDevice(const QString &port, const QString &name, int index)
     {
         const int model = chain->config().identity.modelId;
-        DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, 2.0);
+        DeviceBaseInfo device = DevControlTest::makeDevice(port, 0, model, protocolVersion());
         device.setDevIndex(index);
         device.setIsOnlineState(true);
         device.setPortCount(1); // each device alone on its link, as the device manager lists it
@@ -505,6 +505,8 @@ protected:
     virtual void adaptCapabilityFile(const QString &) const {}
     virtual bool withSecondDevice() const { return false; }
     virtual bool withThirdDevice() const { return false; }
+    // The protocol version the registry knows the device by, as its capability file names it.
+    virtual double protocolVersion() const { return 2.0; }
     // The devices' names and their numbers in the device tree (from 0).
     virtual QString deviceName(int i) const
     {
@@ -3145,6 +3147,111 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     EXPECT_TRUE(held.contains(QRect(at.toPoint(), fitted.toSize()))) << "as the device's data read again hold it";
 }
 
+// The demo's YH3 at 2.0, and a KovraKi at 2.4, each as its shipped capability has it.
+class GripFlow : public DemoOsdFlow
+{
+protected:
+    // The operator zooms the preview canvas with Ctrl+wheel until it refuses to go further
+    // (`direction` 1 in, -1 out); the scale reached.
+    double zoomToTheEnd(int direction)
+    {
+        GraphicsView *view = centre->pvwContainer()->getView();
+        QWidget *canvas = pvwCanvas();
+        double last = -1;
+        for (int i = 0; i < 400 && view->getScale() != last; ++i) {
+            last = view->getScale();
+            const QPoint at = canvas->rect().center();
+            QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &wheel);
+        }
+        return view->getScale();
+    }
+    // At the smallest and the largest zoom, every corner and edge of the window is dragged
+    // from 1 and from 3 screen pixels inside it, inwards and back out: each drag moves the
+    // edges it grips by the pointer's way and no other, and the device holds the result.
+    void dragEveryGrip()
+    {
+        showWindow();
+        WindowItem *window = dropInput();
+        ASSERT_NE(window, nullptr);
+        GraphicsView *view = centre->pvwContainer()->getView();
+        QWidget *canvas = pvwCanvas();
+        const QPointF grips[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5, 0}, {0.5, 1}, {0, 0.5}, {1, 0.5}};
+        for (const int direction : {-1, 1}) {
+            const double scale = zoomToTheEnd(direction);
+            SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
+            const int way = direction < 0 ? 10 : 40; // screen pixels
+            for (const QPointF &grip : grips) {
+                for (const int inset : {1, 3}) {
+                    SCOPED_TRACE(QStringLiteral("grip (%1, %2), %3 px inside")
+                                     .arg(grip.x())
+                                     .arg(grip.y())
+                                     .arg(inset)
+                                     .toStdString());
+                    const QRectF before(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+                    const QPointF edge(before.left() + grip.x() * before.width(),
+                                       before.top() + grip.y() * before.height());
+                    view->centerOn(edge);
+                    // Inwards on the first drag, back out on the second.
+                    const int sign = inset == 1 ? 1 : -1;
+                    const auto inward = [](double f) { return f == 0 ? 1 : f == 1 ? -1 : 0; };
+                    const QPoint in(inward(grip.x()), inward(grip.y()));
+                    const QPoint from = view->mapFromScene(edge) + in * inset;
+                    const QPoint by = in * way * sign;
+                    QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
+                    QApplication::sendEvent(canvas, &hover);
+                    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+                    for (int step = 1; step <= 4; ++step) {
+                        QMouseEvent move(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+                        QApplication::sendEvent(canvas, &move);
+                    }
+                    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+                    const QRectF after(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+                    const double moved = way * sign / scale; // canvas units the gripped edges go inwards
+                    const auto expect = [&](double was, double now, bool gripped, double inwards, const char *name) {
+                        if (gripped)
+                            EXPECT_NEAR(now, was + inwards * moved, 1.01) << name << " follows the pointer";
+                        else
+                            EXPECT_EQ(now, was) << name << " stays (before: the drag moved the window)";
+                    };
+                    expect(before.left(), after.left(), grip.x() == 0, 1, "the left edge");
+                    expect(before.right(), after.right(), grip.x() == 1, -1, "the right edge");
+                    expect(before.top(), after.top(), grip.y() == 0, 1, "the top edge");
+                    expect(before.bottom(), after.bottom(), grip.y() == 1, -1, "the bottom edge");
+                    ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs))
+                        << "the resize is written";
+                    EXPECT_EQ(QRectF(QPointF(storedWindow().getLocation()), QSizeF(storedWindow().getSize())), after)
+                        << "the device holds the window as the canvas draws it";
+                    if (HasFailure())
+                        return;
+                    // The write's answers are all in before the next drag starts.
+                    waitUntilQuiet();
+                }
+            }
+        }
+    }
+};
+
+class KovraKiGripFlow : public GripFlow
+{
+protected:
+    KovraKiGripFlow() { modelFile = "KovraKi_V2.4_0x6205"; }
+    double protocolVersion() const override { return 2.4; }
+};
+
+TEST_F(GripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmallestAndTheLargestZoom)
+{
+    REQUIRE_X_SERVER();
+    dragEveryGrip();
+}
+
+TEST_F(KovraKiGripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmallestAndTheLargestZoom)
+{
+    REQUIRE_X_SERVER();
+    dragEveryGrip();
+}
+
 namespace {
 
 // Every text the status bar shows while it lives, in order, each once in a row.
@@ -3835,6 +3942,111 @@ protected:
 // keeps its own place in the group (the dialog shows the first device's screens, and only
 // the first is given them); then with the second refusing, the failure names it as the tree
 // does, its record stays what it holds, and the same setting applied again reaches it.
+// A crop switched on and moved in the property panel lands in the crop block of the
+// device's current scene, where its next start reads it; ClearAll in the preset dialog,
+// answered Yes, leaves the device no stored preset.
+TEST_F(DemoOsdFlow, ACropFromThePanelAndAClearAllFromThePresetDialogEndInWhatTheDeviceHolds)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    WindowItem *window = dropInput();
+    ASSERT_NE(window, nullptr);
+    const RegisterSpace own{0, 0, 0, 0};
+    const auto heldCrops = [&] {
+        std::optional<devemu::Bytes> crops;
+        chain->withPort<devemu::PresetStore>(
+            [&](devemu::PresetStore &store) { crops = store.sceneCrops(own, 1, 2); });
+        return crops;
+    };
+    // The crop of the window's record: its switch and the first entry's switch and left.
+    const auto heldCrop = [&](bool *on, int *left) {
+        const auto crops = heldCrops();
+        if (!crops || crops->size() < 16 + 4 + 16 || (*crops)[0] == 0)
+            return false;
+        const devemu::Bytes &b = *crops;
+        *on = b[16] == 1 && b[16 + 4 + 2] == 1;
+        *left = b[16 + 4 + 3] | (b[16 + 4 + 4] << 8);
+        return true;
+    };
+
+    // The window selected, its crop switched on and its left typed into the panel.
+    const QPoint middle = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
+    PropertyFrame *panel = centrePlugin->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    GatherWidget *cut = panel->layoutPage()->cutEditor();
+    ASSERT_TRUE(waitUntil([&] { return cut->isVisible() && cut->checkBox()->isEnabled(); }, 5000))
+        << "the panel offers the window's crop";
+    if (!cut->checkBox()->isChecked())
+        QTest::mouseClick(cut->checkBox(), Qt::LeftButton, {}, QPoint(6, cut->checkBox()->height() / 2));
+    ASSERT_TRUE(cut->checkBox()->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return cut->xBox()->isEnabled(); }, 5000));
+    // Narrower first: the crop stays within the input.
+    for (SpinBoxEx *box : {cut->widthBox(), cut->xBox()}) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, box == cut->xBox() ? QStringLiteral("100") : QStringLiteral("1600"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    bool on = false;
+    int left = 0;
+    ASSERT_TRUE(waitUntil([&] { return heldCrop(&on, &left) && on && left != 0; }, kReplyMs))
+        << "the device holds the crop (before: its scene held none): "
+        << (heldCrops() ? arrayOf(*heldCrops()).toHex(' ').toStdString() : std::string("no crop block"));
+    shoot(QStringLiteral("crop-from-panel"));
+
+    // Two presets saved from their tiles, then ClearAll answered Yes.
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
+    presetDialog *dialog = centre->getPresetDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    const auto stored = [&] {
+        std::vector<int> presets;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &store) {
+            for (int p = 0; p < 32; ++p)
+                if (store.scene(own, std::uint8_t(p), 0))
+                    presets.push_back(p);
+        });
+        return presets;
+    };
+    for (int tile : {3, 4}) {
+        PresetDataFrame *frame = dialog->getPresetDataFrameById(tile);
+        ASSERT_NE(frame, nullptr);
+        if (!frame->getPresetDataStatus()) {
+            saveFromTileMenu(frame);
+            ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && frame->getPresetDataStatus(); }, kReplyMs));
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] { return stored().size() >= 2; }, kReplyMs)) << "the saves are held";
+    CustomToolButton *clearAll = nullptr;
+    for (CustomToolButton *b : dialog->findChildren<CustomToolButton *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("ClearAll"))
+                clearAll = b;
+    ASSERT_NE(clearAll, nullptr);
+    {
+        // The main window asks the question.
+        const std::unique_ptr<LumeoCore::Internal::MainWindow> asking = windowTellingResults();
+        AnsweringBoxes yes;
+        QSignalSpy clicked(clearAll, SIGNAL(clicked()));
+        ASSERT_TRUE(waitUntil([&] { return clearAll->isVisible(); }, 5000)) << "ClearAll is offered";
+        QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+        ASSERT_EQ(clicked.count(), 1) << "ClearAll took the click";
+        EXPECT_TRUE(waitUntil([&] { return stored().empty(); }, kReplyMs))
+            << "the device holds no preset (before: " << stored().size() << " stayed); clear writes: " << [&] {
+                   std::string out;
+                   for (const devemu::ReceivedRequest &r : chain->requests())
+                       if (r.head.address == devemu::PresetStore::kClearRegister)
+                           out += arrayOf(r.registerData).toHex(' ').toStdString() + "; ";
+                   return out;
+               }() << "; boxes: " << yes.told.join(" / ").toStdString();
+    }
+    shoot(QStringLiteral("clear-all"), dialog);
+    dialog->hide();
+}
+
 TEST_F(SplicedPairFlow, AnOutputSetOnTheGroupKeepsEachPlaceAndARefusalNamesTheDeviceAndKeepsItsRecord)
 {
     const QPoint place = heldScreens(*second).value(0).getLocation();
@@ -3933,6 +4145,37 @@ TEST_F(SplicedGroupFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterARestart)
     EXPECT_TRUE(heldRects(*second).contains(placed));
     EXPECT_EQ(heldRects(*chain), firstHeld) << "nor after the restart";
     shoot(QStringLiteral("pair-restart-second-member"));
+}
+
+// A click on a window of the second member highlights it there, by that member's own
+// number, and tells the first member, which holds none of it, nothing.
+TEST_F(SplicedGroupFlow, AWindowClickedIsHighlightedOnlyOnTheMemberHoldingIt)
+{
+    constexpr quint32 kSelectRegister = 0x13042004;
+    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(20, 200))));
+    waitUntilQuietBoth();
+    const auto highlights = [&](EmulatedDevice &member, std::size_t from) {
+        QStringList out;
+        const std::vector<devemu::ReceivedRequest> all = member.requests();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].head.address == kSelectRegister)
+                out << arrayOf(all[i].registerData).toHex(' ');
+        return out;
+    };
+    // Something else clicked first, so the highlight changes.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(shownAt(device) + QPointF(5, 5)));
+    waitUntilQuietBoth();
+    const std::size_t first = chain->requests().size(), other = second->requests().size();
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(20, 200))));
+    const int own = window->windowModel()->getDeviceWindowNum(secondDevice);
+    const QString expected = QByteArray::fromHex("f2").append(char(16)).append(char(own)).toHex(' ');
+    ASSERT_TRUE(waitUntil([&] { return highlights(*second, other).contains(expected); }, kReplyMs))
+        << "the second member highlights its window " << own << ": " << highlights(*second, other).join(" / ").toStdString();
+    waitUntilQuietBoth();
+    EXPECT_EQ(highlights(*chain, first), QStringList()) << "the first member holds none of the window";
 }
 
 // A window moved by the mouse from the second member onto the first and back: each time

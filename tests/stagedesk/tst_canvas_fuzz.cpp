@@ -507,6 +507,39 @@ public:
         return item ? QRectF(item->pos(), QSizeF(item->getwidth(), item->getheight())) : QRectF();
     }
     static QSize sizeOf(const WindowItem *w) { return QSize(qRound(w->getwidth()), qRound(w->getheight())); }
+    // Each device's open window records by device and window number.
+    QMap<QString, QRect> recordRects(const QList<DeviceBaseInfo> &devices) const
+    {
+        QMap<QString, QRect> out;
+        for (const DeviceBaseInfo &device : devices)
+            if (StateModel::DeviceScenesData *data = stored(device))
+                for (const StateModel::StitchingWindow &w : data->getValidWindowsList())
+                    out.insert(device.getCommPortName() + "#" + QString::number(w.getWindowNum()),
+                               QRect(w.getLocation(), w.getSize()));
+        return out;
+    }
+    // A record a settling changed must lie on the device holding it: a window is kept where
+    // the device holds it, or moved onto its device, never off it.
+    std::string movedOffTheirDevices(const QMap<QString, QRect> &before) const
+    {
+        std::ostringstream wrong;
+        const QMap<QString, QRect> now = recordRects(m_group);
+        for (const DeviceBaseInfo &device : m_group) {
+            const QString prefix = device.getCommPortName() + "#";
+            const QRect area = deviceRect(device).toRect();
+            QList<QRect> held;
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                if (it.key().startsWith(prefix))
+                    held.append(it.value());
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                const QRect is = it.value();
+                if (it.key().startsWith(prefix) && !held.contains(is) && !is.intersects(area))
+                    wrong << "the settling put " << it.key().toStdString() << " at " << is.x() << "," << is.y() << " "
+                          << is.width() << "x" << is.height() << ", off its device, where it held none; ";
+            }
+        }
+        return wrong.str();
+    }
     int numberOn(WindowItem *w, const DeviceBaseInfo &device) const
     {
         return m_group.size() > 1 ? w->windowModel()->getDeviceWindowNum(device) : w->getItemId();
@@ -839,6 +872,7 @@ public:
             // Layers moved while a device was away are not yet settled on a rejoin: the
             // random step is drawn only while the canvas shows no OSD, logo or background layer.
             if (!m_gone.isEmpty() && (s.op == 'J' || !anyOpenLayer())) {
+                const QMap<QString, QRect> held = recordRects(m_group + m_gone);
                 m_group.append(m_gone.takeAt(std::abs(s.a) % m_gone.size()));
                 std::sort(m_group.begin(), m_group.end(), [](const DeviceBaseInfo &x, const DeviceBaseInfo &y) {
                     return x.getDevIndex() < y.getDevIndex();
@@ -848,6 +882,9 @@ public:
                 // In the 1.0 set-up the group's preset is the first device's: the rejoined
                 // device is read in that one from now on.
                 settle();
+                const std::string astray = movedOffTheirDevices(held);
+                if (!astray.empty())
+                    return astray;
             }
             break;
         case 'u':

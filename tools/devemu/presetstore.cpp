@@ -64,14 +64,15 @@ std::optional<Bytes> windowBlockOf(const Bytes &scene)
     return blockOf(scene, kWindowBlock);
 }
 
-// The layer blocks a scene holds, to go with its windows into another scene.
+// The crop and layer blocks a scene holds, to go with its windows into another scene.
 std::vector<Block> layerBlocksOf(const std::optional<Bytes> &scene)
 {
     std::vector<Block> layers;
     if (!scene)
         return layers;
     for (Block &block : blocksOf(*scene))
-        if (block.first >= PresetStore::kOsdLayers.block && block.first <= PresetStore::kBackgroundLayers.block)
+        if (block.first == PresetStore::kCropBlock
+            || (block.first >= PresetStore::kOsdLayers.block && block.first <= PresetStore::kBackgroundLayers.block))
             layers.push_back(std::move(block));
     return layers;
 }
@@ -154,6 +155,14 @@ bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const
     if (keepsScenes(address)) {
         keepCurrentScene(space, address, data);
         return false; // the table and the commands also land in memory
+    }
+    if (address == kClearRegister) {
+        clearWritten(space, data);
+        return false; // the command also lands in memory, where a test can see it
+    }
+    if (address == kCropTable) {
+        cropWritten(space, data);
+        return false; // the table also lands in memory
     }
     if (address == kOutputResolution) {
         outputWritten(space, data);
@@ -286,6 +295,62 @@ void PresetStore::clearScenes(const RegisterSpace &own)
             removeBlob(own, entry.first);
     if (m_memory)
         m_memory->write(own, kPvwWindowTable, Bytes(kTableHead, 0));
+}
+
+void PresetStore::clearWritten(const RegisterSpace &space, const Bytes &data)
+{
+    const RegisterSpace own{space.destination, 0, 0, 0};
+    if (data.size() == 1) {
+        if (data[0] == 1)
+            clearCurrent(own, kPvwKind);
+        return;
+    }
+    for (std::size_t at = 0; at + 2 <= data.size(); at += 2) {
+        const std::uint8_t type = data[at], preset = data[at + 1];
+        if (type == kPvwKind || type == kPgmKind) {
+            clearCurrent(own, type);
+        } else if (type == 0) {
+            for (const auto &entry : blobs(own))
+                if (entry.first.size() == 2 && entry.first[1] == 0
+                    && (preset == kAllPresets || entry.first[0] == preset))
+                    removeBlob(own, entry.first);
+        }
+    }
+}
+
+void PresetStore::clearCurrent(const RegisterSpace &own, std::uint8_t kind)
+{
+    if (kind == kPgmKind) {
+        if (blob(own, Bytes{kCurrentScene, kPgmKind}))
+            setBlob(own, Bytes{kCurrentScene, kPgmKind}, sceneBlob("PGM", {}));
+        return;
+    }
+    setBlob(own, Bytes{kCurrentScene, kPvwKind}, sceneBlob("PVW", {}));
+    if (m_memory)
+        m_memory->write(own, kPvwWindowTable, Bytes(kTableHead, 0));
+}
+
+void PresetStore::cropWritten(const RegisterSpace &space, const Bytes &data)
+{
+    constexpr std::size_t kCropHead = 16, kCropEntry = 16, kRecordHead = 4;
+    Bytes &pieces = m_cropPieces[space.destination];
+    pieces.insert(pieces.end(), data.begin(), data.end());
+    if (pieces.size() < 2)
+        return;
+    const std::size_t whole = kCropHead + pieces[0] * (kRecordHead + kCropEntry * pieces[1]);
+    if (pieces.size() < whole)
+        return; // more pieces follow
+    pieces.resize(whole);
+    const Bytes key{kCurrentScene, kPvwKind};
+    const Bytes scene = blob(space, key).value_or(sceneBlob("PVW", {}));
+    setBlob(space, key, withBlock(scene, kCropBlock, pieces));
+    pieces.clear();
+}
+
+std::optional<Bytes> PresetStore::sceneCrops(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const
+{
+    const auto stored = scene(space, number, kind);
+    return stored ? blockOf(*stored, kCropBlock) : std::nullopt;
 }
 
 void PresetStore::writeLayer(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address,

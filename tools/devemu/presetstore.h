@@ -88,6 +88,21 @@ public:
     std::vector<Bytes> sceneLayers(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind,
                                    const LayerKind &layers) const;
 
+    // The window crops: the crop table written at 0x13024000 (a 16-byte head [count,
+    // inputs per record, work mode], then records of 4 + 16 x inputs bytes, sent in
+    // pieces when long) becomes the crop block (id 2) of the current PVW scene, which a
+    // program reads back with the scene; a take carries it onto PGM with the windows.
+    static constexpr std::uint32_t kCropTable = 0x13024000;
+    static constexpr std::uint8_t kCropBlock = 2;
+    // The crop block of a stored scene (head and records), or nothing.
+    std::optional<Bytes> sceneCrops(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const;
+
+    // A clear write at 0x13510104, [scene type, preset] pairs: type 0 clears stored
+    // preset n (254: every stored preset), 2 the current PVW scene (its window table
+    // too), 3 the current PGM scene. Before 2.0 the one byte 01 clears the current scene.
+    static constexpr std::uint32_t kClearRegister = 0x13510104;
+    static constexpr std::uint8_t kAllPresets = 254;
+
 private:
     bool keepsScenes(std::uint32_t address) const;
     void keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
@@ -96,11 +111,16 @@ private:
     Bytes ownName(const RegisterSpace &space, std::uint8_t preset) const;
     void outputWritten(const RegisterSpace &space, const Bytes &data);
     void clearScenes(const RegisterSpace &space);
+    void clearWritten(const RegisterSpace &space, const Bytes &data);
+    void clearCurrent(const RegisterSpace &space, std::uint8_t kind);
+    void cropWritten(const RegisterSpace &space, const Bytes &data);
     void writeLayer(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address, const Bytes &data);
     Bytes readLayers(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address,
                      std::size_t length) const;
     RegisterMemory *m_memory = nullptr;
     bool m_outputChangeClears = false;
+    // A crop table still arriving in pieces, by device.
+    std::map<std::uint8_t, Bytes> m_cropPieces;
 };
 
 // The scenes of a 1.1 device, selected and read at one register, 0x13100020: a write

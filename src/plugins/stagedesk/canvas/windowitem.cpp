@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
@@ -114,7 +115,8 @@ int selectedDeviceCount()
 constexpr double kButtonSide = 20;
 constexpr double kButtonTop = 4;
 constexpr double kTitleHeight = 26;
-constexpr int kEdgeReach = 11;
+// Screen pixels from an edge within which a press grips it, at every zoom.
+constexpr double kEdgeReachPixels = 11;
 
 } // namespace
 
@@ -718,17 +720,28 @@ bool WindowItem::overButton(QPointF p) const
            || fullScreenRect().contains(p) || ptpMaxWindowRect().contains(p);
 }
 
+double WindowItem::edgeReach() const
+{
+    // A fixed reach in canvas units shrinks below a pixel when zoomed out (a corner then
+    // moves the window) and grows huge when zoomed in; the view's scale turns the
+    // on-screen reach into item units.
+    const QList<QGraphicsView *> views = scene() ? scene()->views() : QList<QGraphicsView *>();
+    const double scale = views.isEmpty() ? 1.0 : std::abs(views.first()->transform().m11());
+    return scale > 0 ? kEdgeReachPixels / scale : kEdgeReachPixels;
+}
+
 void WindowItem::changeCursor(QPoint p)
 {
     const int w = int(getwidth()), h = int(getheight());
+    const double reach = edgeReach();
     m_resizeZone = 0;
-    if (std::abs(p.x()) < kEdgeReach)
+    if (std::abs(p.x()) < reach)
         m_resizeZone |= 1;
-    if (std::abs(p.y()) < kEdgeReach)
+    if (std::abs(p.y()) < reach)
         m_resizeZone |= 2;
-    if (std::abs(w - p.x()) < kEdgeReach)
+    if (std::abs(w - p.x()) < reach)
         m_resizeZone |= 4;
-    if (std::abs(h - p.y()) < kEdgeReach)
+    if (std::abs(h - p.y()) < reach)
         m_resizeZone |= 8;
     Qt::CursorShape shape = Qt::ArrowCursor;
     const quint8 z = m_resizeZone;

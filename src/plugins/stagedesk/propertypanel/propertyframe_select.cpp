@@ -304,13 +304,14 @@ void PropertyFrame::selectWindow(WindowItem *item, int deviceMode)
     setAdvanceInfo();
     setAllControlsEnable(!item->getLocked());
     m_pShrinkButton->setEnabled(true);
-    // A window spliced over several devices is numbered by each of them itself.
+    // On a spliced group each member numbers the window itself, and only the members
+    // holding a piece of it are told: another member's window of that number is not it.
     QMap<DeviceBaseInfo, int> own;
     if (WindowModel *model = item->windowModel()) {
-        const QList<DeviceBaseInfo> on = model->getDeviceBaseList();
-        for (const DeviceBaseInfo &device : on)
-            if (on.size() > 1 && model->getDeviceWindowNum(device) >= 0)
-                own.insert(device, model->getDeviceWindowNum(device));
+        if (devices.size() > 1)
+            for (const DeviceBaseInfo &device : model->getDeviceBaseList())
+                if (model->getDeviceWindowNum(device) >= 0)
+                    own.insert(device, model->getDeviceWindowNum(device));
     }
     sendSelectHighLightCmd(OSD_TYPE(16 + (liveClone ? 1 : 0)), item->getWindowIndex(), own);
 }
@@ -623,9 +624,13 @@ void PropertyFrame::sendSelectHighLightCmd(OSD_TYPE code, int number, const QMap
     StateModel::ScenesDataModel::getInstance()->setHighLightselectItermType(code);
     StateModel::ScenesDataModel::getInstance()->setHighLightselectItermId(number);
     StateModel::ScenesDataModel::getInstance()->setHighLightselectItermIds(perDevice);
-    if (PropertyCapability::isSupportPresetHighLight(devices.first()))
+    QList<DeviceBaseInfo> told;
+    for (const DeviceBaseInfo &device : devices)
+        if (perDevice.isEmpty() || perDevice.contains(device))
+            told.append(device);
+    if (!told.isEmpty() && PropertyCapability::isSupportPresetHighLight(devices.first()))
         SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::HighlightItem));
+            told, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::HighlightItem));
 }
 
 // ---- cut range ----
