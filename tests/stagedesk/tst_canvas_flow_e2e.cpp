@@ -3503,7 +3503,8 @@ protected:
         StatusTexts texts(statusBar);
         // It refuses the output write itself; what it is asked afterwards it answers.
         second->injectFaultAtAddress(kResolutionBlock, devemu::Fault::nak());
-        const auto [told, width] = applyAnotherResolution();
+        // Not a structured binding: the lambda below captures it, which C++17 does not allow.
+        const QString told = applyAnotherResolution().first;
         second->clearFaults();
         EXPECT_EQ(told, QStringLiteral("Set output fail! (%1)").arg(named));
         EXPECT_NE(sizeOf(*chain), firstHeld) << "the first device took the change";
