@@ -116,6 +116,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -197,6 +199,33 @@ QString screenshotDir()
     const QString dir = QStringLiteral(LUMEO_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     return dir;
+}
+
+// Until what the devices have heard (`requests`) stays the same, and `idle` holds, for
+// `calmMs`: the program's writes and their follow-ups are done. On a busy machine a sync
+// can keep a device talking for many seconds; a device never quiet by the deadline fails.
+::testing::AssertionResult quietFor(const std::function<std::uint64_t()> &requests, int calmMs,
+                                    const std::function<bool()> &idle = {}, int timeoutMs = kReplyMs)
+{
+    const std::uint64_t first = requests();
+    std::uint64_t last = first;
+    QElapsedTimer calm;
+    calm.start();
+    // qWait, as the test's other steps: objects deleted later go meanwhile.
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        QTest::qWait(10);
+        const std::uint64_t now = requests();
+        if (now != last || (idle && !idle())) {
+            last = now;
+            calm.restart();
+        }
+        if (calm.elapsed() >= calmMs)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "awaited " << calmMs << " ms in which the devices hear nothing new"
+                                         << (idle ? " and no write is awaited" : "") << "; in " << timeoutMs / 1000
+                                         << " s they heard " << last - first << " requests"
+                                         << (idle && !idle() ? " and a write is still awaited" : "");
 }
 
 // Every box shown while it lives is answered at once by its first button; the texts it
@@ -547,16 +576,7 @@ protected:
         return ended && ok;
     }
     // Until the device has heard nothing new for a while.
-    void waitUntilQuiet()
-    {
-        std::uint64_t last = chain->requestCount();
-        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-            QTest::qWait(100);
-            const std::uint64_t now = chain->requestCount();
-            quiet = now == last ? quiet + 1 : 0;
-            last = now;
-        }
-    }
+    void waitUntilQuiet() { EXPECT_TRUE(quietFor([this] { return chain->requestCount(); }, 300)); }
     // The main window's two parts side by side: the trees on the left, the centre's
     // splitter (canvases and property panel) beside them.
     void showWindow()
@@ -1450,9 +1470,9 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     const std::uint64_t quiet = chain->requestCount();
     pvw()->views().first()->setFocus();
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
-    waitUntil([] { return false; }, 1000);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 1000))
+        << "Ctrl+Z writes nothing, not " << chain->requestCount() - quiet << " requests";
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
-    EXPECT_EQ(chain->requestCount(), quiet) << "Ctrl+Z writes nothing";
     EXPECT_EQ(tableRecord(), resizedRecord);
     EXPECT_TRUE(undo->isEnabled());
 
@@ -1592,8 +1612,8 @@ TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShows
     shoot(QStringLiteral("device-tab"));
     ASSERT_TRUE(tab(QStringLiteral("Signal")));
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "the signal tab shows them again";
-    waitUntil([] { return false; }, 500);
-    EXPECT_EQ(chain->requestCount(), quiet) << "switching tabs writes nothing";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 500))
+        << "switching tabs writes nothing, not " << chain->requestCount() - quiet << " requests";
     EXPECT_EQ(tableRecord(), held);
     EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 1u);
 }
@@ -1840,10 +1860,11 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
     waitUntilQuiet();
     const std::uint64_t before = chain->requestCount();
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
-    QTest::qWait(300);
-    EXPECT_EQ(windows->getItemListByType(65539).size(), 1);
+    EXPECT_TRUE(LumeoTest::holdsFor(
+        [&] { return windows->getItemListByType(65539).size() == 1 && chain->requestCount() == before; }, 500))
+        << "the paste adds no window (" << windows->getItemListByType(65539).size() << " shown) and writes nothing ("
+        << chain->requestCount() - before << " requests)";
     EXPECT_TRUE(tableRecord() == storedRecord());
-    EXPECT_EQ(chain->requestCount(), before) << "nothing is written for the paste";
     shoot(QStringLiteral("3d-pasted"));
 }
 
@@ -2137,8 +2158,8 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton);
         EXPECT_FALSE(dialog->isVisible());
-        waitUntil([] { return false; }, 500);
-        EXPECT_EQ(chain->requestCount(), quiet) << "Cancel writes nothing";
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 500))
+            << "Cancel writes nothing, not " << chain->requestCount() - quiet << " requests";
         EXPECT_EQ(tableRecord(), savedRecord) << "the loaded preset stays on the device";
         EXPECT_EQ(storedRecord(), savedRecord);
         for (auto &c : catalogues)
@@ -2447,19 +2468,28 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
         return !StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList().isEmpty()
                && !StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList().first().getIsOnlineState();
     }, kReplyMs)) << "the registry hears that the device is gone";
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(client->hasDevice(key)) << "the server let the device go";
+    EXPECT_TRUE(waitUntil([&] { return !client->hasDevice(key); }, kReplyMs)) << "the server let the device go";
 
     FancyWidget *bar = mainWindow->fancyWidget();
-    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   The device is offline!"));
+    EXPECT_TRUE(waitUntil([&] { return bar->messageLabel()->text() == QStringLiteral("   The device is offline!"); }, kReplyMs))
+        << "the bar tells it, not: " << bar->messageLabel()->text().toStdString();
     EXPECT_EQ(bar->connectLabel()->text(), QStringLiteral(" ") + key);
     ASSERT_EQ(devices().size(), 1);
     auto *lost = dynamic_cast<Programming::IDeviceItem *>(devices().front());
     ASSERT_NE(lost, nullptr);
-    EXPECT_EQ(lost->getDeviceStatus(), 2) << "the canvas shows the device lost";
+    EXPECT_TRUE(waitUntil([&] { return lost->getDeviceStatus() == 2; }, kReplyMs))
+        << "the canvas shows the device lost, not in status " << lost->getDeviceStatus();
     EXPECT_TRUE(pvw()->getDeviceItemManager()->getItemListByType(65538).empty()) << "its outputs are gone";
     shoot(QStringLiteral("device-lost"));
 
+    // The window the canvas shows now: a write the pulled device left unanswered builds the
+    // canvas again from what the device holds, with new items.
+    const auto shownWindow = [&]() -> WindowItem * {
+        const auto items = pvw()->getWindowItemManger()->getItemListByType(65539);
+        return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
+    };
+    window = shownWindow();
+    ASSERT_NE(window, nullptr) << "the canvas shows the window";
     // The operator drags the window over the lost device.
     QWidget *canvas = pvwCanvas();
     const QPointF before = window->pos();
@@ -2470,11 +2500,14 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
         QApplication::sendEvent(canvas, &move);
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip - QPoint(80, 40));
-    QTest::qWait(500);
-    EXPECT_EQ(window->pos(), before) << "the drag is taken back";
+    EXPECT_TRUE(waitUntil([&] { return told.contains(QStringLiteral("The device is offline, can not run this operation!")); },
+                          kReplyMs))
+        << "the refusal is told; told: " << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownWindow() && shownWindow()->pos() == before; }, kReplyMs))
+        << "the drag is taken back; the window at "
+        << (shownWindow() ? QStringLiteral("%1,%2").arg(shownWindow()->pos().x()).arg(shownWindow()->pos().y()) : QStringLiteral("none"))
+               .toStdString();
     EXPECT_EQ(storedRecord(), held) << "the scene keeps what the device holds";
-    EXPECT_TRUE(told.contains(QStringLiteral("The device is offline, can not run this operation!")))
-        << told.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(tableRecord(), held) << "nothing reaches the pulled device";
     shoot(QStringLiteral("device-lost-drag"));
     boxes.stop();
@@ -2628,8 +2661,8 @@ TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsC
     ASSERT_NO_FATAL_FAILURE(dropAndReturn());
     QTest::mouseClick(centre->warnWidget()->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000));
-    QTest::qWait(2000);
-    EXPECT_EQ(deviceStatus(), 2) << "closing does not reconnect";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return deviceStatus() == 2; }, 2000))
+        << "closing does not reconnect; the device's status is " << deviceStatus();
 }
 
 // A device that weighs an A-class window double comes back and is reconnected: on both
@@ -3311,13 +3344,7 @@ protected:
     void settle() override { waitUntilQuietBoth(); }
     void waitUntilQuietBoth()
     {
-        std::uint64_t last = chain->requestCount() + second->requestCount();
-        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-            QTest::qWait(100);
-            const std::uint64_t now = chain->requestCount() + second->requestCount();
-            quiet = now == last ? quiet + 1 : 0;
-            last = now;
-        }
+        EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300));
     }
     // The operator opens the device tree and drags "YH3-2" onto "YH3-1": the two form a
     // group, which becomes the selection. A tree reload still on its way cancels a drag,
@@ -5247,17 +5274,14 @@ protected:
     }
     void quiet()
     {
-        std::uint64_t last = 0;
-        for (const Member &m : members())
-            last += m.emulated->requestCount();
-        for (int calm = 0, round = 0; calm < 2 && round < 60; ++round) {
-            QTest::qWait(80);
-            std::uint64_t now = 0;
-            for (const Member &m : members())
-                now += m.emulated->requestCount();
-            calm = now == last && !windows()->isWindowWriteAwaited() ? calm + 1 : 0;
-            last = now;
-        }
+        EXPECT_TRUE(quietFor(
+            [this] {
+                std::uint64_t heard = 0;
+                for (const Member &m : members())
+                    heard += m.emulated->requestCount();
+                return heard;
+            },
+            160, [this] { return !windows()->isWindowWriteAwaited(); }));
     }
 
     // The operator drags the input of the signal tree's row `row` (among those showing a
