@@ -978,7 +978,7 @@ protected:
         });
         chain->stop();
         ASSERT_TRUE(waitUntil([&] { return registeredOnline(false); }, kReplyMs)) << "the device is gone";
-        ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 2; }, 5000)) << "the canvas shows it lost";
+        ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 2; }, kReplyMs)) << "the canvas shows it lost";
         auto back = std::make_unique<EmulatedDevice>(chain->config());
         back->writeMemory(space, kWindowTable, table);
         back->writeMemory(space, kWorkModeRegister, mode);
@@ -991,7 +991,7 @@ protected:
         chain = std::move(back);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0))) << chain->lastError();
         ASSERT_TRUE(waitUntil([&] { return registeredOnline(true); }, kReplyMs)) << "the device is back";
-        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
+        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, kReplyMs))
             << "the bar offers to reconnect";
     }
 };
@@ -1641,7 +1641,7 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     ASSERT_TRUE(waitUntil([&] { return arrayOf(chain->readMemory(space, kTakeRegister, 1)) == QByteArray(1, '\0'); },
                           kReplyMs))
         << "the take is written";
-    ASSERT_TRUE(waitUntil([&] { return pgm->getWindowItemManger()->getItemListByType(65539).size() == 1; }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return pgm->getWindowItemManger()->getItemListByType(65539).size() == 1; }, kReplyMs))
         << "the PGM canvas shows the window";
     auto *shown = dynamic_cast<WindowItem *>(pgm->getWindowItemManger()->getItemListByType(65539).front());
     ASSERT_NE(shown, nullptr);
@@ -2488,8 +2488,10 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
         const auto items = pvw()->getWindowItemManger()->getItemListByType(65539);
         return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
     };
+    ASSERT_TRUE(waitUntil([&] { return shownWindow() && !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }, kReplyMs))
+        << "the canvas shows the window, with no write awaited; windows shown: "
+        << pvw()->getWindowItemManger()->getItemListByType(65539).size();
     window = shownWindow();
-    ASSERT_NE(window, nullptr) << "the canvas shows the window";
     // The operator drags the window over the lost device.
     QWidget *canvas = pvwCanvas();
     const QPointF before = window->pos();
@@ -2558,7 +2560,7 @@ TEST_F(ModeSwitchFlow, TheWorkModeSwitchesBothWaysAndTakeCarriesEveryPreviewWind
     ASSERT_TRUE(pickWorkMode(1));
     ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
     waitUntilQuiet();
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000)) << "take mode shows TAKE";
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, kReplyMs)) << "take mode shows TAKE";
     ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u);
     QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
@@ -2773,7 +2775,7 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
     ASSERT_TRUE(pickWorkMode(1));
     ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
     waitUntilQuiet();
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, kReplyMs));
     ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 4u) << "the Cut-mode window stays";
     QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 4; }, kReplyMs))
@@ -3852,7 +3854,7 @@ protected:
         second = std::move(back);
         ASSERT_TRUE(second->startPty(bundle.serialFolder().toStdString(), serialName(1))) << second->lastError();
         ASSERT_TRUE(waitUntil([&] { return online(secondDevice); }, kReplyMs)) << "the second member is back";
-        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
+        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, kReplyMs))
             << "the bar offers to reconnect";
     }
 };
@@ -3993,7 +3995,7 @@ TEST_F(SplicedGroupFlow, AWindowMovedBetweenTheMembersIsHeldByTheMemberItIsDrawn
             << "the program canvas: " << heldAsDrawn(pgm).toStdString();
         waitUntilQuietBoth();
         // The canvases take edits again once the take's transition has played.
-        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 5000)) << "the take ends";
+        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
         // The take builds the canvases again.
         window = nullptr;
         for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
@@ -5517,20 +5519,38 @@ protected:
         };
     }
 
+    // Every `shares`-th edit of the table from the `share`-th: a case runs one share, as the
+    // whole table in one case outlasts its time-out under a sanitizer on a busy machine.
+    static QList<Edit> shareOf(const QList<Edit> &table, int share, int shares)
+    {
+        QList<Edit> out;
+        for (int i = share; i < table.size(); i += shares)
+            out << table.at(i);
+        return out;
+    }
+
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
 };
 
-// One YH3 2.0, the demo model, with the main window's status bar.
-class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>
+// One YH3 2.0, the demo model, with the main window's status bar; each case runs one
+// share of the table's edits.
+class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>, public ::testing::WithParamInterface<int>
 {
+public:
+    static constexpr int kShares = 3;
+
 protected:
     QList<Member> members() const override { return {{chain.get(), device, QStringLiteral("Hall-1")}}; }
 };
 
-// Two YH3 2.0 read at start as a group, with the main window's status bar.
-class RefusedEditsPairFlow : public RefusedWindowEdits<SplicedGroupFlow>
+// Two YH3 2.0 read at start as a group, with the main window's status bar; each case runs
+// one share of the table's edits for each member in turn.
+class RefusedEditsPairFlow : public RefusedWindowEdits<SplicedGroupFlow>, public ::testing::WithParamInterface<int>
 {
+public:
+    static constexpr int kShares = 6;
+
 protected:
     QList<Member> members() const override
     {
@@ -5542,21 +5562,24 @@ protected:
 
 // Every window edit the device refuses is named, taken back on the canvas, in the records
 // and on the undo stack, and never reaches the device with a later write.
-TEST_F(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+TEST_P(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
 {
     REQUIRE_X_SERVER();
     showWindow();
     ASSERT_TRUE(startSync()) << "the start sync ends";
     waitUntilQuiet();
     const QRectF area = areaOf(device);
-    runEdits(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
+    runEdits(shareOf(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
+                     GetParam(), kShares),
              members().first(), area.topLeft() + QPointF(900, 500));
 }
+INSTANTIATE_TEST_SUITE_P(Shares, RefusedEditsOneFlow, ::testing::Range(0, RefusedEditsOneFlow::kShares),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Share" + std::to_string(info.param + 1); });
 
 // On a spliced pair, each window edit on the member that refuses it; and a window dragged
 // from the other member onto it, which the member it leaves takes and the one it enters
 // refuses: each member keeps what it holds, and the canvas shows each.
-TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_P(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     for (const Member &refusing : members()) {
         const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
@@ -5564,6 +5587,7 @@ TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCa
         QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40),
                                   from + QPointF(200, 150),
                                   onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
+        table = shareOf(table, GetParam(), kShares);
         // A paste lands where the first member's screens start: the second member hears none.
         if (refusing.device != device)
             table.erase(std::remove_if(table.begin(), table.end(),
@@ -5572,3 +5596,5 @@ TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCa
         runEdits(table, refusing, on + QPointF(900, 500));
     }
 }
+INSTANTIATE_TEST_SUITE_P(Shares, RefusedEditsPairFlow, ::testing::Range(0, RefusedEditsPairFlow::kShares),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Share" + std::to_string(info.param + 1); });
