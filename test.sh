@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test through CTest.
-#   ./test.sh             plain build in build/
+#   ./test.sh             plain build in build/; every file of it also goes through clang's
+#                         front end (scripts/clangcheck.py), so the tree builds with both
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
 #   ./test.sh --tsan      ThreadSanitizer in build-tsan/, the tests labelled `threads`
 #   ./test.sh --fuzz [s]  every libFuzzer target of tests/fuzz/ in build-fuzz/, all at
@@ -41,6 +42,7 @@ case "$mode" in
   plain)
     build="$root/build"
     lumeo_configure_and_build "$build" ""
+    python3 "$root/scripts/clangcheck.py" "$build" "$(lumeo_jobs)"
     ;;
   asan)
     build="$root/build-asan"
@@ -58,14 +60,16 @@ esac
 if ctest --test-dir "$build" "${ctest_args[@]}" "$@"; then
   exit 0
 fi
-# A test that fails beside the others may have failed on the machine's load (a time-out of
-# a server round trip under a sanitizer): each failed test runs once more on its own, and
-# the mode fails only if one fails again. The ones that passed alone are named.
+# Every test must pass at its first run, beside the others, however busy the machine: one
+# that passes only alone hides a fault. Each failed test runs once more on its own only to
+# tell which failed on the load; the mode fails either way.
 failed_list="$build/Testing/Temporary/LastTestsFailed.log"
 [ -s "$failed_list" ] || exit 1
 failed_names=$(cut -d: -f2- "$failed_list")
-echo "=== failed beside the others, run again one at a time:"
+echo "=== failed beside the others, run again one at a time to tell why:"
 echo "$failed_names" | sed 's/^/===   /'
-ctest --test-dir "$build" --rerun-failed --output-on-failure --parallel 1 --timeout 300 || exit 1
-echo "=== passed when run alone (load-sensitive):"
-echo "$failed_names" | sed 's/^/===   /'
+if ctest --test-dir "$build" --rerun-failed --output-on-failure --parallel 1 --timeout 300; then
+  echo "=== FAILED at the first run, passed alone (load-sensitive: a wait or a time-out to mend):"
+  echo "$failed_names" | sed 's/^/===   /'
+fi
+exit 1

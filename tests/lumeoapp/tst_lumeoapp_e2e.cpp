@@ -28,10 +28,12 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <csignal>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,6 +220,39 @@ int coloursIn(const QImage &image, const QRect &area)
         for (int x = area.left(); x <= area.right(); x += 2)
             colours.insert(image.pixel(x, y));
     return colours.size();
+}
+
+// The screen taken again and again until it shows what is awaited: a window paints some
+// time after it is mapped or told something, on a busy machine or under a sanitizer seconds
+// later. `missing` says what the shot still lacks, or nothing once it shows it all. The
+// shot is kept at `path`; `failure` is empty when it came in time, else what was awaited
+// and what the last shot showed.
+struct Screen
+{
+    QImage shot;
+    std::string failure;
+};
+Screen screenShowing(const QString &path, const char *awaited, const std::function<QString(const QImage &)> &missing,
+                     int timeoutMs = 60000)
+{
+    Screen screen;
+    QString lacking;
+    if (LumeoTest::waitUntil([&] {
+            screen.shot = screenshot(path);
+            lacking = screen.shot.isNull() ? QStringLiteral("no screenshot could be taken") : missing(screen.shot);
+            return lacking.isEmpty();
+        }, timeoutMs))
+        return screen;
+    screen.failure = "awaited " + std::string(awaited) + " for " + std::to_string(timeoutMs / 1000) + " s; the last shot ("
+                     + path.toStdString() + ") shows " + lacking.toStdString();
+    return screen;
+}
+
+// "" when the area shows more than `fewest` colours, else what it shows.
+QString colourful(const QImage &shot, const QRect &area, int fewest, const char *what)
+{
+    const int seen = coloursIn(shot, area);
+    return seen > fewest ? QString() : QStringLiteral("%1 colours in %2; ").arg(seen).arg(QLatin1String(what));
 }
 
 // Where the probe says a styled control sits on the screen, by role.
@@ -412,9 +447,17 @@ TEST_F(LumeoE2E, StartsShowsTheDeviceOneCopyOnlyFollowsTheLanguageAndLeavesTheSe
 
     // What the operator sees: the top bar, the device list at the left with its row
     // drawn, the centre, in the theme's colours; not one flat colour.
-    LumeoTest::waitUntil([] { return false; }, 1500); // let the list paint
-    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-screenshot.png"));
-    ASSERT_FALSE(shot.isNull());
+    const Screen screen = screenShowing(
+        QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-screenshot.png"),
+        "the window painted with the device's row, its settings below the tool buttons and the property panel's title",
+        [](const QImage &s) {
+            const QColor bar = s.pixelColor(600, 138);
+            return colourful(s, QRect(0, 0, 1200, 780), 8, "the window") + colourful(s, QRect(2, 150, 200, 22), 2, "the device row")
+                   + colourful(s, QRect(960, 152, 300, 22), 2, "the property panel's title")
+                   + (bar == QColor(0x26, 0x29, 0x2f) ? QString() : QStringLiteral("%1 below the tool buttons").arg(bar.name()));
+        });
+    ASSERT_EQ(screen.failure, "");
+    const QImage &shot = screen.shot;
     EXPECT_GT(coloursIn(shot, QRect(0, 0, 1200, 780)), 8);
     // Below the tool buttons: a described device fills the bar's rows with its settings.
     const QColor top = shot.pixelColor(600, 138);
@@ -562,10 +605,12 @@ TEST_F(LumeoE2E, WithoutAServerBundleTheWindowShowsTheVirtualDevices)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QRegularExpression(QStringLiteral("device list: [1-9][0-9]* devices, 0 online"))); }, 15000));
     EXPECT_TRUE(inst.userSettings().contains(QStringLiteral("OverrideLanguage=en")));
     // The offline devices' rows, as the tree draws them.
-    LumeoTest::waitUntil([] { return false; }, 1500);
-    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-offline-devices.png"));
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_GT(coloursIn(shot, kFirstTreeRow), 2) << "no offline device row";
+    const Screen screen = screenShowing(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-offline-devices.png"),
+                                        "an offline device's row in the tree", [](const QImage &s) {
+                                            return colourful(s, QRect(0, 0, 1200, 780), 8, "the window")
+                                                   + colourful(s, kFirstTreeRow, 2, "the tree's first row");
+                                        });
+    EXPECT_EQ(screen.failure, "") << "no offline device row";
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
 }
@@ -590,10 +635,14 @@ TEST_F(LumeoE2E, ADeviceShownOnlyInTheOtherLanguageEndsTheOfflineDevicesOfTheSta
     };
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().indexOf(QStringLiteral("device list: "), inst.log().indexOf(listed)) > 0; }, 15000));
     EXPECT_EQ(lastList(), QStringLiteral("device list: 0 devices, 0 online"));
-    LumeoTest::waitUntil([] { return false; }, 1500);
-    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-other-language-device.png"));
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_LE(coloursIn(shot, kFirstTreeRow), 2) << "a row is drawn in the tree";
+    // The start's offline rows go once the list is in: the painted window, its first tree row bare.
+    const Screen screen = screenShowing(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-e2e-other-language-device.png"),
+                                        "the window painted with no row in the tree", [](const QImage &s) {
+                                            const int row = coloursIn(s, kFirstTreeRow);
+                                            return colourful(s, QRect(0, 0, 1200, 780), 8, "the window")
+                                                   + (row <= 2 ? QString() : QStringLiteral("a row in the tree (%1 colours)").arg(row));
+                                        });
+    EXPECT_EQ(screen.failure, "") << "a row is drawn in the tree";
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));
     stopServer();
@@ -781,11 +830,17 @@ TEST_F(LumeoE2E, TheCentreShowsTheDeviceAndItsTakeCutSpeedAndFreezeReachTheDevic
 
     // What the operator sees: the PVW canvas (its green frame) in the centre, the
     // property panel's place at the right, the tool bar above.
-    LumeoTest::waitUntil([] { return false; }, 1500);
-    const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-centre-screenshot.png"));
-    ASSERT_FALSE(shot.isNull());
     // The window fills the screen: the canvas frame starts where the tree ends.
-    const QRect centre(260, 150, shot.width() - 260 - 320, shot.height() - 200);
+    const auto centreOf = [](const QImage &s) { return QRect(260, 150, s.width() - 260 - 320, s.height() - 200); };
+    const Screen screen = screenShowing(QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/lumeo-centre-screenshot.png"),
+                                        "the PVW canvas's frame in the centre", [&](const QImage &s) {
+                                            const int frame = pixelsOf(s, centreOf(s), QColor(40, 150, 21));
+                                            return frame > 200 ? colourful(s, centreOf(s), 4, "the centre")
+                                                               : QStringLiteral("%1 pixels of the frame").arg(frame);
+                                        });
+    ASSERT_EQ(screen.failure, "");
+    const QImage &shot = screen.shot;
+    const QRect centre = centreOf(shot);
     EXPECT_GT(pixelsOf(shot, centre, QColor(40, 150, 21)), 200) << "no PVW canvas frame in the centre";
     EXPECT_GT(coloursIn(shot, centre), 4);
 
@@ -881,9 +936,24 @@ TEST_F(LumeoE2E, EachToolPageShowsItsOwnStripBesideTheCentreAndTheTree)
         }, 20000)) << out.toStdString();
         const QMultiMap<QString, QRect> places = placesSaid(out);
         ASSERT_TRUE(places.contains("strip") && places.contains("page") && places.contains("tree")) << out.toStdString();
-        LumeoTest::waitUntil([] { return false; }, 1000); // let the page paint
-        const QImage shot = screenshot(QStringLiteral(TEST_WORK_DIR) + "/lumeo-e2e-toolpage-" + page.name + ".png");
-        ASSERT_FALSE(shot.isNull());
+        // The page painted: unlike the pages before it, its controls (if it has any) shown,
+        // the strip, the centre's canvas and the tree as they stay.
+        const auto centreOf = [](const QImage &s) { return QRect(280, 150, s.width() - 280 - 320, s.height() - 200); };
+        const Screen screen = screenShowing(
+            QStringLiteral(TEST_WORK_DIR) + "/lumeo-e2e-toolpage-" + page.name + ".png", "the page painted",
+            [&](const QImage &s) {
+                const QRect area = places.value("page").intersected(s.rect());
+                const int frame = pixelsOf(s, centreOf(s), QColor(40, 150, 21));
+                return (area.isEmpty() ? QStringLiteral("no page area; ") : QString())
+                       + (strips.contains(s.copy(area)) ? QStringLiteral("the page before; ") : QString())
+                       + (page.controls ? colourful(s, area, 8, "the page") : QString())
+                       + colourful(s, places.value("strip").intersected(s.rect()), 8, "the strip")
+                       + (frame > 200 ? QString() : QStringLiteral("%1 pixels of the PVW frame; ").arg(frame))
+                       + colourful(s, centreOf(s), 4, "the centre")
+                       + colourful(s, places.value("tree").intersected(s.rect()), 4, "the tree");
+            });
+        EXPECT_EQ(screen.failure, "");
+        const QImage &shot = screen.shot;
         const QRect pageArea = places.value("page").intersected(shot.rect());
         ASSERT_FALSE(pageArea.isEmpty());
         EXPECT_GT(coloursIn(shot, places.value("strip").intersected(shot.rect())), 8) << "the strip shows one flat colour";
@@ -1239,9 +1309,13 @@ TEST_F(LumeoE2E, ASerialPortAnotherServerHoldsIsRefusedAndToldInTheStatusText)
     EXPECT_EQ(log.mid(lastList, log.indexOf(QLatin1Char('\n'), lastList) - lastList), QStringLiteral("device list: 0 devices, 0 online"));
     const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR "/ASerialPortAnotherServerHolds");
     QDir().mkpath(shots);
-    const QImage shot = screenshot(shots + QStringLiteral("/port-held-after-10s.png"));
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_LE(coloursIn(shot, kFirstTreeRow), 2) << "a row is drawn in the tree";
+    const Screen screen = screenShowing(shots + QStringLiteral("/port-held-after-10s.png"),
+                                        "the window painted with no row in the tree", [](const QImage &s) {
+                                            const int row = coloursIn(s, kFirstTreeRow);
+                                            return colourful(s, QRect(0, 0, 1200, 780), 8, "the window")
+                                                   + (row <= 2 ? QString() : QStringLiteral("a row in the tree (%1 colours)").arg(row));
+                                        });
+    EXPECT_EQ(screen.failure, "") << "a row is drawn in the tree";
 
     // The other server lets the port go: the device comes, and the reason goes.
     foreign.terminate();

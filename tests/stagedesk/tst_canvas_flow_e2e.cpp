@@ -116,6 +116,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -197,6 +199,33 @@ QString screenshotDir()
     const QString dir = QStringLiteral(LUMEO_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     return dir;
+}
+
+// Until what the devices have heard (`requests`) stays the same, and `idle` holds, for
+// `calmMs`: the program's writes and their follow-ups are done. On a busy machine a sync
+// can keep a device talking for many seconds; a device never quiet by the deadline fails.
+::testing::AssertionResult quietFor(const std::function<std::uint64_t()> &requests, int calmMs,
+                                    const std::function<bool()> &idle = {}, int timeoutMs = kReplyMs)
+{
+    const std::uint64_t first = requests();
+    std::uint64_t last = first;
+    QElapsedTimer calm;
+    calm.start();
+    // qWait, as the test's other steps: objects deleted later go meanwhile.
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        QTest::qWait(10);
+        const std::uint64_t now = requests();
+        if (now != last || (idle && !idle())) {
+            last = now;
+            calm.restart();
+        }
+        if (calm.elapsed() >= calmMs)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "awaited " << calmMs << " ms in which the devices hear nothing new"
+                                         << (idle ? " and no write is awaited" : "") << "; in " << timeoutMs / 1000
+                                         << " s they heard " << last - first << " requests"
+                                         << (idle && !idle() ? " and a write is still awaited" : "");
 }
 
 // Every box shown while it lives is answered at once by its first button; the texts it
@@ -549,16 +578,7 @@ protected:
         return ended && ok;
     }
     // Until the device has heard nothing new for a while.
-    void waitUntilQuiet()
-    {
-        std::uint64_t last = chain->requestCount();
-        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-            QTest::qWait(100);
-            const std::uint64_t now = chain->requestCount();
-            quiet = now == last ? quiet + 1 : 0;
-            last = now;
-        }
-    }
+    void waitUntilQuiet() { EXPECT_TRUE(quietFor([this] { return chain->requestCount(); }, 300)); }
     // The main window's two parts side by side: the trees on the left, the centre's
     // splitter (canvases and property panel) beside them.
     void showWindow()
@@ -960,7 +980,7 @@ protected:
         });
         chain->stop();
         ASSERT_TRUE(waitUntil([&] { return registeredOnline(false); }, kReplyMs)) << "the device is gone";
-        ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 2; }, 5000)) << "the canvas shows it lost";
+        ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 2; }, kReplyMs)) << "the canvas shows it lost";
         auto back = std::make_unique<EmulatedDevice>(chain->config());
         back->writeMemory(space, kWindowTable, table);
         back->writeMemory(space, kWorkModeRegister, mode);
@@ -973,7 +993,7 @@ protected:
         chain = std::move(back);
         ASSERT_TRUE(chain->startPty(bundle.serialFolder().toStdString(), serialName(0))) << chain->lastError();
         ASSERT_TRUE(waitUntil([&] { return registeredOnline(true); }, kReplyMs)) << "the device is back";
-        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
+        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, kReplyMs))
             << "the bar offers to reconnect";
     }
 };
@@ -1452,9 +1472,9 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     const std::uint64_t quiet = chain->requestCount();
     pvw()->views().first()->setFocus();
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
-    waitUntil([] { return false; }, 1000);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 1000))
+        << "Ctrl+Z writes nothing, not " << chain->requestCount() - quiet << " requests";
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
-    EXPECT_EQ(chain->requestCount(), quiet) << "Ctrl+Z writes nothing";
     EXPECT_EQ(tableRecord(), resizedRecord);
     EXPECT_TRUE(undo->isEnabled());
 
@@ -1594,8 +1614,8 @@ TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShows
     shoot(QStringLiteral("device-tab"));
     ASSERT_TRUE(tab(QStringLiteral("Signal")));
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "the signal tab shows them again";
-    waitUntil([] { return false; }, 500);
-    EXPECT_EQ(chain->requestCount(), quiet) << "switching tabs writes nothing";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 500))
+        << "switching tabs writes nothing, not " << chain->requestCount() - quiet << " requests";
     EXPECT_EQ(tableRecord(), held);
     EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 1u);
 }
@@ -1623,7 +1643,7 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     ASSERT_TRUE(waitUntil([&] { return arrayOf(chain->readMemory(space, kTakeRegister, 1)) == QByteArray(1, '\0'); },
                           kReplyMs))
         << "the take is written";
-    ASSERT_TRUE(waitUntil([&] { return pgm->getWindowItemManger()->getItemListByType(65539).size() == 1; }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return pgm->getWindowItemManger()->getItemListByType(65539).size() == 1; }, kReplyMs))
         << "the PGM canvas shows the window";
     auto *shown = dynamic_cast<WindowItem *>(pgm->getWindowItemManger()->getItemListByType(65539).front());
     ASSERT_NE(shown, nullptr);
@@ -1842,10 +1862,11 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
     waitUntilQuiet();
     const std::uint64_t before = chain->requestCount();
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
-    QTest::qWait(300);
-    EXPECT_EQ(windows->getItemListByType(65539).size(), 1);
+    EXPECT_TRUE(LumeoTest::holdsFor(
+        [&] { return windows->getItemListByType(65539).size() == 1 && chain->requestCount() == before; }, 500))
+        << "the paste adds no window (" << windows->getItemListByType(65539).size() << " shown) and writes nothing ("
+        << chain->requestCount() - before << " requests)";
     EXPECT_TRUE(tableRecord() == storedRecord());
-    EXPECT_EQ(chain->requestCount(), before) << "nothing is written for the paste";
     shoot(QStringLiteral("3d-pasted"));
 }
 
@@ -2139,8 +2160,8 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton);
         EXPECT_FALSE(dialog->isVisible());
-        waitUntil([] { return false; }, 500);
-        EXPECT_EQ(chain->requestCount(), quiet) << "Cancel writes nothing";
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 500))
+            << "Cancel writes nothing, not " << chain->requestCount() - quiet << " requests";
         EXPECT_EQ(tableRecord(), savedRecord) << "the loaded preset stays on the device";
         EXPECT_EQ(storedRecord(), savedRecord);
         for (auto &c : catalogues)
@@ -2449,19 +2470,30 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
         return !StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList().isEmpty()
                && !StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList().first().getIsOnlineState();
     }, kReplyMs)) << "the registry hears that the device is gone";
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(client->hasDevice(key)) << "the server let the device go";
+    EXPECT_TRUE(waitUntil([&] { return !client->hasDevice(key); }, kReplyMs)) << "the server let the device go";
 
     FancyWidget *bar = mainWindow->fancyWidget();
-    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   The device is offline!"));
+    EXPECT_TRUE(waitUntil([&] { return bar->messageLabel()->text() == QStringLiteral("   The device is offline!"); }, kReplyMs))
+        << "the bar tells it, not: " << bar->messageLabel()->text().toStdString();
     EXPECT_EQ(bar->connectLabel()->text(), QStringLiteral(" ") + key);
     ASSERT_EQ(devices().size(), 1);
     auto *lost = dynamic_cast<Programming::IDeviceItem *>(devices().front());
     ASSERT_NE(lost, nullptr);
-    EXPECT_EQ(lost->getDeviceStatus(), 2) << "the canvas shows the device lost";
+    EXPECT_TRUE(waitUntil([&] { return lost->getDeviceStatus() == 2; }, kReplyMs))
+        << "the canvas shows the device lost, not in status " << lost->getDeviceStatus();
     EXPECT_TRUE(pvw()->getDeviceItemManager()->getItemListByType(65538).empty()) << "its outputs are gone";
     shoot(QStringLiteral("device-lost"));
 
+    // The window the canvas shows now: a write the pulled device left unanswered builds the
+    // canvas again from what the device holds, with new items.
+    const auto shownWindow = [&]() -> WindowItem * {
+        const auto items = pvw()->getWindowItemManger()->getItemListByType(65539);
+        return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownWindow() && !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }, kReplyMs))
+        << "the canvas shows the window, with no write awaited; windows shown: "
+        << pvw()->getWindowItemManger()->getItemListByType(65539).size();
+    window = shownWindow();
     // The operator drags the window over the lost device.
     QWidget *canvas = pvwCanvas();
     const QPointF before = window->pos();
@@ -2472,11 +2504,14 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
         QApplication::sendEvent(canvas, &move);
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip - QPoint(80, 40));
-    QTest::qWait(500);
-    EXPECT_EQ(window->pos(), before) << "the drag is taken back";
+    EXPECT_TRUE(waitUntil([&] { return told.contains(QStringLiteral("The device is offline, can not run this operation!")); },
+                          kReplyMs))
+        << "the refusal is told; told: " << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownWindow() && shownWindow()->pos() == before; }, kReplyMs))
+        << "the drag is taken back; the window at "
+        << (shownWindow() ? QStringLiteral("%1,%2").arg(shownWindow()->pos().x()).arg(shownWindow()->pos().y()) : QStringLiteral("none"))
+               .toStdString();
     EXPECT_EQ(storedRecord(), held) << "the scene keeps what the device holds";
-    EXPECT_TRUE(told.contains(QStringLiteral("The device is offline, can not run this operation!")))
-        << told.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(tableRecord(), held) << "nothing reaches the pulled device";
     shoot(QStringLiteral("device-lost-drag"));
     boxes.stop();
@@ -2527,7 +2562,7 @@ TEST_F(ModeSwitchFlow, TheWorkModeSwitchesBothWaysAndTakeCarriesEveryPreviewWind
     ASSERT_TRUE(pickWorkMode(1));
     ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
     waitUntilQuiet();
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000)) << "take mode shows TAKE";
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, kReplyMs)) << "take mode shows TAKE";
     ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u);
     QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
@@ -2630,8 +2665,8 @@ TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsC
     ASSERT_NO_FATAL_FAILURE(dropAndReturn());
     QTest::mouseClick(centre->warnWidget()->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000));
-    QTest::qWait(2000);
-    EXPECT_EQ(deviceStatus(), 2) << "closing does not reconnect";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return deviceStatus() == 2; }, 2000))
+        << "closing does not reconnect; the device's status is " << deviceStatus();
 }
 
 // A device that weighs an A-class window double comes back and is reconnected: on both
@@ -2742,7 +2777,7 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
     ASSERT_TRUE(pickWorkMode(1));
     ASSERT_TRUE(switchedTo(1)) << "device " << deviceWorkMode() << ", page " << settingPage()->workMode();
     waitUntilQuiet();
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isVisible(); }, kReplyMs));
     ASSERT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 4u) << "the Cut-mode window stays";
     QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 4; }, kReplyMs))
@@ -3418,13 +3453,7 @@ protected:
     void settle() override { waitUntilQuietBoth(); }
     void waitUntilQuietBoth()
     {
-        std::uint64_t last = chain->requestCount() + second->requestCount();
-        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-            QTest::qWait(100);
-            const std::uint64_t now = chain->requestCount() + second->requestCount();
-            quiet = now == last ? quiet + 1 : 0;
-            last = now;
-        }
+        EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300));
     }
     // The operator opens the device tree and drags "YH3-2" onto "YH3-1": the two form a
     // group, which becomes the selection. A tree reload still on its way cancels a drag,
@@ -3610,7 +3639,8 @@ protected:
         StatusTexts texts(statusBar);
         // It refuses the output write itself; what it is asked afterwards it answers.
         second->injectFaultAtAddress(kResolutionBlock, devemu::Fault::nak());
-        const auto [told, width] = applyAnotherResolution();
+        // Not a structured binding: the lambda below captures it, which C++17 does not allow.
+        const QString told = applyAnotherResolution().first;
         second->clearFaults();
         EXPECT_EQ(told, QStringLiteral("Set output fail! (%1)").arg(named));
         EXPECT_NE(sizeOf(*chain), firstHeld) << "the first device took the change";
@@ -3931,7 +3961,7 @@ protected:
         second = std::move(back);
         ASSERT_TRUE(second->startPty(bundle.serialFolder().toStdString(), serialName(1))) << second->lastError();
         ASSERT_TRUE(waitUntil([&] { return online(secondDevice); }, kReplyMs)) << "the second member is back";
-        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, 5000))
+        ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() && centre->warnWidget()->isVisible(); }, kReplyMs))
             << "the bar offers to reconnect";
     }
 };
@@ -4208,7 +4238,7 @@ TEST_F(SplicedGroupFlow, AWindowMovedBetweenTheMembersIsHeldByTheMemberItIsDrawn
             << "the program canvas: " << heldAsDrawn(pgm).toStdString();
         waitUntilQuietBoth();
         // The canvases take edits again once the take's transition has played.
-        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 5000)) << "the take ends";
+        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
         // The take builds the canvases again.
         window = nullptr;
         for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
@@ -5708,17 +5738,14 @@ protected:
     }
     void quiet()
     {
-        std::uint64_t last = 0;
-        for (const Member &m : members())
-            last += m.emulated->requestCount();
-        for (int calm = 0, round = 0; calm < 2 && round < 60; ++round) {
-            QTest::qWait(80);
-            std::uint64_t now = 0;
-            for (const Member &m : members())
-                now += m.emulated->requestCount();
-            calm = now == last && !windows()->isWindowWriteAwaited() ? calm + 1 : 0;
-            last = now;
-        }
+        EXPECT_TRUE(quietFor(
+            [this] {
+                std::uint64_t heard = 0;
+                for (const Member &m : members())
+                    heard += m.emulated->requestCount();
+                return heard;
+            },
+            160, [this] { return !windows()->isWindowWriteAwaited(); }));
     }
 
     // The operator drags the input of the signal tree's row `row` (among those showing a
@@ -5954,20 +5981,38 @@ protected:
         };
     }
 
+    // Every `shares`-th edit of the table from the `share`-th: a case runs one share, as the
+    // whole table in one case outlasts its time-out under a sanitizer on a busy machine.
+    static QList<Edit> shareOf(const QList<Edit> &table, int share, int shares)
+    {
+        QList<Edit> out;
+        for (int i = share; i < table.size(); i += shares)
+            out << table.at(i);
+        return out;
+    }
+
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
 };
 
-// One YH3 2.0, the demo model, with the main window's status bar.
-class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>
+// One YH3 2.0, the demo model, with the main window's status bar; each case runs one
+// share of the table's edits.
+class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>, public ::testing::WithParamInterface<int>
 {
+public:
+    static constexpr int kShares = 3;
+
 protected:
     QList<Member> members() const override { return {{chain.get(), device, QStringLiteral("Hall-1")}}; }
 };
 
-// Two YH3 2.0 read at start as a group, with the main window's status bar.
-class RefusedEditsPairFlow : public RefusedWindowEdits<SplicedGroupFlow>
+// Two YH3 2.0 read at start as a group, with the main window's status bar; each case runs
+// one share of the table's edits for each member in turn.
+class RefusedEditsPairFlow : public RefusedWindowEdits<SplicedGroupFlow>, public ::testing::WithParamInterface<int>
 {
+public:
+    static constexpr int kShares = 6;
+
 protected:
     QList<Member> members() const override
     {
@@ -5979,21 +6024,24 @@ protected:
 
 // Every window edit the device refuses is named, taken back on the canvas, in the records
 // and on the undo stack, and never reaches the device with a later write.
-TEST_F(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+TEST_P(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
 {
     REQUIRE_X_SERVER();
     showWindow();
     ASSERT_TRUE(startSync()) << "the start sync ends";
     waitUntilQuiet();
     const QRectF area = areaOf(device);
-    runEdits(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
+    runEdits(shareOf(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
+                     GetParam(), kShares),
              members().first(), area.topLeft() + QPointF(900, 500));
 }
+INSTANTIATE_TEST_SUITE_P(Shares, RefusedEditsOneFlow, ::testing::Range(0, RefusedEditsOneFlow::kShares),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Share" + std::to_string(info.param + 1); });
 
 // On a spliced pair, each window edit on the member that refuses it; and a window dragged
 // from the other member onto it, which the member it leaves takes and the one it enters
 // refuses: each member keeps what it holds, and the canvas shows each.
-TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_P(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     for (const Member &refusing : members()) {
         const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
@@ -6001,6 +6049,7 @@ TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCa
         QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40),
                                   from + QPointF(200, 150),
                                   onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
+        table = shareOf(table, GetParam(), kShares);
         // A paste lands where the first member's screens start: the second member hears none.
         if (refusing.device != device)
             table.erase(std::remove_if(table.begin(), table.end(),
@@ -6009,3 +6058,5 @@ TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCa
         runEdits(table, refusing, on + QPointF(900, 500));
     }
 }
+INSTANTIATE_TEST_SUITE_P(Shares, RefusedEditsPairFlow, ::testing::Range(0, RefusedEditsPairFlow::kShares),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Share" + std::to_string(info.param + 1); });

@@ -19,7 +19,11 @@ inline bool wearProgramLook()
     if (!LUMEO::Utils::Theme::instance())
         return false;
     QApplication::setPalette(LUMEO::Utils::Theme::instance()->palette(LUMEO::Utils::Theme::initialPalette()));
-    LumeoResource::applyApplicationStyleSheet(qApp);
+    // Worn again (a restart within one test), the same sheet would only polish every widget
+    // anew: under a sanitizer that alone takes half a minute.
+    const QString sheet = LumeoResource::applicationStyleSheet();
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
     return true;
 }
 

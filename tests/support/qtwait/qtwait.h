@@ -20,4 +20,12 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 50
     return condition();
 }
 
+// Runs the calling thread's events for `ms` while `condition` holds; false as soon as it
+// breaks. For what must not happen (a write nobody asked for), whose absence can only be
+// watched for a while: a break ends the watch at once.
+inline bool holdsFor(const std::function<bool()> &condition, int ms)
+{
+    return !waitUntil([&] { return !condition(); }, ms);
+}
+
 } // namespace LumeoTest
