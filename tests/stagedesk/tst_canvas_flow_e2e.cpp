@@ -4672,70 +4672,78 @@ namespace {
 class SplicedMixedModeFlow : public SplicedPresetFlow
 {
 protected:
-    // For each mix of modes and each mode picked, with the first member refusing or the
-    // second: the status bar names only the refusing member, at most one box comes, each
-    // member and its record hold what it took, and the canvas and the Work Mode dialog show
-    // the mode the group's first member holds.
-    void pickOverMixedModes(bool firstRefuses)
+    // The first member holding `firstHeld`, the second the other mode, each mode picked, the
+    // first member refusing or the second: the status bar names only the refusing member, at
+    // most one box comes, each member and its record hold what it took, and the canvas and
+    // the Work Mode dialog show the mode the group's first member holds.
+    void pickOverMixedModes(bool firstRefuses, int firstHeld)
     {
         EmulatedDevice &refusing = firstRefuses ? *chain : *second;
         const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
-        for (const int firstHeld : {0, 1}) {
-            for (const int picked : {0, 1}) {
-                SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
-                                 .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
-                const RegisterSpace space{0, 0, 0, 0};
-                chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
-                second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
-                ASSERT_NO_FATAL_FAILURE(restartProgram());
-                // The status bar of the program started again.
-                mainWindow->stopCheckHWDAtaChangedTimer();
-                mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
-                mainWindow->stopCheckHWDAtaChangedTimer();
-                bar = mainWindow->fancyWidget();
-                ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
-                    << "the canvas starts in the first member's mode";
+        for (const int picked : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
+                             .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
+            const RegisterSpace space{0, 0, 0, 0};
+            chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
+            second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
+            ASSERT_NO_FATAL_FAILURE(restartProgram());
+            // The status bar of the program started again.
+            mainWindow->stopCheckHWDAtaChangedTimer();
+            mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+            mainWindow->stopCheckHWDAtaChangedTimer();
+            bar = mainWindow->fancyWidget();
+            ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
+                << "the canvas starts in the first member's mode";
 
-                bar->messageLabel()->clear();
-                boxes.told.clear();
-                StatusTexts texts(bar);
-                refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
-                ASSERT_TRUE(pickMode(picked)) << "the switch ends";
-                waitUntilQuietBoth();
-                refusing.clearFaults();
-                const int firstHolds = firstRefuses ? firstHeld : picked;
-                const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
-                EXPECT_EQ(heldWorkMode(*chain), firstHolds);
-                EXPECT_EQ(heldWorkMode(*second), secondHolds);
-                const QString failed = QStringLiteral("Swtich work mode fail!");
-                EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
-                    << "the refusal is told: " << texts.told.join(" / ").toStdString();
-                for (const QString &told : texts.told.filter(failed))
-                    EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
-                        << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
-                EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
-                EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
-                    << "the first member's record holds its mode, not " << recordedMode(device);
-                EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
-                    << "the second member's record holds its mode, not " << recordedMode(secondDevice);
-                EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
-                EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
-                shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
-            }
+            bar->messageLabel()->clear();
+            boxes.told.clear();
+            StatusTexts texts(bar);
+            refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
+            ASSERT_TRUE(pickMode(picked)) << "the switch ends";
+            waitUntilQuietBoth();
+            refusing.clearFaults();
+            const int firstHolds = firstRefuses ? firstHeld : picked;
+            const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
+            EXPECT_EQ(heldWorkMode(*chain), firstHolds);
+            EXPECT_EQ(heldWorkMode(*second), secondHolds);
+            const QString failed = QStringLiteral("Swtich work mode fail!");
+            EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
+                << "the refusal is told: " << texts.told.join(" / ").toStdString();
+            for (const QString &told : texts.told.filter(failed))
+                EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
+                    << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
+            EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
+            EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
+                << "the first member's record holds its mode, not " << recordedMode(device);
+            EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
+                << "the second member's record holds its mode, not " << recordedMode(secondDevice);
+            EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
+            EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
+            shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
         }
     }
 };
 
 } // namespace
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberRefusesOverMixedModesNamesItAndShowsWhatItHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInCutModeRefusesNamesItAndShowsWhatItHolds)
 {
-    pickOverMixedModes(true);
+    pickOverMixedModes(true, 0);
 }
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberRefusesOverMixedModesNamesItAndShowsWhatTheFirstHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInTakeModeRefusesNamesItAndShowsWhatItHolds)
 {
-    pickOverMixedModes(false);
+    pickOverMixedModes(true, 1);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInTakeModeRefusesNamesItAndShowsWhatTheFirstHolds)
+{
+    pickOverMixedModes(false, 0);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInCutModeRefusesNamesItAndShowsWhatTheFirstHolds)
+{
+    pickOverMixedModes(false, 1);
 }
 
 // The property panel with no item to show shows its empty page, the title "Property" and no
