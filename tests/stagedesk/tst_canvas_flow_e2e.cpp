@@ -3287,6 +3287,104 @@ TEST_F(KovraKiGripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmalle
     dragEveryGrip();
 }
 
+// On a model whose windows keep to their screens, a screen narrowed so that a window lies
+// on no screen leaves the window drawn and held; the next build of the canvas (a sync) draws
+// it as the device holds it and writes nothing of its own.
+TEST_F(DemoOsdFlow, AWindowAnOutputChangeLeavesOnNoScreenStaysDrawnAndHeldThroughTheNextBuild)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_EQ(windows->getItemListByType(65539).size(), 2u) << "the demo starts with two windows";
+    WindowItem *window = nullptr;
+    for (Programming::IGraphicsItem *item : windows->getItemListByType(65539))
+        if (auto *each = dynamic_cast<WindowItem *>(item); each && (!window || each->pos().x() > window->pos().x()))
+            window = each;
+    ASSERT_NE(window, nullptr);
+    const QSizeF size(window->getwidth(), window->getheight());
+    // The operator puts the window at the right of the screens.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(size.width() / 2, size.height() / 2))));
+    GatherWidget *editor = centrePlugin->propertyPanel()->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000));
+    // Narrowed with the panel's W, then moved with its X.
+    for (const auto &[box, value] : {std::pair<SpinBoxEx *, int>{editor->widthBox(), 480}, {editor->xBox(), 3300}}) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Return);
+        waitUntilQuiet();
+    }
+    const QRect placed(window->pos().toPoint(), QSize(int(window->getwidth()), int(window->getheight())));
+    ASSERT_EQ(placed.topLeft().x(), 3300);
+    ASSERT_EQ(placed.width(), 480);
+
+    // Output, advanced: the first screen narrowed; the screens then end left of the window.
+    Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
+    QPushButton *host = page->toolButton(QStringLiteral("Output"));
+    CustomToolButton *face = host ? host->findChild<CustomToolButton *>() : nullptr;
+    ASSERT_TRUE(face && waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000));
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {}, QPoint(8, frame->checkBox_advanced->height() / 2));
+    ASSERT_GT(frame->comboBox_outPort->count(), 0);
+    frame->comboBox_outPort->setFocus();
+    if (frame->comboBox_outPort->currentIndex() != 0)
+        QTest::keyClick(frame->comboBox_outPort, Qt::Key_Home);
+    SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
+    screenWidth->setFocus();
+    screenWidth->selectAll();
+    QTest::keyClicks(screenWidth, QStringLiteral("1280"));
+    QTest::keyClick(screenWidth, Qt::Key_Return);
+    ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), 1280);
+    {
+        BoxTexts boxes;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible() && Tooldesk::ResultWaiter::liveCount() == 0; },
+                              kReplyMs))
+            << "the output is set: " << boxes.told.join(QLatin1Char('|')).toStdString();
+    }
+    waitUntilQuiet();
+    StateModel::OutputMosaicInfo mosaic;
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOutputMosaicInfo(mosaic);
+    QList<StateModel::OutputInfo> screens;
+    mosaic.getOutputInfoList(screens);
+    int right = 0;
+    for (const StateModel::OutputInfo &r : screens)
+        right = qMax(right, r.getLocation().x() + r.getSize().width());
+    ASSERT_LE(right, placed.x()) << "the window lies on no screen";
+    const auto table = [&] { return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 2)); };
+    const auto shownRects = [&] {
+        QList<QRect> shown;
+        for (Programming::IGraphicsItem *item : windows->getItemListByType(65539))
+            shown << QRect(item->pos().toPoint(), QSize(int(item->getwidth()), int(item->getheight())));
+        return shown;
+    };
+    const QByteArray held = table();
+    ASSERT_TRUE(shownRects().contains(placed)) << "the window stays drawn";
+    shoot(QStringLiteral("screen-narrowed-off-the-window"));
+
+    // The next build of the canvas: the device is read again.
+    const std::uint64_t requests = chain->requestCount();
+    ASSERT_TRUE(startSync()) << "the sync ends";
+    waitUntilQuiet();
+    EXPECT_TRUE(shownRects().contains(placed)) << "the window is drawn as the device holds it";
+    EXPECT_EQ(shownRects().size(), 2);
+    EXPECT_EQ(table(), held) << "the build wrote nothing to the device";
+    bool wrote = false;
+    const auto all = chain->requests();
+    for (std::size_t i = requests; i < all.size(); ++i)
+        wrote = wrote || (all[i].head.code == 1 && all[i].head.address >= kWindowTable
+                          && all[i].head.address < kWindowTable + 16 + 48 * 8);
+    EXPECT_FALSE(wrote) << "no window write at the build";
+}
+
 namespace {
 
 // Every text the status bar shows while it lives, in order, each once in a row.
@@ -4847,70 +4945,78 @@ namespace {
 class SplicedMixedModeFlow : public SplicedPresetFlow
 {
 protected:
-    // For each mix of modes and each mode picked, with the first member refusing or the
-    // second: the status bar names only the refusing member, at most one box comes, each
-    // member and its record hold what it took, and the canvas and the Work Mode dialog show
-    // the mode the group's first member holds.
-    void pickOverMixedModes(bool firstRefuses)
+    // The first member holding `firstHeld`, the second the other mode, each mode picked, the
+    // first member refusing or the second: the status bar names only the refusing member, at
+    // most one box comes, each member and its record hold what it took, and the canvas and
+    // the Work Mode dialog show the mode the group's first member holds.
+    void pickOverMixedModes(bool firstRefuses, int firstHeld)
     {
         EmulatedDevice &refusing = firstRefuses ? *chain : *second;
         const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
-        for (const int firstHeld : {0, 1}) {
-            for (const int picked : {0, 1}) {
-                SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
-                                 .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
-                const RegisterSpace space{0, 0, 0, 0};
-                chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
-                second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
-                ASSERT_NO_FATAL_FAILURE(restartProgram());
-                // The status bar of the program started again.
-                mainWindow->stopCheckHWDAtaChangedTimer();
-                mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
-                mainWindow->stopCheckHWDAtaChangedTimer();
-                bar = mainWindow->fancyWidget();
-                ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
-                    << "the canvas starts in the first member's mode";
+        for (const int picked : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
+                             .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
+            const RegisterSpace space{0, 0, 0, 0};
+            chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
+            second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
+            ASSERT_NO_FATAL_FAILURE(restartProgram());
+            // The status bar of the program started again.
+            mainWindow->stopCheckHWDAtaChangedTimer();
+            mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+            mainWindow->stopCheckHWDAtaChangedTimer();
+            bar = mainWindow->fancyWidget();
+            ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
+                << "the canvas starts in the first member's mode";
 
-                bar->messageLabel()->clear();
-                boxes.told.clear();
-                StatusTexts texts(bar);
-                refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
-                ASSERT_TRUE(pickMode(picked)) << "the switch ends";
-                waitUntilQuietBoth();
-                refusing.clearFaults();
-                const int firstHolds = firstRefuses ? firstHeld : picked;
-                const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
-                EXPECT_EQ(heldWorkMode(*chain), firstHolds);
-                EXPECT_EQ(heldWorkMode(*second), secondHolds);
-                const QString failed = QStringLiteral("Swtich work mode fail!");
-                EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
-                    << "the refusal is told: " << texts.told.join(" / ").toStdString();
-                for (const QString &told : texts.told.filter(failed))
-                    EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
-                        << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
-                EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
-                EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
-                    << "the first member's record holds its mode, not " << recordedMode(device);
-                EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
-                    << "the second member's record holds its mode, not " << recordedMode(secondDevice);
-                EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
-                EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
-                shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
-            }
+            bar->messageLabel()->clear();
+            boxes.told.clear();
+            StatusTexts texts(bar);
+            refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
+            ASSERT_TRUE(pickMode(picked)) << "the switch ends";
+            waitUntilQuietBoth();
+            refusing.clearFaults();
+            const int firstHolds = firstRefuses ? firstHeld : picked;
+            const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
+            EXPECT_EQ(heldWorkMode(*chain), firstHolds);
+            EXPECT_EQ(heldWorkMode(*second), secondHolds);
+            const QString failed = QStringLiteral("Swtich work mode fail!");
+            EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
+                << "the refusal is told: " << texts.told.join(" / ").toStdString();
+            for (const QString &told : texts.told.filter(failed))
+                EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
+                    << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
+            EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
+            EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
+                << "the first member's record holds its mode, not " << recordedMode(device);
+            EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
+                << "the second member's record holds its mode, not " << recordedMode(secondDevice);
+            EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
+            EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
+            shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
         }
     }
 };
 
 } // namespace
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberRefusesOverMixedModesNamesItAndShowsWhatItHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInCutModeRefusesNamesItAndShowsWhatItHolds)
 {
-    pickOverMixedModes(true);
+    pickOverMixedModes(true, 0);
 }
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberRefusesOverMixedModesNamesItAndShowsWhatTheFirstHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInTakeModeRefusesNamesItAndShowsWhatItHolds)
 {
-    pickOverMixedModes(false);
+    pickOverMixedModes(true, 1);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInTakeModeRefusesNamesItAndShowsWhatTheFirstHolds)
+{
+    pickOverMixedModes(false, 0);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInCutModeRefusesNamesItAndShowsWhatTheFirstHolds)
+{
+    pickOverMixedModes(false, 1);
 }
 
 // The property panel with no item to show shows its empty page, the title "Property" and no

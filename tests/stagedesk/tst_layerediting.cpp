@@ -1652,10 +1652,9 @@ TEST_F(LayerEditing, TheRefusalOfAnUndoneCloseOnAFullSplicedGroupIsTranslated)
     EXPECT_TRUE(sink.calls.isEmpty());
 }
 
-// A stored window that lies on no output when the canvas is rebuilt is left out and
-// taken off the devices; the windows already built keep their counts (before, its removal
-// took one off a window that stayed, and the item it had made was never freed).
-TEST_F(LayerEditing, AStoredWindowOffTheOutputsIsLeftOutOfTheRebuiltCanvasAndCountsNothing)
+// A stored window that lies on no output when the canvas is rebuilt is drawn as the device
+// holds it and counted: the build takes nothing off the devices unasked.
+TEST_F(LayerEditing, AStoredWindowOffTheOutputsIsDrawnAsHeldByTheRebuiltCanvasWhichWritesNothing)
 {
     capabilities({{kGeneric, {{"AnyPositionWindow", "false"}}}});
     const StateModel::InputPropertyData input = plainInput();
@@ -1687,10 +1686,11 @@ TEST_F(LayerEditing, AStoredWindowOffTheOutputsIsLeftOutOfTheRebuiltCanvasAndCou
     scene.refreshData();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    ASSERT_EQ(manager->getItemListByType(65539).size(), 1u);
-    EXPECT_EQ(manager->getWindowItemCount(device), 1) << "before: 0";
-    EXPECT_FALSE(storedWindow(scene, device, 1).getSwitch()) << "the devices drop it";
-    EXPECT_TRUE(writes().contains("(28, 0)"));
+    // The device holds it: a build draws it, and closes or writes nothing on its own.
+    ASSERT_EQ(manager->getItemListByType(65539).size(), 2u);
+    EXPECT_EQ(manager->getWindowItemCount(device), 2);
+    EXPECT_TRUE(storedWindow(scene, device, 1).getSwitch()) << "its record stays";
+    EXPECT_TRUE(writes().isEmpty()) << writes().join(' ').toStdString();
 }
 
 // On a spliced pair whose windows follow the screen size, the second device starts at

@@ -103,11 +103,10 @@ void WindowItemManager::checkBuiltWindowsFit()
     for (WindowItem *item : built) {
         if (!item || std::find(windows.begin(), windows.end(), item) == windows.end())
             continue;
+        // Shown as the devices hold it, on its outputs, partly off them or on none (the
+        // outputs changed under it): a build writes nothing the operator did not ask for,
+        // and a window it closed on its own would be one the devices still show.
         m_placement.follow(item);
-        // Only the window on no output goes: one partly off its outputs is shown as the
-        // devices hold it, not cut on the canvas alone.
-        if (!item->liesOnItsDevices())
-            discardDroppedWindow(item);
     }
 }
 
