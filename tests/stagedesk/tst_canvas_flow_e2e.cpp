@@ -5491,6 +5491,19 @@ protected:
             {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
         };
     }
+    // The table is run in two parts, so each test stays short under the sanitizers: the
+    // edits that place, size and close windows, then those that go through the stack, the
+    // menus and the take.
+    static QList<Edit> part(QList<Edit> table, int which)
+    {
+        static const QStringList first{QStringLiteral("off"), QStringLiteral("across"), QStringLiteral("add"),
+                                       QStringLiteral("move"), QStringLiteral("resize"), QStringLiteral("close"),
+                                       QStringLiteral("closeall")};
+        table.erase(std::remove_if(table.begin(), table.end(),
+                                   [which](const Edit &e) { return first.contains(QLatin1String(e.name)) != (which == 0); }),
+                    table.end());
+        return table;
+    }
 
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
@@ -5501,6 +5514,7 @@ class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>
 {
 protected:
     QList<Member> members() const override { return {{chain.get(), device, QStringLiteral("Hall-1")}}; }
+    void runOneEdits(int which);
 };
 
 // Two YH3 2.0 read at start as a group, with the main window's status bar.
@@ -5511,39 +5525,78 @@ protected:
     {
         return {{chain.get(), device, QStringLiteral("YH3-1")}, {second.get(), secondDevice, QStringLiteral("YH3-2")}};
     }
+    void runPairEdits(int refusingMember, int which);
 };
 
 } // namespace
 
 // Every window edit the device refuses is named, taken back on the canvas, in the records
 // and on the undo stack, and never reaches the device with a later write.
-TEST_F(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+void RefusedEditsOneFlow::runOneEdits(int which)
 {
     REQUIRE_X_SERVER();
     showWindow();
     ASSERT_TRUE(startSync()) << "the start sync ends";
     waitUntilQuiet();
     const QRectF area = areaOf(device);
-    runEdits(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
+    runEdits(part(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)), which),
              members().first(), area.topLeft() + QPointF(900, 500));
 }
 
-// On a spliced pair, each window edit on the member that refuses it; and a window dragged
-// from the other member onto it, which the member it leaves takes and the one it enters
-// refuses: each member keeps what it holds, and the canvas shows each.
-TEST_F(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_F(RefusedEditsOneFlow, AWindowPlacedSizedOrClosedTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
 {
-    for (const Member &refusing : members()) {
-        const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
-        const QPointF on = shownAt(refusing.device), from = shownAt(other);
-        QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40),
-                                  from + QPointF(200, 150),
-                                  onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
-        // A paste lands where the first member's screens start: the second member hears none.
-        if (refusing.device != device)
-            table.erase(std::remove_if(table.begin(), table.end(),
-                                       [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
-                        table.end());
-        runEdits(table, refusing, on + QPointF(900, 500));
-    }
+    runOneEdits(0);
+}
+
+TEST_F(RefusedEditsOneFlow, AStepPasteMenuOrTakeTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+{
+    runOneEdits(1);
+}
+
+// On a spliced pair, each window edit on the member that refuses it; a window dragged from
+// the other member onto it, which the member it leaves takes and the one it enters refuses;
+// and one dragged off it onto the other member, which the member it leaves refuses: each
+// member keeps what it holds, and the canvas shows each.
+void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
+{
+    // Both programs start from what the preview took, as a row's take compares with them.
+    click(centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
+    quiet();
+    const Member refusing = members().at(refusingMember);
+    const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
+    const QPointF on = shownAt(refusing.device), from = shownAt(other);
+    const QPoint acrossBy = onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150));
+    QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40), from + QPointF(200, 150),
+                              acrossBy);
+    // The window write to the member left and the crop write to the member entered are one
+    // edit: the refusal of the member left must be heard.
+    table.prepend(Edit{"off", [this, on] { return drop(on + QPointF(200, 150)); },
+                       [this, acrossBy] { dragOnCanvas(shown().first(), -acrossBy); }});
+    // A paste lands where the first member's screens start: the second member hears none.
+    if (refusing.device != device)
+        table.erase(std::remove_if(table.begin(), table.end(),
+                                   [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
+                    table.end());
+    runEdits(part(table, which), refusing, on + QPointF(900, 500));
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowPlacedSizedOrClosedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(0, 0);
+}
+
+TEST_F(RefusedEditsPairFlow, AStepPasteMenuOrTakeTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(0, 1);
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowPlacedSizedOrClosedTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(1, 0);
+}
+
+TEST_F(RefusedEditsPairFlow, AStepMenuOrTakeTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(1, 1);
 }

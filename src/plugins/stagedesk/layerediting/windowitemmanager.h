@@ -626,13 +626,20 @@ private:
     // A window write of the open edit: it goes out once the edit ends. False when there
     // is no open edit (the caller sends it).
     bool queueWindowWrite(const QList<StateModel::DeviceBaseInfo> &devices, int subCmd);
+    // A write of another kind in the open edit: it goes out in its place among the edit's
+    // writes once the edit ends. False when there is no open edit.
+    bool queueEditWrite(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);
     void flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit);
     void onWindowWriteResult(bool ok, const QList<StateModel::st_ResultData> &results);
-    void settleWindowWrite(bool timedOut);
+    // Every answer is in: the write is settled from the event loop, outside every edit.
+    void postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit);
+    void settleWindowWrite();
+    // The scene record a device's held records go back into; none where the records were
+    // made anew since the edit began.
+    StateModel::DeviceScenesData *heldScene(const WindowEditRecord &edit, StateModel::DeviceBaseInfo device);
+    static bool recordsRebuilt(const WindowEditRecord &edit);
+    void restoreHeld(const WindowEditRecord &edit, const StateModel::DeviceBaseInfo &device);
     void settleEdit(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused, bool timedOut);
-    // A write of another kind in the open edit: the window write queued before it goes
-    // out first, so the devices hear both in the order made.
-    void flushQueuedWindowWrite();
     // Puts the canvas, the records and the undo stack back where the devices refused.
     void takeBackRefused(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused);
     void restoreWindowItems(const WindowEditRecord &edit);
@@ -647,7 +654,8 @@ private:
     std::shared_ptr<WindowEditRecord> m_openEdit;
     std::shared_ptr<WindowEditRecord> m_windowWrite;
     QMetaObject::Connection m_windowWriteConnection;
-    int m_windowWriteGeneration = 0;
+    // Answers came in while an edit ran: settled once the outermost edit ends.
+    bool m_settleAfterEdit = false;
     // Centre panel: the shell's wait after a layer switch, the first generation's text editor
     void waitForLayerSwitch(const QString &text);
     void openTextPictureEditor();
