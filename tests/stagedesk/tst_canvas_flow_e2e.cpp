@@ -5342,6 +5342,31 @@ protected:
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner + by);
     }
     void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
+    // A click on a button of the window's title bar, the pointer resting on it first.
+    void clickTitleButton(WindowItem *window, QRectF button)
+    {
+        QWidget *canvas = this->pvwCanvas();
+        const QPoint at = this->onCanvas(window->mapToScene(button.center()));
+        QMouseEvent hover(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(canvas, &hover);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    }
+    // The state of each window's full screen and pixel-to-pixel title buttons.
+    QStringList titleStates() const
+    {
+        QStringList out;
+        for (WindowItem *w : shown())
+            out << QStringLiteral("%1,%2 %3x%4 full screen %5, pixel to pixel %6")
+                       .arg(w->scenePos().x()).arg(w->scenePos().y()).arg(w->getwidth()).arg(w->getheight())
+                       .arg(w->getFullScreenRefresh()).arg(w->getPTPRefresh());
+        return out;
+    }
+    int selectedWindows() const
+    {
+        const QList<WindowItem *> all = shown();
+        return int(std::count_if(all.cbegin(), all.cend(), [](WindowItem *w) { return w->isSelected(); }));
+    }
     QUndoStack *stack() const { return windows()->undoStack(); }
     // Every window closed, with every device taking it.
     bool clearAll()
@@ -5378,6 +5403,7 @@ protected:
                 program.insert(m.name, drawnOn(m.device, programWindows()));
             }
             bar->messageLabel()->clear();
+            const QStringList statesBefore = titleStates();
             // The device refuses every write of the edit there, however many it makes.
             refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
             edit.act();
@@ -5410,6 +5436,10 @@ protected:
             } else {
                 EXPECT_EQ(stack()->count(), steps) << "the refused step leaves none";
                 EXPECT_EQ(stack()->index(), index);
+                EXPECT_EQ(titleStates().join(QStringLiteral("; ")).toStdString(),
+                          statesBefore.join(QStringLiteral("; ")).toStdString())
+                    << "the title buttons as before";
+                EXPECT_LE(selectedWindows(), 1) << "a window put back comes with no other one selected along";
             }
             this->shoot(QStringLiteral("refused-%1-%2").arg(QLatin1String(edit.name), refusing.name));
             // The next write the device takes carries nothing it refused.
@@ -5447,6 +5477,13 @@ protected:
             {"add", [] { return true; }, [this, first] { drop(first); }},
             {"move", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }},
             {"resize", one, [this] { resize(shown().first(), QPoint(-80, -50)); }},
+            {"fullscreen", one,
+             [this] {
+                 WindowItem *w = shown().first();
+                 EXPECT_FALSE(w->fullScreenRect().isEmpty()) << "the title bar offers it";
+                 clickTitleButton(w, w->fullScreenRect());
+             }},
+            {"x", two, [this] { clickTitleButton(shown().first(), shown().first()->closeWindowRect()); }},
             {"close", one, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("CloseCurrentWindow")})) << "the menu offers it"; }},
             {"closeall", two, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("CloseAllWindow")})) << "the menu offers it"; }},
             {"paste",
@@ -5497,8 +5534,8 @@ protected:
     static QList<Edit> part(QList<Edit> table, int which)
     {
         static const QStringList first{QStringLiteral("off"), QStringLiteral("across"), QStringLiteral("add"),
-                                       QStringLiteral("move"), QStringLiteral("resize"), QStringLiteral("close"),
-                                       QStringLiteral("closeall")};
+                                       QStringLiteral("move"), QStringLiteral("resize"), QStringLiteral("fullscreen"),
+                                       QStringLiteral("x"), QStringLiteral("close"), QStringLiteral("closeall")};
         table.erase(std::remove_if(table.begin(), table.end(),
                                    [which](const Edit &e) { return first.contains(QLatin1String(e.name)) != (which == 0); }),
                     table.end());
@@ -5573,6 +5610,14 @@ void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
     // edit: the refusal of the member left must be heard.
     table.prepend(Edit{"off", [this, on] { return drop(on + QPointF(200, 150)); },
                        [this, acrossBy] { dragOnCanvas(shown().first(), -acrossBy); }});
+    // The title bar of a group's window offers no full screen, and its buttons are the one
+    // device's rows.
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [](const Edit &e) {
+                                   return QLatin1String(e.name) == QLatin1String("fullscreen")
+                                          || QLatin1String(e.name) == QLatin1String("x");
+                               }),
+                table.end());
     // A paste lands where the first member's screens start: the second member hears none.
     if (refusing.device != device)
         table.erase(std::remove_if(table.begin(), table.end(),

@@ -52,6 +52,12 @@ struct WindowItemManager::WindowEditRecord
         StateModel::WindowImageQualityData quality;
         int stacking = 0;
         bool cloned = false;
+        // What the canvas shows of it beyond the records: its selection and the state of its
+        // full screen and pixel-to-pixel buttons, with the place they return it to.
+        bool selected = false;
+        bool fullScreen = false;
+        bool pixelToPixel = false;
+        QRect beforeMaximised;
     };
     // An undo stack move the edit made, taken back in reverse order.
     struct StackMove
@@ -185,6 +191,10 @@ void WindowItemManager::beginWindowEdit()
         held.quality = *model->getWindowImageQualityData();
         held.stacking = window->getPriorityNum();
         held.cloned = model->getWindowCloneEnable();
+        held.selected = window->isSelected();
+        held.fullScreen = window->getFullScreenRefresh();
+        held.pixelToPixel = window->getPTPRefresh();
+        held.beforeMaximised = window->getBeforeRect();
         edit->windows.append(held);
     }
     edit->counts = m_windowCountMap;
@@ -651,8 +661,15 @@ void WindowItemManager::restoreWindowItems(const WindowEditRecord &edit)
         }
         if (isSupportAnyPositionWindow())
             window->updateValidReginPoly();
+        window->setFullScreenRefresh(held.fullScreen);
+        window->setPTPRefresh(held.pixelToPixel);
+        window->setBeforeRect(held.beforeMaximised);
         window->update();
     }
+    // The selection as it was: a window put back comes with no other one selected along.
+    for (const WindowEditRecord::Window &held : edit.windows)
+        if (held.item)
+            held.item->setSelected(held.selected);
     if (spliced)
         compactWindowStacking();
     // A clone is drawn over its window's place and size as they are back.
