@@ -94,6 +94,7 @@ enum Answer {
     SendFails,      // the send itself fails at once: no device of it takes the write
     AfterAReread,   // the scene records are freed and read anew from the devices, and the
                     // canvases built again, before the answer comes
+    AfterTheDeadline, // every device is silent until the deadline passed, then answers
     AnswerKinds
 };
 
@@ -228,6 +229,8 @@ public:
             x = w->scenePos().x() + 2000;
             return true;
         });
+        // A short deadline, for the answers that come after it.
+        WindowItemManager::windowWriteWaitMs = kDeadlineMs;
         m_scene->setCurMode(1);
         m_scene->refreshData();
         m_scene->setSceneStatus(1, true, false);
@@ -241,6 +244,7 @@ public:
     }
     ~World()
     {
+        WindowItemManager::windowWriteWaitMs = m_waitMs;
         m_pgm.reset();
         m_scene.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -485,9 +489,12 @@ public:
     // device refuses it, the others take it. What each device took is what it holds.
     std::string answer(const Step &s)
     {
-        // What the canvas does once the edit's code has returned.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What the canvas does once the edit's code has returned: the settling of a window
+        // write it awaits (the devices take part in the runs with refusals only).
+        if (m_refusals) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         QList<DeviceBaseInfo> written, windowsWritten;
         for (const auto &call : m_sink.calls)
             if (call.kind == QLatin1String("write"))
@@ -510,6 +517,51 @@ public:
         }
         if (awaited && inSend)
             return "a window write answered inside its send still waits";
+        if (awaited && s.how == AfterTheDeadline) {
+            // Silent until the deadline: every device written counts as refusing and holds what
+            // it held. Then each answers; one that takes the write holds what was sent it, until
+            // the canvas writes it again.
+            const QMap<DeviceBaseInfo, QStringList> sent = openRecords();
+            QElapsedTimer waited;
+            waited.start();
+            while ((m_scene->getWindowItemManger()->isWindowWriteAwaited()
+                    || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
+                   && waited.elapsed() < 5000) {
+                QTest::qWait(kDeadlineMs / 4);
+                QCoreApplication::sendPostedEvents();
+            }
+            if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
+                return "a window write still waits long after its deadline";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const int after = m_sink.calls.size();
+            bool resent = false;
+            for (int i = after; i < m_sink.calls.size(); ++i)
+                resent = resent || int(m_sink.calls.at(i).devices.first().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW);
+            QList<StateModel::st_ResultData> results;
+            for (const DeviceBaseInfo &d : windowsWritten) {
+                StateModel::st_ResultData entry;
+                entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
+                entry.operationType = 1;
+                entry.success = !refuses(s, d);
+                entry.device = d;
+                results.append(entry);
+            }
+            // The devices answer this write only while no later one went out.
+            if (!resent) {
+                StateModel::ResultModel::getInstance()->on_notifyResult(true, results);
+                QCoreApplication::sendPostedEvents();
+                for (const StateModel::st_ResultData &entry : results)
+                    if (entry.success)
+                        m_acknowledged.insert(entry.device, sent.value(entry.device));
+            }
+            const QMap<DeviceBaseInfo, QStringList> now = openRecords();
+            for (int i = after; i < m_sink.calls.size(); ++i)
+                if (m_sink.calls.at(i).kind == QLatin1String("write"))
+                    for (const DeviceBaseInfo &d : m_sink.calls.at(i).devices.keys())
+                        m_acknowledged.insert(d, now.value(d));
+            ++tally().refused;
+            return {};
+        }
         // What the canvas writes after the records were read anew (a settling of the windows
         // it built) is a later write the devices take.
         int later = -1;
@@ -1461,6 +1513,8 @@ public:
     QMap<DeviceBaseInfo, QStringList> m_beforeClones;
     QMap<DeviceBaseInfo, QStringList> m_beforeLayers;
     Scenes m_stepStart;
+    static constexpr int kDeadlineMs = 40;
+    const int m_waitMs = WindowItemManager::windowWriteWaitMs;
 };
 
 struct Outcome

@@ -634,6 +634,11 @@ private:
     // Every answer is in: the write is settled from the event loop, outside every edit.
     void postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit);
     void settleWindowWrite();
+    // After a deadline: the devices that were silent, whose answer may still come.
+    void onLateWindowWriteAnswer(bool ok, const QList<StateModel::st_ResultData> &results);
+    void stopAwaitingLateAnswers();
+    QList<StateModel::DeviceBaseInfo> m_lateAnswerers;
+    QMetaObject::Connection m_lateConnection;
     // The scene record a device's held records go back into; none where the records were
     // made anew since the edit began.
     StateModel::DeviceScenesData *heldScene(const WindowEditRecord &edit, StateModel::DeviceBaseInfo device);

@@ -322,6 +322,8 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
     QList<DeviceBaseInfo> devices = edit->writes.keys();
     int sub = mergedSub(edit->writes);
     edit->writes.clear();
+    // The devices' controller drops the answers of an earlier write once this one goes out.
+    stopAwaitingLateAnswers();
     if (m_windowWrite && m_windowWrite != edit) {
         // A newer write drops the answers still due to the earlier one: the devices that
         // have not answered are written again with it, the whole table they are to hold.
@@ -477,6 +479,49 @@ void WindowItemManager::settleWindowWrite()
             refused.append(device);
     if (!refused.isEmpty())
         settleEdit(*edit, refused, timedOut);
+    if (!timedOut)
+        return;
+    // A device silent until the deadline may still answer: one that took the write late is
+    // given what its records hold again, which the canvas shows.
+    for (const DeviceBaseInfo &device : qAsConst(edit->written))
+        if (!edit->answered.contains(device) && live(device) && !m_lateAnswerers.contains(device))
+            m_lateAnswerers.append(device);
+    if (!m_lateAnswerers.isEmpty() && !m_lateConnection)
+        m_lateConnection = connect(StateModel::ResultModel::getInstance(),
+                                   &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                                   &WindowItemManager::onLateWindowWriteAnswer);
+}
+
+void WindowItemManager::stopAwaitingLateAnswers()
+{
+    m_lateAnswerers.clear();
+    disconnect(m_lateConnection);
+    m_lateConnection = {};
+}
+
+void WindowItemManager::onLateWindowWriteAnswer(bool, const QList<StateModel::st_ResultData> &results)
+{
+    QList<DeviceBaseInfo> tookLate;
+    for (const StateModel::st_ResultData &entry : results) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW || entry.operationType != CommonType::SYSMDL_OPERATE_WRITE)
+            continue;
+        const int at = m_lateAnswerers.indexOf(entry.device);
+        if (at < 0)
+            continue;
+        m_lateAnswerers.removeAt(at);
+        if (entry.success)
+            tookLate.append(entry.device);
+    }
+    if (m_lateAnswerers.isEmpty())
+        stopAwaitingLateAnswers();
+    if (tookLate.isEmpty())
+        return;
+    qWarning().noquote() << QStringLiteral("WindowItemManager: %1 devices took a window write after its deadline; "
+                                           "they are written what the canvas shows")
+                                .arg(tookLate.size());
+    stopAwaitingLateAnswers();
+    SendWriteMsgToController::sendWriteMsgToController(
+        tookLate, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
 }
 
 void WindowItemManager::settleEdit(WindowEditRecord &edit, const QList<DeviceBaseInfo> &refused, bool timedOut)
