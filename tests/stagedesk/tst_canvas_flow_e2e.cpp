@@ -5528,16 +5528,22 @@ protected:
             {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
         };
     }
-    // The table is run in two parts, so each test stays short under the sanitizers: the
-    // edits that place, size and close windows, then those that go through the stack, the
-    // menus and the take.
+    // The table is run in three parts, so each test stays short under the sanitizers: the
+    // edits that place windows, those that size and close them, then those that go through
+    // the stack, the menus and the take.
     static QList<Edit> part(QList<Edit> table, int which)
     {
-        static const QStringList first{QStringLiteral("off"), QStringLiteral("across"), QStringLiteral("add"),
-                                       QStringLiteral("move"), QStringLiteral("resize"), QStringLiteral("fullscreen"),
-                                       QStringLiteral("x"), QStringLiteral("close"), QStringLiteral("closeall")};
-        table.erase(std::remove_if(table.begin(), table.end(),
-                                   [which](const Edit &e) { return first.contains(QLatin1String(e.name)) != (which == 0); }),
+        static const QList<QStringList> parts{
+            {QStringLiteral("off"), QStringLiteral("across"), QStringLiteral("add"), QStringLiteral("move")},
+            {QStringLiteral("resize"), QStringLiteral("fullscreen"), QStringLiteral("x"), QStringLiteral("close"),
+             QStringLiteral("closeall")}};
+        const auto partOf = [](const Edit &e) {
+            for (int i = 0; i < parts.size(); ++i)
+                if (parts.at(i).contains(QLatin1String(e.name)))
+                    return i;
+            return int(parts.size());
+        };
+        table.erase(std::remove_if(table.begin(), table.end(), [&](const Edit &e) { return partOf(e) != which; }),
                     table.end());
         return table;
     }
@@ -5580,14 +5586,19 @@ void RefusedEditsOneFlow::runOneEdits(int which)
              members().first(), area.topLeft() + QPointF(900, 500));
 }
 
-TEST_F(RefusedEditsOneFlow, AWindowPlacedSizedOrClosedTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+TEST_F(RefusedEditsOneFlow, AWindowPlacedOrMovedTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
 {
     runOneEdits(0);
 }
 
-TEST_F(RefusedEditsOneFlow, AStepPasteMenuOrTakeTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+TEST_F(RefusedEditsOneFlow, AWindowSizedOrClosedTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
 {
     runOneEdits(1);
+}
+
+TEST_F(RefusedEditsOneFlow, AStepPasteMenuOrTakeTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+{
+    runOneEdits(2);
 }
 
 // On a spliced pair, each window edit on the member that refuses it; a window dragged from
@@ -5626,22 +5637,32 @@ void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
     runEdits(part(table, which), refusing, on + QPointF(900, 500));
 }
 
-TEST_F(RefusedEditsPairFlow, AWindowPlacedSizedOrClosedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(0, 0);
 }
 
-TEST_F(RefusedEditsPairFlow, AStepPasteMenuOrTakeTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_F(RefusedEditsPairFlow, AWindowSizedOrClosedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(0, 1);
 }
 
-TEST_F(RefusedEditsPairFlow, AWindowPlacedSizedOrClosedTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_F(RefusedEditsPairFlow, AStepPasteMenuOrTakeTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(0, 2);
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(1, 0);
 }
 
-TEST_F(RefusedEditsPairFlow, AStepMenuOrTakeTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_F(RefusedEditsPairFlow, AWindowSizedOrClosedTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(1, 1);
+}
+
+TEST_F(RefusedEditsPairFlow, AStepMenuOrTakeTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(1, 2);
 }
