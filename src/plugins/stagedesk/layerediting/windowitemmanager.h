@@ -66,9 +66,10 @@ public:
 
     // One operator edit of the windows, held open while it runs (a drop, a drag's end, a
     // close, an undo, ...): what the windows and each device's records were before it is
-    // kept, its window writes leave as one write when the outermost scope ends, and each
-    // device's answer is awaited. A device that refuses is named in the status line and
-    // gets back what it holds: its records, the canvas and the undo stack.
+    // kept, its writes leave in the order made when the outermost scope ends (the window
+    // write once per device), and each device's answer is awaited and handled outside every
+    // edit. A device that refuses is named in the status line and gets back what it holds:
+    // its records, the canvas and the undo stack.
     class STAGEDESK_EXPORT EditScope
     {
     public:
