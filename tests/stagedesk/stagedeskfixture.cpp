@@ -10,6 +10,8 @@ namespace StageDeskTest {
 bool RecordingSink::write(const CommandMap &devices)
 {
     calls.append({QStringLiteral("write"), devices, {}});
+    if (onWrite)
+        return onWrite(devices);
     return answer;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <sendwritemsgtocontroller.h>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,8 @@ public:
     bool answer = true;
     // Set: each write is answered in that many batches, by the test (else the controller's count).
     int batches = -1;
+    // Set: what a write answers, after it was recorded (it may report results inside the send).
+    std::function<bool(const CommandMap &)> onWrite;
 };
 
 StateModel::DeviceBaseInfo makeDevice(const QString &port, int model = 20001, double version = 1.0,

@@ -5937,6 +5937,31 @@ protected:
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner + by);
     }
     void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
+    // A click on a button of the window's title bar, the pointer resting on it first.
+    void clickTitleButton(WindowItem *window, QRectF button)
+    {
+        QWidget *canvas = this->pvwCanvas();
+        const QPoint at = this->onCanvas(window->mapToScene(button.center()));
+        QMouseEvent hover(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(canvas, &hover);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    }
+    // The state of each window's full screen and pixel-to-pixel title buttons.
+    QStringList titleStates() const
+    {
+        QStringList out;
+        for (WindowItem *w : shown())
+            out << QStringLiteral("%1,%2 %3x%4 full screen %5, pixel to pixel %6")
+                       .arg(w->scenePos().x()).arg(w->scenePos().y()).arg(w->getwidth()).arg(w->getheight())
+                       .arg(w->getFullScreenRefresh()).arg(w->getPTPRefresh());
+        return out;
+    }
+    int selectedWindows() const
+    {
+        const QList<WindowItem *> all = shown();
+        return int(std::count_if(all.cbegin(), all.cend(), [](WindowItem *w) { return w->isSelected(); }));
+    }
     QUndoStack *stack() const { return windows()->undoStack(); }
     // Every window closed, with every device taking it.
     bool clearAll()
@@ -5973,6 +5998,7 @@ protected:
                 program.insert(m.name, drawnOn(m.device, programWindows()));
             }
             bar->messageLabel()->clear();
+            const QStringList statesBefore = titleStates();
             // The device refuses every write of the edit there, however many it makes.
             refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
             edit.act();
@@ -6005,6 +6031,10 @@ protected:
             } else {
                 EXPECT_EQ(stack()->count(), steps) << "the refused step leaves none";
                 EXPECT_EQ(stack()->index(), index);
+                EXPECT_EQ(titleStates().join(QStringLiteral("; ")).toStdString(),
+                          statesBefore.join(QStringLiteral("; ")).toStdString())
+                    << "the title buttons as before";
+                EXPECT_LE(selectedWindows(), 1) << "a window put back comes with no other one selected along";
             }
             this->shoot(QStringLiteral("refused-%1-%2").arg(QLatin1String(edit.name), refusing.name));
             // The next write the device takes carries nothing it refused.
@@ -6042,6 +6072,13 @@ protected:
             {"add", [] { return true; }, [this, first] { drop(first); }},
             {"move", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }},
             {"resize", one, [this] { resize(shown().first(), QPoint(-80, -50)); }},
+            {"fullscreen", one,
+             [this] {
+                 WindowItem *w = shown().first();
+                 EXPECT_FALSE(w->fullScreenRect().isEmpty()) << "the title bar offers it";
+                 clickTitleButton(w, w->fullScreenRect());
+             }},
+            {"x", two, [this] { clickTitleButton(shown().first(), shown().first()->closeWindowRect()); }},
             {"close", one, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("CloseCurrentWindow")})) << "the menu offers it"; }},
             {"closeall", two, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("CloseAllWindow")})) << "the menu offers it"; }},
             {"paste",
@@ -6086,15 +6123,24 @@ protected:
             {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
         };
     }
-
-    // Every `shares`-th edit of the table from the `share`-th: a case runs one share, as the
-    // whole table in one case outlasts its time-out under a sanitizer on a busy machine.
-    static QList<Edit> shareOf(const QList<Edit> &table, int share, int shares)
+    // The table is run in three parts, so each test stays short under the sanitizers: the
+    // edits that place windows, those that size and close them, then those that go through
+    // the stack, the menus and the take.
+    static QList<Edit> part(QList<Edit> table, int which)
     {
-        QList<Edit> out;
-        for (int i = share; i < table.size(); i += shares)
-            out << table.at(i);
-        return out;
+        static const QList<QStringList> parts{
+            {QStringLiteral("off"), QStringLiteral("across"), QStringLiteral("add"), QStringLiteral("move")},
+            {QStringLiteral("resize"), QStringLiteral("fullscreen"), QStringLiteral("x"), QStringLiteral("close"),
+             QStringLiteral("closeall")}};
+        const auto partOf = [](const Edit &e) {
+            for (int i = 0; i < parts.size(); ++i)
+                if (parts.at(i).contains(QLatin1String(e.name)))
+                    return i;
+            return int(parts.size());
+        };
+        table.erase(std::remove_if(table.begin(), table.end(), [&](const Edit &e) { return partOf(e) != which; }),
+                    table.end());
+        return table;
     }
 
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
@@ -6102,67 +6148,118 @@ protected:
 };
 
 // One YH3 2.0, the demo model, with the main window's status bar; each case runs one
-// share of the table's edits.
-class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>, public ::testing::WithParamInterface<int>
+// part of the table's edits.
+class RefusedEditsOneFlow : public RefusedWindowEdits<DemoOsdFlow>
 {
-public:
-    static constexpr int kShares = 3;
-
 protected:
     QList<Member> members() const override { return {{chain.get(), device, QStringLiteral("Hall-1")}}; }
+    void runOneEdits(int which);
 };
 
 // Two YH3 2.0 read at start as a group, with the main window's status bar; each case runs
-// one share of the table's edits for each member in turn.
-class RefusedEditsPairFlow : public RefusedWindowEdits<SplicedGroupFlow>, public ::testing::WithParamInterface<int>
+// one part of the table's edits with one member refusing.
+class RefusedEditsPairFlow : public RefusedWindowEdits<SplicedGroupFlow>
 {
-public:
-    static constexpr int kShares = 6;
-
 protected:
     QList<Member> members() const override
     {
         return {{chain.get(), device, QStringLiteral("YH3-1")}, {second.get(), secondDevice, QStringLiteral("YH3-2")}};
     }
+    void runPairEdits(int refusingMember, int which);
 };
 
 } // namespace
 
 // Every window edit the device refuses is named, taken back on the canvas, in the records
 // and on the undo stack, and never reaches the device with a later write.
-TEST_P(RefusedEditsOneFlow, AWindowEditTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+void RefusedEditsOneFlow::runOneEdits(int which)
 {
     REQUIRE_X_SERVER();
     showWindow();
     ASSERT_TRUE(startSync()) << "the start sync ends";
     waitUntilQuiet();
     const QRectF area = areaOf(device);
-    runEdits(shareOf(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)),
-                     GetParam(), kShares),
+    runEdits(part(edits(area.topLeft() + QPointF(200, 150), area.topLeft() + QPointF(500, 300), QPoint(60, 40)), which),
              members().first(), area.topLeft() + QPointF(900, 500));
 }
-INSTANTIATE_TEST_SUITE_P(Shares, RefusedEditsOneFlow, ::testing::Range(0, RefusedEditsOneFlow::kShares),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Share" + std::to_string(info.param + 1); });
 
-// On a spliced pair, each window edit on the member that refuses it; and a window dragged
-// from the other member onto it, which the member it leaves takes and the one it enters
-// refuses: each member keeps what it holds, and the canvas shows each.
-TEST_P(RefusedEditsPairFlow, AWindowEditOneMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+TEST_F(RefusedEditsOneFlow, AWindowPlacedOrMovedTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
 {
-    for (const Member &refusing : members()) {
-        const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
-        const QPointF on = shownAt(refusing.device), from = shownAt(other);
-        QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40),
-                                  from + QPointF(200, 150),
-                                  onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
-        table = shareOf(table, GetParam(), kShares);
-        // A paste lands where the first member's screens start: the second member hears none.
-        if (refusing.device != device)
-            table.erase(std::remove_if(table.begin(), table.end(),
-                                       [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
-                        table.end());
-        runEdits(table, refusing, on + QPointF(900, 500));
-    }
+    runOneEdits(0);
 }
-INSTANTIATE_TEST_SUITE_P(Shares, RefusedEditsPairFlow, ::testing::Range(0, RefusedEditsPairFlow::kShares),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Share" + std::to_string(info.param + 1); });
+
+TEST_F(RefusedEditsOneFlow, AWindowSizedOrClosedTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+{
+    runOneEdits(1);
+}
+
+TEST_F(RefusedEditsOneFlow, AStepPasteMenuOrTakeTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
+{
+    runOneEdits(2);
+}
+
+// On a spliced pair, each window edit on the member that refuses it; a window dragged from
+// the other member onto it, which the member it leaves takes and the one it enters refuses;
+// and one dragged off it onto the other member, which the member it leaves refuses: each
+// member keeps what it holds, and the canvas shows each.
+void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
+{
+    // Both programs start from what the preview took, as a row's take compares with them.
+    click(centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
+    quiet();
+    const Member refusing = members().at(refusingMember);
+    const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
+    const QPointF on = shownAt(refusing.device), from = shownAt(other);
+    const QPoint acrossBy = onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150));
+    QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40), from + QPointF(200, 150),
+                              acrossBy);
+    // The window write to the member left and the crop write to the member entered are one
+    // edit: the refusal of the member left must be heard.
+    table.prepend(Edit{"off", [this, on] { return drop(on + QPointF(200, 150)); },
+                       [this, acrossBy] { dragOnCanvas(shown().first(), -acrossBy); }});
+    // The title bar of a group's window offers no full screen, and its buttons are the one
+    // device's rows.
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [](const Edit &e) {
+                                   return QLatin1String(e.name) == QLatin1String("fullscreen")
+                                          || QLatin1String(e.name) == QLatin1String("x");
+                               }),
+                table.end());
+    // A paste lands where the first member's screens start: the second member hears none.
+    if (refusing.device != device)
+        table.erase(std::remove_if(table.begin(), table.end(),
+                                   [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
+                    table.end());
+    runEdits(part(table, which), refusing, on + QPointF(900, 500));
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(0, 0);
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowSizedOrClosedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(0, 1);
+}
+
+TEST_F(RefusedEditsPairFlow, AStepPasteMenuOrTakeTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(0, 2);
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(1, 0);
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowSizedOrClosedTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(1, 1);
+}
+
+TEST_F(RefusedEditsPairFlow, AStepMenuOrTakeTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runPairEdits(1, 2);
+}

@@ -15,7 +15,8 @@
 // outputs' height between 1080 and 720),
 // F a factory reset. The devices take (their program scenes are their own), in the
 // protocol 1.0 or 2.0 set-up. In the runs with refusals a step may carry a sixth field: the
-// device (from 1; past the last one, every device) that refuses the step's window write.
+// device (from 1; past the last one, every device) that refuses the step's window write, and
+// a seventh: how the answer comes (see Answer).
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
 
@@ -83,6 +84,18 @@ struct Step
     char op = 0;
     int a = 0, b = 0, c = 0, d = 0;
     int refusing = 0; // 0: every device takes the step's window write
+    int how = 0;      // an Answer
+};
+
+// How the devices answer a step's window write.
+enum Answer {
+    AfterTheStep,   // once the edit's code has returned
+    InsideTheSend,  // reported from within the send, as by a controller that serves no such data
+    SendFails,      // the send itself fails at once: no device of it takes the write
+    AfterAReread,   // the scene records are freed and read anew from the devices, and the
+                    // canvases built again, before the answer comes
+    AfterTheDeadline, // every device is silent until the deadline passed, then answers
+    AnswerKinds
 };
 
 // The devices of a run: their protocol, and whether their windows stay on their screens
@@ -107,8 +120,10 @@ std::string scriptOf(const std::vector<Step> &steps)
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &s = steps[i];
         out << (i ? "; " : "") << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d;
-        if (s.refusing)
+        if (s.refusing || s.how)
             out << ' ' << s.refusing;
+        if (s.how)
+            out << ' ' << s.how;
     }
     return out.str();
 }
@@ -122,7 +137,7 @@ std::vector<Step> parseScript(const std::string &script)
         std::istringstream fields(part);
         Step s;
         if (fields >> s.op) {
-            fields >> s.a >> s.b >> s.c >> s.d >> s.refusing;
+            fields >> s.a >> s.b >> s.c >> s.d >> s.refusing >> s.how;
             steps.push_back(s);
         }
     }
@@ -214,6 +229,8 @@ public:
             x = w->scenePos().x() + 2000;
             return true;
         });
+        // A short deadline, for the answers that come after it.
+        WindowItemManager::windowWriteWaitMs = kDeadlineMs;
         m_scene->setCurMode(1);
         m_scene->refreshData();
         m_scene->setSceneStatus(1, true, false);
@@ -227,6 +244,7 @@ public:
     }
     ~World()
     {
+        WindowItemManager::windowWriteWaitMs = m_waitMs;
         m_pgm.reset();
         m_scene.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -238,8 +256,11 @@ public:
         m_before = storedTexts();
         m_beforeClones = storedClones();
         m_beforeLayers = storedLayers();
+        m_stepStart = sceneCopies();
         m_sink.calls.clear();
+        armSink(s);
         std::string wrong = act(s);
+        m_sink.onWrite = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (wrong.empty())
             wrong = answer(s);
@@ -387,10 +408,93 @@ public:
             out.insert(it.key(), it.value().filter(QStringLiteral(":on ")));
         return out;
     }
+    bool refuses(const Step &s, const DeviceBaseInfo &d) const
+    {
+        return s.refusing > m_group.size() || (s.refusing > 0 && m_group.at((s.refusing - 1) % m_group.size()) == d);
+    }
+    // Window writes answered inside the send, or failing there, for the step's refusals.
+    void armSink(const Step &s)
+    {
+        if (!m_refusals || (s.how != InsideTheSend && s.how != SendFails))
+            return;
+        m_sink.onWrite = [this, s](const RecordingSink::CommandMap &devices) {
+            if (devices.isEmpty() || int(devices.first().masterCmd) != int(CommonType::SYSMDL_DATA_WINDOW))
+                return true;
+            if (s.how == SendFails)
+                return false;
+            QList<StateModel::st_ResultData> results;
+            bool all = true;
+            for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+                StateModel::st_ResultData entry;
+                entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
+                entry.operationType = 1;
+                entry.success = !refuses(s, it.key());
+                entry.device = it.key();
+                all = all && entry.success;
+                results.append(entry);
+            }
+            StateModel::ResultModel::getInstance()->on_notifyResult(all, results);
+            return true;
+        };
+    }
+    // Each device's scene records, by the place the scenes model keeps them.
+    using Scenes = QMap<QString, StateModel::DeviceScenesData>;
+    QList<QPair<QString, StateModel::DeviceScenesData *>> sceneSlots() const
+    {
+        auto *model = StateModel::ScenesDataModel::getInstance();
+        QList<QPair<QString, StateModel::DeviceScenesData *>> out;
+        for (const DeviceBaseInfo &d : m_group + m_gone)
+            for (CommonType::em_DEVICEMODEL mode : {CommonType::DEVICEMODEL_SPLICE, CommonType::DEVICEMODEL_NORMAL}) {
+                const QString at = d.getCommPortName() + QString::number(int(mode));
+                for (int n = 0; n < 4; ++n)
+                    out.append({at + QStringLiteral("pvw") + QString::number(n), model->getPVWDeviceScenesData(mode, d, n)});
+                out.append({at + QStringLiteral("pgm"), model->getPGMDeviceScenesData(mode, d)});
+                out.append({at + QStringLiteral("edit"), model->getEditPresetDataPtr(mode, d, PRESET_EDIT_PVW)});
+            }
+        return out;
+    }
+    Scenes sceneCopies() const
+    {
+        Scenes out;
+        for (const auto &slot : sceneSlots())
+            if (slot.second)
+                out.insert(slot.first, *slot.second);
+        return out;
+    }
+    // The scene records freed and read anew, as a reconnect or a full refresh builds them,
+    // and both canvases built again from them: a device that refuses the write still due
+    // holds what it held before the step, the others what the canvas wrote them.
+    void reread(const QList<DeviceBaseInfo> &refusing)
+    {
+        const Scenes now = sceneCopies();
+        auto *model = StateModel::ScenesDataModel::getInstance();
+        model->clearSceneData();
+        for (DeviceBaseInfo d : m_group + m_gone)
+            model->initSceneDataByXMLData(d, 4);
+        for (const auto &slot : sceneSlots()) {
+            if (!slot.second)
+                continue;
+            const bool held = std::any_of(refusing.cbegin(), refusing.cend(), [&slot](const DeviceBaseInfo &d) {
+                return slot.first.startsWith(d.getCommPortName() + QLatin1Char('0'))
+                       || slot.first.startsWith(d.getCommPortName() + QLatin1Char('1'));
+            });
+            const Scenes &from = held ? m_stepStart : now;
+            if (from.contains(slot.first))
+                *slot.second = from.value(slot.first);
+        }
+        rebuild();
+    }
+
     // The devices written answer the window write the canvases await: the step's refusing
     // device refuses it, the others take it. What each device took is what it holds.
     std::string answer(const Step &s)
     {
+        // What the canvas does once the edit's code has returned: the settling of a window
+        // write it awaits (the devices take part in the runs with refusals only).
+        if (m_refusals) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         QList<DeviceBaseInfo> written, windowsWritten;
         for (const auto &call : m_sink.calls)
             if (call.kind == QLatin1String("write"))
@@ -404,14 +508,68 @@ public:
                              || m_pgm->getWindowItemManger()->isWindowWriteAwaited();
         if (!m_refusals)
             return {};
+        const bool inSend = s.how == InsideTheSend || s.how == SendFails;
         QList<DeviceBaseInfo> refusing;
-        if (awaited && s.refusing > 0) {
-            if (s.refusing > m_group.size())
-                refusing = windowsWritten;
-            else if (windowsWritten.contains(m_group.at((s.refusing - 1) % m_group.size())))
-                refusing.append(m_group.at((s.refusing - 1) % m_group.size()));
+        if (awaited || inSend) {
+            for (const DeviceBaseInfo &d : windowsWritten)
+                if (s.how == SendFails || refuses(s, d))
+                    refusing.append(d);
         }
+        if (awaited && inSend)
+            return "a window write answered inside its send still waits";
+        if (awaited && s.how == AfterTheDeadline) {
+            // Silent until the deadline: every device written counts as refusing and holds what
+            // it held. Then each answers; one that takes the write holds what was sent it, until
+            // the canvas writes it again.
+            const QMap<DeviceBaseInfo, QStringList> sent = openRecords();
+            QElapsedTimer waited;
+            waited.start();
+            while ((m_scene->getWindowItemManger()->isWindowWriteAwaited()
+                    || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
+                   && waited.elapsed() < 5000) {
+                QTest::qWait(kDeadlineMs / 4);
+                QCoreApplication::sendPostedEvents();
+            }
+            if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
+                return "a window write still waits long after its deadline";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const int after = m_sink.calls.size();
+            bool resent = false;
+            for (int i = after; i < m_sink.calls.size(); ++i)
+                resent = resent || int(m_sink.calls.at(i).devices.first().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW);
+            QList<StateModel::st_ResultData> results;
+            for (const DeviceBaseInfo &d : windowsWritten) {
+                StateModel::st_ResultData entry;
+                entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
+                entry.operationType = 1;
+                entry.success = !refuses(s, d);
+                entry.device = d;
+                results.append(entry);
+            }
+            // The devices answer this write only while no later one went out.
+            if (!resent) {
+                StateModel::ResultModel::getInstance()->on_notifyResult(true, results);
+                QCoreApplication::sendPostedEvents();
+                for (const StateModel::st_ResultData &entry : results)
+                    if (entry.success)
+                        m_acknowledged.insert(entry.device, sent.value(entry.device));
+            }
+            const QMap<DeviceBaseInfo, QStringList> now = openRecords();
+            for (int i = after; i < m_sink.calls.size(); ++i)
+                if (m_sink.calls.at(i).kind == QLatin1String("write"))
+                    for (const DeviceBaseInfo &d : m_sink.calls.at(i).devices.keys())
+                        m_acknowledged.insert(d, now.value(d));
+            ++tally().refused;
+            return {};
+        }
+        // What the canvas writes after the records were read anew (a settling of the windows
+        // it built) is a later write the devices take.
+        int later = -1;
         if (awaited) {
+            if (s.how == AfterAReread) {
+                later = m_sink.calls.size();
+                reread(refusing);
+            }
             QList<StateModel::st_ResultData> results;
             for (const DeviceBaseInfo &d : windowsWritten) {
                 StateModel::st_ResultData entry;
@@ -422,6 +580,7 @@ public:
                 results.append(entry);
             }
             StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), results);
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                 return "a window write still waits after every device answered";
@@ -431,6 +590,10 @@ public:
         for (const DeviceBaseInfo &d : written)
             if (!refusing.contains(d))
                 m_acknowledged.insert(d, now.value(d));
+        for (int i = std::max(later, 0); later >= 0 && i < m_sink.calls.size(); ++i)
+            if (m_sink.calls.at(i).kind == QLatin1String("write"))
+                for (const DeviceBaseInfo &d : m_sink.calls.at(i).devices.keys())
+                    m_acknowledged.insert(d, now.value(d));
         if (!refusing.isEmpty())
             ++tally().refused;
         return {};
@@ -1386,6 +1549,9 @@ public:
     QMap<DeviceBaseInfo, QStringList> m_before;
     QMap<DeviceBaseInfo, QStringList> m_beforeClones;
     QMap<DeviceBaseInfo, QStringList> m_beforeLayers;
+    Scenes m_stepStart;
+    static constexpr int kDeadlineMs = 40;
+    const int m_waitMs = WindowItemManager::windowWriteWaitMs;
 };
 
 struct Outcome
@@ -1425,6 +1591,10 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, RunSetu
         // (a settling the program writes itself, at a rejoin or a rebuild, is not drawn).
         if (setup.refusals && any(0, 9) == 0 && std::string("amrcCfxskKuRUPMV").find(s.op) != std::string::npos)
             s.refusing = any(1, devices + 1);
+        // Some answers come inside the send, or the send fails there; some after the scene
+        // records were read anew.
+        if (setup.refusals && (s.refusing || any(0, 19) == 0))
+            s.how = any(0, AnswerKinds - 1);
         switch (s.op) {
         case 'a':
         case 'm':

@@ -1798,6 +1798,8 @@ TEST_F(LayerEditing, ARefusedSourceSwitchLeavesTheWindowOnItsOldSource)
         sink.answer = row.devicesTake;
         ASSERT_NO_FATAL_FAILURE(pick(QStringLiteral("DVI3")));
         sink.answer = true;
+        // The refusal inside the send is handled once the edit's code has returned.
+        QCoreApplication::sendPostedEvents();
 
         WindowModel *model = window->windowModel();
         EXPECT_EQ(model->getText(), held) << "the window keeps its name";

@@ -17,6 +17,7 @@
 #include <spinboxex.h>
 #include <stitchingwindow.h>
 
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QTest>
 
@@ -146,6 +147,13 @@ protected:
     void checkRow(WindowItem *window, Condition condition, const Edit &edit,
                   const QList<QPair<StateModel::DeviceBaseInfo, StateModel::DeviceScenesData>> &before)
     {
+        // What the canvas does once the edit's code has returned: a refusal inside the send too.
+        // A take-back tells of it by the canvas's selection change, on which the panel's
+        // container shows the selection again.
+        QSignalSpy selection(scene.get(), &QGraphicsScene::selectionChanged);
+        QCoreApplication::sendPostedEvents();
+        if (!selection.isEmpty())
+            selectItems({window});
         const QList<StateModel::DeviceBaseInfo> on = window->windowModel()->getDeviceBaseList();
         EXPECT_EQ(on.size(), condition == NeverRead ? 1 : 2) << "the window lies on the devices under it";
         EXPECT_TRUE(writes().contains(edit.key)) << writes().join(' ').toStdString();

@@ -66,9 +66,10 @@ public:
 
     // One operator edit of the windows, held open while it runs (a drop, a drag's end, a
     // close, an undo, ...): what the windows and each device's records were before it is
-    // kept, its window writes leave as one write when the outermost scope ends, and each
-    // device's answer is awaited. A device that refuses is named in the status line and
-    // gets back what it holds: its records, the canvas and the undo stack.
+    // kept, its writes leave in the order made when the outermost scope ends (the window
+    // write once per device), and each device's answer is awaited and handled outside every
+    // edit. A device that refuses is named in the status line and gets back what it holds:
+    // its records, the canvas and the undo stack.
     class STAGEDESK_EXPORT EditScope
     {
     public:
@@ -626,13 +627,25 @@ private:
     // A window write of the open edit: it goes out once the edit ends. False when there
     // is no open edit (the caller sends it).
     bool queueWindowWrite(const QList<StateModel::DeviceBaseInfo> &devices, int subCmd);
+    // A write of another kind in the open edit: it goes out in its place among the edit's
+    // writes once the edit ends. False when there is no open edit.
+    bool queueEditWrite(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);
     void flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit);
     void onWindowWriteResult(bool ok, const QList<StateModel::st_ResultData> &results);
-    void settleWindowWrite(bool timedOut);
+    // Every answer is in: the write is settled from the event loop, outside every edit.
+    void postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit);
+    void settleWindowWrite();
+    // After a deadline: the devices that were silent, whose answer may still come.
+    void onLateWindowWriteAnswer(bool ok, const QList<StateModel::st_ResultData> &results);
+    void stopAwaitingLateAnswers();
+    QList<StateModel::DeviceBaseInfo> m_lateAnswerers;
+    QMetaObject::Connection m_lateConnection;
+    // The scene record a device's held records go back into; none where the records were
+    // made anew since the edit began.
+    StateModel::DeviceScenesData *heldScene(const WindowEditRecord &edit, StateModel::DeviceBaseInfo device);
+    static bool recordsRebuilt(const WindowEditRecord &edit);
+    void restoreHeld(const WindowEditRecord &edit, const StateModel::DeviceBaseInfo &device);
     void settleEdit(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused, bool timedOut);
-    // A write of another kind in the open edit: the window write queued before it goes
-    // out first, so the devices hear both in the order made.
-    void flushQueuedWindowWrite();
     // Puts the canvas, the records and the undo stack back where the devices refused.
     void takeBackRefused(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused);
     void restoreWindowItems(const WindowEditRecord &edit);
@@ -647,7 +660,8 @@ private:
     std::shared_ptr<WindowEditRecord> m_openEdit;
     std::shared_ptr<WindowEditRecord> m_windowWrite;
     QMetaObject::Connection m_windowWriteConnection;
-    int m_windowWriteGeneration = 0;
+    // Answers came in while an edit ran: settled once the outermost edit ends.
+    bool m_settleAfterEdit = false;
     // Centre panel: the shell's wait after a layer switch, the first generation's text editor
     void waitForLayerSwitch(const QString &text);
     void openTextPictureEditor();

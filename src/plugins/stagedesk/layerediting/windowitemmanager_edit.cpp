@@ -107,11 +107,15 @@ bool WindowItemManager::sendToDevices(const QList<DeviceBaseInfo> &devices, int 
     // A refused edit taken back writes nothing: the devices hold what it goes back to.
     if (m_takingBack)
         return true;
+    // An edit's writes go out once its code has returned, in the order made, its window
+    // write once per device, so each device's answer belongs to one send (a second send of
+    // the table drops the first one's answers).
     if (dataType == CommonType::SYSMDL_DATA_WINDOW && queueWindowWrite(devices, subCmd))
         return true;
-    flushQueuedWindowWrite();
-    return SendWriteMsgToController::writeKeepsEdit(
-        devices, CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd});
+    const CommonType::ST_CmdType key{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd};
+    if (queueEditWrite(devices, key))
+        return true;
+    return SendWriteMsgToController::writeKeepsEdit(devices, key);
 }
 
 QList<DeviceBaseInfo> WindowItemManager::membersHoldingInput(WindowModel *model, const QList<DeviceBaseInfo> &devices,

@@ -293,6 +293,8 @@ void WindowItemManager::slot_onCellMaxItem(Programming::IGraphicsItem *item, QLi
 
 void WindowItemManager::slot_onMaxItem(Programming::IGraphicsItem *item, QList<QGraphicsItem *> colliding)
 {
+    // The button's state is part of the edit: a refusal gives it back with the place.
+    EditScope edit(this);
     WindowItem *window = asWindow(item);
     if (!window)
         return;
@@ -364,6 +366,7 @@ void WindowItemManager::fitPixelToPixelToCrop(WindowItem *window, StateModel::De
 
 void WindowItemManager::slot_onPTPMaxItem(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     WindowItem *window = asWindow(item);
     if (!window)
         return;

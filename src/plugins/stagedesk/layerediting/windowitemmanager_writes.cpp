@@ -1,6 +1,8 @@
 // Window writes awaited: an operator's edit of the windows keeps what the canvas and each
-// device's records were before it, sends its window writes as one write, and waits for
-// every device's answer. A device that refused is named, and gets back what it holds.
+// device's records were before it, sends its window writes as one write once its code has
+// returned, and waits for every device's answer. A device that refused is named, and gets
+// back what it holds. Answers are handled only outside every edit, those given inside the
+// send too, so a take-back never runs under an edit's feet.
 #include "windowitemmanager.h"
 #include "windowitemmanager_p.h"
 
@@ -16,6 +18,7 @@
 #include <iconfigure.h>
 #include <igraphicsscene.h>
 #include <resultmodel.h>
+#include <scenesdatamodel.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -49,6 +52,12 @@ struct WindowItemManager::WindowEditRecord
         StateModel::WindowImageQualityData quality;
         int stacking = 0;
         bool cloned = false;
+        // What the canvas shows of it beyond the records: its selection and the state of its
+        // full screen and pixel-to-pixel buttons, with the place they return it to.
+        bool selected = false;
+        bool fullScreen = false;
+        bool pixelToPixel = false;
+        QRect beforeMaximised;
     };
     // An undo stack move the edit made, taken back in reverse order.
     struct StackMove
@@ -57,14 +66,38 @@ struct WindowItemManager::WindowEditRecord
         const QUndoCommand *step = nullptr;
     };
 
+    // A device's window, crop, quality, clone and number records as they were before the
+    // edit: copies, found again by the device's key. Nothing of the scenes model is pointed
+    // at across the wait, as a rebuild, a reconnect or an import frees its records.
+    struct Held
+    {
+        QList<StateModel::StitchingWindow> windows;
+        QList<StateModel::FrmInputSourceCrop> crops;
+        QList<StateModel::WindowImageQualityData> quality;
+        QList<StateModel::WindowCloneInfo> clones;
+        QMap<int, int> numbers;
+        bool available = false;
+    };
+
     QList<DeviceBaseInfo> group;
-    QMap<DeviceBaseInfo, DeviceScenesData *> scenes;
-    HeldRecords records;
+    int presetIndex = -1;
+    signed char mode = 0;
+    quint64 recordsGeneration = 0;
+    QMap<DeviceBaseInfo, Held> held;
     QList<Window> windows;
     QMap<DeviceBaseInfo, int> counts;
     QList<StackMove> moves;
     // The window writes the edit made: each device with the sub-command it is written.
     QMap<DeviceBaseInfo, int> writes;
+    // Everything the edit writes, in the order made, sent once its code has returned; the
+    // window write stands where the edit first wrote the windows.
+    struct Send
+    {
+        QList<DeviceBaseInfo> devices;
+        CommonType::ST_CmdType key;
+        bool window = false;
+    };
+    QList<Send> sends;
 
     // The wait: the devices written, the batches expected and those that came.
     QList<DeviceBaseInfo> written;
@@ -72,6 +105,12 @@ struct WindowItemManager::WindowEditRecord
     int came = 0;
     StateModel::BatchVerdict verdict;
     QList<DeviceBaseInfo> answered;
+    // Devices no write reached, as the send failed at once.
+    QList<DeviceBaseInfo> failedInSend;
+    // Every answer is in (or the deadline passed); the settling is posted.
+    bool complete = false;
+    bool timedOut = false;
+    bool settlePosted = false;
 };
 
 namespace {
@@ -118,13 +157,21 @@ void WindowItemManager::beginWindowEdit()
         return;
     auto edit = std::make_shared<WindowEditRecord>();
     edit->group = currentGroup();
-    const signed char mode = canvasMode();
+    edit->presetIndex = m_presetIndex;
+    edit->mode = canvasMode();
+    edit->recordsGeneration = StateModel::ScenesDataModel::getInstance()->recordsGeneration();
     for (DeviceBaseInfo device : edit->group) {
-        DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, mode);
+        const DeviceScenesData *data = getCurDeviceSceneData(device, edit->presetIndex, edit->mode);
         if (!data)
             continue;
-        edit->scenes.insert(device, data);
-        edit->records.keep(data);
+        WindowEditRecord::Held held;
+        data->getWindowsList(held.windows);
+        data->getInputSourceCrop(held.crops);
+        data->getWindowsQuality(held.quality);
+        held.clones = data->getWindowCloneInfoList();
+        held.numbers = data->getWindowPresetNums();
+        held.available = data->getIsAvailable();
+        edit->held.insert(device, held);
     }
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *window = dynamic_cast<WindowItem *>(item);
@@ -144,6 +191,10 @@ void WindowItemManager::beginWindowEdit()
         held.quality = *model->getWindowImageQualityData();
         held.stacking = window->getPriorityNum();
         held.cloned = model->getWindowCloneEnable();
+        held.selected = window->isSelected();
+        held.fullScreen = window->getFullScreenRefresh();
+        held.pixelToPixel = window->getPTPRefresh();
+        held.beforeMaximised = window->getBeforeRect();
         edit->windows.append(held);
     }
     edit->counts = m_windowCountMap;
@@ -156,8 +207,71 @@ void WindowItemManager::endWindowEdit()
         return;
     std::shared_ptr<WindowEditRecord> edit = std::move(m_openEdit);
     m_openEdit.reset();
-    if (edit && !edit->writes.isEmpty())
-        flushWindowWrites(edit);
+    if (edit) {
+        const QList<WindowEditRecord::Send> sends = std::move(edit->sends);
+        for (const WindowEditRecord::Send &send : sends) {
+            if (!send.window)
+                SendWriteMsgToController::writeKeepsEdit(send.devices, send.key);
+            else if (!edit->writes.isEmpty())
+                flushWindowWrites(edit);
+        }
+    }
+    // Answers that came while an edit ran are handled now that none does.
+    if (m_settleAfterEdit && m_windowWrite) {
+        m_settleAfterEdit = false;
+        postWindowWriteSettling(m_windowWrite);
+    }
+}
+
+DeviceScenesData *WindowItemManager::heldScene(const WindowEditRecord &edit, DeviceBaseInfo device)
+{
+    if (recordsRebuilt(edit))
+        return nullptr;
+    return getCurDeviceSceneData(device, edit.presetIndex, edit.mode);
+}
+
+bool WindowItemManager::recordsRebuilt(const WindowEditRecord &edit)
+{
+    return StateModel::ScenesDataModel::getInstance()->recordsGeneration() != edit.recordsGeneration;
+}
+
+void WindowItemManager::restoreHeld(const WindowEditRecord &edit, const DeviceBaseInfo &device)
+{
+    const auto it = edit.held.constFind(device);
+    DeviceScenesData *data = it == edit.held.constEnd() ? nullptr : heldScene(edit, device);
+    if (!data)
+        return;
+    data->setWindowsList(it->windows);
+    data->setInputSourceCrop(it->crops);
+    data->setWindowsQuality(it->quality);
+    data->setWindowCloneInfoList(it->clones);
+    data->setWindowPresetNums(it->numbers);
+    data->setIsAvailable(it->available);
+}
+
+void WindowItemManager::postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit)
+{
+    if (!edit || edit->settlePosted)
+        return;
+    edit->settlePosted = true;
+    const std::weak_ptr<WindowEditRecord> weak = edit;
+    QMetaObject::invokeMethod(
+        this,
+        [this, weak] {
+            const std::shared_ptr<WindowEditRecord> due = weak.lock();
+            if (!due)
+                return;
+            due->settlePosted = false;
+            // Merged into a later write, which settles for both.
+            if (m_windowWrite != due)
+                return;
+            if (m_editDepth > 0) {
+                m_settleAfterEdit = true;
+                return;
+            }
+            settleWindowWrite();
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowItemManager::pushStep(QUndoCommand *step)
@@ -167,12 +281,6 @@ void WindowItemManager::pushStep(QUndoCommand *step)
     m_undoStack->endMacro();
     if (m_openEdit && m_undoStack->index() > 0)
         m_openEdit->moves.append({WindowEditRecord::StackMove::Pushed, m_undoStack->command(m_undoStack->index() - 1)});
-}
-
-void WindowItemManager::flushQueuedWindowWrite()
-{
-    if (m_openEdit && !m_openEdit->writes.isEmpty() && !m_takingBack)
-        flushWindowWrites(m_openEdit);
 }
 
 void WindowItemManager::noteStackMove(bool undo, const QUndoCommand *step)
@@ -188,6 +296,9 @@ bool WindowItemManager::queueWindowWrite(const QList<DeviceBaseInfo> &devices, i
         return true;
     if (!m_openEdit)
         return false;
+    if (std::none_of(m_openEdit->sends.cbegin(), m_openEdit->sends.cend(),
+                     [](const WindowEditRecord::Send &send) { return send.window; }))
+        m_openEdit->sends.append({{}, {}, true});
     for (const DeviceBaseInfo &device : devices) {
         const auto it = m_openEdit->writes.constFind(device);
         m_openEdit->writes.insert(device, it == m_openEdit->writes.constEnd() || *it == subCmd
@@ -197,11 +308,22 @@ bool WindowItemManager::queueWindowWrite(const QList<DeviceBaseInfo> &devices, i
     return true;
 }
 
+bool WindowItemManager::queueEditWrite(const QList<DeviceBaseInfo> &devices, CommonType::ST_CmdType key)
+{
+    if (!m_openEdit || m_takingBack)
+        return false;
+    if (!devices.isEmpty())
+        m_openEdit->sends.append({devices, key, false});
+    return true;
+}
+
 void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit)
 {
     QList<DeviceBaseInfo> devices = edit->writes.keys();
     int sub = mergedSub(edit->writes);
     edit->writes.clear();
+    // The devices' controller drops the answers of an earlier write once this one goes out.
+    stopAwaitingLateAnswers();
     if (m_windowWrite && m_windowWrite != edit) {
         // A newer write drops the answers still due to the earlier one: the devices that
         // have not answered are written again with it, the whole table they are to hold.
@@ -213,16 +335,19 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
         // The devices answer only the newest write of their model, which carries this
         // edit and the one still waiting: the two are awaited, and taken back, as one.
         std::shared_ptr<WindowEditRecord> earlier = std::move(m_windowWrite);
-        edit->records = earlier->records;
+        QMap<DeviceBaseInfo, WindowEditRecord::Held> held = earlier->held;
+        for (auto it = edit->held.cbegin(); it != edit->held.cend(); ++it)
+            if (!held.contains(it.key()))
+                held.insert(it.key(), it.value());
+        edit->held = held;
+        edit->recordsGeneration = earlier->recordsGeneration;
         edit->windows = earlier->windows;
         edit->counts = earlier->counts;
         edit->moves = earlier->moves + edit->moves;
         edit->written = earlier->written;
         edit->verdict = earlier->verdict;
         edit->answered = earlier->answered;
-        for (auto it = earlier->scenes.cbegin(); it != earlier->scenes.cend(); ++it)
-            if (!edit->scenes.contains(it.key()))
-                edit->scenes.insert(it.key(), it.value());
+        edit->failedInSend = earlier->failedInSend;
     }
     const CommonType::ST_CmdType key = CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub);
     QList<DeviceBaseInfo> written;
@@ -235,7 +360,7 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
     }
     const bool awaited = !written.isEmpty();
     if (awaited) {
-        edit->expected = SendWriteMsgToController::writeBatchCount(edit->written);
+        edit->expected = SendWriteMsgToController::writeBatchCount(written);
         edit->came = 0;
         m_windowWrite = edit;
         if (!m_windowWriteConnection)
@@ -243,25 +368,37 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
                                               &StateModel::ResultModel::signal_ResultModel_Changed, this,
                                               &WindowItemManager::onWindowWriteResult);
     }
-    const int generation = ++m_windowWriteGeneration;
     if (!SendWriteMsgToController::sendWriteMsgToController(devices, key)) {
         // Nothing went out: every device keeps what it holds; virtual ones keep the edit.
+        // Told like any other answer, once the edit's code has returned.
         QList<DeviceBaseInfo> refused;
         for (DeviceBaseInfo device : devices) {
             book()->getDeviceBaseInfo(device);
             if (!device.getIsVirtualDevice())
                 refused.append(device);
         }
-        if (m_windowWrite == edit) {
-            m_windowWrite.reset();
-            disconnect(m_windowWriteConnection);
-            m_windowWriteConnection = {};
+        if (refused.isEmpty()) {
+            if (m_windowWrite == edit) {
+                m_windowWrite.reset();
+                disconnect(m_windowWriteConnection);
+                m_windowWriteConnection = {};
+            }
+            return;
         }
-        if (!refused.isEmpty()) {
-            edit->written = devices;
-            settleEdit(*edit, refused, false);
-        }
+        for (const DeviceBaseInfo &device : devices)
+            if (!edit->written.contains(device))
+                edit->written.append(device);
+        for (const DeviceBaseInfo &device : qAsConst(refused))
+            if (!edit->failedInSend.contains(device))
+                edit->failedInSend.append(device);
+        edit->complete = true;
+        m_windowWrite = edit;
+        postWindowWriteSettling(edit);
         return;
+    }
+    if (m_windowWrite == edit && edit->complete) {
+        postWindowWriteSettling(edit);
+        return; // answered inside the send
     }
     if (m_windowWrite == edit && edit->expected == 0) {
         // No batch will report (no device is served): nothing to wait for.
@@ -271,17 +408,22 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
         return;
     }
     if (!awaited || m_windowWrite != edit)
-        return; // nothing to wait for, or answered inside the send
-    QTimer::singleShot(windowWriteWaitMs, this, [this, generation] {
-        if (m_windowWrite && m_windowWriteGeneration == generation)
-            settleWindowWrite(true);
+        return; // nothing to wait for
+    const std::weak_ptr<WindowEditRecord> weak = edit;
+    QTimer::singleShot(windowWriteWaitMs, this, [this, weak] {
+        const std::shared_ptr<WindowEditRecord> due = weak.lock();
+        if (!due || m_windowWrite != due || due->complete)
+            return;
+        due->complete = true;
+        due->timedOut = true;
+        postWindowWriteSettling(due);
     });
 }
 
 void WindowItemManager::onWindowWriteResult(bool ok, const QList<StateModel::st_ResultData> &results)
 {
     const std::shared_ptr<WindowEditRecord> edit = m_windowWrite;
-    if (!edit)
+    if (!edit || edit->complete)
         return;
     bool ours = false;
     bool anyFailed = false;
@@ -307,11 +449,14 @@ void WindowItemManager::onWindowWriteResult(bool ok, const QList<StateModel::st_
         for (const DeviceBaseInfo &device : qAsConst(inBatch))
             if (!edit->verdict.failed.contains(device))
                 edit->verdict.failed.append(device);
-    if (ours && ++edit->came >= edit->expected)
-        settleWindowWrite(false);
+    if (ours && ++edit->came >= edit->expected) {
+        // Possibly inside the send, or inside another edit: handled once none runs.
+        edit->complete = true;
+        postWindowWriteSettling(edit);
+    }
 }
 
-void WindowItemManager::settleWindowWrite(bool timedOut)
+void WindowItemManager::settleWindowWrite()
 {
     const std::shared_ptr<WindowEditRecord> edit = std::move(m_windowWrite);
     m_windowWrite.reset();
@@ -319,6 +464,7 @@ void WindowItemManager::settleWindowWrite(bool timedOut)
     m_windowWriteConnection = {};
     if (!edit)
         return;
+    const bool timedOut = edit->timedOut;
     QList<DeviceBaseInfo> refused = edit->verdict.failed;
     if (timedOut)
         for (const DeviceBaseInfo &device : qAsConst(edit->written))
@@ -328,8 +474,54 @@ void WindowItemManager::settleWindowWrite(bool timedOut)
     // read again when it comes back.
     refused.erase(std::remove_if(refused.begin(), refused.end(), [](const DeviceBaseInfo &device) { return !live(device); }),
                   refused.end());
+    for (const DeviceBaseInfo &device : qAsConst(edit->failedInSend))
+        if (!refused.contains(device))
+            refused.append(device);
     if (!refused.isEmpty())
         settleEdit(*edit, refused, timedOut);
+    if (!timedOut)
+        return;
+    // A device silent until the deadline may still answer: one that took the write late is
+    // given what its records hold again, which the canvas shows.
+    for (const DeviceBaseInfo &device : qAsConst(edit->written))
+        if (!edit->answered.contains(device) && live(device) && !m_lateAnswerers.contains(device))
+            m_lateAnswerers.append(device);
+    if (!m_lateAnswerers.isEmpty() && !m_lateConnection)
+        m_lateConnection = connect(StateModel::ResultModel::getInstance(),
+                                   &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                                   &WindowItemManager::onLateWindowWriteAnswer);
+}
+
+void WindowItemManager::stopAwaitingLateAnswers()
+{
+    m_lateAnswerers.clear();
+    disconnect(m_lateConnection);
+    m_lateConnection = {};
+}
+
+void WindowItemManager::onLateWindowWriteAnswer(bool, const QList<StateModel::st_ResultData> &results)
+{
+    QList<DeviceBaseInfo> tookLate;
+    for (const StateModel::st_ResultData &entry : results) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_WINDOW || entry.operationType != CommonType::SYSMDL_OPERATE_WRITE)
+            continue;
+        const int at = m_lateAnswerers.indexOf(entry.device);
+        if (at < 0)
+            continue;
+        m_lateAnswerers.removeAt(at);
+        if (entry.success)
+            tookLate.append(entry.device);
+    }
+    if (m_lateAnswerers.isEmpty())
+        stopAwaitingLateAnswers();
+    if (tookLate.isEmpty())
+        return;
+    qWarning().noquote() << QStringLiteral("WindowItemManager: %1 devices took a window write after its deadline; "
+                                           "they are written what the canvas shows")
+                                .arg(tookLate.size());
+    stopAwaitingLateAnswers();
+    SendWriteMsgToController::sendWriteMsgToController(
+        tookLate, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
 }
 
 void WindowItemManager::settleEdit(WindowEditRecord &edit, const QList<DeviceBaseInfo> &refused, bool timedOut)
@@ -350,10 +542,11 @@ void WindowItemManager::settleEdit(WindowEditRecord &edit, const QList<DeviceBas
 
 void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<DeviceBaseInfo> &refused)
 {
-    // A device that refused holds what it held before the edit.
-    for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
-        if (refused.contains(it.key()))
-            edit.records.restore(it.value());
+    // A device that refused holds what it held before the edit. Records made anew while the
+    // write was on its way were read from the devices, or came from elsewhere: they stay.
+    const bool recordsKept = !recordsRebuilt(edit);
+    for (const DeviceBaseInfo &device : refused)
+        restoreHeld(edit, device);
     QList<DeviceBaseInfo> took;
     for (const DeviceBaseInfo &device : qAsConst(edit.written))
         if (!refused.contains(device))
@@ -367,14 +560,14 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
     // pieces the canvas cannot draw, and the next settling of the group would write the
     // refused piece unasked: the edit is taken back on the whole group, and the members
     // that took it are given back what they held.
-    for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
-        if (took.contains(it.key()))
-            edit.records.restore(it.value());
+    for (const DeviceBaseInfo &device : qAsConst(took))
+        restoreHeld(edit, device);
     // The canvas built again while the write was on its way (a re-read, a clear): the items
     // the edit found are gone, and the windows come from what each device holds.
     // A clone comes back with its window only from the records, as the canvas draws it at a start.
-    const bool rebuilt = std::any_of(edit.windows.cbegin(), edit.windows.cend(),
-                                     [](const WindowEditRecord::Window &held) { return !held.item || held.cloned; });
+    const bool rebuilt = !recordsKept
+                         || std::any_of(edit.windows.cbegin(), edit.windows.cend(),
+                                        [](const WindowEditRecord::Window &held) { return !held.item || held.cloned; });
     m_takingBack = true;
     if (!rebuilt) {
         // The edit is undone as a whole and leaves no step; the
@@ -410,9 +603,8 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
             }
         }
         // What the steps did again is overruled by what the devices held before the edit.
-        for (auto it = edit.scenes.cbegin(); it != edit.scenes.cend(); ++it)
-            if (refused.contains(it.key()) || took.contains(it.key()))
-                edit.records.restore(it.value());
+        for (const DeviceBaseInfo &device : edit.written)
+            restoreHeld(edit, device);
         restoreWindowItems(edit);
         for (const QPointer<WindowItem> &item : qAsConst(kept))
             if (item)
@@ -424,7 +616,7 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
         rebuildWindowsAsHeld();
     }
     m_takingBack = false;
-    if (!took.isEmpty())
+    if (!took.isEmpty() && recordsKept)
         SendWriteMsgToController::sendWriteMsgToController(
             took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
     if (getScene()) {
@@ -478,7 +670,7 @@ void WindowItemManager::restoreWindowItems(const WindowEditRecord &edit)
         // Place, size and stacking as the first device's record holds them.
         const QList<DeviceBaseInfo> devices = model->getDeviceBaseList();
         DeviceBaseInfo first = devices.value(0);
-        DeviceScenesData *data = edit.scenes.value(first, nullptr);
+        DeviceScenesData *data = devices.isEmpty() ? nullptr : heldScene(edit, first);
         if (!data && !devices.isEmpty())
             data = getCurDeviceSceneData(first, m_presetIndex, mode);
         StateModel::StitchingWindow stored;
@@ -514,8 +706,15 @@ void WindowItemManager::restoreWindowItems(const WindowEditRecord &edit)
         }
         if (isSupportAnyPositionWindow())
             window->updateValidReginPoly();
+        window->setFullScreenRefresh(held.fullScreen);
+        window->setPTPRefresh(held.pixelToPixel);
+        window->setBeforeRect(held.beforeMaximised);
         window->update();
     }
+    // The selection as it was: a window put back comes with no other one selected along.
+    for (const WindowEditRecord::Window &held : edit.windows)
+        if (held.item)
+            held.item->setSelected(held.selected);
     if (spliced)
         compactWindowStacking();
     // A clone is drawn over its window's place and size as they are back.
