@@ -1308,6 +1308,9 @@ constexpr quint32 kWindowTable = 0x13020000;
 constexpr int kWindowRecords = 8;
 constexpr quint32 kTakeRegister = 0x1300002D;
 constexpr quint32 kWorkModeRegister = 0x1300002C;
+// The take effect and its time in hundredths of a second (low byte first).
+constexpr quint32 kTakeEffectRegister = 0x1300002F;
+constexpr quint32 kEffectTimeRegister = 0x13000030;
 
 qint32 field(const QByteArray &bytes, int at)
 {
@@ -1763,6 +1766,31 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_NE(shownWindows(pvw), shownWindows(pgm));
     transition(QStringLiteral("take"), 0x00);
     shoot(QStringLiteral("08-take-again"));
+
+    // A fade take that a rebuild cuts short (a device refresh ends while the fade plays):
+    // the centre's controls come back, and PGM shows what the device took.
+    act(QStringLiteral("effect Fade In and Out 1.5"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        return emulator->byteAt(kTakeEffectRegister) == 1 && emulator->byteAt(kEffectTimeRegister) == 150;
+    }, 20000)) << "the fade of 1.5 s is not on the device: effect " << emulator->byteAt(kTakeEffectRegister)
+               << ", time " << emulator->byteAt(kEffectTimeRegister);
+    act(QStringLiteral("move 40 30"));
+    agree(QStringLiteral("window moved before the fade"));
+    EXPECT_NE(shownWindows(pvw), shownWindows(pgm));
+    const QStringList faded = shownWindows(pvw);
+    const QStringList cutShort = act(QStringLiteral("take-rebuild 300")).split(QLatin1Char(' '));
+    EXPECT_TRUE(cutShort.size() == 4 && cutShort.at(3) == QLatin1String("1") && cutShort.at(2).toInt() < 1500)
+        << "the rebuild did not come while the fade played: " << cutShort.join(' ').toStdString();
+    shoot(QStringLiteral("08-fade-rebuilt"));
+    QString controls;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        controls = probe->step(QStringLiteral("controls"), 10000);
+        return controls == QLatin1String("done controls take 1 cut 1 tbar 1 tools 1 pgm 1 tree 1");
+    }, 10000)) << "TAKE, CUT, the T-bar, the tool bar, PGM and the tree enabled again after the rebuild; seen: " << controls.toStdString();
+    note(QStringLiteral("after the rebuild"), controls);
+    agree(QStringLiteral("fade take cut short by a rebuild"));
+    EXPECT_EQ(shownWindows(pgm), faded) << "PGM after the rebuild is not what was taken";
+    shoot(QStringLiteral("08-fade-unlocked"));
 
     // A move the device refuses: the operator is told which device refused, the window is
     // back where the device holds it, and the next edit the device takes (the panel's X)
