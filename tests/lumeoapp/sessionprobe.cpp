@@ -13,6 +13,10 @@
 //   take-rebuild MS    a click on TAKE; once its effect plays on the PGM canvas and MS ms have gone,
 //                      a device refresh ends as the controllers report one (the canvases rebuild);
 //                      prints "done take-rebuild <ms into the effect> <1 if it still played, else 0>"
+//   rename NAME NEW    the pointer over the signal tree's row NAME, a click on its edit button, NEW
+//                      typed into the name window and its OK clicked; done once the window has gone
+//   inputs             prints "done inputs <row>; <row>..." with the signal tree's rows from the top,
+//                      each its names joined by '/'
 //   controls           prints "done controls take <0|1> cut <0|1> tbar <0|1> tools <0|1> pgm <0|1> tree <0|1>":
 //                      whether TAKE, CUT, the T-bar, the centre's tool bar, its PGM button and the
 //                      navigation tree are enabled ("-" for one not there)
@@ -47,6 +51,7 @@
 //   tree               a click on the Device tab, then prints "done tree <row>; <row>..." with the device
 //                      tree's rows from the top, each "<its names, by '/'>:on|off" (its dot; without one "-")
 #include <ideviceitem.h>
+#include <renameframe.h>
 #include <resultmodel.h>
 #include <runapp.h>
 
@@ -524,6 +529,76 @@ private:
                 };
                 return true;
             };
+        } else if (step == QLatin1String("rename")) {
+            QWidget *row = args.size() == 2 ? signalRow(args.at(0)) : nullptr;
+            if (!row || QLatin1String(row->metaObject()->className()) != QLatin1String("SecondItem")) {
+                say(QStringLiteral("done rename no-row"));
+                return;
+            }
+            // The edit button shows while the pointer is over the row.
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(row, &enter);
+            QAbstractButton *edit = nullptr;
+            for (QAbstractButton *b : row->findChildren<QAbstractButton *>())
+                if (b->property("isEditBtn").toBool() && b->isVisible() && b->isEnabled())
+                    edit = b;
+            if (!edit) {
+                say(QStringLiteral("done rename no-edit-button"));
+                return;
+            }
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            const QString name = args.at(1);
+            int polls = 0;
+            m_waiting = [this, name, polls]() mutable {
+                RenameFrame *frame = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *f = qobject_cast<RenameFrame *>(w); f && f->isVisible())
+                        frame = f;
+                if (!frame && ++polls < 100)
+                    return false;
+                if (!frame) {
+                    say(QStringLiteral("done rename no-window"));
+                    return true;
+                }
+                QLineEdit *editor = frame->findChild<QLineEdit *>();
+                if (!editor) {
+                    say(QStringLiteral("done rename no-editor"));
+                    return true;
+                }
+                editor->setFocus();
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, name);
+                QPointer<RenameFrame> window(frame);
+                QPointer<QPushButton> ok(frame->okButton());
+                QTimer::singleShot(0, frame, [ok] {
+                    if (ok)
+                        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                });
+                int waits = 0;
+                m_then = [window, waits]() mutable {
+                    if (window && window->isVisible() && ++waits < 100)
+                        return false;
+                    say(waits < 100 ? QStringLiteral("done rename") : QStringLiteral("done rename no-close"));
+                    return true;
+                };
+                return true;
+            };
+        } else if (step == QLatin1String("inputs")) {
+            QList<QWidget *> rows;
+            for (QWidget *w : QApplication::allWidgets())
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem") && w->isVisible())
+                    rows << w;
+            std::sort(rows.begin(), rows.end(),
+                      [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+            QStringList shown;
+            for (QWidget *row : rows) {
+                QStringList names;
+                for (QLabel *label : row->findChildren<QLabel *>())
+                    if (label->isVisible() && !label->text().isEmpty())
+                        names << label->text();
+                shown << names.join(QLatin1Char('/'));
+            }
+            say(QStringLiteral("done inputs ") + shown.join(QStringLiteral("; ")));
         } else if (step == QLatin1String("controls")) {
             QAbstractButton *take = centreButtonAnyState(QStringLiteral("TAKE"));
             QAbstractButton *cut = centreButtonAnyState(QStringLiteral("CUT"));

@@ -1311,6 +1311,8 @@ constexpr quint32 kWorkModeRegister = 0x1300002C;
 // The take effect and its time in hundredths of a second (low byte first).
 constexpr quint32 kTakeEffectRegister = 0x1300002F;
 constexpr quint32 kEffectTimeRegister = 0x13000030;
+// The input name records: a 5-byte head, then the name (18 bytes, zero-ended).
+constexpr quint32 kNameTable = 0x13300000;
 
 qint32 field(const QByteArray &bytes, int at)
 {
@@ -1791,6 +1793,28 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     agree(QStringLiteral("fade take cut short by a rebuild"));
     EXPECT_EQ(shownWindows(pgm), faded) << "PGM after the rebuild is not what was taken";
     shoot(QStringLiteral("08-fade-unlocked"));
+
+    // The top input renamed through the signal tree: the operator is told it succeeded once
+    // the device was read to hold the name, and the tree shows it.
+    const QString inputsBefore = act(QStringLiteral("inputs"));
+    const QString topInput = inputsBefore.section(QLatin1Char(' '), 2).section(QLatin1Char('/'), 0, 0);
+    ASSERT_FALSE(topInput.isEmpty()) << inputsBefore.toStdString();
+    act(QStringLiteral("rename ") + topInput + QStringLiteral(" Stage"));
+    const QString renamed = probe->step(QStringLiteral("answer OK"), 60000);
+    note(QStringLiteral("answer OK"), renamed);
+    EXPECT_TRUE(renamed.contains(QStringLiteral("Rename Successful!"))) << renamed.toStdString();
+    auto heldName = [&] {
+        const QByteArray record = emulator->peek(kNameTable, 24).mid(5, 18);
+        return QString::fromLatin1(record.left(record.indexOf('\0')));
+    };
+    EXPECT_EQ(heldName(), QStringLiteral("Stage")) << "the device's first input name record";
+    QString inputs;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        inputs = probe->step(QStringLiteral("inputs"), 10000);
+        return inputs.section(QLatin1Char(' '), 2).startsWith(QStringLiteral("Stage/"));
+    }, 10000)) << "the signal tree's top row shows the new name; seen: " << inputs.toStdString();
+    note(QStringLiteral("after the rename"), inputs);
+    shoot(QStringLiteral("08-input-renamed"));
 
     // A move the device refuses: the operator is told which device refused, the window is
     // back where the device holds it, and the next edit the device takes (the panel's X)
