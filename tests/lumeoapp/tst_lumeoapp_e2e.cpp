@@ -1409,6 +1409,12 @@ public:
         return tell(QStringLiteral("refuse ") + at, QStringLiteral("refusing ") + at);
     }
     bool accept() { return tell(QStringLiteral("accept"), QStringLiteral("accepting")); }
+    // The device answers the next request naming `address` `ms` late.
+    bool delay(quint32 address, int ms)
+    {
+        const QString at = QString::number(address, 16).toUpper();
+        return tell(QStringLiteral("delay %1 %2").arg(at).arg(ms), QStringLiteral("delaying ") + at);
+    }
 
 private:
     // True once the device answered `command` with the line `answer`.
@@ -1794,15 +1800,20 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(shownWindows(pgm), faded) << "PGM after the rebuild is not what was taken";
     shoot(QStringLiteral("08-fade-unlocked"));
 
-    // The top input renamed through the signal tree: the operator is told it succeeded once
-    // the device was read to hold the name, and the tree shows it.
+    // The top input renamed through the signal tree, the device answering the name write
+    // 6 s late (within the write's own time-out): the operator is told it succeeded once the
+    // device was read to hold the name, and the tree shows it.
     const QString inputsBefore = act(QStringLiteral("inputs"));
     const QString topInput = inputsBefore.section(QLatin1Char(' '), 2).section(QLatin1Char('/'), 0, 0);
     ASSERT_FALSE(topInput.isEmpty()) << inputsBefore.toStdString();
+    ASSERT_TRUE(emulator->delay(kNameTable, 6000));
+    QElapsedTimer renaming;
+    renaming.start();
     act(QStringLiteral("rename ") + topInput + QStringLiteral(" Stage"));
     const QString renamed = probe->step(QStringLiteral("answer OK"), 60000);
-    note(QStringLiteral("answer OK"), renamed);
+    note(QStringLiteral("answer OK"), renamed + QStringLiteral(" (after %1 ms)").arg(renaming.elapsed()));
     EXPECT_TRUE(renamed.contains(QStringLiteral("Rename Successful!"))) << renamed.toStdString();
+    EXPECT_GE(renaming.elapsed(), 5500) << "told before the device answered the name write";
     auto heldName = [&] {
         const QByteArray record = emulator->peek(kNameTable, 24).mid(5, 18);
         return QString::fromLatin1(record.left(record.indexOf('\0')));
