@@ -547,6 +547,9 @@ private:
                 return;
             }
             QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            // The pointer leaves the row again, so its edit button goes as it does for the operator.
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(row, &leave);
             const QString name = args.at(1);
             int polls = 0;
             m_waiting = [this, name, polls]() mutable {
