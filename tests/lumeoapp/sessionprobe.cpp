@@ -8,6 +8,18 @@
 //                      and "members pvw|pgm <x>,<y>,<w>,<h> ..." (each device's rectangle, left first)
 //   take | cut         a click on TAKE or CUT
 //   take-signal N      a click on TAKE, and signal N raised while the take runs
+//   effect TIP S       a click on the centre's effect button, then on the offered effect whose tool
+//                      tip is TIP (the pop-up's first), then S typed into the effect speed field and Enter
+//   take-rebuild MS    a click on TAKE; once its effect plays on the PGM canvas and MS ms have gone,
+//                      a device refresh ends as the controllers report one (the canvases rebuild);
+//                      prints "done take-rebuild <ms into the effect> <1 if it still played, else 0>"
+//   rename NAME NEW    the pointer over the signal tree's row NAME, a click on its edit button, NEW
+//                      typed into the name window and its OK clicked; done once the window has gone
+//   inputs             prints "done inputs <row>; <row>..." with the signal tree's rows from the top,
+//                      each its names joined by '/'
+//   controls           prints "done controls take <0|1> cut <0|1> tbar <0|1> tools <0|1> pgm <0|1> tree <0|1>":
+//                      whether TAKE, CUT, the T-bar, the centre's tool bar, its PGM button and the
+//                      navigation tree are enabled ("-" for one not there)
 //   dialog NAME        the Setting page's tool button NAME pressed; done once its window shows
 //   close-dialog       the window the last "dialog" opened closed by its close button
 //   signal N           signal N raised (the program's stop)
@@ -39,6 +51,8 @@
 //   tree               a click on the Device tab, then prints "done tree <row>; <row>..." with the device
 //                      tree's rows from the top, each "<its names, by '/'>:on|off" (its dot; without one "-")
 #include <ideviceitem.h>
+#include <renameframe.h>
+#include <resultmodel.h>
 #include <runapp.h>
 
 #include <QAbstractButton>
@@ -46,6 +60,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QDrag>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QGraphicsItemGroup>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -307,6 +324,27 @@ QWidget *signalRow(const QString &name)
     return top;
 }
 
+
+// Whether a take's effect plays on the PGM canvas: its windows are held in an effect group.
+bool effectPlays()
+{
+    QGraphicsView *view = canvas(QStringLiteral("PGM"));
+    for (QGraphicsItem *item : view ? view->scene()->items() : QList<QGraphicsItem *>())
+        if (dynamic_cast<QGraphicsItemGroup *>(item) && !item->childItems().isEmpty())
+            return true;
+    return false;
+}
+
+QAbstractButton *centreButtonAnyState(const QString &text)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        if (b && b->isVisible() && b->property("isTAKEOrCUT").toBool() && b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
 class Session : public QObject
 {
 public:
@@ -416,6 +454,169 @@ private:
                 });
                 return true;
             };
+        } else if (step == QLatin1String("effect")) {
+            QAbstractButton *button = nullptr;
+            for (QWidget *w : QApplication::allWidgets()) {
+                auto *b = qobject_cast<QToolButton *>(w);
+                if (b && b->isVisible() && b->isEnabled() && b->property("programToolbutton").toBool() && b->menu())
+                    button = b;
+            }
+            if (!button) {
+                say(QStringLiteral("done effect no-button"));
+                return;
+            }
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            // The tip may have words ("Fade In and Out"); the speed comes last.
+            const QString tip = args.mid(0, args.size() - 1).join(QLatin1Char(' '));
+            const QString seconds = args.value(args.size() - 1);
+            int polls = 0;
+            m_waiting = [tip, seconds, polls]() mutable {
+                QAbstractButton *choice = nullptr;
+                for (QAbstractButton *b : shownButtons())
+                    if (!choice && b->toolTip() == tip)
+                        choice = b;
+                if (!choice && ++polls < 100)
+                    return false;
+                if (!choice) {
+                    QStringList tips;
+                    for (QAbstractButton *b : shownButtons())
+                        if (!b->toolTip().isEmpty())
+                            tips << b->toolTip();
+                    say(QStringLiteral("done effect no-choice %1 (offered: %2)").arg(tip, tips.join(QLatin1Char('|'))));
+                    return true;
+                }
+                QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+                QDoubleSpinBox *field = nullptr;
+                for (QWidget *w : QApplication::allWidgets())
+                    if (auto *box = qobject_cast<QDoubleSpinBox *>(w); box && box->property("isCenter").toBool() && box->isVisible())
+                        field = box;
+                if (!field || !field->isEnabled()) {
+                    say(QStringLiteral("done effect no-speed-field"));
+                    return true;
+                }
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, seconds);
+                QTest::keyClick(field, Qt::Key_Return);
+                say(QStringLiteral("done effect %1 %2").arg(tip, field->text().trimmed()));
+                return true;
+            };
+        } else if (step == QLatin1String("take-rebuild")) {
+            const int after = args.value(0).toInt();
+            int polls = 0;
+            m_waiting = [this, after, polls]() mutable {
+                QAbstractButton *b = centreButton(QStringLiteral("TAKE"));
+                if (!b && ++polls < 150)
+                    return false;
+                if (!b) {
+                    say(QStringLiteral("done take-rebuild no-button"));
+                    return true;
+                }
+                auto clock = std::make_shared<QElapsedTimer>();
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                clock->start();
+                int waits = 0;
+                m_then = [clock, after, waits]() mutable {
+                    const bool plays = effectPlays();
+                    if ((!plays || clock->elapsed() < after) && ++waits < 50)
+                        return false;
+                    const qint64 at = clock->elapsed();
+                    // The end of a refresh as the controllers report it: the navigation
+                    // relays it and the centre rebuilds both canvases.
+                    StateModel::ResultModel::getInstance()->on_notifyRefreshResult(true);
+                    say(QStringLiteral("done take-rebuild %1 %2").arg(at).arg(plays ? 1 : 0));
+                    return true;
+                };
+                return true;
+            };
+        } else if (step == QLatin1String("rename")) {
+            QWidget *row = args.size() == 2 ? signalRow(args.at(0)) : nullptr;
+            if (!row || QLatin1String(row->metaObject()->className()) != QLatin1String("SecondItem")) {
+                say(QStringLiteral("done rename no-row"));
+                return;
+            }
+            // The edit button shows while the pointer is over the row.
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(row, &enter);
+            QAbstractButton *edit = nullptr;
+            for (QAbstractButton *b : row->findChildren<QAbstractButton *>())
+                if (b->property("isEditBtn").toBool() && b->isVisible() && b->isEnabled())
+                    edit = b;
+            if (!edit) {
+                say(QStringLiteral("done rename no-edit-button"));
+                return;
+            }
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            // The pointer leaves the row again, so its edit button goes as it does for the operator.
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(row, &leave);
+            const QString name = args.at(1);
+            int polls = 0;
+            m_waiting = [this, name, polls]() mutable {
+                RenameFrame *frame = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *f = qobject_cast<RenameFrame *>(w); f && f->isVisible())
+                        frame = f;
+                if (!frame && ++polls < 100)
+                    return false;
+                if (!frame) {
+                    say(QStringLiteral("done rename no-window"));
+                    return true;
+                }
+                QLineEdit *editor = frame->findChild<QLineEdit *>();
+                if (!editor) {
+                    say(QStringLiteral("done rename no-editor"));
+                    return true;
+                }
+                editor->setFocus();
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, name);
+                QPointer<RenameFrame> window(frame);
+                QPointer<QPushButton> ok(frame->okButton());
+                QTimer::singleShot(0, frame, [ok] {
+                    if (ok)
+                        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                });
+                int waits = 0;
+                m_then = [window, waits]() mutable {
+                    if (window && window->isVisible() && ++waits < 100)
+                        return false;
+                    say(waits < 100 ? QStringLiteral("done rename") : QStringLiteral("done rename no-close"));
+                    return true;
+                };
+                return true;
+            };
+        } else if (step == QLatin1String("inputs")) {
+            QList<QWidget *> rows;
+            for (QWidget *w : QApplication::allWidgets())
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem") && w->isVisible())
+                    rows << w;
+            std::sort(rows.begin(), rows.end(),
+                      [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+            QStringList shown;
+            for (QWidget *row : rows) {
+                QStringList names;
+                for (QLabel *label : row->findChildren<QLabel *>())
+                    if (label->isVisible() && !label->text().isEmpty())
+                        names << label->text();
+                shown << names.join(QLatin1Char('/'));
+            }
+            say(QStringLiteral("done inputs ") + shown.join(QStringLiteral("; ")));
+        } else if (step == QLatin1String("controls")) {
+            QAbstractButton *take = centreButtonAnyState(QStringLiteral("TAKE"));
+            QAbstractButton *cut = centreButtonAnyState(QStringLiteral("CUT"));
+            QWidget *tbar = nullptr, *tools = nullptr, *pgm = nullptr, *tree = nullptr;
+            for (QWidget *w : QApplication::allWidgets()) {
+                tbar = w->inherits("takeLevelSlider") ? w : tbar;
+                tools = w->objectName() == QLatin1String("CenterToolWidget") ? w : tools;
+                auto *b = qobject_cast<QPushButton *>(w);
+                pgm = b && b->text() == QLatin1String("PGM") ? w : pgm;
+                tree = w->inherits("Navigation::NavigationFrame") ? w : tree;
+            }
+            // "-" for a control the window does not have; a hidden one is told as it stands.
+            auto on = [](QWidget *w) { return !w ? QStringLiteral("-") : w->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"); };
+            say(QStringLiteral("done controls take %1 cut %2 tbar %3 tools %4 pgm %5 tree %6")
+                    .arg(on(take), on(cut), on(tbar), on(tools), on(pgm), on(tree)));
         } else if (step == QLatin1String("take-signal")) {
             QAbstractButton *b = centreButton(QStringLiteral("TAKE"));
             const int sig = args.value(0).toInt();

@@ -1382,6 +1382,11 @@ constexpr quint32 kWindowTable = 0x13020000;
 constexpr int kWindowRecords = 8;
 constexpr quint32 kTakeRegister = 0x1300002D;
 constexpr quint32 kWorkModeRegister = 0x1300002C;
+// The take effect and its time in hundredths of a second (low byte first).
+constexpr quint32 kTakeEffectRegister = 0x1300002F;
+constexpr quint32 kEffectTimeRegister = 0x13000030;
+// The input name records: a 5-byte head, then the name (18 bytes, zero-ended).
+constexpr quint32 kNameTable = 0x13300000;
 
 qint32 field(const QByteArray &bytes, int at)
 {
@@ -1478,6 +1483,12 @@ public:
         return tell(QStringLiteral("refuse ") + at, QStringLiteral("refusing ") + at);
     }
     bool accept() { return tell(QStringLiteral("accept"), QStringLiteral("accepting")); }
+    // The device answers the next request naming `address` `ms` late.
+    bool delay(quint32 address, int ms)
+    {
+        const QString at = QString::number(address, 16).toUpper();
+        return tell(QStringLiteral("delay %1 %2").arg(at).arg(ms), QStringLiteral("delaying ") + at);
+    }
 
 private:
     // True once the device answered `command` with the line `answer`.
@@ -1837,6 +1848,58 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_NE(shownWindows(pvw), shownWindows(pgm));
     transition(QStringLiteral("take"), 0x00);
     shoot(QStringLiteral("08-take-again"));
+
+    // A fade take that a rebuild cuts short (a device refresh ends while the fade plays):
+    // the centre's controls come back, and PGM shows what the device took.
+    act(QStringLiteral("effect Fade In and Out 1.5"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        return emulator->byteAt(kTakeEffectRegister) == 1 && emulator->byteAt(kEffectTimeRegister) == 150;
+    }, 20000)) << "the fade of 1.5 s is not on the device: effect " << emulator->byteAt(kTakeEffectRegister)
+               << ", time " << emulator->byteAt(kEffectTimeRegister);
+    act(QStringLiteral("move 40 30"));
+    agree(QStringLiteral("window moved before the fade"));
+    EXPECT_NE(shownWindows(pvw), shownWindows(pgm));
+    const QStringList faded = shownWindows(pvw);
+    const QStringList cutShort = act(QStringLiteral("take-rebuild 300")).split(QLatin1Char(' '));
+    EXPECT_TRUE(cutShort.size() == 4 && cutShort.at(3) == QLatin1String("1") && cutShort.at(2).toInt() < 1500)
+        << "the rebuild did not come while the fade played: " << cutShort.join(' ').toStdString();
+    shoot(QStringLiteral("08-fade-rebuilt"));
+    QString controls;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        controls = probe->step(QStringLiteral("controls"), 10000);
+        return controls == QLatin1String("done controls take 1 cut 1 tbar 1 tools 1 pgm 1 tree 1");
+    }, 10000)) << "TAKE, CUT, the T-bar, the tool bar, PGM and the tree enabled again after the rebuild; seen: " << controls.toStdString();
+    note(QStringLiteral("after the rebuild"), controls);
+    agree(QStringLiteral("fade take cut short by a rebuild"));
+    EXPECT_EQ(shownWindows(pgm), faded) << "PGM after the rebuild is not what was taken";
+    shoot(QStringLiteral("08-fade-unlocked"));
+
+    // The top input renamed through the signal tree, the device answering the name write
+    // 6 s late (within the write's own time-out): the operator is told it succeeded once the
+    // device was read to hold the name, and the tree shows it.
+    const QString inputsBefore = act(QStringLiteral("inputs"));
+    const QString topInput = inputsBefore.section(QLatin1Char(' '), 2).section(QLatin1Char('/'), 0, 0);
+    ASSERT_FALSE(topInput.isEmpty()) << inputsBefore.toStdString();
+    ASSERT_TRUE(emulator->delay(kNameTable, 6000));
+    QElapsedTimer renaming;
+    renaming.start();
+    act(QStringLiteral("rename ") + topInput + QStringLiteral(" Stage"));
+    const QString renamed = probe->step(QStringLiteral("answer OK"), 60000);
+    note(QStringLiteral("answer OK"), renamed + QStringLiteral(" (after %1 ms)").arg(renaming.elapsed()));
+    EXPECT_TRUE(renamed.contains(QStringLiteral("Rename Successful!"))) << renamed.toStdString();
+    EXPECT_GE(renaming.elapsed(), 5500) << "told before the device answered the name write";
+    auto heldName = [&] {
+        const QByteArray record = emulator->peek(kNameTable, 24).mid(5, 18);
+        return QString::fromLatin1(record.left(record.indexOf('\0')));
+    };
+    EXPECT_EQ(heldName(), QStringLiteral("Stage")) << "the device's first input name record";
+    QString inputs;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        inputs = probe->step(QStringLiteral("inputs"), 10000);
+        return inputs.section(QLatin1Char(' '), 2).startsWith(QStringLiteral("Stage/"));
+    }, 10000)) << "the signal tree's top row shows the new name; seen: " << inputs.toStdString();
+    note(QStringLiteral("after the rename"), inputs);
+    shoot(QStringLiteral("08-input-renamed"));
 
     // A move the device refuses: the operator is told which device refused, the window is
     // back where the device holds it, and the next edit the device takes (the panel's X)

@@ -66,6 +66,8 @@ const char kUsage[] =
     "                          refuse ADDR    the device refuses (NAK) every request naming\n"
     "                          register ADDR (hex) until \"accept\"; answers \"refusing ADDR\"\n"
     "                          accept         takes every request again; answers \"accepting\"\n"
+    "                          delay ADDR MS  the next request naming register ADDR (hex) is\n"
+    "                          answered MS ms late; answers \"delaying ADDR\"\n"
     "  --state FILE            what the device keeps while switched off: its memory and its\n"
     "                          preset and file stores are taken from FILE at start (when it\n"
     "                          exists) and written to it when the program stops\n"
@@ -346,6 +348,18 @@ int main(int argc, char **argv)
                         device.clearFaults();
                         std::cout << "accepting" << std::endl;
                     }
+                    continue;
+                }
+                if (verb == "delay") {
+                    const std::optional<unsigned long> at = number(("0x" + address).c_str(), 0xFFFFFFFFul);
+                    const std::optional<unsigned long> ms = number(hex.c_str(), 600000);
+                    std::lock_guard<std::mutex> lock(outputLock);
+                    if (!at || !ms) {
+                        std::cout << "error: delay ADDR MS" << std::endl;
+                        continue;
+                    }
+                    device.injectFaultAtAddress(static_cast<std::uint32_t>(*at), devemu::Fault::delay(int(*ms)));
+                    std::cout << "delaying " << address << std::endl;
                     continue;
                 }
                 if (verb == "peek") {
