@@ -6,6 +6,7 @@
 #include <clanguagetranslatewidget.h>
 
 #include <QColor>
+#include <QPointer>
 
 #include "navigationmsg.h"
 
@@ -44,7 +45,9 @@ private:
     void sendTreeStatus(int subType, int status);
 
     NavigationFrame *m_pNavigationFrame = nullptr;
-    NavigationPlugin *m_pPlugin = nullptr;
+    // The frame outlives its plug-in (it belongs to the window it is shown in): a click on
+    // it after the plug-in went must find no plug-in rather than a freed one.
+    QPointer<NavigationPlugin> m_pPlugin;
 };
 
 // A plain translating panel of the plug-in: nothing to re-translate of its own; the base
