@@ -961,7 +961,7 @@ TEST(ListenerStart, RetriesEverySecondUntilTheEndpointListensThenEnds)
     TCPConnectionClient::instance()->setEndpointFactory(nullptr);
 }
 
-TEST(ListenerStart, TheCoreStopEndsTheListenerStarterOnlyWithClientLivenessChecks)
+TEST(ListenerStart, TheCoreStopEndsTheRetriesAlsoWithoutClientLivenessChecks)
 {
     coretest::CoreConfig config({{"LocalClientHeartBeatCFG.IsConnectCheckClientAliveOn", "false"},
                                  {"LocalDeviceHeartBeatCFG.IsConnectCheckAliveOn", "false"}});
@@ -975,21 +975,10 @@ TEST(ListenerStart, TheCoreStopEndsTheListenerStarterOnlyWithClientLivenessCheck
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_GT(endpoint->attempts.load(), 0);
 
-    // Without liveness checks the stop leaves the starter alone (a stop comes by a
-    // client's exit request, once the starter has brought the endpoint up and ended).
+    // Left running, the starter could bring the endpoint up again after the stop.
     auto stub = std::make_shared<ZelServerStub>();
     stub->stopServerNow();
     EXPECT_TRUE(stub->isStopped());
-    EXPECT_TRUE(CheckThriftConnection::instance()->isStarted());
-    CheckThriftConnection::instance()->unInit();
-
-    // With them, the stop ends it.
-    coretest::CoreConfig checked({{"LocalClientHeartBeatCFG.IsConnectCheckClientAliveOn", "true"},
-                                  {"LocalDeviceHeartBeatCFG.IsConnectCheckAliveOn", "false"}});
-    ASSERT_TRUE(checked.loaded());
-    ASSERT_TRUE(CheckThriftConnection::instance()->init());
-    auto second = std::make_shared<ZelServerStub>();
-    second->stopServerNow();
     EXPECT_FALSE(CheckThriftConnection::instance()->isStarted());
     EXPECT_FALSE(CheckThriftConnection::instance()->isListening());
     TCPConnectionClient::instance()->setEndpointFactory(nullptr);

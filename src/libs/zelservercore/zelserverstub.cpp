@@ -106,10 +106,9 @@ void ZelServerStub::stopServerNow()
             if (cfg->isCheckDeviceConnection())
                 CheckDeviceConnection::instance()->unInit();
         },
-        [cfg] {
-            if (cfg->isConnectCheckClientAliveOn())
-                CheckThriftConnection::instance()->unInit();
-        },
+        // The listener starter runs whether or not client liveness is checked, and may
+        // still be retrying: it always stops, or it could start the endpoint again.
+        [] { CheckThriftConnection::instance()->unInit(); },
         [cfg] {
             if (cfg->isSupportDeviceAutoReport())
                 AutoReportAccepter::instance()->unInit();
