@@ -3,6 +3,7 @@
 #include "fuzzsupport.h"
 
 #include <picturedecode.h>
+#include <publicbase.h>
 #include <picturefolderfile.h>
 #include <videocontrolosd.h>
 
@@ -26,8 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PictureTool::PictureFolderFile::Limits limits;
         std::unique_ptr<VideoControlOSD> record(PictureTool::PictureFolderFile::parse(bytes, "1", limits));
         if (record) {
-            const qint64 bpp = record->getImageGrayDataType() == 2 ? 4 : 3;
-            if (qint64(record->size().width()) * record->size().height() * bpp > record->image().size())
+            // Decoded as the page decodes it: pixels the bytes do not cover come out as zero,
+            // and nothing is read past them.
+            std::unique_ptr<QImage> image(record->getImageGrayDataType() == 2
+                                              ? PublicBase::qARgbColorToImage(record->image(), record->size(),
+                                                                              record->completionImageWidth())
+                                              : PublicBase::qColorToImage(record->image(), record->size(),
+                                                                          record->completionImageWidth()));
+            if (image && image->size() != record->size())
                 __builtin_trap();
         }
     } else {
