@@ -1172,6 +1172,54 @@ protected:
         unlistDevices();
         ToolFlow::TearDown();
     }
+    // The operator opens Output, ticks advanced, picks the first screen, types `width` into
+    // its width and presses OK; back once every device answered and went quiet.
+    void narrowFirstScreen(int width)
+    {
+        Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
+        QPushButton *host = page->toolButton(QStringLiteral("Output"));
+        CustomToolButton *face = host ? host->findChild<CustomToolButton *>() : nullptr;
+        ASSERT_TRUE(face && waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000));
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        ASSERT_NE(frame, nullptr);
+        QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {},
+                          QPoint(8, frame->checkBox_advanced->height() / 2));
+        ASSERT_TRUE(frame->comboBox_outPort->isVisible());
+        ASSERT_GT(frame->comboBox_outPort->count(), 0) << "the device has screens";
+        frame->comboBox_outPort->setFocus();
+        if (frame->comboBox_outPort->currentIndex() != 0)
+            QTest::keyClick(frame->comboBox_outPort, Qt::Key_Home);
+        ASSERT_EQ(frame->comboBox_outPort->currentIndex(), 0);
+        SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
+        ASSERT_GE(width, screenWidth->minimum());
+        ASSERT_LE(width, screenWidth->maximum());
+        screenWidth->setFocus();
+        screenWidth->selectAll();
+        QTest::keyClicks(screenWidth, QString::number(width));
+        QTest::keyClick(screenWidth, Qt::Key_Return);
+        ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), width);
+        BoxTexts boxes;
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible() && Tooldesk::ResultWaiter::liveCount() == 0; },
+                              kReplyMs))
+            << "the output is set: " << boxes.told.join(QLatin1Char('|')).toStdString();
+        waitUntilQuiet();
+    }
+    // Where the device's screens end on the right, as its record holds them.
+    int screensRight() const
+    {
+        StateModel::OutputMosaicInfo mosaic;
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOutputMosaicInfo(mosaic);
+        QList<StateModel::OutputInfo> screens;
+        mosaic.getOutputInfoList(screens);
+        int right = 0;
+        for (const StateModel::OutputInfo &r : screens)
+            right = qMax(right, r.getLocation().x() + r.getSize().width());
+        return right;
+    }
 };
 
 // The demo model with the whole tool strip shown: its System tab opens the system page.
@@ -3105,49 +3153,13 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     waitUntilQuiet();
     const QPointF at = window->pos();
 
-    Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
-    QPushButton *host = page->toolButton(QStringLiteral("Output"));
-    CustomToolButton *face = host ? host->findChild<CustomToolButton *>() : nullptr;
-    ASSERT_TRUE(face && waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000));
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
-    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
-    ASSERT_TRUE(dialog && dialog->isVisible());
-    OutputResolutionFrame *frame = dialog->resolutionPage();
-    ASSERT_NE(frame, nullptr);
-    // Advanced, then the first screen picked, as the operator chooses the screen to size.
-    QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {}, QPoint(8, frame->checkBox_advanced->height() / 2));
-    ASSERT_TRUE(frame->comboBox_outPort->isVisible());
-    ASSERT_GT(frame->comboBox_outPort->count(), 0) << "the device has screens";
-    frame->comboBox_outPort->setFocus();
-    if (frame->comboBox_outPort->currentIndex() != 0)
-        QTest::keyClick(frame->comboBox_outPort, Qt::Key_Home);
-    ASSERT_EQ(frame->comboBox_outPort->currentIndex(), 0);
-    SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
-    const int narrowed = 1440;
-    ASSERT_GE(narrowed, screenWidth->minimum()) << "the screen may end in the window";
-    ASSERT_LE(narrowed, screenWidth->maximum());
-    screenWidth->setFocus();
-    screenWidth->selectAll();
-    QTest::keyClicks(screenWidth, QString::number(narrowed));
-    QTest::keyClick(screenWidth, Qt::Key_Return);
-    ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), narrowed);
-    {
-        BoxTexts boxes;
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible() && Tooldesk::ResultWaiter::liveCount() == 0; },
-                              kReplyMs))
-            << "the output is set: " << boxes.told.join(QLatin1Char('|')).toStdString();
-    }
-    waitUntilQuiet();
+    // The first screen narrowed, as the operator sizes it.
+    narrowFirstScreen(1440);
+    if (HasFatalFailure())
+        return;
 
     // The screens of the first column narrowed, the second follows: they now end at x.
-    StateModel::OutputMosaicInfo mosaic;
-    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOutputMosaicInfo(mosaic);
-    QList<StateModel::OutputInfo> rects;
-    mosaic.getOutputInfoList(rects);
-    int right = 0;
-    for (const StateModel::OutputInfo &r : rects)
-        right = qMax(right, r.getLocation().x() + r.getSize().width());
+    const int right = screensRight();
     ASSERT_LT(right, at.x() + size.width()) << "the screens end inside the window";
     ASSERT_GT(right, at.x());
     const QSizeF fitted(right - at.x(), size.height());
@@ -3324,40 +3336,10 @@ TEST_F(DemoOsdFlow, AWindowAnOutputChangeLeavesOnNoScreenStaysDrawnAndHeldThroug
     ASSERT_EQ(placed.width(), 480);
 
     // Output, advanced: the first screen narrowed; the screens then end left of the window.
-    Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
-    QPushButton *host = page->toolButton(QStringLiteral("Output"));
-    CustomToolButton *face = host ? host->findChild<CustomToolButton *>() : nullptr;
-    ASSERT_TRUE(face && waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000));
-    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
-    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
-    ASSERT_TRUE(dialog && dialog->isVisible());
-    OutputResolutionFrame *frame = dialog->resolutionPage();
-    QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {}, QPoint(8, frame->checkBox_advanced->height() / 2));
-    ASSERT_GT(frame->comboBox_outPort->count(), 0);
-    frame->comboBox_outPort->setFocus();
-    if (frame->comboBox_outPort->currentIndex() != 0)
-        QTest::keyClick(frame->comboBox_outPort, Qt::Key_Home);
-    SpinBoxEx *screenWidth = frame->defalut_width->spinBox();
-    screenWidth->setFocus();
-    screenWidth->selectAll();
-    QTest::keyClicks(screenWidth, QStringLiteral("1280"));
-    QTest::keyClick(screenWidth, Qt::Key_Return);
-    ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), 1280);
-    {
-        BoxTexts boxes;
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible() && Tooldesk::ResultWaiter::liveCount() == 0; },
-                              kReplyMs))
-            << "the output is set: " << boxes.told.join(QLatin1Char('|')).toStdString();
-    }
-    waitUntilQuiet();
-    StateModel::OutputMosaicInfo mosaic;
-    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOutputMosaicInfo(mosaic);
-    QList<StateModel::OutputInfo> screens;
-    mosaic.getOutputInfoList(screens);
-    int right = 0;
-    for (const StateModel::OutputInfo &r : screens)
-        right = qMax(right, r.getLocation().x() + r.getSize().width());
+    narrowFirstScreen(1280);
+    if (HasFatalFailure())
+        return;
+    const int right = screensRight();
     ASSERT_LE(right, placed.x()) << "the window lies on no screen";
     const auto table = [&] { return arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 2)); };
     const auto shownRects = [&] {
