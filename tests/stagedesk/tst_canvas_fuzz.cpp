@@ -489,12 +489,11 @@ public:
     // device refuses it, the others take it. What each device took is what it holds.
     std::string answer(const Step &s)
     {
-        // What the canvas does once the edit's code has returned: the settling of a window
-        // write it awaits (the devices take part in the runs with refusals only).
-        if (m_refusals) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        // What the program's event loop does once the edit's code has returned: the posted
+        // events (the settling of a window write it awaits, deferred deletes) are processed in
+        // every run; the devices take part in the runs with refusals only.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QList<DeviceBaseInfo> written, windowsWritten;
         for (const auto &call : m_sink.calls)
             if (call.kind == QLatin1String("write"))
@@ -1842,6 +1841,10 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "l 6 0 0 0; l 7 0 0 0; a 4 3535 84 0; C 0 0 0 0; u 3 0 0 0; K 2 0 0 0; M 1 0 602 197", {1.0, true}},
         {"windows on their devices: one moved from the second member to the first lies there after a re-read", 2,
          "a 0 2500 300 0; M 0 0 100 100; M 0 1 200 300", {2.0, true}},
+        {"an output resized by an output change and then freed in a swap's rebuild is not handed to a later drag", 4,
+         "B 0 0 0 0; a 6 1810 1014 0; F 6 0 0 0; m 0 3412 910 0; a 4 5760 459 0; k 3 362 376 614; M 1 2 93 455; "
+         "m 0 3365 695 0; O 4 0 0 0; S 1 0 0 0; S 1 0 0 0; r 7 2286 233 0",
+         {1.0, false, true}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

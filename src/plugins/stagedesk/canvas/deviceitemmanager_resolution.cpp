@@ -40,8 +40,10 @@ void DeviceItemManager::changeOneDeviceOutputResolution(DeviceBaseInfo &device, 
         if (!model || id < 1 || id > outputs.size())
             continue;
         const StateModel::OutputInfo &info = outputs.at(id - 1);
-        model->setWidth(info.getSize().width());
-        model->setHeigth(info.getSize().height());
+        // Through the item, which tells the scene's index before its bounds change: an
+        // output indexed at its old size would stay listed there after it is freed.
+        output->setWidth(info.getSize().width());
+        output->setHeight(info.getSize().height());
         model->setPos(QPointF(info.getLocation()));
         output->setInvalidArea(info.getSize());
         output->setPos(QPointF(info.getLocation()) - deviceItem->pos());

@@ -48,6 +48,11 @@ int GraphicsScene::pvwPgmValue()
 GraphicsScene::GraphicsScene(QObject *parent)
     : Programming::IGraphicsScene(parent)
 {
+    // An item's bounds follow its model, which many places resize without the item telling
+    // the scene first: a tree index would keep such an item under its old bounds, and once
+    // it is removed and freed, hand it out again to collidingItems and items(). The canvas
+    // holds a few dozen items, which need no index.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     m_deviceManager = new DeviceItemManager(this);
     m_windowManager = new WindowItemManager(this);
     connect(m_windowManager, &WindowItemManager::signal_updateUndoStatus, this, &GraphicsScene::slot_updateUndoStatus);
