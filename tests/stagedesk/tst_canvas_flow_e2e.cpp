@@ -5705,6 +5705,11 @@ protected:
         std::function<void()> act;
         quint32 refusedAt = kWindowTable;
         const char *told = "Set window fail!";
+        // What the operator does next, on the canvas the refusal left; true when it ended
+        // as it should.
+        std::function<bool()> then = {};
+        // Whether the undo stack stays as it was (else the edit empties it).
+        bool keepsSteps = true;
     };
     static constexpr quint32 kTakeRegister = 0x1300002D;
 
@@ -6011,14 +6016,21 @@ protected:
                 }
                 EXPECT_EQ(stack()->count(), steps) << "a take changes no preview step";
             } else {
-                EXPECT_EQ(stack()->count(), steps) << "the refused step leaves none";
-                EXPECT_EQ(stack()->index(), index);
+                EXPECT_EQ(stack()->count(), edit.keepsSteps ? steps : 0) << "the refused step leaves none";
+                EXPECT_EQ(stack()->index(), edit.keepsSteps ? index : 0);
                 EXPECT_EQ(titleStates().join(QStringLiteral("; ")).toStdString(),
                           statesBefore.join(QStringLiteral("; ")).toStdString())
                     << "the title buttons as before";
                 EXPECT_LE(selectedWindows(), 1) << "a window put back comes with no other one selected along";
             }
             this->shoot(QStringLiteral("refused-%1-%2").arg(QLatin1String(edit.name), refusing.name));
+            if (edit.then) {
+                bar->messageLabel()->clear();
+                EXPECT_TRUE(edit.then()) << "what follows the refusal";
+                quiet();
+                EXPECT_EQ(heldAsShown().toStdString(), "") << "after what follows the refusal";
+                EXPECT_EQ(status().toStdString(), "") << "which nobody refused";
+            }
             // The next write the device takes carries nothing it refused.
             bar->messageLabel()->clear();
             EXPECT_TRUE(drop(dropAt, 0)) << "a drop after the refusal";
@@ -6085,6 +6097,44 @@ protected:
                  return true;
              },
              [this, redo] { click(redo); }},
+            // A step made after an Undo, refused: the Redo it would have dropped stays.
+            {"step after undo",
+             [this, moved, undo] {
+                 if (!moved())
+                     return false;
+                 quiet();
+                 click(undo);
+                 return true;
+             },
+             [this, moveBy] { this->dragOnCanvas(shown().first(), -moveBy); }, kWindowTable, "Set window fail!",
+             // The Redo the refused step would have dropped moves the window again.
+             [this, redo] {
+                 if (!stack()->canRedo())
+                     return false;
+                 const QPointF from = shown().first()->scenePos();
+                 click(redo);
+                 quiet();
+                 return stack()->index() == stack()->count() && shown().first()->scenePos() != from;
+             }},
+            {"clear editing area", two,
+             [this] {
+                 // The question is answered "Yes" as the operator does.
+                 QTimer answer;
+                 QObject::connect(&answer, &QTimer::timeout, [] {
+                     if (QWidget *box = QApplication::activeModalWidget())
+                         for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+                             if (button->text() == QStringLiteral("Yes") && button->isVisible()) {
+                                 button->click();
+                                 return;
+                             }
+                 });
+                 answer.start(50);
+                 click(this->centre->toolWidget()->clearButton());
+                 answer.stop();
+             },
+             kWindowTable, "Set window fail!", {},
+             // The clear empties the undo stack, refused or not.
+             false},
             {"stacking", two, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("top")})) << "the menu offers it"; }},
             {"source", one,
              [this] {
@@ -6105,20 +6155,24 @@ protected:
             {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
         };
     }
-    // The table is run in three parts, so each test stays short under the sanitizers: the
-    // edits that place windows, those that size and close them, then those that go through
-    // the stack, the menus and the take.
+    // The table is run in four parts, so each test stays short under the sanitizers: the
+    // edits that place windows, those that size and close them, those that go through the
+    // stack, the menus and the take, then the undos across members, a step after an undo
+    // and the clear of the editing area.
     static QList<Edit> part(QList<Edit> table, int which)
     {
         static const QList<QStringList> parts{
             {QStringLiteral("off"), QStringLiteral("across"), QStringLiteral("add"), QStringLiteral("move")},
             {QStringLiteral("resize"), QStringLiteral("fullscreen"), QStringLiteral("x"), QStringLiteral("close"),
-             QStringLiteral("closeall")}};
+             QStringLiteral("closeall")},
+            {}, // the rest
+            {QStringLiteral("undo of a move onto it"), QStringLiteral("undo of a move off it"),
+             QStringLiteral("step after undo"), QStringLiteral("clear editing area")}};
         const auto partOf = [](const Edit &e) {
             for (int i = 0; i < parts.size(); ++i)
                 if (parts.at(i).contains(QLatin1String(e.name)))
                     return i;
-            return int(parts.size());
+            return 2;
         };
         table.erase(std::remove_if(table.begin(), table.end(), [&](const Edit &e) { return partOf(e) != which; }),
                     table.end());
@@ -6148,6 +6202,7 @@ protected:
         return {{chain.get(), device, QStringLiteral("YH3-1")}, {second.get(), secondDevice, QStringLiteral("YH3-2")}};
     }
     void runPairEdits(int refusingMember, int which);
+    void runTakeRightAfterTheStart(int refusingMember);
 };
 
 } // namespace
@@ -6180,6 +6235,11 @@ TEST_F(RefusedEditsOneFlow, AStepPasteMenuOrTakeTheDeviceRefusesIsNamedTakenBack
     runOneEdits(2);
 }
 
+TEST_F(RefusedEditsOneFlow, AStepAfterAnUndoOrAClearTheDeviceRefusesIsTakenBackAndTheRedoStays)
+{
+    runOneEdits(3);
+}
+
 // On a spliced pair, each window edit on the member that refuses it; a window dragged from
 // the other member onto it, which the member it leaves takes and the one it enters refuses;
 // and one dragged off it onto the other member, which the member it leaves refuses: each
@@ -6200,6 +6260,20 @@ void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
     // edit: the refusal of the member left must be heard.
     table.prepend(Edit{"off", [this, on] { return drop(on + QPointF(200, 150)); },
                        [this, acrossBy] { dragOnCanvas(shown().first(), -acrossBy); }});
+    // The Undo of a move between the members writes both; the one refusing it keeps the
+    // window where the move put it, the other is given back what it held.
+    const auto movedOver = [this](QPointF at, QPoint by) {
+        return [this, at, by] {
+            if (!drop(at))
+                return false;
+            quiet();
+            dragOnCanvas(shown().first(), by);
+            return true;
+        };
+    };
+    QWidget *undo = centre->toolWidget()->undoButton();
+    table << Edit{"undo of a move onto it", movedOver(from + QPointF(200, 150), acrossBy), [this, undo] { click(undo); }}
+          << Edit{"undo of a move off it", movedOver(on + QPointF(200, 150), -acrossBy), [this, undo] { click(undo); }};
     // The title bar of a group's window offers no full screen, and its buttons are the one
     // device's rows.
     table.erase(std::remove_if(table.begin(), table.end(),
@@ -6214,6 +6288,24 @@ void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
                                    [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
                     table.end());
     runEdits(part(table, which), refusing, on + QPointF(900, 500));
+}
+
+// The take row with no take before it: each member's program canvas is what the member
+// read at the start held.
+void RefusedEditsPairFlow::runTakeRightAfterTheStart(int refusingMember)
+{
+    const Member refusing = members().at(refusingMember);
+    const QPointF on = shownAt(refusing.device);
+    QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40));
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [](const Edit &e) { return QLatin1String(e.name) != QLatin1String("take"); }),
+                table.end());
+    runEdits(table, refusing, on + QPointF(900, 500));
+}
+
+TEST_F(RefusedEditsPairFlow, ATakeRightAfterTheStartTheSecondMemberRefusesLeavesItsProgramAsItHolds)
+{
+    runTakeRightAfterTheStart(1);
 }
 
 TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
@@ -6244,4 +6336,14 @@ TEST_F(RefusedEditsPairFlow, AWindowSizedOrClosedTheSecondMemberRefusesLeavesEac
 TEST_F(RefusedEditsPairFlow, AStepMenuOrTakeTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(1, 2);
+}
+
+TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheFirstMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
+{
+    runPairEdits(0, 3);
+}
+
+TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheSecondMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
+{
+    runPairEdits(1, 3);
 }

@@ -624,6 +624,8 @@ private:
     void pushStep(QUndoCommand *step);
     // An undo (or redo) the open edit made with this step.
     void noteStackMove(bool undo, const QUndoCommand *step);
+    // The copies of undone steps that the open edit or the awaited write keeps go.
+    void dropKeptRedoSteps();
     // A window write of the open edit: it goes out once the edit ends. False when there
     // is no open edit (the caller sends it).
     bool queueWindowWrite(const QList<StateModel::DeviceBaseInfo> &devices, int subCmd);

@@ -7,6 +7,7 @@
 #include "windowitemmanager_p.h"
 
 #include "sendwritemsgtocontroller.h"
+#include "undocommands.h"
 #include "windowitem.h"
 #include "windowmodel.h"
 
@@ -27,7 +28,9 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -87,6 +90,9 @@ struct WindowItemManager::WindowEditRecord
     QList<Window> windows;
     QMap<DeviceBaseInfo, int> counts;
     QList<StackMove> moves;
+    // The steps that stood undone when the edit pushed its own, which drops them: copies,
+    // put back as they stood when the edit is refused.
+    std::vector<std::unique_ptr<QUndoCommand>> redoSteps;
     // The window writes the edit made: each device with the sub-command it is written.
     QMap<DeviceBaseInfo, int> writes;
     // Everything the edit writes, in the order made, sent once its code has returned; the
@@ -276,11 +282,27 @@ void WindowItemManager::postWindowWriteSettling(const std::shared_ptr<WindowEdit
 
 void WindowItemManager::pushStep(QUndoCommand *step)
 {
+    if (m_openEdit && m_openEdit->moves.isEmpty() && m_openEdit->redoSteps.empty())
+        for (int i = m_undoStack->index(); i < m_undoStack->count(); ++i) {
+            std::unique_ptr<QUndoCommand> copy(copyStep(m_undoStack->command(i)));
+            if (!copy) {
+                m_openEdit->redoSteps.clear();
+                break;
+            }
+            m_openEdit->redoSteps.push_back(std::move(copy));
+        }
     m_undoStack->beginMacro(QString());
     m_undoStack->push(step);
     m_undoStack->endMacro();
     if (m_openEdit && m_undoStack->index() > 0)
         m_openEdit->moves.append({WindowEditRecord::StackMove::Pushed, m_undoStack->command(m_undoStack->index() - 1)});
+}
+
+void WindowItemManager::dropKeptRedoSteps()
+{
+    for (WindowEditRecord *edit : {m_openEdit.get(), m_windowWrite.get()})
+        if (edit)
+            edit->redoSteps.clear();
 }
 
 void WindowItemManager::noteStackMove(bool undo, const QUndoCommand *step)
@@ -344,6 +366,8 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
         edit->windows = earlier->windows;
         edit->counts = earlier->counts;
         edit->moves = earlier->moves + edit->moves;
+        // Taken back as one, the stack goes back to where the earlier edit found it.
+        edit->redoSteps = std::move(earlier->redoSteps);
         edit->written = earlier->written;
         edit->verdict = earlier->verdict;
         edit->answered = earlier->answered;
@@ -601,6 +625,14 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
                     m_undoStack->undo();
                 break;
             }
+        }
+        // The steps the edit's own step dropped stand undone again, as they did before it.
+        if (stackKept && !edit.redoSteps.empty() && m_undoStack->index() == m_undoStack->count()) {
+            for (std::unique_ptr<QUndoCommand> &kept : edit.redoSteps)
+                m_undoStack->push(kept.release());
+            for (size_t i = 0; i < edit.redoSteps.size(); ++i)
+                m_undoStack->undo();
+            edit.redoSteps.clear();
         }
         // What the steps did again is overruled by what the devices held before the edit.
         for (const DeviceBaseInfo &device : edit.written)
