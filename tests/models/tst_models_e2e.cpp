@@ -722,8 +722,8 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
         },
         30000))
         << "the device holds " << held << " windows, the canvas " << shown;
-    // A WG41 reads its presets again a while after a window write; the next row waits for
-    // that read and its follow-ups.
+    // Where the window's source switched, the canvas reads a WG41's presets again once its
+    // inputs settled: the next row waits for that read and its follow-ups.
     if (m.family == "WG41") {
         WindowItemManager *windows = centre->pvwContainer()->getScene()->getWindowItemManger();
         EXPECT_TRUE(waitUntil([&] { return !windows->isWG41RereadRunning(); }, 60000))
