@@ -165,7 +165,7 @@ TEST_F(HttpClientTest, EachFailedUploadReportsOnce)
         done.clear();
         ASSERT_EQ(client->uploadFiletoDevice(pkg, "t"), 0);
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return done.count() >= 1; })) << c.what;
-        LumeoTest::waitUntil([] { return false; }, 100);
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return done.count() == 1; }, 100)) << c.what << ": reported once";
         ASSERT_EQ(done.count(), 1) << c.what;
         EXPECT_EQ(done.at(0).at(0).toInt(), -1) << c.what;
     }
@@ -214,8 +214,8 @@ TEST_F(HttpClientTest, AJobForANonIpv4AddressFailsAndGoesNowhere)
             EXPECT_EQ(c.start(), c.returned) << c.job << " " << address;
             EXPECT_EQ(c.failure->count(), 0) << "reported after the call, not inside it";
             ASSERT_TRUE(LumeoTest::waitUntil([&] { return c.failure->count() == 1; })) << c.job << " " << address;
-            LumeoTest::waitUntil([] { return false; }, 50);
-            EXPECT_EQ(c.failure->count(), 1) << c.job;
+            EXPECT_TRUE(LumeoTest::holdsFor([&] { return c.failure->count() == 1; }, 50))
+                << c.job << ": reported once, reported " << c.failure->count();
             EXPECT_EQ(c.failure->at(0).at(0), c.failed) << c.job;
         }
     }
@@ -235,9 +235,9 @@ TEST_F(HttpClientTest, MissingOrUnreadableFilesSendNothing)
     EXPECT_EQ(client->uploadFiletoDevice(dir.path(), "t"), -1) << "a folder exists but cannot be read as a file";
     EXPECT_EQ(client->uploadDeviceRestoretoDevice(dir.path()), -1);
     EXPECT_EQ(client->uploadCustomContent(dir.filePath("absent.bmp"), "N"), -1);
-    LumeoTest::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(done.count(), 0);
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return done.count() == 0 && server.requests().isEmpty(); }, 100))
+        << "nothing sent nor reported; reported " << done.count() << ", the device got " << server.requests().size()
+        << " requests";
 }
 
 TEST_F(HttpClientTest, DownloadsHandOverTheWholeBodyOrOneFailure)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <qtwait.h>
 #include <gtest/gtest.h>
 
 using namespace DeviceBookTest;
@@ -170,9 +171,8 @@ TEST_F(DeviceBookLists, TheRefreshConnectsOnceAndCanBeSwitchedOff)
     book->setServerSignalSlotConnect(false);
     announceCompletion();
     QCoreApplication::processEvents();
-    QThread::msleep(20);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(complete.size(), 1);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return complete.size() == 1; }, 20))
+        << "announced " << complete.size() << " times";
 }
 
 TEST_F(DeviceBookLists, AnAbsurdDeviceCountIsCut)

@@ -221,10 +221,7 @@ TEST_F(DeviceGrouping, AFrameGoneBeforeThePauseEndsSendsNothing)
     goneFrame->slot_OnItemsIsDraged({0}, {1});
     goneFrame->slot_OnCompleteDraged();
     delete gone;
-    QEventLoop loop;
-    QTimer::singleShot(50, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_FALSE(heard);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return !heard; }, 50)) << "the gone drawer's completion is heard";
     DeviceDrawer::setRefreshDelayMs(350);
 }
 

@@ -936,12 +936,20 @@ TEST_F(ServerLimits, CallsStillBeingReadShareOneBudgetWhateverTheLogin)
     // may reach its stall time-out and hand its share to a call that was waiting: that
     // call is then admitted where it would have been refused, and the holder's close is
     // counted instead.
-    waitUntil([] { return false; }, 1500);
     int refusalLines = 0;
     int stallLines = 0;
-    const int refusals = refusalsReported(bundle, server, "is refused and its connection closed", &refusalLines);
-    const int stalls = refusalsReported(bundle, server, "of the call budget is closed", &stallLines);
-    EXPECT_GE(refusals + stalls, 16 - holders + 64 - holders);
+    int refusals = 0;
+    int stalls = 0;
+    // Until the counted lines of every close are out (a count waits for its second).
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            refusals = refusalsReported(bundle, server, "is refused and its connection closed", &refusalLines);
+            stalls = refusalsReported(bundle, server, "of the call budget is closed", &stallLines);
+            return refusals + stalls >= 16 - holders + 64 - holders;
+        },
+        30000))
+        << "awaited " << 16 - holders + 64 - holders << " closes counted; counted " << refusals << " refused and "
+        << stalls << " stalled";
     const int seconds = int(took.elapsed() / 1000) + 2;
     EXPECT_LE(refusalLines, seconds);
     EXPECT_LE(stallLines, seconds);

@@ -1257,7 +1257,9 @@ TEST_F(LumeoE2E, ADeviceShownOnlyInChineseIsToldInTheEnglishStatusTextWhileItHol
     QString status;
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return (status = lumeo.step(QStringLiteral("status"))).contains(hint); }, 15000))
         << status.toStdString();
-    LumeoTest::waitUntil([] { return false; }, 11000);
+    // Past the status text's ten seconds the hint still stands.
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return (status = lumeo.step(QStringLiteral("status"))).contains(hint); }, 11000))
+        << "the hint went: " << status.toStdString();
     // Beside it, the link the device is connected through.
     status = lumeo.step(QStringLiteral("status"));
     EXPECT_TRUE(status.endsWith(QLatin1Char('|') + hint)) << status.toStdString();
@@ -1302,8 +1304,10 @@ TEST_F(LumeoE2E, ASerialPortAnotherServerHoldsIsRefusedAndToldInTheStatusText)
     const QString reason = QStringLiteral("Device is offline!|Refresh Data fail! A serial port is held by another program "
                                           "(another device-access server?); its devices cannot be reached.");
     EXPECT_EQ(lumeo.step(QStringLiteral("status")), QStringLiteral("done status ") + reason);
-    LumeoTest::waitUntil([] { return false; }, 11000);
-    EXPECT_EQ(lumeo.step(QStringLiteral("status")), QStringLiteral("done status ") + reason) << "the reason holds";
+    QString shown;
+    EXPECT_TRUE(LumeoTest::holdsFor(
+        [&] { return (shown = lumeo.step(QStringLiteral("status"))) == QStringLiteral("done status ") + reason; }, 11000))
+        << "the reason holds; shown: " << shown.toStdString();
     const QString log = inst.log();
     const int lastList = log.lastIndexOf(QStringLiteral("device list: "));
     EXPECT_EQ(log.mid(lastList, log.indexOf(QLatin1Char('\n'), lastList) - lastList), QStringLiteral("device list: 0 devices, 0 online"));

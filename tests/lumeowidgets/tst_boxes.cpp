@@ -310,8 +310,7 @@ TEST(SuspensionBoxComponent, AddButtonIsForwardedOnceAndTheDropTabFollowsTheMous
     // Moving onto the tab: it reports the mouse before the 2 ms timer runs out.
     WidgetTest::sendLeave(&box);
     WidgetTest::sendEnter(box.dropTab());
-    QTest::qWait(20);
-    EXPECT_TRUE(box.dropTab()->isVisible());
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return box.dropTab()->isVisible(); }, 20)) << "the tab went under the mouse";
     WidgetTest::sendLeave(box.dropTab());
     EXPECT_FALSE(box.dropTab()->isVisible()) << "leaving the tab hides it at once";
 

@@ -138,7 +138,7 @@ TEST(CustomMegBox, TheNonBlockingBoxReportsOnce)
     ASSERT_NE(box, nullptr);
     box->okButton()->click();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return done.count() >= 1; }));
-    QTest::qWait(20);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return done.count() == 1; }, 20)) << "reported once";
     ASSERT_EQ(done.count(), 1);
     EXPECT_EQ(done.at(0).at(0).toInt(), 1);
 }

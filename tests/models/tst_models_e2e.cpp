@@ -315,7 +315,8 @@ protected:
                 texts << label->text();
         return texts;
     }
-    // Until the devices have heard nothing new for a while.
+    // Until the devices have heard nothing new for a while; on a busy machine a refresh
+    // keeps them talking for long, and a device never quiet by the deadline fails.
     void waitUntilQuiet()
     {
         const auto requests = [this] {
@@ -324,13 +325,9 @@ protected:
                 n += chain->requestCount();
             return n;
         };
-        std::uint64_t last = requests();
-        for (int quiet = 0, round = 0; quiet < 3 && round < 100; ++round) {
-            QTest::qWait(100);
-            const std::uint64_t now = requests();
-            quiet = now == last ? quiet + 1 : 0;
-            last = now;
-        }
+        std::uint64_t heard = 0;
+        EXPECT_TRUE(LumeoTest::quietFor(requests, 300, 60000, &heard))
+            << "awaited 300 ms in which the devices hear nothing new; in 60 s they heard " << heard << " requests";
     }
     // The operator drags the signal tree's input rows in turn onto the middle of the PVW
     // canvas until one opens a window (a layer may refuse a kind of source, and says so
@@ -725,9 +722,14 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
         },
         30000))
         << "the device holds " << held << " windows, the canvas " << shown;
-    // A WG41 reads its presets again about 5 s after a window write; the next row waits.
-    if (m.family == "WG41")
-        waitUntil([] { return false; }, 6000);
+    // Where the window's source switched, the canvas reads a WG41's presets again once its
+    // inputs settled: the next row waits for that read and its follow-ups.
+    if (m.family == "WG41") {
+        WindowItemManager *windows = centre->pvwContainer()->getScene()->getWindowItemManger();
+        EXPECT_TRUE(waitUntil([&] { return !windows->isWG41RereadRunning(); }, 60000))
+            << "awaited the end of the WG41's wait before it reads its presets again";
+        waitUntilQuiet();
+    }
 }
 
 // Backup and Logs of the System page fetch the device's files from its web service

@@ -3,6 +3,7 @@
 #include "peerlinktestsupport.h"
 #include "remoteserverinfomanager.h"
 
+#include <threadwait.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -72,8 +73,8 @@ TEST_F(EndToEnd, TwoServersShareDevicesKeepAliveReconnectAndForgetEachOther)
 
     // Survive packets keep B's record fresh at A.
     const uint64_t first = lastHeardOfB();
-    std::this_thread::sleep_for(600ms);
-    EXPECT_GT(lastHeardOfB(), first);
+    EXPECT_TRUE(LumeoTest::Threads::waitUntil([&] { return lastHeardOfB() > first; }, 10000))
+        << "awaited a survive packet from B; last heard at " << lastHeardOfB() << ", before " << first;
 
     // A change of B's device list.
     adapterB.setLocalDevices({{"dev-2", device("dev-2", "key-B", "127.0.0.3")}});

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <qtwait.h>
 #include <gtest/gtest.h>
 
 using PictureTool::OSDExportTool;
@@ -57,17 +58,25 @@ TEST(PictureToolScreenshots, EachKindShowsItsWindowToolBarAndPicture)
         tool.pageView(0)->scene()->addItem(item);
         tool.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
-        QTest::qWait(50);
-        const QImage shot = tool.grab().toImage();
+        // Until the tool is laid out and its page shows the red picture at its top left
+        // corner, below the caption.
+        QGraphicsView *view = tool.pageView(0);
+        QPoint inPicture;
+        QImage shot;
+        const bool shown = LumeoTest::waitUntil(
+            [&] {
+                inPicture = view->viewport()->mapTo(&tool, view->mapFromScene(QPointF(80, 90)));
+                shot = tool.grab().toImage();
+                return distinctColours(shot, shot.rect()) > 8 && shot.pixelColor(inPicture) == QColor(220, 30, 30);
+            },
+            10000);
         ASSERT_TRUE(shot.save(QString(LUMEO_SCREENSHOT_DIR) + "/picturetool_" + k.name + ".png"));
+        EXPECT_TRUE(shown) << k.name << ": awaited the tool drawn with its picture";
 
         EXPECT_EQ(shot.size(), tool.size() * shot.devicePixelRatio());
         EXPECT_GT(distinctColours(shot, shot.rect()), 8) << k.name;
         // The tool bar (below the title bar) holds captions and buttons.
         EXPECT_GT(distinctColours(shot, QRect(0, 40, shot.width(), 70)), 2) << k.name;
-        // The page shows the red picture at its top left corner, below the caption.
-        QGraphicsView *view = tool.pageView(0);
-        const QPoint inPicture = view->viewport()->mapTo(&tool, view->mapFromScene(QPointF(80, 90)));
         EXPECT_EQ(shot.pixelColor(inPicture), QColor(220, 30, 30)) << k.name;
         // The Picture button shows its light drawn icon on the dark tool bar.
         QWidget *button = tool.pictureButton();

@@ -204,8 +204,8 @@ TEST_F(TwoModelPresetSave, TwoModelsSelectedTogetherAreOfferedNoSave)
     world().images.clearRecords();
     EXPECT_EQ(saveFromMenu(tile(6)), QStringList()) << "the tile's menu offers nothing";
     EXPECT_FALSE(dialog()->saveContainer()->isEnabled()) << "the dialog's Save is off";
-    QTest::qWait(100);
-    EXPECT_TRUE(world().images.writes().isEmpty());
+    EXPECT_TRUE(LumeoTest::holdsFor([] { return world().images.writes().isEmpty(); }, 100))
+        << "written " << world().images.writes().size() << " times";
 }
 
 TEST_F(TwoModelPresetSave, ASaveInTwoBatchesIsToldOnceBothAnsweredAndNamesTheOneThatRefused)
@@ -280,7 +280,7 @@ TEST_F(TwoModelPresetSave, ASaveInTwoBatchesIsToldOnceBothAnsweredAndNamesTheOne
             << "the outcome is told";
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return box.allAnswered(); }, 8000)) << "the operator is told a device refused";
         EXPECT_TRUE(LumeoTest::waitUntil([] { return world().fake.pendingCount() == 0; }, 8000));
-        QTest::qWait(100);
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return !toldEarly; }, 100)) << "told before the other model answered";
         QObject::disconnect(watch);
         EXPECT_FALSE(toldEarly) << "told before the other model answered";
         EXPECT_TRUE(box.texts(0).contains(QStringLiteral("The device did not take the change; its data are read again.")))

@@ -366,8 +366,7 @@ TEST_F(CentreWidget, ARebuildDuringAFadeTakeUnlocksTheControls)
         QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
         ASSERT_NE(pgm->oldItemGroup(), nullptr) << "the fade plays on the program canvas";
         ASSERT_FALSE(unlocked());
-        QTest::qWait(200);
-        ASSERT_FALSE(unlocked()) << "still locked while the fade runs";
+        ASSERT_TRUE(LumeoTest::holdsFor([&] { return !unlocked(); }, 200)) << "still locked while the fade runs";
         row.rebuild();
         EXPECT_EQ(pgm->oldItemGroup(), nullptr) << "the rebuild ended the effect";
         EXPECT_TRUE(LumeoTest::waitUntil(unlocked, 6000))

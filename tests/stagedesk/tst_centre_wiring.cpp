@@ -483,8 +483,8 @@ TEST_F(CanvasReports, ATakesDeadlineLeavesALaterTransfersProgressShown)
     plugin->mode()->notifyMessage(&take);
     ASSERT_TRUE(dialog->isVisible());
     emit managerOf(centre->pvwContainer())->signal_startSendOsdData(true, 42);
-    QTest::qWait(3 * deadline);
-    EXPECT_TRUE(dialog->isVisible()) << "before: hidden by the take's deadline";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return dialog->isVisible(); }, 3 * deadline))
+        << "before: hidden by the take's deadline";
     QPushButton *cancel = nullptr;
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
         if (button->text().compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0)

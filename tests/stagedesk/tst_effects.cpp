@@ -2,6 +2,7 @@
 
 #include <igraphicsitem.h>
 
+#include <qtwait.h>
 #include <gtest/gtest.h>
 
 #include <QGraphicsRectItem>
@@ -150,8 +151,7 @@ TEST(Effects, AFadeRunsFromOpaqueToGoneAndALevelDrivenFadeFollowsTheTBar)
     const QRgb p = stage.render().pixel(W / 2, H / 2);
     EXPECT_NEAR(qRed(p), 255, 2);
     EXPECT_NEAR(qGreen(p), 191, 3);
-    QTest::qWait(60);
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return finished.count() == 0; }, 60)) << "the effect ended while held";
 }
 
 TEST(Effects, ALinearEaseSweepsASoftEdgeAcrossTheGroup)

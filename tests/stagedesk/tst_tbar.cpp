@@ -1,5 +1,6 @@
 #include <takelevelslider.h>
 
+#include <qtwait.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -99,8 +100,9 @@ TEST(TBar, HoldingTheHandleSamplesAndTheReleaseSamplesOnceMore)
     ASSERT_TRUE(spy.wait(2000));
     EXPECT_EQ(spy.last().first().toInt(), 8);
     const int sampled = spy.count();
-    QTest::qWait(80); // held still: equal values are not reported again
-    EXPECT_EQ(spy.count(), sampled);
+    // Held still: equal values are not reported again.
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return spy.count() == sampled; }, 80))
+        << spy.count() - sampled << " reports of the held value";
     bar.slider()->setValue(16);
     QTest::mouseRelease(bar.slider(), Qt::LeftButton, {}, QPoint(24, 5));
     EXPECT_EQ(spy.last().first().toInt(), 16);

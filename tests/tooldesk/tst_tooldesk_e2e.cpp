@@ -349,13 +349,21 @@ TEST_F(SettingsEndToEnd, ADurationAndAWorkModeSwitchLandInTheDevice)
     const QStringList names{"system", "setting", "osd"};
     for (int i = 0; i < 3; ++i) {
         strip->setCurrentPage(i);
-        waitUntil([] { return false; }, 200);
-        const QImage shot = strip->grab().toImage();
-        shot.save(QStringLiteral(LUMEO_SCREENSHOT_DIR "/tooldesk-%1-e2e.png").arg(names.at(i)));
+        // Until the page is laid out and drawn: many colours, unlike the pages before it.
+        QImage shot;
         QSet<QRgb> colours;
-        for (int y = 0; y < shot.height(); y += 3)
-            for (int x = 0; x < shot.width(); x += 3)
-                colours.insert(shot.pixel(x, y));
+        const bool drawn = waitUntil(
+            [&] {
+                shot = strip->grab().toImage();
+                colours.clear();
+                for (int y = 0; y < shot.height(); y += 3)
+                    for (int x = 0; x < shot.width(); x += 3)
+                        colours.insert(shot.pixel(x, y));
+                return colours.size() > 8 && !shots.contains(shot);
+            },
+            10000);
+        shot.save(QStringLiteral(LUMEO_SCREENSHOT_DIR "/tooldesk-%1-e2e.png").arg(names.at(i)));
+        EXPECT_TRUE(drawn) << "awaited the " << names.at(i).toStdString() << " page drawn as its own picture";
         EXPECT_GT(colours.size(), 8) << names.at(i).toStdString();
         for (const QImage &other : qAsConst(shots))
             EXPECT_NE(shot, other) << names.at(i).toStdString() << " looks like another page";
@@ -490,6 +498,20 @@ std::size_t writesSince(const devemu::EmulatedDevice &chain, std::size_t from)
     for (std::size_t i = from; i < requests.size(); ++i)
         n += !requests[i].registerData.empty();
     return n;
+}
+
+// Until no setting is awaited and the device has heard nothing new for a while: a refresh
+// and what the pages ask of the device after it are done.
+::testing::AssertionResult deviceQuiet(const devemu::EmulatedDevice &chain)
+{
+    std::uint64_t heard = 0;
+    const bool quiet = LumeoTest::waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000)
+        && LumeoTest::quietFor([&] { return chain.requestCount(); }, 300, 60000, &heard);
+    if (quiet)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "awaited 300 ms in which the device hears nothing new and no setting is awaited; "
+                                         << Tooldesk::ResultWaiter::liveCount() << " settings awaited, " << heard
+                                         << " requests heard meanwhile";
 }
 } // namespace
 
@@ -1051,8 +1073,8 @@ TEST_F(SettingsEndToEnd, AGatewayOutsideTheAddressesNetworkIsRefusedWithTheGatew
         EXPECT_TRUE(refused.texts(0).contains(run.message)) << refused.texts(0).join(' ').toStdString();
         EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open to be corrected";
         EXPECT_EQ(dialog->gatewayEdit()->text(), QStringLiteral("192.168.0.1"));
-        waitUntil([] { return false; }, 500);
-        EXPECT_EQ(writesSince(*chain, before), 0);
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return writesSince(*chain, before) == 0; }, 500))
+            << "the refused address is not written; the device heard " << writesSince(*chain, before) << " writes";
         shoot(dialog, QStringLiteral("network-gateway-kept-") + run.language);
         dialog->hide();
     }
@@ -1079,8 +1101,7 @@ TEST_F(SettingsEndToEnd, TheNetworkAndFirmwareDialogsStayOpenOnEscapeAndCloseByT
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(dialog->isVisible()) << "Escape closed it";
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return dialog->isVisible(); }, 200)) << "Escape closed it";
         QPushButton *cancel = dialog->findChild<QPushButton *>(QString::fromLatin1(d.close));
         ASSERT_TRUE(cancel && cancel->isVisible());
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -1820,8 +1841,8 @@ TEST_F(DemoModelEndToEnd, TheLicenceLinkOpensTheAgreementWithTheComputersProgram
             EXPECT_EQ(QDir::cleanPath(opener.opened.first().toLocalFile()), page);
             EXPECT_EQ(box.answeredCount(), 0) << box.texts(0).join(' ').toStdString();
         } else {
-            QTest::qWait(500);
-            EXPECT_EQ(box.answeredCount(), 0) << "no box: " << box.texts(0).join(' ').toStdString();
+            EXPECT_TRUE(LumeoTest::holdsFor([&] { return box.answeredCount() == 0; }, 500))
+                << "no box: " << box.texts(0).join(' ').toStdString();
         }
         shoot(about, c.opener ? "about" : "about-no-program");
         about->hide();
@@ -2275,8 +2296,8 @@ TEST_F(SettingsEndToEnd, AnInputChangeIsWrittenByApplyAndCancelClosesWithoutWrit
     const std::size_t afterApply = chain->requests().size();
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
-    waitUntil([] { return false; }, 1000);
-    EXPECT_EQ(writesSince(*chain, afterApply), 0u) << "Cancel writes nothing";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return writesSince(*chain, afterApply) == 0; }, 1000))
+        << "Cancel writes nothing; the device heard " << writesSince(*chain, afterApply) << " writes";
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
 }
 
@@ -2286,8 +2307,7 @@ TEST_F(SettingsEndToEnd, AnInputResolutionAppliedIsReadBackFromTheDeviceAfterASy
 {
     QList<DeviceBaseInfo> list{device};
     ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
-    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
-    waitUntil([] { return false; }, 1000);
+    ASSERT_TRUE(deviceQuiet(*chain));
     Tooldesk::TooldeskWaits::inputWaitMs = 200;
     clickTool(page, QStringLiteral("Input"));
     Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
@@ -2378,8 +2398,8 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
     QTest::keyClick(screenWidth, Qt::Key_Return);
     EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), typed);
     EXPECT_TRUE(dialog->isVisible());
-    waitUntil([] { return false; }, 300);
-    EXPECT_EQ(writesSince(*chain, typedAt), 0u);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return writesSince(*chain, typedAt) == 0; }, 300))
+        << "Return writes nothing; the device heard " << writesSince(*chain, typedAt) << " writes";
     shoot(dialog, "output-changed");
 
     // OK: the change is written and the dialog closes.
@@ -2430,7 +2450,7 @@ TEST_F(SettingsEndToEnd, AnOutputResolutionAndScreenWidthConfirmedByOkLandInTheD
         },
         30000))
         << "the output is read again";
-    waitUntil([] { return false; }, 1000);
+    ASSERT_TRUE(deviceQuiet(*chain));
     clickTool(page, QStringLiteral("Output"));
     dialog = page->outputWidget(); // made anew for each opening
     ASSERT_NE(dialog, nullptr);
@@ -2948,9 +2968,9 @@ TEST_F(SettingsEndToEnd, AnOsdPictureTransferCancelledFromItsProgressStopsAndLea
     }
     chain->clearFaults();
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
-    waitUntil([] { return false; }, 500);
     // At most the chunk already on its way when the stop came.
-    EXPECT_LE(chunks(), atCancel + 1);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return chunks() <= atCancel + 1; }, 500))
+        << "the device heard " << chunks() << " chunks, " << atCancel << " at the cancel";
     EXPECT_LT(chunks(), whole) << "the transfer stopped before its end";
     EXPECT_FALSE(progress->isVisible());
     EXPECT_FALSE(window->processDialog() && window->processDialog()->isVisible());
@@ -2992,8 +3012,8 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
     ASSERT_TRUE(dialog->isVisible());
     InputSetZW38 *dvi = dialog->dviPage();
     ASSERT_NE(dvi, nullptr);
-    waitUntil([] { return false; }, 500);
-    EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return boxes.answeredCount() == 0; }, 500))
+        << boxes.texts(0).join(' ').toStdString();
     shoot(dialog, "zw38-input");
     // Every signal in turn, by keyboard: filling its lists asks nothing of the operator.
     dvi->comboBox_Signal->setFocus();
@@ -3001,9 +3021,8 @@ TEST_F(Zw38EndToEnd, TheInputDialogOpensWithoutABandwidthBoxAndRefusesARateTooHi
     for (int i = 0; i < dvi->comboBox_Signal->count(); ++i) {
         if (i > 0)
             QTest::keyClick(dvi->comboBox_Signal, Qt::Key_Down);
-        waitUntil([] { return false; }, 200);
-        EXPECT_EQ(boxes.answeredCount(), 0) << dvi->comboBox_Signal->currentText().toStdString() << " "
-                                            << boxes.texts(0).join(' ').toStdString();
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return boxes.answeredCount() == 0; }, 200))
+            << dvi->comboBox_Signal->currentText().toStdString() << " " << boxes.texts(0).join(' ').toStdString();
     }
     EXPECT_EQ(dvi->comboBox_Signal->currentIndex(), dvi->comboBox_Signal->count() - 1);
 
@@ -3253,8 +3272,8 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCorrectedAndNotWritten
     EXPECT_TRUE(boxes.texts(0).join(' ').contains(QStringLiteral("Nothing was written"))) << boxes.texts(0).join(' ').toStdString();
     EXPECT_TRUE(dialog->isVisible()) << "the corrected size stays to be checked";
     EXPECT_LT(qint64(frame->cudtom_width->getSpinBoxValue()) * frame->custom_height->getSpinBoxValue(), 3840 * 2160);
-    waitUntil([] { return false; }, 300);
-    EXPECT_EQ(writesSince(*chain, sent), 0u);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return writesSince(*chain, sent) == 0; }, 300))
+        << "the corrected size is not written; the device heard " << writesSince(*chain, sent) << " writes";
     EXPECT_EQ(memory(0x13040000, 256), before);
 }
 
@@ -3593,7 +3612,7 @@ TEST_F(DemoTreeEndToEnd, TheInputDialogOpensOnTheInputPickedInTheSignalTreeAndOk
         EXPECT_EQ(quint8(record.at(2)) | (quint8(record.at(3)) << 8), size.at(0).toInt());
         EXPECT_EQ(quint8(record.at(4)) | (quint8(record.at(5)) << 8), size.at(1).toInt());
         // The tree keeps the operator's pick once the results are in.
-        waitUntil([] { return false; }, 500);
+        ASSERT_TRUE(deviceQuiet(*chain));
         rows = inputRows();
         ASSERT_EQ(rows.size(), names.size());
         for (int j = 0; j < rows.size(); ++j)

@@ -61,8 +61,8 @@ TEST_F(SettingsPage, ATwoSecondTransitionAndAnEffectAreWrittenOnceToEveryDevice)
     EXPECT_EQ(tips, (QStringList{"CutIn", "FadeInFadeOut", "ZoomIn"})) << "the capability's \"0|1|12\"";
     emit page->effectBox()->signal_itemClickedID(12);
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().images.writesTo(Effect).size() >= 2; }));
-    QTest::qWait(50);
-    EXPECT_EQ(world().images.writesTo(Effect).size(), 2) << "one (10, 2) per device";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return world().images.writesTo(Effect).size() == 2; }, 50))
+        << "one (10, 2) per device; written " << world().images.writesTo(Effect).size();
     EXPECT_EQ(world().images.writesTo(Effect).at(0).data.toHex(), "0c");
     EXPECT_EQ(global(a).getChannelEffect(), 12);
 }
@@ -495,8 +495,8 @@ TEST_F(SettingsPage, ThreeDIsCheckedAgainstTheLoadingCapacityOfTheDeviceFamily)
             ASSERT_TRUE(answer.allAnswered());
             EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Loading capacity exceeded.")));
             EXPECT_EQ(refusedSpy.count(), 1);
-            QTest::qWait(20);
-            EXPECT_EQ(world().fake.sentCount(), 0);
+            EXPECT_TRUE(LumeoTest::holdsFor([&] { return world().fake.sentCount() == 0; }, 20))
+                << "the refused setting is not sent; sent " << world().fake.sentCount();
             EXPECT_TRUE(data(a)->getIsHDRswitch());
             continue;
         }
@@ -799,8 +799,8 @@ TEST_F(SettingsPage, OnAVirtualDeviceNothingIsSentOrLeftWaiting)
     page->slot_CompleteSourceSyncSet(true, 1, EInputSourceType(1), 0);
     strip->systemWidget()->slot_setSaveIp(1);
     strip->osdWidget()->slot_InputSignalCutCmdSend();
-    QTest::qWait(50);
-    EXPECT_EQ(world().fake.sentCount(), 0);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return world().fake.sentCount() == 0; }, 50))
+        << "nothing is sent to a virtual device; sent " << world().fake.sentCount();
     EXPECT_EQ(Tooldesk::ResultWaiter::liveCount(), 0);
     EXPECT_FALSE(progressShown());
 }
@@ -935,8 +935,8 @@ TEST_F(SettingsPage, TheThreeDDialogShowsThePreviewSettingsAndShowsThreeDOffWhen
     }
     EXPECT_FALSE(dialog->enableCheck()->isChecked());
     EXPECT_FALSE(dialog->workingRecord().get3DSwitch());
-    QTest::qWait(20);
-    EXPECT_EQ(world().fake.sentCount(), 0);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return world().fake.sentCount() == 0; }, 20))
+        << "the refused 3D switch is not sent; sent " << world().fake.sentCount();
     EXPECT_FALSE(data(a)->get3DInfo().get3DSwitch());
 }
 
@@ -1541,8 +1541,8 @@ TEST_F(BrandingUpload, ARefusedUploadIsReportedInRedAndNothingGoesWithoutARealAd
             EXPECT_EQ(reports.at(0).at(0).toString(), QString::fromLatin1(row.report));
             EXPECT_EQ(reports.at(0).at(1).value<QColor>(), QColor(255, 0, 0));
         } else {
-            QTest::qWait(200);
-            EXPECT_EQ(reports.count(), 0);
+            EXPECT_TRUE(LumeoTest::holdsFor([&] { return reports.count() == 0; }, 200))
+                << "no report; reported " << lastReport(reports).toStdString();
         }
         EXPECT_EQ(service->requests().size(), row.requests);
     }
@@ -1631,8 +1631,8 @@ TEST_F(SettingsPage, TheOutputDialogsOkWritesAndReportsCancelWritesNothingAndBot
     world().fake.clearSent();
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
-    LumeoTest::waitUntil([] { return false; }, 300);
-    EXPECT_EQ(world().fake.sentCount(), 0);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return world().fake.sentCount() == 0; }, 300))
+        << "Cancel sends nothing; sent " << world().fake.sentCount();
     EXPECT_FALSE(progressShown());
 }
 
@@ -2473,10 +2473,16 @@ TEST_F(SettingsPage, InputAndOutputDialogChangesReachEachDeviceFromItsOwnRecord)
         world().images.clearRecords();
         dialog->advancedPage()->hdcpCheck()->click();
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return linksWritten(InputHdcp).size() >= expected.size(); }));
-        QTest::qWait(100);
-        QStringList hdcp = linksWritten(InputHdcp);
-        hdcp.removeDuplicates();
-        EXPECT_EQ(hdcp, unique);
+        QStringList hdcp;
+        EXPECT_TRUE(LumeoTest::holdsFor(
+            [&] {
+                hdcp = linksWritten(InputHdcp);
+                hdcp.removeDuplicates();
+                return hdcp == unique;
+            },
+            100))
+            << "HDCP written to " << hdcp.join(QLatin1Char(' ')).toStdString() << ", awaited only "
+            << unique.join(QLatin1Char(' ')).toStdString();
         if (row.condition == SecondReadEmpty) {
             QList<StateModel::InputPropertyData> inputs;
             data(b)->getInputResolution(inputs);
@@ -2568,19 +2574,25 @@ TEST_F(SettingsPage, ThreeDIsCheckedAgainstEachSelectedDevicesOwnOutput)
             EXPECT_TRUE(answer.allAnswered());
             EXPECT_TRUE(answer.texts(0).contains(QStringLiteral("Loading capacity exceeded.")));
             EXPECT_FALSE(dialog->enableCheck()->isChecked());
-            QTest::qWait(50);
-            EXPECT_EQ(world().fake.sentCount(), 0);
+            EXPECT_TRUE(LumeoTest::holdsFor([&] { return world().fake.sentCount() == 0; }, 50))
+                << "the refused 3D switch is not sent; sent " << world().fake.sentCount();
             EXPECT_FALSE(data(a)->get3DInfo().get3DSwitch());
             EXPECT_FALSE(data(b)->get3DInfo().get3DSwitch());
         } else {
             dialog->enableCheck()->click();
             const int expected = row.condition == SecondGone ? 1 : 2;
             ASSERT_TRUE(LumeoTest::waitUntil([&] { return world().fake.sentCount() >= expected; }));
-            QTest::qWait(50);
+            const int linksAwaited = row.condition == TwoLinks ? 2 : 1;
             QSet<QString> links;
-            for (const auto &sent : world().fake.sentPackages())
-                links << sent.deviceKey;
-            EXPECT_EQ(links.size(), row.condition == TwoLinks ? 2 : 1);
+            EXPECT_TRUE(LumeoTest::holdsFor(
+                [&] {
+                    links.clear();
+                    for (const auto &sent : world().fake.sentPackages())
+                        links << sent.deviceKey;
+                    return links.size() == linksAwaited;
+                },
+                50))
+                << "sent to " << links.size() << " links, awaited " << linksAwaited;
             EXPECT_TRUE(data(a)->get3DInfo().get3DSwitch());
             if (row.condition != SecondGone) {
                 EXPECT_TRUE(data(b)->get3DInfo().get3DSwitch());
@@ -2751,8 +2763,8 @@ TEST_F(SettingsPage, AQualityTabLeftUnfilledSendsNothing)
     clickTool(page, QStringLiteral("Input"));
     const int before = brightOf(a);
     typeBright(dialog, 71);
-    QTest::qWait(100);
-    EXPECT_EQ(brightOf(a), before) << "the unfilled tab's change is not taken";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return brightOf(a) == before; }, 100))
+        << "the unfilled tab's change is not taken; bright " << brightOf(a) << ", was " << before;
     EXPECT_TRUE(status().isEmpty());
 
     StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(b, kept);

@@ -117,8 +117,8 @@ TEST_F(RelayFixture, ADeviceSearchFillsTheEquipmentTableOneEntryPerPort)
     const int events = completeAll.count;
     ASSERT_TRUE(proxy->ConnectController());
     ASSERT_TRUE(server.waitIdle());
-    QThread::msleep(50);
-    EXPECT_EQ(completeAll.count, events);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return completeAll.count == events; }, 50))
+        << completeAll.count - events << " completions of the empty list";
     EXPECT_EQ(proxy->getEquipmentCount(), 4);
 }
 
@@ -192,8 +192,8 @@ TEST_F(RemoteFixture, DroppingARemoteServerEndsOnlyThePackagesSentThroughIt)
     EXPECT_EQ(recorder.last(far).comm, 7);
     EXPECT_EQ(recorder.last(far).pack, 253);
     EXPECT_EQ(recorder.last(far).ack, 255u);
-    QThread::msleep(100);
-    EXPECT_EQ(recorder.completions(local), 0);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return recorder.completions(local) == 0; }, 100))
+        << "the local read is completed by the far answer";
     const QStringList notMatched = capture.warnings().filter(QStringLiteral("removeSendPackage error connectionKey is empty or not match!"));
     ASSERT_EQ(notMatched.size(), 1) << capture.warnings().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notMatched.first().contains(QString::fromStdString(proxy->localConnectionKey())));
@@ -375,8 +375,8 @@ TEST_F(RelayFixture, ACombinationsOwnAnswerIsOnlyLogged)
         QStringLiteral("subPackage check Error . maybe size below 0. CombiniationPack SerialNum is %d . %1")
             .arg(sent.m_requstHeader.m_label)))
         << capture.warnings().join(QLatin1Char('\n')).toStdString();
-    QThread::msleep(100);
-    EXPECT_EQ(recorder.completions(read), 0);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return recorder.completions(read) == 0; }, 100))
+        << "the broken combination completes the read";
 }
 
 TEST_F(RelayFixture, ACallbackFromAPeerThatIsNoServerOfThisClientIsRefused)
@@ -404,8 +404,8 @@ TEST_F(RelayFixture, ACallbackFromAPeerThatIsNoServerOfThisClientIsRefused)
         answer = false;
     }
     EXPECT_FALSE(answer);
-    QThread::msleep(100);
-    EXPECT_EQ(recorder.completions(read), 0);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return recorder.completions(read) == 0; }, 100))
+        << "the refused answer completes the read";
     EXPECT_EQ(proxy->getEquipmentCount(), 1);
 
     // The real server's answer still completes it.

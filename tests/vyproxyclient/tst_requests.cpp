@@ -554,8 +554,8 @@ TEST_F(RelayFixture, CancelsEndPendingPackagesOnceEvenWhenTheServerAnswersLater)
         const rec::ST_ProtolData_Response late = FakeZelServer::dataReply(request, "xx");
         EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(late); }));
     }
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return recorder.completions(one) == 1 && recorder.completions(two) == 1; }, 100))
+        << "the late answers complete nothing again";
     EXPECT_EQ(recorder.completions(one), 1);
     EXPECT_EQ(recorder.completions(two), 1);
 }
@@ -593,8 +593,10 @@ TEST_F(RelayFixture, AFloodOfDuplicateRepliesCompletesEveryPackageExactlyOnce)
     ASSERT_TRUE(waitUntil([&] {
         return std::all_of(reads.begin(), reads.end(), [&](PackageRequestReadData *r) { return recorder.completions(r) >= 1; });
     }));
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(LumeoTest::holdsFor(
+        [&] { return std::all_of(reads.begin(), reads.end(), [&](PackageRequestReadData *r) { return recorder.completions(r) == 1; }); },
+        100))
+        << "each read is completed once";
     for (PackageRequestReadData *r : reads)
         EXPECT_EQ(recorder.completions(r), 1);
 }
@@ -633,8 +635,8 @@ TEST_F(RelayFixture, AnUnmatchedReplyIsReportedOnlyWhilePackagesArePending)
 
     logcapture::QtMessageCapture capture;
     EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoData_Response(stale); }));
-    QThread::msleep(300);
-    EXPECT_EQ(reported(capture), 0) << capture.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return reported(capture) == 0; }, 300))
+        << capture.warnings().join(QLatin1Char('\n')).toStdString();
 
     server.setDataResponder(FakeZelServer::DataResponder());
     PackageRequestReadData *waiting = newRead(QStringLiteral("dev1"), 2, 5000);

@@ -202,8 +202,7 @@ TEST_F(DirectLinkTest, ARequestWithoutReplyTimesOutOnceAndALateReplyIsNotPaired)
 
     transport->deliver(replyFrame(label, 0, 0, 0x10, QByteArray(2, 'x')));
     ASSERT_TRUE(waitUntil([&]() { return reports.size() == 1; }));
-    QThread::msleep(50);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return log.size() == 1u; }, 50)) << "logged " << log.size() << " times";
 }
 
 TEST_F(DirectLinkTest, TheIdentityReplyFillsTheTableWithTheCountRule)

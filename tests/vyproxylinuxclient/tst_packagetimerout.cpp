@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <qtwait.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -51,8 +52,8 @@ TEST(PackageTimerOut, RunningOutCallsBackExactlyOnce)
         PackageTimerOut *timer = newTimer(counter, interval);
         ASSERT_TRUE(timer->start());
         ASSERT_TRUE(waitFor([&]() { return counter.hits.load() == 1; }));
-        QThread::msleep(60);
-        EXPECT_EQ(counter.hits.load(), 1);
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return counter.hits.load() == 1; }, 60))
+            << "fired once; fired " << counter.hits.load() << " times";
         EXPECT_EQ(counter.last.load(), timer);
         delete timer;
     }

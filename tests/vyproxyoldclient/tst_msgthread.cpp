@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QUuid>
 
+#include <qtwait.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -27,8 +28,8 @@ TEST(MsgThread, ATickerTicksUntilStoppedAndARunObjectNeverTicks)
     ASSERT_TRUE(ticker.wait(2000));
     EXPECT_GE(ticks.load(), 3);
     const int stoppedAt = ticks.load();
-    QThread::msleep(50);
-    EXPECT_EQ(ticks.load(), stoppedAt);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return ticks.load() == stoppedAt; }, 50))
+        << "no tick after the stop; " << ticks.load() - stoppedAt << " came";
 
     std::atomic<int> calls{0};
     std::atomic<int> runTicks{0};

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <qtwait.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,8 +122,8 @@ TEST_F(OldProxyTest, RegistersAndCompletesAReadWithTheCallersOwnPackage)
 
     // A second reply for it finds nothing to complete.
     server.send(11, answer.makePackageReply());
-    QTest::qWait(100);
-    EXPECT_EQ(log.completions.size(), 1u);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return log.completions.size() == 1u; }, 100))
+        << "completed " << log.completions.size() << " times";
 }
 
 TEST_F(OldProxyTest, AReplyCompletesTheLatestOfTwoWithItsSerialAndTerminateCancelsTheRest)
@@ -154,7 +155,8 @@ TEST_F(OldProxyTest, AReplyCompletesTheLatestOfTwoWithItsSerialAndTerminateCance
     stray.setSerialNum(9999999);
     server.send(11, stray.makePackageReply());
     ASSERT_TRUE(waitUntil([&]() { return log.completions.size() == 1; }));
-    QTest::qWait(50);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return log.completions.size() == 1u; }, 50))
+        << "only the latest is completed; completed " << log.completions.size();
     EXPECT_EQ(log.count(secondPtr), 1);
     EXPECT_EQ(proxy->pendingCount(), 2);
 

@@ -10,6 +10,7 @@
 #include "responsemessages.h"
 #include "zel_tools.h"
 
+#include <threadwait.h>
 #include <gtest/gtest.h>
 
 #include <thrift/transport/TSocket.h>
@@ -160,7 +161,9 @@ TEST(ClientConnections, RepliesReachOnlyTheirOwnClient)
     endpoint.reply(handshakeFor("KB", "for-B again"));
     ASSERT_TRUE(a.recorder().waitForCalls(2));
     ASSERT_TRUE(b.recorder().waitForCalls(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(LumeoTest::Threads::holdsFor(
+        [&] { return a.recorder().calls().size() == 2u && b.recorder().calls().size() == 3u; }, 100))
+        << "no other call reaches either client";
 
     const auto callsA = a.recorder().calls();
     const auto callsB = b.recorder().calls();

@@ -3,6 +3,7 @@
 
 #include "responsemessages.h"
 
+#include <threadwait.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -442,7 +443,8 @@ TEST(ReplyDelivery, CancelAnswersAndUnknownTypesSendNothing)
     endpoint.reply(marker);
 
     ASSERT_TRUE(desktop.recorder().waitForCalls(before + 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(LumeoTest::Threads::holdsFor([&] { return desktop.recorder().calls().size() == before + 1; }, 100))
+        << "only the marker reaches the client";
     const auto calls = desktop.recorder().calls();
     ASSERT_EQ(calls.size(), before + 1);
     EXPECT_EQ(calls.back().method, "send_HandShake_Response");

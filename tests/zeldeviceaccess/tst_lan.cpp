@@ -3,6 +3,7 @@
 #include "lancontroller.h"
 #include "linkprobe.h"
 
+#include <threadwait.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -153,8 +154,8 @@ TEST_F(LanFixture, OneOfflineNoticeWhenTheDeviceCloses)
         else
             device.closeConnections();
         EXPECT_EQ(owner->waitForNotices(before + 1), before + 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(owner->count(), before + 1);
+        EXPECT_TRUE(LumeoTest::Threads::holdsFor([&] { return owner->count() == before + 1; }, 300))
+            << "told once; told " << owner->count() - before << " times";
         EXPECT_EQ(owner->desc(), link->m_strLinkPortDesc);
         EXPECT_EQ(owner->type(), INTER_ST::LinkType_LAN);
         EXPECT_FALSE(link->m_bIsOpen);
@@ -163,8 +164,8 @@ TEST_F(LanFixture, OneOfflineNoticeWhenTheDeviceCloses)
         const std::size_t acceptedBefore = device.acceptedCount();
         link->open();
         EXPECT_FALSE(link->m_bIsOpen);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_EQ(device.acceptedCount(), acceptedBefore);
+        EXPECT_TRUE(LumeoTest::Threads::holdsFor([&] { return device.acceptedCount() == acceptedBefore; }, 100))
+            << "the device accepted " << device.acceptedCount() - acceptedBefore << " connections";
         EXPECT_EQ(owner->count(), before + 1);
         link->close();
     }
@@ -184,12 +185,12 @@ TEST_F(LanFixture, CloseIsSilentAndTheLinkStaysClosed)
     EXPECT_FALSE(link->m_bIsOpen);
     EXPECT_EQ(link->getPort(), device.tcpPort());
     EXPECT_EQ(link->write(linkprobe::kReadFrame, 0, linkprobe::kReadFrame.size()), 202);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(device.acceptedCount(), accepted);
+    EXPECT_TRUE(LumeoTest::Threads::holdsFor([&] { return device.acceptedCount() == accepted; }, 100))
+        << "the device accepted " << device.acceptedCount() - accepted << " connections";
     // The link going away closes its connection.
     link.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(device.connectionCount(), 0u);
+    EXPECT_TRUE(LumeoTest::Threads::waitUntil([&] { return device.connectionCount() == 0u; }, 10000))
+        << "awaited the connection closed; the device holds " << device.connectionCount();
     EXPECT_EQ(owner->count(), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "tcpconnectionclient.h"
 #include "zelserverstub.h"
 
+#include <threadwait.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -393,7 +394,10 @@ TEST_F(RequestPath, ATimerAndAReplyAtTheSameMomentGiveExactlyOneFinalReply)
         core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister, "\x01\x02", 15));
         ASSERT_TRUE(waitForFinal(label)) << label;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::size_t answered = endpoint().answersOfType(MSG_ProtolData_Response).size();
+    EXPECT_TRUE(LumeoTest::Threads::holdsFor(
+        [&] { return endpoint().answersOfType(MSG_ProtolData_Response).size() == answered; }, 100))
+        << "no answer after the last final one";
     std::map<uint64_t, int> finals;
     for (const auto &answer : endpoint().answersOfType(MSG_ProtolData_Response)) {
         ++finals[answer->proxyLabelNo];

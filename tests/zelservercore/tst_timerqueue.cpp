@@ -3,6 +3,7 @@
 #include "ctimer.h"
 #include "msgsendthread.h"
 
+#include <threadwait.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,7 +261,8 @@ TEST(Timer, ConcurrentCancelsAndExpiriesNeitherLoseNorDoubleFire)
     canceller.join();
     const std::size_t expected = 200 - static_cast<std::size_t>(cancelledCount.load());
     ASSERT_TRUE(log.waitFor(expected));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(LumeoTest::Threads::holdsFor([&] { return log.ids().size() == expected; }, 50))
+        << "no cancelled timer fires";
     auto ids = log.ids();
     EXPECT_EQ(ids.size(), expected);
     std::sort(ids.begin(), ids.end());

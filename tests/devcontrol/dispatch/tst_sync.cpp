@@ -202,7 +202,7 @@ TEST_F(SyncTest, AStopDuringAParseThatDoesNotEndReturnsAndARestartWorks)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return xs.size() >= 1; }));
     gate.release();
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return parseEnded.load(); }));
-    LumeoTest::waitUntil([] { return false; }, 100);
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return xs == QList<int>{30}; }, 100)) << "no other report is taken";
     EXPECT_EQ(xs, (QList<int>{30}));
     sync.stopSyncDevData();
 }

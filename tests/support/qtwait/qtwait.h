@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 
+#include <cstdint>
 #include <functional>
 
 namespace LumeoTest {
@@ -26,6 +28,34 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 50
 inline bool holdsFor(const std::function<bool()> &condition, int ms)
 {
     return !waitUntil([&] { return !condition(); }, ms);
+}
+
+// Runs the calling thread's events until `count` (what the devices have heard, say) has
+// stayed the same for `calmMs`: the program's requests and their follow-ups are done. False
+// when it never calms within `timeoutMs`; `grew`, when given, gets how far `count` went on.
+inline bool quietFor(const std::function<std::uint64_t()> &count, int calmMs, int timeoutMs = 60000,
+                     std::uint64_t *grew = nullptr)
+{
+    const std::uint64_t first = count();
+    std::uint64_t last = first;
+    QElapsedTimer calm;
+    calm.start();
+    bool quiet = false;
+    for (QDeadlineTimer deadline(timeoutMs); !quiet && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // As QTest::qWait: objects deleted later go meanwhile, not after the requests they end.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+        const std::uint64_t now = count();
+        if (now != last) {
+            last = now;
+            calm.restart();
+        }
+        quiet = calm.elapsed() >= calmMs;
+    }
+    if (grew)
+        *grew = last - first;
+    return quiet;
 }
 
 } // namespace LumeoTest
