@@ -34,6 +34,9 @@
 #include <cstdio>
 #include <csignal>
 #include <string>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -396,6 +399,35 @@ void stopServer()
     run(QStringLiteral(SERVERCTL_PROGRAM), {QStringLiteral("--port"), QStringLiteral("15200"), QStringLiteral("exit")}, &code);
     LumeoTest::waitUntil([] { return LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")).isEmpty(); }, 15000);
 }
+
+// A program that is no device-access server holding a loopback port: it takes
+// connections and never answers.
+class ForeignListener
+{
+public:
+    ~ForeignListener()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool listen(quint16 port)
+    {
+        // Not inherited: the programs the test starts are not the one holding the port.
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd < 0)
+            return false;
+        const int on = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(port);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return ::bind(m_fd, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0 && ::listen(m_fd, 16) == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
 
 class LumeoE2E : public ::testing::Test
 {
@@ -2197,14 +2229,21 @@ TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
         bool withServer;
         const char *version; // written into the bundle's Info.plist when not null
         QString told;
+        bool portHeld = false; // another program listens on the server's port
     };
     const Case cases[] = {
         {"bundle missing", false, nullptr, QStringLiteral("The device-access server program is missing: ")},
         {"too old", true, "4.1.42.0", QStringLiteral("The running device-access server is too old or has no version.")},
+        {"port held", true, nullptr,
+         QStringLiteral("Another program holds the device-access server's port 15200; the server cannot be used."), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Installation inst(c.withServer);
+        ForeignListener foreign;
+        if (c.portHeld) {
+            ASSERT_TRUE(foreign.listen(15200)) << "a listener of the test's own on 127.0.0.1:15200";
+        }
         QProcess oldServer;
         if (c.version) {
             const QString plist = inst.appDir() + "/ZelServer/ZelServerMaster.app/Contents/Info.plist";
@@ -2236,7 +2275,8 @@ TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
 #ifndef __SANITIZE_ADDRESS__
         // Far from the start limit of 60 s; under AddressSanitizer a whole start alone
         // takes about half of that, so only the plain build judges the time.
-        EXPECT_LT(clock.elapsed(), 30000);
+        // A login at a held port waits out its send and answer time-outs (10 s each) first.
+        EXPECT_LT(clock.elapsed(), c.portHeld ? 45000 : 30000);
 #endif
         EXPECT_TRUE(inst.log().contains(QStringLiteral("status: ") + c.told)) << inst.log().right(2000).toStdString();
         p.terminate();
@@ -2245,6 +2285,11 @@ TEST_F(LumeoE2E, WithoutAUsableServerTheOperatorIsToldWhichStepFailed)
         if (c.version) {
             oldServer.terminate();
             oldServer.waitForFinished(10000);
+        }
+        if (c.portHeld) {
+            // The server Lumeo started waits for the port; it is not left to the next row.
+            for (qint64 pid : LumeoProcess::findProcessesByName(QStringLiteral("ZelServerMaster")))
+                EXPECT_TRUE(LumeoProcess::terminateProcess(pid)) << "the server " << pid << " ends";
         }
     }
 }

@@ -5712,6 +5712,7 @@ protected:
         bool keepsSteps = true;
     };
     static constexpr quint32 kTakeRegister = 0x1300002D;
+    static constexpr quint32 kSelectRegister = 0x13042004; // the highlighted layer
 
     void SetUp() override
     {
@@ -5988,10 +5989,25 @@ protected:
             const QStringList statesBefore = titleStates();
             // The device refuses every write of the edit there, however many it makes.
             refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
+            const std::uint64_t heardBefore = refusing.emulated->requestCount();
             edit.act();
             const QString told = QStringLiteral("%1 (%2)").arg(QLatin1String(edit.told), refusing.name);
             EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
             quiet();
+            // The take-back comes after the last refused write: whatever it selects on the
+            // way, the refusing device is told one highlight at most.
+            {
+                const std::vector<devemu::ReceivedRequest> all = refusing.emulated->requests();
+                const std::size_t heard = std::size_t(refusing.emulated->requestCount() - heardBefore);
+                QStringList afterRefusal;
+                for (std::size_t i = all.size() > heard ? all.size() - heard : 0; i < all.size(); ++i) {
+                    if (all[i].head.address == edit.refusedAt)
+                        afterRefusal.clear();
+                    else if (all[i].head.address == kSelectRegister)
+                        afterRefusal << arrayOf(all[i].registerData).toHex(' ');
+                }
+                EXPECT_LE(afterRefusal.size(), 1) << "highlights after the refusal: " << afterRefusal.join(" / ").toStdString();
+            }
             refusing.emulated->clearFaults();
             EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
                       before.join(QStringLiteral("; ")).toStdString())

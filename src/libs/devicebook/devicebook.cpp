@@ -139,7 +139,8 @@ bool DeviceBook::bringServerUp(IZelServerBaseProxy *proxy)
         setServerProblem(VersionRefused, QString());
         break;
     case 4008:
-        setServerProblem(NoConnection, QString::number(relay ? relay->serverPort() : 0));
+        setServerProblem(relay && relay->serverPortHeldByAnother() ? PortTaken : NoConnection,
+                         QString::number(relay ? relay->serverPort() : 0));
         break;
     case 4009:
     case 4010:
@@ -150,6 +151,27 @@ bool DeviceBook::bringServerUp(IZelServerBaseProxy *proxy)
         break;
     }
     return false;
+}
+
+bool DeviceBook::serverPortHeldByAnother() const
+{
+    auto *relay = dynamic_cast<ZelServerMessageProxy *>(InstanceLinuxServer::currentInstance());
+    const quint16 port = relay ? relay->serverPort() : 0;
+    unsigned long long own = 0;
+    // Looked at in this order, so a server of ours that takes the port meanwhile is not
+    // mistaken for another program.
+    return port != 0 && LumeoProcess::hasTcpListener(port)
+           && !(VyProxyTools::checkOwnServerRunning(serverPathOrDefault(), own)
+                && LumeoProcess::listensOnTcpPort(qint64(own), port));
+}
+
+void DeviceBook::setLoginProblem()
+{
+    auto *relay = dynamic_cast<ZelServerMessageProxy *>(InstanceLinuxServer::currentInstance());
+    if (serverPortHeldByAnother())
+        setServerProblem(PortTaken, QString::number(relay ? relay->serverPort() : 0));
+    else
+        setServerProblem(LoginFailed, QString());
 }
 
 void DeviceBook::watchServerProcess(IZelServerBaseProxy *proxy)
@@ -180,7 +202,7 @@ void DeviceBook::recoverServer()
     if (up) {
         up = RegisterServer();
         if (!up)
-            setServerProblem(LoginFailed, QString());
+            setLoginProblem();
     }
     if (up) {
         setServerProblem(NoProblem, QString());
@@ -278,7 +300,7 @@ bool DeviceBook::initServer()
         return askReconnectAll(proxy);
     }
     if (m_serverProblem == NoProblem)
-        setServerProblem(LoginFailed, QString());
+        setLoginProblem();
     qWarning() << "DeviceBook::initServer() register fail";
     return false;
 }
@@ -330,6 +352,12 @@ bool DeviceBook::reconnectdev()
     unsigned long long pid = 0;
     if (!VyProxyTools::checkOwnServerRunning(serverPathOrDefault(), pid) && !bringServerUp(proxy))
         return false;
+    // A login there already went unanswered: the program holding the port would keep
+    // this one waiting for nothing again.
+    if (m_serverProblem == PortTaken && serverPortHeldByAnother()) {
+        qDebug() << "DeviceBook::reconnectdev() the server port is still held by another program";
+        return false;
+    }
     if (RegisterServer()) {
         setServerProblem(NoProblem, QString());
         // Asked for by the operator: the answer to a search begun earlier would show the
@@ -337,7 +365,7 @@ bool DeviceBook::reconnectdev()
         return askReconnectAll(proxy, true);
     }
     if (m_serverProblem == NoProblem)
-        setServerProblem(LoginFailed, QString());
+        setLoginProblem();
     qDebug() << "DeviceBook::reconnectdev() fail";
     return false;
 }

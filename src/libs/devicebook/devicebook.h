@@ -57,6 +57,7 @@ public:
         // Not a server problem: the server runs but could not search a serial port
         // another program holds. Only announced, never the recorded problem.
         PortHeldElsewhere,
+        PortTaken,        // another program listens on the server's port; detail: the port
     };
     Q_ENUM(ServerProblem)
 
@@ -136,6 +137,11 @@ private:
     bool askReconnectAll(IZelServerBaseProxy *proxy, bool evenWhileOneIsUnderWay = false);
     // Starts (or finds) our server and connects; records and announces what failed.
     bool bringServerUp(IZelServerBaseProxy *proxy);
+    // Whether a program other than our server listens on the server's port: our login
+    // then went to that program.
+    bool serverPortHeldByAnother() const;
+    // Why a login failed: a port held by another program, or the login itself.
+    void setLoginProblem();
     void setServerProblem(ServerProblem problem, const QString &detail);
     void recoverServer();
     void watchServerProcess(IZelServerBaseProxy *proxy);

@@ -68,6 +68,9 @@ public:
     QString defaultServerPath() const;
     // The bundle of the last startServer, else the default one.
     QString serverPath() const;
+    // Whether the last startServer refused the server program of another user or program
+    // tree that listens on the server's port.
+    bool serverPortHeldByAnother() const;
     void setCallbackListenAddress(const std::string &address);
     void setCallTimeout(int milliseconds);
     void setLoginWaitTimeout(int milliseconds);
@@ -181,6 +184,7 @@ private:
     std::atomic<bool> m_isAlreadyInitThrift{false};
     std::atomic<bool> m_serverProcessRunning{false};
     std::atomic<bool> m_startingServer{false};
+    std::atomic<bool> m_portHeldByAnother{false};
     // The connection each device's requests go over, found once and kept until a
     // connection or a login goes away or the device list changes. The epoch counts the
     // clearings, so a search that overlapped one does not store its result.

@@ -68,6 +68,7 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
         std::lock_guard<std::mutex> lock(m_infoMutex);
         m_serverPath = serverPath;
     }
+    m_portHeldByAnother = false;
     QElapsedTimer clock;
     clock.start();
     bool launched = false;
@@ -87,6 +88,7 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
                 qCritical() << " [ZelServerMessageProxy] the server port" << m_serverPort
                             << "is taken by another server program: pid" << other
                             << LumeoProcess::executablePath(qint64(other));
+                m_portHeldByAnother = true;
                 setError(4008);
                 return false;
             }
@@ -122,6 +124,11 @@ bool ZelServerMessageProxy::startServer(const QString &serverPath)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(100);
     }
+}
+
+bool ZelServerMessageProxy::serverPortHeldByAnother() const
+{
+    return m_portHeldByAnother;
 }
 
 QString ZelServerMessageProxy::serverPath() const

@@ -274,9 +274,12 @@ QVector<qint64> findOwnProcessesOf(const QString &executable)
     return pids;
 }
 
-bool listensOnTcpPort(qint64 pid, quint16 port)
+namespace {
+
+// Inodes of the sockets listening on `port` in this network namespace, from /proc/net:
+// "sl local rem st ... inode".
+QSet<QByteArray> listeningInodes(quint16 port)
 {
-    // Inodes of the listening sockets on that port: "sl local rem st ... inode".
     QSet<QByteArray> inodes;
     const QByteArray hexPort = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
@@ -295,6 +298,19 @@ bool listensOnTcpPort(qint64 pid, quint16 port)
                 inodes.insert(f.at(9));
         }
     }
+    return inodes;
+}
+
+} // namespace
+
+bool hasTcpListener(quint16 port)
+{
+    return !listeningInodes(port).isEmpty();
+}
+
+bool listensOnTcpPort(qint64 pid, quint16 port)
+{
+    const QSet<QByteArray> inodes = listeningInodes(port);
     if (inodes.isEmpty())
         return false;
     const QString fdDir = procPath(pid, "fd");

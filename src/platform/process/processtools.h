@@ -53,6 +53,9 @@ LUMEOPROCESS_EXPORT QVector<qint64> findOwnProcessesOf(const QString &executable
 // /proc/net and the process's descriptors; false when they cannot be read.
 LUMEOPROCESS_EXPORT bool listensOnTcpPort(qint64 pid, quint16 port);
 
+// Whether any process of this network namespace listens on TCP `port` (IPv4 or IPv6).
+LUMEOPROCESS_EXPORT bool hasTcpListener(quint16 port);
+
 // Whether a process with this pid exists and any of its threads is not a zombie.
 LUMEOPROCESS_EXPORT bool isAlive(qint64 pid);
 

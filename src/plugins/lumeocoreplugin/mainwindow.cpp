@@ -232,6 +232,8 @@ QString MainWindow::serverProblemText(int problem, const QString &detail) const
     case DeviceBook::NoConnection:
         return tr("No connection to the device-access server on port %1; the port may be taken by another program.")
             .arg(detail);
+    case DeviceBook::PortTaken:
+        return tr("Another program holds the device-access server's port %1; the server cannot be used.").arg(detail);
     case DeviceBook::NoCallbackPort:
         return tr("No port is free for the device-access server's answers.");
     case DeviceBook::LoginFailed:

@@ -233,6 +233,10 @@
         <translation>No connection to the device-access server on port %1; the port may be taken by another program.</translation>
     </message>
     <message>
+        <source>Another program holds the device-access server&apos;s port %1; the server cannot be used.</source>
+        <translation>Another program holds the device-access server&apos;s port %1; the server cannot be used.</translation>
+    </message>
+    <message>
         <source>No port is free for the device-access server&apos;s answers.</source>
         <translation>No port is free for the device-access server&apos;s answers.</translation>
     </message>

@@ -201,6 +201,10 @@
         <translation>无法通过端口 %1 连接设备访问服务，该端口可能被其他程序占用。</translation>
     </message>
     <message>
+        <source>Another program holds the device-access server&apos;s port %1; the server cannot be used.</source>
+        <translation>设备访问服务的端口 %1 被其他程序占用，无法使用该服务。</translation>
+    </message>
+    <message>
         <source>No port is free for the device-access server&apos;s answers.</source>
         <translation>没有空闲端口接收设备访问服务的应答。</translation>
     </message>

@@ -86,6 +86,9 @@ public:
     static int windowWriteWaitMs;
     // Whether a window write still waits for answers.
     bool isWindowWriteAwaited() const { return m_windowWrite != nullptr; }
+    // Whether a refused edit is being taken back: the selections it makes on the way are
+    // no operator's.
+    bool isTakingBack() const { return m_takingBack; }
 
     explicit WindowItemManager(Programming::IGraphicsScene *scene, QObject *parent = nullptr);
     ~WindowItemManager() override;

@@ -333,6 +333,8 @@ private:
     QPointer<OSDItem> m_pCurOsdItem;
     QPointer<DeviceItem> m_pCurDeviceItem;
     int m_iTitleType = 0;
+    // Set while the selection shown comes from a refused edit being taken back.
+    bool m_highlightHeld = false;
     QStyle *m_tabStyle = nullptr;
     bool m_pageConnectionsMade = false;
 };

@@ -228,6 +228,13 @@ void PropertyFrame::selectItemChanged(QList<QGraphicsItem *> items)
     if (m_bDestroying)
         return;
     disconnectAllSignalSlot();
+    // A refused edit taken back puts each window back and selects along the way; only the
+    // selection it ends with is told to the devices, once.
+    m_highlightHeld = false;
+    for (QGraphicsItem *entry : items)
+        if (GraphicsScene *scene = sceneOf(entry))
+            if (WindowItemManager *manager = scene->getWindowItemManger())
+                m_highlightHeld = m_highlightHeld || manager->isTakingBack();
     if (items.isEmpty()) {
         showNoItem();
         return;
@@ -628,6 +635,8 @@ void PropertyFrame::sendSelectHighLightCmd(OSD_TYPE code, int number, const QMap
     for (const DeviceBaseInfo &device : devices)
         if (perDevice.isEmpty() || perDevice.contains(device))
             told.append(device);
+    if (m_highlightHeld)
+        return;
     if (!told.isEmpty() && PropertyCapability::isSupportPresetHighLight(devices.first()))
         SendWriteMsgToController::sendWriteMsgToController(
             told, CommandKeys::key(CommonType::SYSMDL_DATA_MVR_PARAS, CommandKeys::MvrParas::HighlightItem));
