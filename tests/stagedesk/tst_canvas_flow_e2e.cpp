@@ -5705,6 +5705,11 @@ protected:
         std::function<void()> act;
         quint32 refusedAt = kWindowTable;
         const char *told = "Set window fail!";
+        // Done to the refusing device behind the program's back just before the edit.
+        std::function<void(EmulatedDevice &)> behind = {};
+        // The device does not refuse: it stays silent past the write's deadline, for this
+        // long, and then takes the write.
+        int lateMs = 0;
     };
     static constexpr quint32 kTakeRegister = 0x1300002D;
 
@@ -5757,6 +5762,24 @@ protected:
             out << text(open.at(i), i);
         out.sort();
         return out;
+    }
+    // Someone at the device moves its first window: its table, and the scene a read of
+    // the device reports, hold the window `by` further.
+    static void movedAtTheDevice(EmulatedDevice &member, QPoint by)
+    {
+        const RegisterSpace space{0, 0, 0, 0};
+        QByteArray table = arrayOf(member.readMemory(space, kWindowTable, 16 + 8 * 48));
+        ASSERT_GT(int(quint8(table.at(0))), 0) << "the device holds a window";
+        StateModel::StitchingWindow record;
+        OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16, 48), 0);
+        record.setLocation(record.getLocation() + by);
+        QByteArray bytes;
+        OrinCommonTransform::windowInfoToByteData(record, &bytes, 0);
+        table.replace(16, 48, bytes.left(48));
+        const devemu::Bytes data(table.cbegin(), table.cend());
+        member.writeMemory(space, kWindowTable, data);
+        ASSERT_TRUE(member.withPort<devemu::PresetStore>(
+            [&](devemu::PresetStore &presets) { presets.write(space, kWindowTable, data); }));
     }
     static Held heldBy(EmulatedDevice &member)
     {
@@ -5969,6 +5992,8 @@ protected:
             ASSERT_TRUE(edit.prepare()) << "set up";
             quiet();
             ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+            if (edit.behind)
+                ASSERT_NO_FATAL_FAILURE(edit.behind(*refusing.emulated));
             const Held before = heldBy(*refusing.emulated);
             const int steps = stack()->count(), index = stack()->index();
             const bool take = edit.refusedAt == kTakeRegister;
@@ -5981,16 +6006,34 @@ protected:
             }
             bar->messageLabel()->clear();
             const QStringList statesBefore = titleStates();
-            // The device refuses every write of the edit there, however many it makes.
-            refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
+            // The device refuses every write of the edit there, however many it makes; or it
+            // answers the window write only after its deadline, taking it.
+            const int waitMs = WindowItemManager::windowWriteWaitMs;
+            if (edit.lateMs) {
+                WindowItemManager::windowWriteWaitMs = edit.lateMs / 3;
+                refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(edit.lateMs));
+            } else {
+                refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
+            }
             edit.act();
             const QString told = QStringLiteral("%1 (%2)").arg(QLatin1String(edit.told), refusing.name);
             EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
             quiet();
+            WindowItemManager::windowWriteWaitMs = waitMs;
             refusing.emulated->clearFaults();
-            EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
-                      before.join(QStringLiteral("; ")).toStdString())
-                << "the refusing device keeps what it held";
+            // A device that took the write late is drawn as it holds it.
+            const bool tookLate = edit.lateMs != 0;
+            // Where the device holds what the canvas did not draw, its windows are drawn anew
+            // and the steps naming the old ones go.
+            const bool drawnAnew = edit.behind || tookLate;
+            if (tookLate)
+                EXPECT_NE(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                          before.join(QStringLiteral("; ")).toStdString())
+                    << "the device took the write late";
+            else
+                EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                          before.join(QStringLiteral("; ")).toStdString())
+                    << "the refusing device keeps what it held";
             EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each device holds";
             if (take) {
                 // The refusing member's program is what it was; the others took the preview.
@@ -6010,6 +6053,9 @@ protected:
                     }
                 }
                 EXPECT_EQ(stack()->count(), steps) << "a take changes no preview step";
+            } else if (drawnAnew) {
+                EXPECT_EQ(stack()->count(), 0) << "no step names a window drawn anew";
+                EXPECT_FALSE(this->centre->toolWidget()->undoButton()->isEnabled());
             } else {
                 EXPECT_EQ(stack()->count(), steps) << "the refused step leaves none";
                 EXPECT_EQ(stack()->index(), index);
@@ -6103,6 +6149,12 @@ protected:
                      }
              }},
             {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
+            // The window was moved at the device before the refused move: it is drawn where
+            // the device holds it, not where the program last wrote it.
+            {"behind", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }, kWindowTable,
+             "Set window fail!", [](EmulatedDevice &member) { movedAtTheDevice(member, QPoint(120, 90)); }},
+            {"late", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }, kWindowTable,
+             "Set window fail!", {}, 3000},
         };
     }
     // The table is run in three parts, so each test stays short under the sanitizers: the
