@@ -3464,11 +3464,13 @@ protected:
             return;
         REQUIRE_X_SERVER();
         // The pages write only to devices the device manager lists as connected.
+        const int listed = withThirdDevice() ? 3 : 2;
         if (withDeviceManager)
-            ASSERT_TRUE(waitUntil([] { return DeviceBook::getInstance()->getUsefulDevice().size() == 2; }, kDiscoveryMs))
-                << "the device manager lists both devices";
+            ASSERT_TRUE(waitUntil([listed] { return DeviceBook::getInstance()->getUsefulDevice().size() == listed; },
+                                  kDiscoveryMs))
+                << "the device manager lists every device";
         else
-            listDevices(2);
+            listDevices(listed);
         if (HasFatalFailure())
             return;
         if (groupAtStart) {
@@ -3525,6 +3527,8 @@ protected:
                 ok = success;
             });
         QList<DeviceBaseInfo> devices{device, secondDevice};
+        if (third)
+            devices << thirdDevice;
         const bool started = SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
         const bool ended = started && waitUntil([&] { return synced; }, kReplyMs);
         QObject::disconnect(heard);
@@ -6296,4 +6300,70 @@ TEST_F(RefusedEditsPairFlow, AWindowSizedOrClosedTheSecondMemberRefusesLeavesEac
 TEST_F(RefusedEditsPairFlow, AStepMenuOrTakeTheSecondMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(1, 2);
+}
+
+namespace {
+
+// The pair and a third YH3 on its own, which the operator can show instead of the group.
+class RefusedEditsElsewhereFlow : public RefusedEditsPairFlow
+{
+protected:
+    bool withThirdDevice() const override { return true; }
+    // A click on a row of the device tree; true once the selection is that row's devices.
+    bool showInTree(const QString &row, int devices)
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *at = rootRow(row);
+        if (!at)
+            return false;
+        QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, 10));
+        return waitUntil([&] { return registry->getCurSelDevice()->getDeviceData().size() == devices; }, 5000);
+    }
+};
+
+} // namespace
+
+// A window dragged from one member onto the other, which refuses it once the operator
+// shows another device: each member is left with what it held, whatever was shown when
+// the answers came, and the group shown again draws the window once, where it was.
+TEST_F(RefusedEditsElsewhereFlow, AWindowWriteRefusedWhileAnotherDeviceIsShownLeavesEachMemberWithWhatItHeld)
+{
+    auto *registry = StateModel::DeviceBookModel::getInstance();
+    ASSERT_EQ(registry->getAllCombineDevice().size(), 1);
+    const QString group = registry->getAllCombineDevice().first()->getCombinDevName();
+    for (int refusingMember : {0, 1}) {
+        const Member refusing = members().at(refusingMember), other = members().at(1 - refusingMember);
+        SCOPED_TRACE(QStringLiteral("refused by %1").arg(refusing.name).toStdString());
+        // The canvas's menus, with the signal tree beside it.
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        const QPointF on = shownAt(refusing.device), from = shownAt(other.device);
+        ASSERT_TRUE(drop(from + QPointF(200, 150))) << "a window on " << other.name.toStdString();
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+        const Held refusingHeld = heldBy(*refusing.emulated), otherHeld = heldBy(*other.emulated);
+        bar->messageLabel()->clear();
+        // The answer comes late, and refuses: meanwhile the operator shows the third device.
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(1500));
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        dragOnCanvas(shown().first(), onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
+        EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "the write waits for its answers";
+        ASSERT_TRUE(showInTree(QStringLiteral("YH3-3"), 1)) << "the third device is shown";
+        const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+        quiet();
+        refusing.emulated->clearFaults();
+        ASSERT_TRUE(showInTree(group, 2)) << "the group is shown again";
+        quiet();
+        EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                  refusingHeld.join(QStringLiteral("; ")).toStdString())
+            << "the refused piece is never written";
+        EXPECT_EQ(heldBy(*other.emulated).join(QStringLiteral("; ")).toStdString(),
+                  otherHeld.join(QStringLiteral("; ")).toStdString())
+            << "the member that took the move is given back what it held";
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+        EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
+        shoot(QStringLiteral("refused-elsewhere-%1").arg(refusing.name));
+    }
 }

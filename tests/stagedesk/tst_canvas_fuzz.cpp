@@ -95,6 +95,7 @@ enum Answer {
     AfterAReread,   // the scene records are freed and read anew from the devices, and the
                     // canvases built again, before the answer comes
     AfterTheDeadline, // every device is silent until the deadline passed, then answers
+    AfterASelectionChange, // another device is shown before the answer comes, the group again after
     AnswerKinds
 };
 
@@ -382,6 +383,19 @@ public:
         m_viewed = viewed;
         return any;
     }
+    // The operator shows another device (one that left the group, else the group's last
+    // member alone); false when there is none.
+    bool showElsewhere()
+    {
+        const QList<DeviceBaseInfo> other = !m_gone.isEmpty()    ? QList<DeviceBaseInfo>{m_gone.first()}
+                                            : m_group.size() > 1 ? QList<DeviceBaseInfo>{m_group.last()}
+                                                                 : QList<DeviceBaseInfo>{};
+        if (other.isEmpty())
+            return false;
+        select(other);
+        rebuild();
+        return true;
+    }
     // Both canvases built again from the stored data, as after a selection change.
     void rebuild()
     {
@@ -582,11 +596,17 @@ public:
             const Scenes sentScenes = sceneCopies();
             QElapsedTimer waited;
             waited.start();
+            // A device read after the deadline is read behind the write still on its way: one
+            // that takes it holds what was sent it.
+            const auto late = [&](const DeviceBaseInfo &d) -> const Scenes & {
+                return windowsWritten.contains(d) && !refuses(s, d) ? sentScenes : m_stepStart;
+            };
             while ((m_scene->getWindowItemManger()->isWindowWriteAwaited()
                     || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                    && waited.elapsed() < 5000) {
                 QTest::qWait(kDeadlineMs / 4);
                 QCoreApplication::sendPostedEvents();
+                answerReads(late);
             }
             if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                 return "a window write still waits long after its deadline";
@@ -633,6 +653,7 @@ public:
                 later = m_sink.calls.size();
                 reread(refusing);
             }
+            const bool away = s.how == AfterASelectionChange && showElsewhere();
             QList<StateModel::st_ResultData> results;
             for (const DeviceBaseInfo &d : windowsWritten) {
                 StateModel::st_ResultData entry;
@@ -646,6 +667,14 @@ public:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             answerReads(atStepStart);
+            if (away) {
+                // Back on the group, which is built from what each member holds: what the
+                // settling of the windows built writes is a later write the devices take.
+                later = m_sink.calls.size();
+                select(m_group);
+                rebuild();
+                QCoreApplication::sendPostedEvents();
+            }
             if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                 return "a window write still waits after every device answered";
         }
