@@ -1,8 +1,10 @@
 // Window writes awaited: an operator's edit of the windows keeps what the canvas and each
 // device's records were before it, sends its window writes as one write once its code has
-// returned, and waits for every device's answer. A device that refused is named, and gets
-// back what it holds. Answers are handled only outside every edit, those given inside the
-// send too, so a take-back never runs under an edit's feet.
+// returned, and waits for every device's answer. A device that refused, or stayed silent
+// past the deadline, is named, taken back to what it held, and read again: its part of each
+// canvas is built from what the read brings, the held copy standing only where the read
+// fails. Answers are handled only outside every edit, those given inside the send too, so a
+// take-back never runs under an edit's feet.
 #include "windowitemmanager.h"
 #include "windowitemmanager_p.h"
 
