@@ -3464,11 +3464,13 @@ protected:
             return;
         REQUIRE_X_SERVER();
         // The pages write only to devices the device manager lists as connected.
+        const int listed = withThirdDevice() ? 3 : 2;
         if (withDeviceManager)
-            ASSERT_TRUE(waitUntil([] { return DeviceBook::getInstance()->getUsefulDevice().size() == 2; }, kDiscoveryMs))
-                << "the device manager lists both devices";
+            ASSERT_TRUE(waitUntil([listed] { return DeviceBook::getInstance()->getUsefulDevice().size() == listed; },
+                                  kDiscoveryMs))
+                << "the device manager lists every device";
         else
-            listDevices(2);
+            listDevices(listed);
         if (HasFatalFailure())
             return;
         if (groupAtStart) {
@@ -3525,6 +3527,8 @@ protected:
                 ok = success;
             });
         QList<DeviceBaseInfo> devices{device, secondDevice};
+        if (third)
+            devices << thirdDevice;
         const bool started = SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(devices);
         const bool ended = started && waitUntil([&] { return synced; }, kReplyMs);
         QObject::disconnect(heard);
@@ -5710,6 +5714,11 @@ protected:
         std::function<bool()> then = {};
         // Whether the undo stack stays as it was (else the edit empties it).
         bool keepsSteps = true;
+        // Done to the refusing device behind the program's back just before the edit.
+        std::function<void(EmulatedDevice &)> behind = {};
+        // The device does not refuse: it stays silent past the write's deadline, for this
+        // long, and then takes the write.
+        int lateMs = 0;
     };
     static constexpr quint32 kTakeRegister = 0x1300002D;
     static constexpr quint32 kSelectRegister = 0x13042004; // the highlighted layer
@@ -5763,6 +5772,24 @@ protected:
             out << text(open.at(i), i);
         out.sort();
         return out;
+    }
+    // Someone at the device moves its first window: its table, and the scene a read of
+    // the device reports, hold the window `by` further.
+    static void movedAtTheDevice(EmulatedDevice &member, QPoint by)
+    {
+        const RegisterSpace space{0, 0, 0, 0};
+        QByteArray table = arrayOf(member.readMemory(space, kWindowTable, 16 + 8 * 48));
+        ASSERT_GT(int(quint8(table.at(0))), 0) << "the device holds a window";
+        StateModel::StitchingWindow record;
+        OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16, 48), 0);
+        record.setLocation(record.getLocation() + by);
+        QByteArray bytes;
+        OrinCommonTransform::windowInfoToByteData(record, &bytes, 0);
+        table.replace(16, 48, bytes.left(48));
+        const devemu::Bytes data(table.cbegin(), table.cend());
+        member.writeMemory(space, kWindowTable, data);
+        ASSERT_TRUE(member.withPort<devemu::PresetStore>(
+            [&](devemu::PresetStore &presets) { presets.write(space, kWindowTable, data); }));
     }
     static Held heldBy(EmulatedDevice &member)
     {
@@ -5975,6 +6002,8 @@ protected:
             ASSERT_TRUE(edit.prepare()) << "set up";
             quiet();
             ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+            if (edit.behind)
+                ASSERT_NO_FATAL_FAILURE(edit.behind(*refusing.emulated));
             const Held before = heldBy(*refusing.emulated);
             const int steps = stack()->count(), index = stack()->index();
             const bool take = edit.refusedAt == kTakeRegister;
@@ -5987,8 +6016,15 @@ protected:
             }
             bar->messageLabel()->clear();
             const QStringList statesBefore = titleStates();
-            // The device refuses every write of the edit there, however many it makes.
-            refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
+            // The device refuses every write of the edit there, however many it makes; or it
+            // answers the window write only after its deadline, taking it.
+            const int waitMs = WindowItemManager::windowWriteWaitMs;
+            if (edit.lateMs) {
+                WindowItemManager::windowWriteWaitMs = edit.lateMs / 3;
+                refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(edit.lateMs));
+            } else {
+                refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
+            }
             const std::uint64_t heardBefore = refusing.emulated->requestCount();
             edit.act();
             const QString told = QStringLiteral("%1 (%2)").arg(QLatin1String(edit.told), refusing.name);
@@ -6008,10 +6044,21 @@ protected:
                 }
                 EXPECT_LE(afterRefusal.size(), 1) << "highlights after the refusal: " << afterRefusal.join(" / ").toStdString();
             }
+            WindowItemManager::windowWriteWaitMs = waitMs;
             refusing.emulated->clearFaults();
-            EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
-                      before.join(QStringLiteral("; ")).toStdString())
-                << "the refusing device keeps what it held";
+            // A device that took the write late is drawn as it holds it.
+            const bool tookLate = edit.lateMs != 0;
+            // Where the device holds what the canvas did not draw, its windows are drawn anew
+            // and the steps naming the old ones go.
+            const bool drawnAnew = edit.behind || tookLate;
+            if (tookLate)
+                EXPECT_NE(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                          before.join(QStringLiteral("; ")).toStdString())
+                    << "the device took the write late";
+            else
+                EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                          before.join(QStringLiteral("; ")).toStdString())
+                    << "the refusing device keeps what it held";
             EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each device holds";
             if (take) {
                 // The refusing member's program is what it was; the others took the preview.
@@ -6031,6 +6078,9 @@ protected:
                     }
                 }
                 EXPECT_EQ(stack()->count(), steps) << "a take changes no preview step";
+            } else if (drawnAnew) {
+                EXPECT_EQ(stack()->count(), 0) << "no step names a window drawn anew";
+                EXPECT_FALSE(this->centre->toolWidget()->undoButton()->isEnabled());
             } else {
                 EXPECT_EQ(stack()->count(), edit.keepsSteps ? steps : 0) << "the refused step leaves none";
                 EXPECT_EQ(stack()->index(), edit.keepsSteps ? index : 0);
@@ -6169,6 +6219,12 @@ protected:
                      }
              }},
             {"take", one, [this] { click(this->centre->takeButton()); }, kTakeRegister, "Take fail!"},
+            // The window was moved at the device before the refused move: it is drawn where
+            // the device holds it, not where the program last wrote it.
+            {"behind", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }, kWindowTable,
+             "Set window fail!", {}, true, [](EmulatedDevice &member) { movedAtTheDevice(member, QPoint(120, 90)); }},
+            {"late", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }, kWindowTable,
+             "Set window fail!", {}, true, {}, 3000},
         };
     }
     // The table is run in four parts, so each test stays short under the sanitizers: the
@@ -6362,4 +6418,70 @@ TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheFirstMemberRefusesLea
 TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheSecondMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
 {
     runPairEdits(1, 3);
+}
+
+namespace {
+
+// The pair and a third YH3 on its own, which the operator can show instead of the group.
+class RefusedEditsElsewhereFlow : public RefusedEditsPairFlow
+{
+protected:
+    bool withThirdDevice() const override { return true; }
+    // A click on a row of the device tree; true once the selection is that row's devices.
+    bool showInTree(const QString &row, int devices)
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *at = rootRow(row);
+        if (!at)
+            return false;
+        QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, 10));
+        return waitUntil([&] { return registry->getCurSelDevice()->getDeviceData().size() == devices; }, 5000);
+    }
+};
+
+} // namespace
+
+// A window dragged from one member onto the other, which refuses it once the operator
+// shows another device: each member is left with what it held, whatever was shown when
+// the answers came, and the group shown again draws the window once, where it was.
+TEST_F(RefusedEditsElsewhereFlow, AWindowWriteRefusedWhileAnotherDeviceIsShownLeavesEachMemberWithWhatItHeld)
+{
+    auto *registry = StateModel::DeviceBookModel::getInstance();
+    ASSERT_EQ(registry->getAllCombineDevice().size(), 1);
+    const QString group = registry->getAllCombineDevice().first()->getCombinDevName();
+    for (int refusingMember : {0, 1}) {
+        const Member refusing = members().at(refusingMember), other = members().at(1 - refusingMember);
+        SCOPED_TRACE(QStringLiteral("refused by %1").arg(refusing.name).toStdString());
+        // The canvas's menus, with the signal tree beside it.
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        const QPointF on = shownAt(refusing.device), from = shownAt(other.device);
+        ASSERT_TRUE(drop(from + QPointF(200, 150))) << "a window on " << other.name.toStdString();
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+        const Held refusingHeld = heldBy(*refusing.emulated), otherHeld = heldBy(*other.emulated);
+        bar->messageLabel()->clear();
+        // The answer comes late, and refuses: meanwhile the operator shows the third device.
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(1500));
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        dragOnCanvas(shown().first(), onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
+        EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "the write waits for its answers";
+        ASSERT_TRUE(showInTree(QStringLiteral("YH3-3"), 1)) << "the third device is shown";
+        const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+        quiet();
+        refusing.emulated->clearFaults();
+        ASSERT_TRUE(showInTree(group, 2)) << "the group is shown again";
+        quiet();
+        EXPECT_EQ(heldBy(*refusing.emulated).join(QStringLiteral("; ")).toStdString(),
+                  refusingHeld.join(QStringLiteral("; ")).toStdString())
+            << "the refused piece is never written";
+        EXPECT_EQ(heldBy(*other.emulated).join(QStringLiteral("; ")).toStdString(),
+                  otherHeld.join(QStringLiteral("; ")).toStdString())
+            << "the member that took the move is given back what it held";
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+        EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
+        shoot(QStringLiteral("refused-elsewhere-%1").arg(refusing.name));
+    }
 }

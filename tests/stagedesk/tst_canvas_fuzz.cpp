@@ -95,6 +95,7 @@ enum Answer {
     AfterAReread,   // the scene records are freed and read anew from the devices, and the
                     // canvases built again, before the answer comes
     AfterTheDeadline, // every device is silent until the deadline passed, then answers
+    AfterASelectionChange, // another device is shown before the answer comes, the group again after
     AnswerKinds
 };
 
@@ -258,6 +259,7 @@ public:
         m_beforeLayers = storedLayers();
         m_stepStart = sceneCopies();
         m_sink.calls.clear();
+        m_readsAnswered = 0;
         armSink(s);
         std::string wrong = act(s);
         m_sink.onWrite = nullptr;
@@ -381,6 +383,19 @@ public:
         m_viewed = viewed;
         return any;
     }
+    // The operator shows another device (one that left the group, else the group's last
+    // member alone); false when there is none.
+    bool showElsewhere()
+    {
+        const QList<DeviceBaseInfo> other = !m_gone.isEmpty()    ? QList<DeviceBaseInfo>{m_gone.first()}
+                                            : m_group.size() > 1 ? QList<DeviceBaseInfo>{m_group.last()}
+                                                                 : QList<DeviceBaseInfo>{};
+        if (other.isEmpty())
+            return false;
+        select(other);
+        rebuild();
+        return true;
+    }
     // Both canvases built again from the stored data, as after a selection change.
     void rebuild()
     {
@@ -485,6 +500,59 @@ public:
         rebuild();
     }
 
+    // The devices read again (after a write they refused or left unanswered) answer with
+    // what they hold: `holds` gives the scene records a device holds, by their place. A
+    // device written again after the step's window write (a settling of a rebuilt canvas)
+    // holds what this model does not follow: its read fails, and the canvas keeps its copy.
+    void answerReads(const std::function<const Scenes &(const DeviceBaseInfo &)> &holds)
+    {
+        int first = -1;
+        for (int i = 0; i < m_sink.calls.size() && first < 0; ++i)
+            if (m_sink.calls.at(i).kind == QLatin1String("write")
+                && int(m_sink.calls.at(i).devices.first().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW))
+                first = i;
+        const auto rewritten = [&](const DeviceBaseInfo &d) {
+            for (int i = first + 1; first >= 0 && i < m_sink.calls.size(); ++i)
+                if (m_sink.calls.at(i).kind == QLatin1String("write") && m_sink.calls.at(i).devices.contains(d))
+                    return true;
+            return false;
+        };
+        for (int round = 0; round < 4; ++round) {
+            QList<DeviceBaseInfo> asked;
+            for (; m_readsAnswered < m_sink.calls.size(); ++m_readsAnswered) {
+                const RecordingSink::Call &call = m_sink.calls.at(m_readsAnswered);
+                if (call.kind == QLatin1String("read"))
+                    for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it)
+                        if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_PRESET) && !asked.contains(it.key()))
+                            asked.append(it.key());
+            }
+            if (asked.isEmpty())
+                return;
+            QList<StateModel::st_ResultData> results;
+            bool all = true;
+            for (const DeviceBaseInfo &d : asked) {
+                const bool read = !rewritten(d);
+                all = all && read;
+                const Scenes &from = holds(d);
+                for (const auto &slot : sceneSlots())
+                    if (read && slot.second && from.contains(slot.first)
+                        && (slot.first.startsWith(d.getCommPortName() + QLatin1Char('0'))
+                            || slot.first.startsWith(d.getCommPortName() + QLatin1Char('1'))))
+                        *slot.second = from.value(slot.first);
+                StateModel::st_ResultData entry;
+                entry.dataType = CommonType::SYSMDL_DATA_PRESET;
+                entry.operationType = CommonType::SYSMDL_OPERATE_READ;
+                entry.success = read;
+                entry.device = d;
+                results.append(entry);
+            }
+            StateModel::ResultModel::getInstance()->on_notifyResult(all, results);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    const Scenes &heldAtStepStart(const DeviceBaseInfo &) const { return m_stepStart; }
+
     // The devices written answer the window write the canvases await: the step's refusing
     // device refuses it, the others take it. What each device took is what it holds.
     std::string answer(const Step &s)
@@ -492,8 +560,12 @@ public:
         // What the program's event loop does once the edit's code has returned: the posted
         // events (the settling of a window write it awaits, deferred deletes) are processed in
         // every run; the devices take part in the runs with refusals only.
+        const auto atStepStart = [this](const DeviceBaseInfo &d) -> const Scenes & { return heldAtStepStart(d); };
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A refusal told inside the send is settled by now: the refusing devices are read.
+        if (m_refusals)
+            answerReads(atStepStart);
         QList<DeviceBaseInfo> written, windowsWritten;
         for (const auto &call : m_sink.calls)
             if (call.kind == QLatin1String("write"))
@@ -521,13 +593,20 @@ public:
             // it held. Then each answers; one that takes the write holds what was sent it, until
             // the canvas writes it again.
             const QMap<DeviceBaseInfo, QStringList> sent = openRecords();
+            const Scenes sentScenes = sceneCopies();
             QElapsedTimer waited;
             waited.start();
+            // A device read after the deadline is read behind the write still on its way: one
+            // that takes it holds what was sent it.
+            const auto late = [&](const DeviceBaseInfo &d) -> const Scenes & {
+                return windowsWritten.contains(d) && !refuses(s, d) ? sentScenes : m_stepStart;
+            };
             while ((m_scene->getWindowItemManger()->isWindowWriteAwaited()
                     || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                    && waited.elapsed() < 5000) {
                 QTest::qWait(kDeadlineMs / 4);
                 QCoreApplication::sendPostedEvents();
+                answerReads(late);
             }
             if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                 return "a window write still waits long after its deadline";
@@ -553,6 +632,11 @@ public:
                     if (entry.success)
                         m_acknowledged.insert(entry.device, sent.value(entry.device));
             }
+            // The silent devices are read once the deadline passed: one that took the write late
+            // holds what was sent it.
+            answerReads([&](const DeviceBaseInfo &d) -> const Scenes & {
+                return !resent && windowsWritten.contains(d) && !refuses(s, d) ? sentScenes : m_stepStart;
+            });
             const QMap<DeviceBaseInfo, QStringList> now = openRecords();
             for (int i = after; i < m_sink.calls.size(); ++i)
                 if (m_sink.calls.at(i).kind == QLatin1String("write"))
@@ -569,6 +653,7 @@ public:
                 later = m_sink.calls.size();
                 reread(refusing);
             }
+            const bool away = s.how == AfterASelectionChange && showElsewhere();
             QList<StateModel::st_ResultData> results;
             for (const DeviceBaseInfo &d : windowsWritten) {
                 StateModel::st_ResultData entry;
@@ -581,6 +666,15 @@ public:
             StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), results);
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            answerReads(atStepStart);
+            if (away) {
+                // Back on the group, which is built from what each member holds: what the
+                // settling of the windows built writes is a later write the devices take.
+                later = m_sink.calls.size();
+                select(m_group);
+                rebuild();
+                QCoreApplication::sendPostedEvents();
+            }
             if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                 return "a window write still waits after every device answered";
         }
@@ -1549,6 +1643,7 @@ public:
     QMap<DeviceBaseInfo, QStringList> m_beforeClones;
     QMap<DeviceBaseInfo, QStringList> m_beforeLayers;
     Scenes m_stepStart;
+    int m_readsAnswered = 0;
     static constexpr int kDeadlineMs = 40;
     const int m_waitMs = WindowItemManager::windowWriteWaitMs;
 };

@@ -64,6 +64,7 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
     connect(this, &WindowItemManager::signal_removeItem, this, &WindowItemManager::slot_undoRemoveItem);
     connect(this, &WindowItemManager::signal_addItem, this, &WindowItemManager::slot_undoAddItem);
     connect(this, &WindowItemManager::signal_lockItem, this, &WindowItemManager::slot_undoLockItem);
+    joinReadBacks();
 }
 
 WindowItemManager::~WindowItemManager()

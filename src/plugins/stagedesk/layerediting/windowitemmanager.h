@@ -84,8 +84,9 @@ public:
     // How long a window write waits for each device's answer before the silent ones count
     // as refused.
     static int windowWriteWaitMs;
-    // Whether a window write still waits for answers.
-    bool isWindowWriteAwaited() const { return m_windowWrite != nullptr; }
+    // Whether a window write still waits for answers, or for the read of the devices that
+    // refused it or stayed silent.
+    bool isWindowWriteAwaited() const { return m_windowWrite != nullptr || m_readBack != nullptr; }
     // Whether a refused edit is being taken back: the selections it makes on the way are
     // no operator's.
     bool isTakingBack() const { return m_takingBack; }
@@ -654,6 +655,27 @@ private:
     // Puts the canvas, the records and the undo stack back where the devices refused.
     void takeBackRefused(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused);
     void restoreWindowItems(const WindowEditRecord &edit);
+    // The devices that refused a window write or stayed silent are read again, as a start
+    // reads them; each canvas whose records of them the read changed builds their windows
+    // from what they hold. `writeIfUnread`: devices that took the write late, written what
+    // their records hold if the read fails.
+    struct ReadBack;
+    void joinReadBacks();
+    void readBack(const QList<StateModel::DeviceBaseInfo> &devices,
+                  const QList<StateModel::DeviceBaseInfo> &writeIfUnread = {});
+    void startReadBack();
+    void onReadBackAnswer(bool ok, const QList<StateModel::st_ResultData> &results);
+    void finishReadBack();
+    // The windows of the records a read changed, built again on this canvas.
+    void rebuildAfterReadBack();
+    std::shared_ptr<ReadBack> m_readBack;
+    QList<StateModel::DeviceBaseInfo> m_readAgain;
+    QList<StateModel::DeviceBaseInfo> m_writeIfUnreadAgain;
+    QMetaObject::Connection m_readBackConnection;
+    // The members of a group edit taken back at its deadline, with the records the edit
+    // wrote them: one the read finds holding them took the write late, and is given back
+    // what it held, as the group's other members were.
+    QMap<StateModel::DeviceBaseInfo, QStringList> m_givenBackIfTook;
     // The windows built again from the records, with no write and no undo step.
     void rebuildWindowsAsHeld();
     // Every window item goes, with the steps and the copy that name them, and the windows

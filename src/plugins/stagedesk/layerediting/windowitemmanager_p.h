@@ -48,62 +48,66 @@ inline int getOsdImageMaxPixel(const StateModel::DeviceBaseInfo &device)
 
 } // namespace WindowItemManagerSync
 
-// The window, crop, quality, clone and number records of each device as they were before
-// an edit, so a write the devices refuse leaves each record holding what its device still
-// holds.
+// A scene's window, crop, quality, clone and number records, copied: what a device held
+// before an edit, put back where it refuses the edit's write.
+struct HeldScene
+{
+    QList<StateModel::StitchingWindow> windows;
+    QList<StateModel::FrmInputSourceCrop> crops;
+    QList<StateModel::WindowImageQualityData> quality;
+    QList<StateModel::WindowCloneInfo> clones;
+    QMap<int, int> numbers;
+    bool available = false;
+
+    static HeldScene of(const StateModel::DeviceScenesData &data)
+    {
+        HeldScene held;
+        data.getWindowsList(held.windows);
+        data.getInputSourceCrop(held.crops);
+        data.getWindowsQuality(held.quality);
+        held.clones = data.getWindowCloneInfoList();
+        held.numbers = data.getWindowPresetNums();
+        held.available = data.getIsAvailable();
+        return held;
+    }
+    void restoreInto(StateModel::DeviceScenesData &data) const
+    {
+        data.setWindowsList(windows);
+        data.setInputSourceCrop(crops);
+        data.setWindowsQuality(quality);
+        data.setWindowCloneInfoList(clones);
+        data.setWindowPresetNums(numbers);
+        data.setIsAvailable(available);
+    }
+};
+
+// The held records of scenes an edit changes within one call, for a write the devices
+// refuse at once. Points into the scenes model: never kept past the call.
 class HeldRecords
 {
 public:
     void keep(StateModel::DeviceScenesData *data)
     {
-        if (!data)
-            return;
-        Held held;
-        held.data = data;
-        data->getWindowsList(held.windows);
-        data->getInputSourceCrop(held.crops);
-        data->getWindowsQuality(held.quality);
-        held.clones = data->getWindowCloneInfoList();
-        held.numbers = data->getWindowPresetNums();
-        held.available = data->getIsAvailable();
-        m_held.append(held);
+        if (data)
+            m_held.append({data, HeldScene::of(*data)});
     }
     void restore() const
     {
-        for (const Held &held : m_held) {
-            held.data->setWindowsList(held.windows);
-            held.data->setInputSourceCrop(held.crops);
-            held.data->setWindowsQuality(held.quality);
-            held.data->setWindowCloneInfoList(held.clones);
-            held.data->setWindowPresetNums(held.numbers);
-            held.data->setIsAvailable(held.available);
-        }
+        for (const auto &held : m_held)
+            held.second.restoreInto(*held.first);
     }
     // The same for the one scene given, when it was kept.
     void restore(const StateModel::DeviceScenesData *data) const
     {
-        for (const Held &held : m_held)
-            if (held.data == data) {
-                HeldRecords one;
-                one.m_held.append(held);
-                one.restore();
-            }
+        for (const auto &held : m_held)
+            if (held.first == data)
+                held.second.restoreInto(*held.first);
     }
     bool holds(const StateModel::DeviceScenesData *data) const
     {
-        return std::any_of(m_held.cbegin(), m_held.cend(), [data](const Held &held) { return held.data == data; });
+        return std::any_of(m_held.cbegin(), m_held.cend(), [data](const auto &held) { return held.first == data; });
     }
 
 private:
-    struct Held
-    {
-        StateModel::DeviceScenesData *data = nullptr;
-        QList<StateModel::StitchingWindow> windows;
-        QList<StateModel::FrmInputSourceCrop> crops;
-        QList<StateModel::WindowImageQualityData> quality;
-        QList<StateModel::WindowCloneInfo> clones;
-        QMap<int, int> numbers;
-        bool available = false;
-    };
-    QList<Held> m_held;
+    QList<QPair<StateModel::DeviceScenesData *, HeldScene>> m_held;
 };

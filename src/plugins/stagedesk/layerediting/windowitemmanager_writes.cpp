@@ -1,8 +1,10 @@
 // Window writes awaited: an operator's edit of the windows keeps what the canvas and each
 // device's records were before it, sends its window writes as one write once its code has
-// returned, and waits for every device's answer. A device that refused is named, and gets
-// back what it holds. Answers are handled only outside every edit, those given inside the
-// send too, so a take-back never runs under an edit's feet.
+// returned, and waits for every device's answer. A device that refused, or stayed silent
+// past the deadline, is named, taken back to what it held, and read again: its part of each
+// canvas is built from what the read brings, the held copy standing only where the read
+// fails. Answers are handled only outside every edit, those given inside the send too, so a
+// take-back never runs under an edit's feet.
 #include "windowitemmanager.h"
 #include "windowitemmanager_p.h"
 
@@ -38,6 +40,12 @@ using WindowItemManagerSync::currentGroup;
 
 int WindowItemManager::windowWriteWaitMs = 15000;
 
+namespace {
+// A read of the devices goes on behind any write still on its way to them: it may take as
+// long as the device controllers' own wait for a reply.
+constexpr int kReadBackWaitMs = 45000;
+} // namespace
+
 // What an edit changes, as it was before, and the state of its write.
 struct WindowItemManager::WindowEditRecord
 {
@@ -69,24 +77,14 @@ struct WindowItemManager::WindowEditRecord
         const QUndoCommand *step = nullptr;
     };
 
-    // A device's window, crop, quality, clone and number records as they were before the
+    // Each device's window, crop, quality, clone and number records as they were before the
     // edit: copies, found again by the device's key. Nothing of the scenes model is pointed
     // at across the wait, as a rebuild, a reconnect or an import frees its records.
-    struct Held
-    {
-        QList<StateModel::StitchingWindow> windows;
-        QList<StateModel::FrmInputSourceCrop> crops;
-        QList<StateModel::WindowImageQualityData> quality;
-        QList<StateModel::WindowCloneInfo> clones;
-        QMap<int, int> numbers;
-        bool available = false;
-    };
-
     QList<DeviceBaseInfo> group;
     int presetIndex = -1;
     signed char mode = 0;
     quint64 recordsGeneration = 0;
-    QMap<DeviceBaseInfo, Held> held;
+    QMap<DeviceBaseInfo, HeldScene> held;
     QList<Window> windows;
     QMap<DeviceBaseInfo, int> counts;
     QList<StackMove> moves;
@@ -143,7 +141,58 @@ bool live(DeviceBaseInfo device)
     return device.getIsOnlineState() && !device.getIsVirtualDevice();
 }
 
+// Every canvas, so a read of a device rebuilds its part on each canvas drawing it.
+QList<QPointer<WindowItemManager>> &canvases()
+{
+    static QList<QPointer<WindowItemManager>> all;
+    return all;
+}
+
+// What a canvas draws a device's windows from: its open windows and clones.
+QStringList drawnFrom(const HeldScene &held)
+{
+    QStringList out;
+    for (const StateModel::StitchingWindow &w : held.windows)
+        if (w.getSwitch())
+            out << QStringLiteral("%1 %2,%3 %4x%5 %6.%7.%8 p%9")
+                       .arg(w.getWindowNum()).arg(w.getLocation().x()).arg(w.getLocation().y())
+                       .arg(w.getSize().width()).arg(w.getSize().height()).arg(w.getHardGroupNo())
+                       .arg(int(w.getInputSourceType())).arg(w.getInputSourceNo()).arg(w.getWindowPriority());
+    for (const StateModel::WindowCloneInfo &c : held.clones)
+        out << QStringLiteral("clone %1 %2 %3,%4 %5x%6")
+                   .arg(c.orgWindowId()).arg(c.cloneType()).arg(c.startX()).arg(c.startY()).arg(c.width()).arg(c.height());
+    out.sort();
+    return out;
+}
+
+QStringList drawnFrom(const DeviceScenesData *data)
+{
+    return data ? drawnFrom(HeldScene::of(*data)) : QStringList();
+}
+
 } // namespace
+
+// A read of the devices a window write did not leave as the canvas drew them.
+struct WindowItemManager::ReadBack
+{
+    QList<DeviceBaseInfo> asked;
+    QList<DeviceBaseInfo> answered;
+    QList<DeviceBaseInfo> failed;
+    // Devices that took the write late: written what their records hold if the read fails.
+    QList<DeviceBaseInfo> writeIfUnread;
+    // A window write went to them while the read was on its way: it is read again.
+    QList<DeviceBaseInfo> writtenMeanwhile;
+    // This canvas's records of each device when the read was asked: kept where it fails.
+    QMap<DeviceBaseInfo, HeldScene> held;
+    int presetIndex = -1;
+    signed char mode = 0;
+    quint64 recordsGeneration = 0;
+    // What each canvas drew each device from when the read was asked.
+    QMap<QPair<const WindowItemManager *, DeviceBaseInfo>, QStringList> drawn;
+    // Members of a group edit taken back, with the records the edit wrote them.
+    QMap<DeviceBaseInfo, QStringList> givenBackIfTook;
+    bool finishPosted = false;
+};
 
 WindowItemManager::EditScope::EditScope(WindowItemManager *windows) : m_windows(windows)
 {
@@ -170,14 +219,7 @@ void WindowItemManager::beginWindowEdit()
         const DeviceScenesData *data = getCurDeviceSceneData(device, edit->presetIndex, edit->mode);
         if (!data)
             continue;
-        WindowEditRecord::Held held;
-        data->getWindowsList(held.windows);
-        data->getInputSourceCrop(held.crops);
-        data->getWindowsQuality(held.quality);
-        held.clones = data->getWindowCloneInfoList();
-        held.numbers = data->getWindowPresetNums();
-        held.available = data->getIsAvailable();
-        edit->held.insert(device, held);
+        edit->held.insert(device, HeldScene::of(*data));
     }
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *window = dynamic_cast<WindowItem *>(item);
@@ -245,14 +287,8 @@ void WindowItemManager::restoreHeld(const WindowEditRecord &edit, const DeviceBa
 {
     const auto it = edit.held.constFind(device);
     DeviceScenesData *data = it == edit.held.constEnd() ? nullptr : heldScene(edit, device);
-    if (!data)
-        return;
-    data->setWindowsList(it->windows);
-    data->setInputSourceCrop(it->crops);
-    data->setWindowsQuality(it->quality);
-    data->setWindowCloneInfoList(it->clones);
-    data->setWindowPresetNums(it->numbers);
-    data->setIsAvailable(it->available);
+    if (data)
+        it->restoreInto(*data);
 }
 
 void WindowItemManager::postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit)
@@ -357,7 +393,7 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
         // The devices answer only the newest write of their model, which carries this
         // edit and the one still waiting: the two are awaited, and taken back, as one.
         std::shared_ptr<WindowEditRecord> earlier = std::move(m_windowWrite);
-        QMap<DeviceBaseInfo, WindowEditRecord::Held> held = earlier->held;
+        QMap<DeviceBaseInfo, HeldScene> held = earlier->held;
         for (auto it = edit->held.cbegin(); it != edit->held.cend(); ++it)
             if (!held.contains(it.key()))
                 held.insert(it.key(), it.value());
@@ -488,6 +524,11 @@ void WindowItemManager::settleWindowWrite()
     m_windowWriteConnection = {};
     if (!edit)
         return;
+    // A read on its way may show these devices before or after this write: they are read again.
+    if (m_readBack)
+        for (const DeviceBaseInfo &device : qAsConst(edit->written))
+            if (m_readBack->asked.contains(device) && !m_readBack->writtenMeanwhile.contains(device))
+                m_readBack->writtenMeanwhile.append(device);
     const bool timedOut = edit->timedOut;
     QList<DeviceBaseInfo> refused = edit->verdict.failed;
     if (timedOut)
@@ -501,12 +542,22 @@ void WindowItemManager::settleWindowWrite()
     for (const DeviceBaseInfo &device : qAsConst(edit->failedInSend))
         if (!refused.contains(device))
             refused.append(device);
-    if (!refused.isEmpty())
+    if (timedOut)
+        m_givenBackIfTook.clear();
+    if (timedOut && edit->written.size() > 1 && !recordsRebuilt(*edit))
+        for (const DeviceBaseInfo &device : qAsConst(refused))
+            m_givenBackIfTook.insert(device, drawnFrom(heldScene(*edit, device)));
+    if (!refused.isEmpty()) {
         settleEdit(*edit, refused, timedOut);
+        // What they hold is read from them; the held copies stand until it comes, and where
+        // it fails.
+        readBack(refused);
+    }
+    startReadBack();
     if (!timedOut)
         return;
     // A device silent until the deadline may still answer: one that took the write late is
-    // given what its records hold again, which the canvas shows.
+    // read again, and drawn as it holds it.
     for (const DeviceBaseInfo &device : qAsConst(edit->written))
         if (!edit->answered.contains(device) && live(device) && !m_lateAnswerers.contains(device))
             m_lateAnswerers.append(device);
@@ -541,11 +592,200 @@ void WindowItemManager::onLateWindowWriteAnswer(bool, const QList<StateModel::st
     if (tookLate.isEmpty())
         return;
     qWarning().noquote() << QStringLiteral("WindowItemManager: %1 devices took a window write after its deadline; "
-                                           "they are written what the canvas shows")
+                                           "they are read again")
                                 .arg(tookLate.size());
     stopAwaitingLateAnswers();
-    SendWriteMsgToController::sendWriteMsgToController(
-        tookLate, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
+    readBack(tookLate, tookLate);
+}
+
+void WindowItemManager::joinReadBacks()
+{
+    canvases().removeAll(nullptr);
+    canvases().append(this);
+}
+
+void WindowItemManager::readBack(const QList<DeviceBaseInfo> &devices, const QList<DeviceBaseInfo> &writeIfUnread)
+{
+    for (const DeviceBaseInfo &device : devices)
+        if (live(device) && !m_readAgain.contains(device))
+            m_readAgain.append(device);
+    for (const DeviceBaseInfo &device : writeIfUnread)
+        if (m_readAgain.contains(device) && !m_writeIfUnreadAgain.contains(device))
+            m_writeIfUnreadAgain.append(device);
+    startReadBack();
+}
+
+void WindowItemManager::startReadBack()
+{
+    // One read at a time, and none while a window write to them waits: that write's answer
+    // comes first, and what they hold after it is read then.
+    if (m_readBack || m_readAgain.isEmpty() || m_windowWrite)
+        return;
+    auto read = std::make_shared<ReadBack>();
+    read->asked = std::move(m_readAgain);
+    m_readAgain.clear();
+    read->writeIfUnread = std::move(m_writeIfUnreadAgain);
+    m_writeIfUnreadAgain.clear();
+    read->presetIndex = m_presetIndex;
+    read->mode = canvasMode();
+    read->recordsGeneration = StateModel::ScenesDataModel::getInstance()->recordsGeneration();
+    canvases().removeAll(nullptr);
+    for (DeviceBaseInfo device : qAsConst(read->asked)) {
+        if (const DeviceScenesData *data = getCurDeviceSceneData(device, read->presetIndex, read->mode))
+            read->held.insert(device, HeldScene::of(*data));
+        if (m_givenBackIfTook.contains(device))
+            read->givenBackIfTook.insert(device, m_givenBackIfTook.value(device));
+        for (const QPointer<WindowItemManager> &canvas : qAsConst(canvases()))
+            read->drawn.insert({canvas.data(), device},
+                               drawnFrom(canvas->getCurDeviceSceneData(device, canvas->m_presetIndex, canvas->canvasMode())));
+    }
+    m_readBack = read;
+    m_readBackConnection = connect(StateModel::ResultModel::getInstance(),
+                                   &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                                   &WindowItemManager::onReadBackAnswer);
+    if (!SendWriteMsgToController::sendReadMsgToController(
+            read->asked, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read))) {
+        for (const DeviceBaseInfo &device : qAsConst(read->asked))
+            if (!read->answered.contains(device)) {
+                read->answered.append(device);
+                read->failed.append(device);
+            }
+    }
+    const std::weak_ptr<ReadBack> weak = read;
+    if (read->answered.size() < read->asked.size())
+        QTimer::singleShot(kReadBackWaitMs, this, [this, weak] {
+            const std::shared_ptr<ReadBack> due = weak.lock();
+            if (!due || m_readBack != due)
+                return;
+            for (const DeviceBaseInfo &device : qAsConst(due->asked))
+                if (!due->answered.contains(device)) {
+                    due->answered.append(device);
+                    due->failed.append(device);
+                }
+            finishReadBack();
+        });
+    else
+        finishReadBack();
+}
+
+void WindowItemManager::onReadBackAnswer(bool, const QList<StateModel::st_ResultData> &results)
+{
+    const std::shared_ptr<ReadBack> read = m_readBack;
+    if (!read)
+        return;
+    for (const StateModel::st_ResultData &entry : results) {
+        if (entry.dataType != CommonType::SYSMDL_DATA_PRESET || entry.operationType != CommonType::SYSMDL_OPERATE_READ)
+            continue;
+        if (!read->asked.contains(entry.device) || read->answered.contains(entry.device))
+            continue;
+        read->answered.append(entry.device);
+        if (!entry.success)
+            read->failed.append(entry.device);
+    }
+    if (read->answered.size() >= read->asked.size())
+        finishReadBack();
+}
+
+void WindowItemManager::finishReadBack()
+{
+    const std::shared_ptr<ReadBack> read = m_readBack;
+    if (!read || read->finishPosted)
+        return;
+    // Possibly inside the send, or inside an edit: handled once none runs.
+    read->finishPosted = true;
+    const std::weak_ptr<ReadBack> weak = read;
+    QMetaObject::invokeMethod(
+        this,
+        [this, weak] {
+            const std::shared_ptr<ReadBack> due = weak.lock();
+            if (!due || m_readBack != due)
+                return;
+            if (m_editDepth > 0) {
+                due->finishPosted = false;
+                QTimer::singleShot(0, this, [this, weak] {
+                    if (weak.lock() == m_readBack)
+                        finishReadBack();
+                });
+                return;
+            }
+            m_readBack.reset();
+            disconnect(m_readBackConnection);
+            m_readBackConnection = {};
+            if (m_windowWrite)
+                for (const DeviceBaseInfo &device : qAsConst(due->asked))
+                    if (m_windowWrite->written.contains(device) && !due->writtenMeanwhile.contains(device))
+                        due->writtenMeanwhile.append(device);
+            // A read that failed leaves the records as the held copies made them; a device
+            // that took the write late is written what they hold, as the canvas shows it.
+            const bool recordsKept =
+                StateModel::ScenesDataModel::getInstance()->recordsGeneration() == due->recordsGeneration;
+            QList<DeviceBaseInfo> unread;
+            for (DeviceBaseInfo device : qAsConst(due->failed)) {
+                const auto held = due->held.constFind(device);
+                DeviceScenesData *data =
+                    recordsKept ? getCurDeviceSceneData(device, due->presetIndex, due->mode) : nullptr;
+                if (data && held != due->held.constEnd())
+                    held->restoreInto(*data);
+                if (due->writeIfUnread.contains(device) && live(device))
+                    unread.append(device);
+            }
+            if (!due->failed.isEmpty())
+                qWarning().noquote() << QStringLiteral("WindowItemManager: %1 of %2 devices could not be read again "
+                                                       "after a window write; their records keep what they held")
+                                            .arg(due->failed.size())
+                                            .arg(due->asked.size());
+            // A member of a group edit that took it late holds a piece of a window the other
+            // members were given back without: it is given back what it held too.
+            for (DeviceBaseInfo device : qAsConst(due->asked)) {
+                const auto sent = due->givenBackIfTook.constFind(device);
+                const auto held = due->held.constFind(device);
+                DeviceScenesData *data =
+                    recordsKept ? getCurDeviceSceneData(device, due->presetIndex, due->mode) : nullptr;
+                if (due->failed.contains(device) || sent == due->givenBackIfTook.constEnd()
+                    || held == due->held.constEnd() || !data || drawnFrom(data) != *sent || *sent == drawnFrom(*held))
+                    continue;
+                held->restoreInto(*data);
+                m_givenBackIfTook.remove(device);
+                if (live(device) && !unread.contains(device))
+                    unread.append(device);
+            }
+            if (!unread.isEmpty())
+                SendWriteMsgToController::sendWriteMsgToController(
+                    unread, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
+            // Each canvas drawing a device whose records the read changed builds its windows
+            // again from them, as at a reconnect.
+            const QList<DeviceBaseInfo> group = currentGroup();
+            canvases().removeAll(nullptr);
+            const QList<QPointer<WindowItemManager>> all = canvases();
+            for (const QPointer<WindowItemManager> &canvas : all) {
+                bool changed = false;
+                for (DeviceBaseInfo device : qAsConst(due->asked))
+                    changed = changed
+                              || (group.contains(device) && !due->failed.contains(device)
+                                  && drawnFrom(canvas->getCurDeviceSceneData(device, canvas->m_presetIndex,
+                                                                             canvas->canvasMode()))
+                                         != due->drawn.value({canvas.data(), device}));
+                if (changed && canvas)
+                    canvas->rebuildAfterReadBack();
+            }
+            readBack(due->writtenMeanwhile);
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowItemManager::rebuildAfterReadBack()
+{
+    m_takingBack = true;
+    rebuildWindowsAsHeld();
+    m_takingBack = false;
+    if (getScene()) {
+        getScene()->update();
+        emit getScene()->selectionChanged();
+    }
+    getIsPresetEmptyAndSignal();
+    emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
+    emit signal_lockedWindowsChanged();
+    emit signal_isShowWindowSwap(getIsShowWindowSwapButton());
 }
 
 void WindowItemManager::settleEdit(WindowEditRecord &edit, const QList<DeviceBaseInfo> &refused, bool timedOut)
@@ -575,17 +815,21 @@ void WindowItemManager::takeBackRefused(WindowEditRecord &edit, const QList<Devi
     for (const DeviceBaseInfo &device : qAsConst(edit.written))
         if (!refused.contains(device))
             took.append(device);
-    const bool sameGroup = currentGroup() == edit.group;
-    if (!sameGroup) {
-        // The canvas shows another group now; its own records are what it is built from.
-        return;
-    }
     // Where some members took the edit and others refused it, one window would lie in
     // pieces the canvas cannot draw, and the next settling of the group would write the
     // refused piece unasked: the edit is taken back on the whole group, and the members
-    // that took it are given back what they held.
+    // that took it are given back what they held, whichever group is shown now.
     for (const DeviceBaseInfo &device : qAsConst(took))
         restoreHeld(edit, device);
+    const bool sameGroup = currentGroup() == edit.group;
+    if (!sameGroup) {
+        // The canvas shows another group now: it is built from the group's records when
+        // the group is shown again.
+        if (!took.isEmpty() && recordsKept)
+            SendWriteMsgToController::sendWriteMsgToController(
+                took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit));
+        return;
+    }
     // The canvas built again while the write was on its way (a re-read, a clear): the items
     // the edit found are gone, and the windows come from what each device holds.
     // A clone comes back with its window only from the records, as the canvas draws it at a start.
