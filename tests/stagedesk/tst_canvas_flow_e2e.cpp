@@ -6031,7 +6031,8 @@ protected:
             EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
             quiet();
             // The take-back comes after the last refused write: whatever it selects on the
-            // way, the refusing device is told one highlight at most.
+            // way, the refusing device is told one highlight at most, and one more where its
+            // windows are drawn anew from what it holds.
             {
                 const std::vector<devemu::ReceivedRequest> all = refusing.emulated->requests();
                 const std::size_t heard = std::size_t(refusing.emulated->requestCount() - heardBefore);
@@ -6042,7 +6043,7 @@ protected:
                     else if (all[i].head.address == kSelectRegister)
                         afterRefusal << arrayOf(all[i].registerData).toHex(' ');
                 }
-                EXPECT_LE(afterRefusal.size(), 1) << "highlights after the refusal: " << afterRefusal.join(" / ").toStdString();
+                EXPECT_LE(afterRefusal.size(), edit.behind || edit.lateMs ? 2 : 1) << "highlights after the refusal: " << afterRefusal.join(" / ").toStdString();
             }
             WindowItemManager::windowWriteWaitMs = waitMs;
             refusing.emulated->clearFaults();
