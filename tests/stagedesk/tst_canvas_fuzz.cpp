@@ -260,10 +260,11 @@ public:
         m_sink.calls.clear();
         armSink(s);
         std::string wrong = act(s);
-        m_sink.onWrite = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Armed while the step's writes are answered: one that waited behind another goes out then.
         if (wrong.empty())
             wrong = answer(s);
+        m_sink.onWrite = nullptr;
         if (wrong.empty())
             wrong = check();
         if (wrong.empty())
@@ -491,7 +492,8 @@ public:
     {
         // What the canvas does once the edit's code has returned: the settling of a window
         // write it awaits (the devices take part in the runs with refusals only).
-        if (m_refusals) {
+        // An edit that waited behind a write settled so goes out then, and may settle in turn.
+        for (int round = 0; m_refusals && round < 4; ++round) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -579,9 +581,37 @@ public:
                 entry.device = d;
                 results.append(entry);
             }
+            int answeredUpTo = m_sink.calls.size();
             StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), results);
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // An edit of the step that waited behind the write just answered goes out once it
+            // settled: its devices answer it in turn.
+            for (int round = 0; round < 4 && (m_scene->getWindowItemManger()->isWindowWriteAwaited()
+                                              || m_pgm->getWindowItemManger()->isWindowWriteAwaited());
+                 ++round) {
+                QList<StateModel::st_ResultData> next;
+                for (int i = answeredUpTo; i < m_sink.calls.size(); ++i)
+                    if (m_sink.calls.at(i).kind == QLatin1String("write"))
+                        for (auto it = m_sink.calls.at(i).devices.cbegin(); it != m_sink.calls.at(i).devices.cend(); ++it) {
+                            if (!written.contains(it.key()))
+                                written.append(it.key());
+                            if (int(it.value().masterCmd) != int(CommonType::SYSMDL_DATA_WINDOW))
+                                continue;
+                            StateModel::st_ResultData entry;
+                            entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
+                            entry.operationType = 1;
+                            entry.success = !refusing.contains(it.key());
+                            entry.device = it.key();
+                            next.append(entry);
+                        }
+                answeredUpTo = m_sink.calls.size();
+                if (next.isEmpty())
+                    break;
+                StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), next);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
             if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
                 return "a window write still waits after every device answered";
         }
