@@ -1,6 +1,7 @@
 // The controller base on the threaded fake proxy with register images: the group write
 // and its grouping, and the rule that every operation reports exactly once.
 
+#include <algorithm>
 #include "devcontroltestsupport.h"
 
 #include <hxprotocolparser.h>
@@ -318,24 +319,37 @@ TEST_P(ControllerBaseTest, ResultsAfterTheReportAreOnlyLogged)
     EXPECT_TRUE(reports.success(0));
 }
 
-TEST_P(ControllerBaseTest, LateRepliesOfAnEarlierOperationRecordNothing)
+// Two operations in flight: the earlier one's answers, coming after the later one started
+// and reported, are its own batch, with its own devices and send number.
+TEST_P(ControllerBaseTest, EachOperationInFlightReportsItsOwnAnswers)
 {
     images.setFault(StateRegister, RegisterImageResponder::Fault::Held, 2);
     controller.setDevDataList({makeDevice("COM1", 1), makeDevice("COM1", 2)});
+    const quint64 firstBatch = controller.batch();
     controller.readDeviceInfo(0);
-    const qint64 first = controller.generation();
 
     // A new operation on one device, before the first one's replies came.
     controller.setDevDataList({makeDevice("COM1", 3)});
-    EXPECT_GT(controller.generation(), first);
+    const quint64 secondBatch = controller.batch();
+    EXPECT_NE(secondBatch, firstBatch);
     controller.readDeviceInfo(0);
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }))
+        << "the later operation reports, seen " << reports.count();
     EXPECT_EQ(resultIds(reports.results(0)), (QList<int>{3}));
+    EXPECT_EQ(reports.results(0).value(0).batch, secondBatch);
 
     EXPECT_EQ(fake.releaseHeld(), 2);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 2; }))
+        << "the earlier operation reports its late answers, seen " << reports.count();
+    QList<int> late = resultIds(reports.results(1));
+    std::sort(late.begin(), late.end());
+    EXPECT_EQ(late, (QList<int>{1, 2}));
+    for (const StateModel::st_ResultData &result : reports.results(1))
+        EXPECT_EQ(result.batch, firstBatch);
     settle(3);
-    EXPECT_EQ(reports.count(), 1);
-    EXPECT_EQ(controller.resultList().size(), 1);
+    EXPECT_EQ(reports.count(), 2);
+    EXPECT_EQ(resultIds(controller.resultList()), (QList<int>{3})) << "the current operation's state is back";
+    EXPECT_EQ(controller.pendingBatchCount(), 0);
     expectNoLeak();
 }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace e2e;
 using devemu::EmulatedDevice;
 using devemu::RegisterSpace;
@@ -48,6 +50,37 @@ public:
                          ResultKind{CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE});
     }
     void notifyResult(bool success, TampInfo *) override { outcomes.append(success); }
+
+public slots:
+    void slot_written(void *, PackageBase *e)
+    {
+        TampInfo *token = tokenOf(e);
+        if (dropIfStale(token, e))
+            return;
+        on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, e->isPackageSuccess(), CommonType::SYSMDL_OPERATE_WRITE,
+                        &token->m_devInfo, e);
+        releaseRequest(token, e);
+    }
+};
+
+// Writes one byte to one register of each device of its operation.
+class ByteWriter : public DeviceControllerBase
+{
+    Q_OBJECT
+public:
+    using DeviceControllerBase::DeviceControllerBase;
+    static constexpr quint32 Register = kGroupCommandRegister;
+
+    void writeDeviceInfo(int value) override
+    {
+        for (const DeviceBaseInfo &device : devDataList()) {
+            auto *package = HXProtocolParser::Set_VideoControlData2RegisterAddr(
+                device.getCommPortName(), device.getConnectID(), 0, 0, DefaultTimeoutMs, QStringLiteral("Byte"),
+                false, QByteArray(1, char(value)), Register);
+            sendWriteRequest(package, createToken(device), &ByteWriter::slot_written,
+                             ResultKind{CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE});
+        }
+    }
 
 public slots:
     void slot_written(void *, PackageBase *e)
@@ -196,6 +229,53 @@ TEST_F(ControllersEndToEnd, GroupSelectionReachesOnlyTheListedDevicesUntilCleare
     ASSERT_TRUE(waitUntil([&] { return writer.outcomes.size() == 1; }, kReplyMs));
     EXPECT_TRUE(writer.outcomes.first());
     EXPECT_FALSE(chain->groupSelection());
+}
+
+// Two writes of one controller in flight, the first one's answer held up by the device:
+// each is reported once, as its own batch with its own devices, and each device holds
+// what its write gave it.
+TEST_F(ControllersEndToEnd, TwoWritesInFlightAreEachReportedWithTheirOwnAnswers)
+{
+    ByteWriter writer(proxy(), 2.4, false);
+    chain->injectFaultAtAddress(ByteWriter::Register, devemu::Fault::delay(1500));
+    writer.setDevDataList({devices[0], devices[1]});
+    const quint64 first = writer.batch();
+    writer.writeDeviceInfo(0x11);
+    writer.setDevDataList({devices[2]});
+    const quint64 second = writer.batch();
+    writer.writeDeviceInfo(0x22);
+
+    const auto reportOf = [&](quint64 batch) {
+        for (int i = 0; i < reports.count(); ++i)
+            if (!reports.results(i).isEmpty() && reports.results(i).first().batch == batch)
+                return i;
+        return -1;
+    };
+    ASSERT_TRUE(waitUntil([&] { return reportOf(first) >= 0 && reportOf(second) >= 0; }, kReplyMs))
+        << "both writes report; first " << reportOf(first) << ", second " << reportOf(second) << ", of "
+        << reports.count() << " reports";
+    const struct
+    {
+        quint64 batch;
+        QList<int> devices;
+    } sends[] = {{first, {0, 1}}, {second, {2}}};
+    for (const auto &send : sends) {
+        const QList<StateModel::st_ResultData> results = reports.results(reportOf(send.batch));
+        QList<int> answered;
+        for (const StateModel::st_ResultData &r : results) {
+            EXPECT_TRUE(r.success) << "device " << int(r.device.getConnectID());
+            EXPECT_EQ(r.batch, send.batch);
+            answered.append(r.device.getConnectID());
+        }
+        std::sort(answered.begin(), answered.end());
+        EXPECT_EQ(answered, send.devices) << "batch " << send.batch;
+    }
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return reports.count() == 2; }, 300)) << "each write reports once, seen "
+                                                                        << reports.count();
+    for (const std::uint8_t index : {0, 1, 2})
+        EXPECT_EQ(chain->readMemory(RegisterSpace{index, 0, 0, 0}, ByteWriter::Register, 1),
+                  devemu::Bytes{std::uint8_t(index < 2 ? 0x11 : 0x22)})
+            << "device " << int(index);
 }
 
 #include "tst_e2e_devcontrol.moc"

@@ -6381,6 +6381,72 @@ TEST_F(RefusedEditsPairFlow, ATakeRightAfterTheStartTheSecondMemberRefusesLeaves
     runTakeRightAfterTheStart(1);
 }
 
+// Two edits in flight: a window moved on the first member, whose answer comes late, and
+// while it waits one moved on the second. Each edit is awaited against its own answers:
+// where the second member refuses, only the second edit is taken back; where the first
+// member refuses, the edit made on top of it goes back with it, unsent.
+TEST_F(RefusedEditsPairFlow, AnEditMadeWhileAnotherWaitsSettlesOnItsOwnAnswers)
+{
+    const struct
+    {
+        const char *what;
+        bool firstRefuses;
+    } rows[] = {{"the second refuses the later edit", false}, {"the first refuses the earlier edit, late", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        ASSERT_TRUE(drop(shownAt(device) + QPointF(200, 150)));
+        quiet();
+        ASSERT_TRUE(drop(shownAt(secondDevice) + QPointF(200, 150), 1));
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edits";
+        WindowItem *onFirst = nullptr, *onSecond = nullptr;
+        for (WindowItem *w : shown())
+            (w->windowModel()->getDeviceBaseList().contains(device) ? onFirst : onSecond) = w;
+        ASSERT_TRUE(onFirst && onSecond) << "a window on each member";
+        const Held firstBefore = heldBy(*chain), secondBefore = heldBy(*second);
+        const int steps = stack()->count();
+        bar->messageLabel()->clear();
+
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(3000));
+        if (row.firstRefuses)
+            chain->injectFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        else
+            second->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        dragOnCanvas(onFirst, QPoint(60, 40));
+        ASSERT_TRUE(windows()->isWindowWriteAwaited()) << "the first member's answer is late";
+        dragOnCanvas(onSecond, QPoint(60, 40));
+        const QString told = row.firstRefuses ? QStringLiteral("Set window fail! (YH3-1)")
+                                              : QStringLiteral("Set window fail! (YH3-2)");
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 15000)) << "told: " << status().toStdString();
+        quiet();
+        second->clearFaults();
+        chain->clearFaults();
+
+        EXPECT_EQ(heldBy(*second).join(QStringLiteral("; ")).toStdString(),
+                  secondBefore.join(QStringLiteral("; ")).toStdString())
+            << "the second member holds its window where it was";
+        if (row.firstRefuses)
+            EXPECT_EQ(heldBy(*chain).join(QStringLiteral("; ")).toStdString(),
+                      firstBefore.join(QStringLiteral("; ")).toStdString())
+                << "the first member refused its move";
+        else
+            EXPECT_NE(heldBy(*chain).join(QStringLiteral("; ")).toStdString(),
+                      firstBefore.join(QStringLiteral("; ")).toStdString())
+                << "the first member took its move";
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+        EXPECT_EQ(stack()->count(), steps + (row.firstRefuses ? 0 : 1)) << "the step of each edit taken stays";
+        shoot(QStringLiteral("refused-in-flight-%1").arg(row.firstRefuses ? 1 : 2));
+
+        // The next accepted write carries nothing refused.
+        bar->messageLabel()->clear();
+        EXPECT_TRUE(drop(shownAt(device) + QPointF(900, 500), 0)) << "a drop after the refusal";
+        quiet();
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "after an accepted drop";
+        EXPECT_EQ(status().toStdString(), "") << "which nobody refused";
+    }
+}
+
 TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(0, 0);

@@ -262,10 +262,11 @@ public:
         m_readsAnswered = 0;
         armSink(s);
         std::string wrong = act(s);
-        m_sink.onWrite = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Armed while the step's writes are answered: one that waited behind another goes out then.
         if (wrong.empty())
             wrong = answer(s);
+        m_sink.onWrite = nullptr;
         if (wrong.empty())
             wrong = check();
         if (wrong.empty())
@@ -559,10 +560,13 @@ public:
     {
         // What the program's event loop does once the edit's code has returned: the posted
         // events (the settling of a window write it awaits, deferred deletes) are processed in
-        // every run; the devices take part in the runs with refusals only.
+        // every run; the devices take part in the runs with refusals only. An edit that waited
+        // behind a write settled so goes out then, and may settle in turn.
         const auto atStepStart = [this](const DeviceBaseInfo &d) -> const Scenes & { return heldAtStepStart(d); };
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int round = 0; round < (m_refusals ? 4 : 1); ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         // A refusal told inside the send is settled by now: the refusing devices are read.
         if (m_refusals)
             answerReads(atStepStart);
@@ -663,10 +667,39 @@ public:
                 entry.device = d;
                 results.append(entry);
             }
+            int answeredUpTo = m_sink.calls.size();
             StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), results);
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             answerReads(atStepStart);
+            // An edit of the step that waited behind the write just answered goes out once it
+            // settled: its devices answer it in turn.
+            for (int round = 0; round < 4 && (m_scene->getWindowItemManger()->isWindowWriteAwaited()
+                                              || m_pgm->getWindowItemManger()->isWindowWriteAwaited());
+                 ++round) {
+                QList<StateModel::st_ResultData> next;
+                for (int i = answeredUpTo; i < m_sink.calls.size(); ++i)
+                    if (m_sink.calls.at(i).kind == QLatin1String("write"))
+                        for (auto it = m_sink.calls.at(i).devices.cbegin(); it != m_sink.calls.at(i).devices.cend(); ++it) {
+                            if (!written.contains(it.key()))
+                                written.append(it.key());
+                            if (int(it.value().masterCmd) != int(CommonType::SYSMDL_DATA_WINDOW))
+                                continue;
+                            StateModel::st_ResultData entry;
+                            entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
+                            entry.operationType = 1;
+                            entry.success = !refusing.contains(it.key());
+                            entry.device = it.key();
+                            next.append(entry);
+                        }
+                answeredUpTo = m_sink.calls.size();
+                if (next.isEmpty())
+                    break;
+                StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), next);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                answerReads(atStepStart);
+            }
             if (away) {
                 // Back on the group, which is built from what each member holds: what the
                 // settling of the windows built writes is a later write the devices take.

@@ -7,11 +7,14 @@
 #include <hxprotocolparser.h>
 #include <izelserverbaseproxy.h>
 #include <scenesdatamodel.h>
+#include <resultmodel.h>
 
 #include <QDebug>
 #include <QMetaObject>
 #include <QReadLocker>
 #include <QWriteLocker>
+
+#include <utility>
 
 using StateModel::DeviceBaseInfo;
 
@@ -50,9 +53,25 @@ void DeviceControllerBase::writeDiscreteDeviceInfo(int cmdType)
 void DeviceControllerBase::setIsRunning(bool running) { m_isRunning = running; }
 bool DeviceControllerBase::getIsRunning() { return m_isRunning; }
 
-void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list)
+void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list, quint64 batch)
 {
     QWriteLocker locker(m_devListLock);
+    // An operation superseded before it reported is answered by the new one.
+    const quint64 supersededFrom =
+        m_newOperationSupersedes && !m_batchReported && !m_devDataList.isEmpty() ? m_fromBatchId : 0;
+    if (m_newOperationSupersedes) {
+        m_pending.clear();
+    } else if (!m_batchReported && !m_devDataList.isEmpty()) {
+        // Still owed answers: it keeps its own state and reports its own batch.
+        Batch kept;
+        swapState(kept);
+        m_pending.insert(m_generation, kept);
+        while (m_pending.size() > MaxPendingBatches) {
+            qDebug() << "DeviceControllerBase::setDevDataList no longer waits for operation"
+                     << m_pending.firstKey() << "of" << m_pending.first().devices.size() << "devices";
+            m_pending.erase(m_pending.begin());
+        }
+    }
     m_devDataList = list;
     m_resultList.clear();
     m_answeredDevices.clear();
@@ -61,7 +80,67 @@ void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list)
     m_individualLinks.clear();
     m_linkGroups.clear();
     m_batchReported = false;
-    ++m_generation;
+    m_batchId = batch ? batch : StateModel::ResultModel::getInstance()->newBatch();
+    m_fromBatchId = supersededFrom ? supersededFrom : m_batchId;
+    m_generation = ++m_lastGeneration;
+}
+
+void DeviceControllerBase::swapState(Batch &batch)
+{
+    std::swap(m_devDataList, batch.devices);
+    std::swap(m_resultList, batch.results);
+    std::swap(m_answeredDevices, batch.answered);
+    std::swap(m_isSuccess, batch.success);
+    std::swap(m_isSpliceWrite, batch.spliceWrite);
+    std::swap(m_individualLinks, batch.individualLinks);
+    std::swap(m_linkGroups, batch.linkGroups);
+    std::swap(m_batchReported, batch.reported);
+    std::swap(m_batchId, batch.id);
+    std::swap(m_fromBatchId, batch.fromId);
+}
+
+bool DeviceControllerBase::isKeptOperation(qint64 generation) const
+{
+    return generation == TampInfo::NoGeneration || generation == m_generation || m_pending.contains(generation);
+}
+
+bool DeviceControllerBase::runInOperation(qint64 generation, const std::function<void()> &work)
+{
+    if (generation == TampInfo::NoGeneration || generation == m_generation) {
+        work();
+        return true;
+    }
+    const auto found = m_pending.find(generation);
+    if (found == m_pending.end())
+        return false;
+    // The earlier operation's state stands in while its reply is handled; the current
+    // one's is kept aside meanwhile.
+    Batch earlier = found.value();
+    m_pending.erase(found);
+    const qint64 current = m_generation;
+    Batch *outerStandIn = m_standIn;
+    swapState(earlier); // `earlier` now holds the current operation's state
+    m_generation = generation;
+    Batch told;
+    m_standIn = &told;
+    work();
+    m_standIn = outerStandIn;
+    if (m_generation == generation) {
+        swapState(earlier); // back: `earlier` holds the earlier operation's state again
+        m_generation = current;
+        if (!earlier.reported)
+            m_pending.insert(generation, earlier);
+    } else {
+        // An operation started from within the reply's handler is current now; the one
+        // that was current waits as an earlier one.
+        if (!earlier.reported && !earlier.devices.isEmpty())
+            m_pending.insert(current, earlier);
+    }
+    // Its batch reaches the listeners with the current operation back in place, so one
+    // that starts another operation starts it as the newest.
+    if (told.hasReport)
+        StateModel::ResultModel::getInstance()->on_notifyResult(told.reportSuccess, told.report);
+    return true;
 }
 
 QList<DeviceBaseInfo> DeviceControllerBase::devDataList()
@@ -184,12 +263,6 @@ void DeviceControllerBase::slot_CompletedWriteOperEvent(void *, PackageBase *e)
     releaseRequest(token, e);
 }
 
-bool DeviceControllerBase::isStale(const void *userToken) const
-{
-    const TampInfo *token = TampInfo::fromUserToken(userToken);
-    return token && token->m_generation != TampInfo::NoGeneration && token->m_generation != m_generation;
-}
-
 void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type, bool success,
                                            CommonType::em_SYSMDL_OPERATE_TYPE operateType, void *userToken,
                                            PackageBase *e, NOTIFY_TYPE notifyType)
@@ -203,9 +276,16 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
         qDebug() << "-------------------------------------------- " << "false" << "   fail";
     if (!userToken)
         return;
-    if (isStale(userToken)) {
-        qDebug() << "DeviceControllerBase::on_appendResult reply of an earlier operation dropped, type"
-                 << int(type);
+    const TampInfo *token = TampInfo::fromUserToken(userToken);
+    const qint64 generation = token ? token->m_generation : TampInfo::NoGeneration;
+    if (generation != TampInfo::NoGeneration && generation != m_generation) {
+        // The answer of an earlier operation still waiting: recorded in its own state.
+        const bool kept = runInOperation(generation, [&] {
+            on_appendResult(type, success, operateType, userToken, nullptr, notifyType);
+        });
+        if (!kept)
+            qDebug() << "DeviceControllerBase::on_appendResult reply of an operation no longer awaited dropped, type"
+                     << int(type);
         return;
     }
     const DeviceBaseInfo device = *static_cast<const DeviceBaseInfo *>(userToken);
@@ -275,7 +355,18 @@ void DeviceControllerBase::on_notifyResult()
     m_batchReported = true;
     if (!m_isSuccess)
         qDebug() << "-------------------------------------------- " << "false" << "   fail";
-    StateModel::ResultModel::getInstance()->on_notifyResult(m_isSuccess, m_resultList);
+    QList<StateModel::st_ResultData> results = m_resultList;
+    for (StateModel::st_ResultData &result : results) {
+        result.batch = m_batchId;
+        result.fromBatch = m_fromBatchId;
+    }
+    if (m_standIn) {
+        m_standIn->hasReport = true;
+        m_standIn->reportSuccess = m_isSuccess;
+        m_standIn->report = results;
+        return;
+    }
+    StateModel::ResultModel::getInstance()->on_notifyResult(m_isSuccess, results);
 }
 
 void DeviceControllerBase::on_notifyProcess(CommonType::em_ProcessType processType, double value, void *device)
@@ -329,7 +420,7 @@ bool DeviceControllerBase::dispatch(PackageBase *package, bool isRead, TampInfo 
     if (!package || !m_serverProxy) {
         qDebug() << "DeviceControllerBase::dispatch" << (package ? "no proxy" : "no package") << "for device"
                  << token->m_devInfo.getCommPortName() << int(token->m_devInfo.getConnectID());
-        if (token->m_generation == m_generation)
+        if (isKeptOperation(token->m_generation))
             postFailure(token->m_devInfo, kind);
         delete token;
         HXProtocolParser::DeletcPackage(package);
@@ -352,9 +443,10 @@ TampInfo *DeviceControllerBase::tokenOf(PackageBase *e)
 
 bool DeviceControllerBase::dropIfStale(TampInfo *token, PackageBase *e)
 {
-    if (!token || token->m_generation == TampInfo::NoGeneration || token->m_generation == m_generation)
+    if (!token || isKeptOperation(token->m_generation))
         return false;
-    qDebug() << "DeviceControllerBase reply of an earlier operation dropped, tag" << (e ? e->getTag() : QString());
+    qDebug() << "DeviceControllerBase reply of an operation no longer awaited dropped, tag"
+             << (e ? e->getTag() : QString());
     releaseRequest(token, e);
     return true;
 }
@@ -372,10 +464,10 @@ void DeviceControllerBase::postFailure(const DeviceBaseInfo &device, const Resul
     QMetaObject::invokeMethod(
         this,
         [this, device, kind, generation]() {
-            if (generation != m_generation)
-                return;
-            DeviceBaseInfo copy = device;
-            on_appendResult(kind.type, false, kind.operation, &copy, nullptr, kind.notify);
+            runInOperation(generation, [&] {
+                DeviceBaseInfo copy = device;
+                on_appendResult(kind.type, false, kind.operation, &copy, nullptr, kind.notify);
+            });
         },
         Qt::QueuedConnection);
 }

@@ -32,16 +32,21 @@ class DeviceScenesData;
 // one result per device and reports the batch once, relays progress, and runs the
 // two-step group write (0x13002000) for devices chained on one link.
 //
-// Reporting rules of an operation (setDevDataList starts one, with a new generation):
+// Reporting rules of an operation (setDevDataList starts one, with a new generation and
+// the send's batch number, which every result of it carries):
 // - the batch goes to the result model exactly once, when every listed device has
 //   answered; results that arrive after that are only logged;
+// - an operation still owed answers when the next one starts keeps its own state (its
+//   devices, results, flags and link groups); its replies are handled in that state and
+//   it reports its own batch, after the reply's handler has returned. Only the newest
+//   MaxPendingBatches such operations are kept;
 // - a device of model number 19,999 or less counts as answered with no result entry
 //   and clears m_isSuccess;
 // - a null package or a missing proxy records a failure for its device (posted, never
 //   inside the send); a refused send records its failure through the completion the
 //   proxy still delivers, and frees nothing;
-// - a reply whose token belongs to an older operation frees its token and package and
-//   records nothing;
+// - a reply whose token belongs to an operation no longer kept (reported, or pushed out)
+//   frees its token and package and records nothing;
 // - a failed group write records a failure for the group's first device, which with
 //   m_isSpliceWrite set counts for the devices its link's group was sent to (not for a
 //   link in m_individualLinks, whose devices were written one by one); a device of the
@@ -60,6 +65,7 @@ public:
     static constexpr quint32 DiscreteDeviceRegister = 0x13002000;
     static constexpr int MaxGroupSize = 255;
     static constexpr int LowestValidModelId = 20000;
+    static constexpr int MaxPendingBatches = 16;
 
     // What a result recorded on behalf of a request says: data type, operation and
     // notification kind.
@@ -82,7 +88,8 @@ public:
     virtual void setIsRunning(bool running);
     virtual bool getIsRunning();
 
-    void setDevDataList(QList<StateModel::DeviceBaseInfo> list);
+    // Starts an operation; `batch` is its send's number (0: a new one).
+    void setDevDataList(QList<StateModel::DeviceBaseInfo> list, quint64 batch = 0);
     QList<StateModel::DeviceBaseInfo> devDataList();
     bool isNeedRefreshWhenStart() const;
     // The stop flag a picture transfer checks between its parts.
@@ -110,9 +117,12 @@ public:
                                                    StateModel::DeviceBaseInfo &device,
                                                    PresetEditStatusType status);
 
-    // The current operation's generation, and whether its batch was reported.
+    // The current operation's generation and batch number, and whether its batch was reported.
     qint64 generation() const { return m_generation; }
+    quint64 batch() const { return m_batchId; }
     bool isBatchReported() const { return m_batchReported; }
+    // Earlier operations still owed answers.
+    int pendingBatchCount() const { return m_pending.size(); }
     QList<StateModel::st_ResultData> resultList() const { return m_resultList; }
     IZelServerBaseProxy *serverProxy() const { return m_serverProxy; }
 
@@ -134,13 +144,13 @@ protected:
     // proxy records a failure (`kind`) for the token's device, posted, and frees the
     // token; a refused send is logged and completes through the slot. Returns the
     // proxy's answer. The token is owned by the package's completion from here on.
+    // The slot runs in the state of the operation the reply's token belongs to.
     template <typename Controller>
     bool sendReadRequest(PackageRequestReadData *package, TampInfo *token,
                          void (Controller::*slot)(void *, PackageBase *), const ResultKind &kind)
     {
         if (package && m_serverProxy)
-            connect(package, &PackageBase::CompleteRequestEvent, static_cast<Controller *>(this), slot,
-                    Qt::AutoConnection);
+            connectCompletion(package, slot);
         return dispatch(package, true, token, kind);
     }
     template <typename Controller>
@@ -148,8 +158,7 @@ protected:
                           void (Controller::*slot)(void *, PackageBase *), const ResultKind &kind)
     {
         if (package && m_serverProxy)
-            connect(package, &PackageBase::CompleteRequestEvent, static_cast<Controller *>(this), slot,
-                    Qt::AutoConnection);
+            connectCompletion(package, slot);
         return dispatch(package, false, token, kind);
     }
 
@@ -169,6 +178,11 @@ protected:
     // The same for a chain that reaches the file stores of all `devices` at once.
     void runFileStoreChain(TampInfo *token, const QList<StateModel::DeviceBaseInfo> &devices,
                            std::function<void(TampInfo *)> start);
+
+    // For a controller whose new operation makes those under way pointless (a read chain
+    // begun again, a picture transfer): their replies are dropped, as of an operation no
+    // longer kept.
+    void setNewOperationSupersedes(bool supersedes) { m_newOperationSupersedes = supersedes; }
 
     // Counts a device as answered without a result entry (for a reader whose result
     // names the device under a new identity, e.g. a re-keyed version).
@@ -194,11 +208,60 @@ protected:
     IZelServerBaseProxy *m_serverProxy = nullptr;
 
 private:
+    // One operation's own state, kept while a later one is current.
+    struct Batch
+    {
+        QList<StateModel::DeviceBaseInfo> devices;
+        QList<StateModel::st_ResultData> results;
+        QMap<StateModel::DeviceBaseInfo, int> answered;
+        bool success = true;
+        bool spliceWrite = false;
+        QSet<QString> individualLinks;
+        QMap<QString, QList<StateModel::DeviceBaseInfo>> linkGroups;
+        bool reported = false;
+        quint64 id = 0;
+        quint64 fromId = 0;
+        // What it reported while it was not current, told once the current one is back.
+        bool hasReport = false;
+        bool reportSuccess = false;
+        QList<StateModel::st_ResultData> report;
+    };
+
+    template <typename Controller>
+    void connectCompletion(PackageBase *package, void (Controller::*slot)(void *, PackageBase *))
+    {
+        auto *self = static_cast<Controller *>(this);
+        connect(
+            package, &PackageBase::CompleteRequestEvent, self,
+            [self, slot](void *sender, PackageBase *e) {
+                const TampInfo *token = tokenOf(e);
+                // A reply of an operation no longer kept: the slot drops it (dropIfStale).
+                if (!self->runInOperation(token ? token->m_generation : TampInfo::NoGeneration,
+                                          [&] { (self->*slot)(sender, e); }))
+                    (self->*slot)(sender, e);
+            },
+            Qt::AutoConnection);
+    }
+
     bool dispatch(PackageBase *package, bool isRead, TampInfo *token, const ResultKind &kind);
     void reportWhenComplete();
-    bool isStale(const void *userToken) const;
+    bool isKeptOperation(qint64 generation) const;
+    // Runs `work` with the state of the operation `generation` current (at once when it is
+    // current, or no generation is given); false, with nothing run, when that operation is
+    // no longer kept.
+    bool runInOperation(qint64 generation, const std::function<void()> &work);
+    void swapState(Batch &batch);
 
     qint64 m_generation = 0;
+    qint64 m_lastGeneration = 0;
+    quint64 m_batchId = 0;
+    // The first batch the current operation answers for (earlier ones it superseded).
+    quint64 m_fromBatchId = 0;
     bool m_batchReported = false;
+    // The earlier operations still owed answers, by generation.
+    QMap<qint64, Batch> m_pending;
+    // Set while an earlier operation's state stands in for the current one.
+    Batch *m_standIn = nullptr;
+    bool m_newOperationSupersedes = false;
     CommonType::em_SYSMDL_DATA_TYPE m_groupWriteDataType = CommonType::SYSMDL_DATA_GLOBAL_INFO;
 };

@@ -83,6 +83,8 @@ DeviceControllerImageFileOPer::DeviceControllerImageFileOPer(CommonType::em_SYSM
     : DeviceControllerBase(proxy, protocolVersion, true), d(new DeviceControllerImageFileOPerPrivate(type))
 {
     setGroupWriteDataType(type);
+    // A transfer or capture started anew replaces the one under way.
+    setNewOperationSupersedes(true);
 }
 
 DeviceControllerImageFileOPer::~DeviceControllerImageFileOPer()
@@ -836,7 +838,8 @@ void DeviceControllerImageFileOPer::writeTakeSignalCapture(TampInfo *token)
                        &DeviceControllerImageFileOPer::slot_CaptureWaitOver);
     }
     // A capture of an earlier operation on this link whose reply is still on its way is
-    // replaced as well: that reply is dropped as stale. Within one operation a link takes one.
+    // replaced as well: that reply is dropped as stale (a new operation of this controller
+    // supersedes those under way). Within one operation a link takes one.
     const QPointer<TampInfo> running = d->captures.value(port);
     if (running && running->m_generation == token->m_generation) {
         qDebug() << "DeviceControllerImageFileOPer: a capture is already under way on" << port;

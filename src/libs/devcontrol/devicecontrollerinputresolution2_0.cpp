@@ -96,6 +96,8 @@ void logCodes(const char *what, PackageBase *package)
 DeviceControllerInputResolution2_0::DeviceControllerInputResolution2_0()
 {
     initTags();
+    // A new read begins the chains again: those under way end.
+    setNewOperationSupersedes(true);
 }
 
 DeviceControllerInputResolution2_0::DeviceControllerInputResolution2_0(IZelServerBaseProxy *proxy,
@@ -103,6 +105,7 @@ DeviceControllerInputResolution2_0::DeviceControllerInputResolution2_0(IZelServe
     : DeviceControllerBase(proxy, protocolVersion, true)
 {
     initTags();
+    setNewOperationSupersedes(true);
 }
 
 void DeviceControllerInputResolution2_0::initTags()

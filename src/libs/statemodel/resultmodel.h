@@ -16,6 +16,18 @@ struct STATEMODEL_EXPORT st_ResultData
     int operationType = 0;
     DeviceBaseInfo device;
     int notifyType = -1;
+    // The send whose answer this is (ResultModel::newBatch); 0 when its producer numbers
+    // no sends. An operation that superseded earlier ones of its controller answers for
+    // them too: fromBatch is the first of those (0: batch alone).
+    quint64 batch = 0;
+    quint64 fromBatch = 0;
+
+    // Whether this answers a send whose batches are numbered first..last (a result of a
+    // producer that numbers nothing answers any).
+    bool answersSend(quint64 first, quint64 last) const
+    {
+        return !batch || ((fromBatch ? fromBatch : batch) <= last && batch >= first);
+    }
 };
 using ST_ResultData = st_ResultData;
 
@@ -61,6 +73,11 @@ public:
     void on_notifyRefreshResult(bool success);
     void on_notifyImportDataResult(bool success);
 
+    // Numbers one send: each batch a controller reports carries its send's number, so a
+    // waiter tells its own answers from those of another send to the same devices.
+    quint64 newBatch() { return ++m_lastBatch; }
+    quint64 lastBatch() const { return m_lastBatch; }
+
     int updateResultData(st_ResultData result);
     // 0 with the entry at index copied out; 1 for an index outside the list.
     int getResultData(int index, st_ResultData &result);
@@ -86,6 +103,7 @@ private:
     QList<st_ResultData> m_results;
     bool m_notifyResult = true;
     bool m_running = false;
+    quint64 m_lastBatch = 0;
 };
 
 } // namespace StateModel

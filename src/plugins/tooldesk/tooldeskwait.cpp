@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <limits>
 
 namespace Tooldesk {
 
@@ -117,11 +118,19 @@ bool ResultWaiter::aroundBatches(QObject *owner, int batches, const std::functio
     auto *waiter = new ResultWaiter(owner, std::move(match), std::move(done));
     waiter->m_expected = qMax(1, batches);
     waiter->connectBus();
+    // The batches this send numbers: any other send's answers, also those of an earlier
+    // send to the same devices, are not this one's.
+    StateModel::ResultModel *model = StateModel::ResultModel::getInstance();
+    waiter->m_ownSend = true;
+    waiter->m_firstBatch = model->lastBatch() + 1;
+    waiter->m_lastBatch = std::numeric_limits<quint64>::max();
     QPointer<ResultWaiter> guard(waiter);
     if (!send()) {
         delete guard.data();
         return false;
     }
+    if (guard)
+        guard->m_lastBatch = model->lastBatch();
     if (accepted)
         accepted();
     if (guard)
@@ -204,11 +213,21 @@ void ResultWaiter::merge(bool success, const QList<StateModel::st_ResultData> &r
     ++m_came;
 }
 
+bool ResultWaiter::fromOtherSend(const QList<StateModel::st_ResultData> &results) const
+{
+    if (!m_ownSend)
+        return false;
+    for (const StateModel::st_ResultData &r : results)
+        if (r.batch)
+            return !r.answersSend(m_firstBatch, m_lastBatch);
+    return false;
+}
+
 void ResultWaiter::onResult(bool success, QList<StateModel::st_ResultData> results)
 {
     if (m_finished || (m_armed && allCame()))
         return;
-    if (!m_match(success, results))
+    if (fromOtherSend(results) || !m_match(success, results))
         return;
     merge(success, results);
     // Reported inside the send: arm() ends the wait once the send returned.

@@ -105,6 +105,9 @@ private:
     // The batches that came so far, merged.
     void merge(bool success, const QList<StateModel::st_ResultData> &results);
     bool allCame() const { return m_came >= m_expected; }
+    // True when the batch is one of another send's (a waiter around a send knows the
+    // numbers of its own).
+    bool fromOtherSend(const QList<StateModel::st_ResultData> &results) const;
 
     Match m_match;
     Done m_done;
@@ -115,6 +118,9 @@ private:
     QTimer m_timer;
     QMetaObject::Connection m_connection;
     bool m_finished = false;
+    bool m_ownSend = false;
+    quint64 m_firstBatch = 0;
+    quint64 m_lastBatch = 0;
 };
 
 } // namespace Tooldesk

@@ -300,8 +300,11 @@ TEST_F(MainControllerTest, VersionReadersComeIntoBeingOnFirstUse)
     EXPECT_FALSE(main->refreshDeviceFunctionProtocolTLV(none));
     EXPECT_EQ(w.fake.sentCount(), 0);
     QList<DeviceBaseInfo> devices{makeDevice("VR", 1, 0x6202, 2.0)};
+    QSignalSpy told(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed);
     EXPECT_TRUE(main->refreshDeviceProtocolVersion(devices));
     EXPECT_GT(w.fake.sentCount(), 0);
+    // The version's result, and the reads it starts, end here, not in the next test.
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return told.count() > 0; })) << "the version read reports";
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return w.fake.pendingCount() == 0; }));
 }
 

@@ -71,10 +71,13 @@ bool ControlAdapterBase::write(DeviceCommandMap devices)
     return dispatch(devices, true);
 }
 
-bool ControlAdapterBase::dispatch(DeviceCommandMap devices, bool isWrite)
+bool ControlAdapterBase::dispatch(DeviceCommandMap devices, bool isWrite, quint64 batch)
 {
     if (devices.isEmpty())
         return false;
+    // The send's number, taken now, also for a request held until a refresh step ends.
+    if (!batch)
+        batch = StateModel::ResultModel::getInstance()->newBatch();
 
     const StateModel::DeviceBaseInfo &first = devices.firstKey();
     const DataTypeMap map = m_devControllerDic.value(ST_ControlVersion::fromDevice(first));
@@ -91,6 +94,7 @@ bool ControlAdapterBase::dispatch(DeviceCommandMap devices, bool isWrite)
             result.success = false;
             result.operationType = isWrite ? CommonType::SYSMDL_OPERATE_WRITE : CommonType::SYSMDL_OPERATE_READ;
             result.device = it.key();
+            result.batch = batch;
             results.append(result);
         }
         StateModel::ResultModel::getInstance()->on_notifyResult(false, results);
@@ -99,11 +103,11 @@ bool ControlAdapterBase::dispatch(DeviceCommandMap devices, bool isWrite)
 
     if (m_refreshing && controller == m_stepController) {
         // The refresh is reading this controller: its device list must not change now.
-        m_held.append(HeldRequest{devices, isWrite});
+        m_held.append(HeldRequest{devices, isWrite, batch});
         return true;
     }
 
-    controller->setDevDataList(devices.keys());
+    controller->setDevDataList(devices.keys(), batch);
     if (isWrite)
         controller->writeDeviceInfo(command.subCmd);
     else
@@ -115,7 +119,7 @@ void ControlAdapterBase::runHeldRequests()
 {
     while (!m_held.isEmpty() && !(m_refreshing && m_stepController && !m_stepDone)) {
         const HeldRequest request = m_held.takeFirst();
-        dispatch(request.devices, request.isWrite);
+        dispatch(request.devices, request.isWrite, request.batch);
     }
 }
 
@@ -184,7 +188,8 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
                 m_stepDone = false;
                 m_currentDataType = entry.first;
                 m_stepController = entry.second;
-                entry.second->setDevDataList(devices);
+                m_stepBatch = results->newBatch();
+                entry.second->setDevDataList(devices, m_stepBatch);
                 qDebug() << "******************************read:" << int(entry.first);
                 entry.second->readDeviceInfo(0);
             }
@@ -227,6 +232,9 @@ void ControlAdapterBase::slot_ResultModel_Changed(bool isSuccessfull, QList<Stat
     if (operation != CommonType::SYSMDL_OPERATE_READ && operation != CommonType::SYSMDL_OPERATE_WRITE)
         return;
     for (const StateModel::st_ResultData &entry : result) {
+        // An earlier operation of the same controller reports its own batch.
+        if (!entry.answersSend(m_stepBatch, m_stepBatch))
+            continue;
         if (entry.operationType == operation && entry.dataType == m_currentDataType) {
             if (operation == CommonType::SYSMDL_OPERATE_READ)
                 qDebug() << "******************************readFinsh:" << int(m_currentDataType);

@@ -83,9 +83,10 @@ private:
     {
         DeviceCommandMap devices;
         bool isWrite;
+        quint64 batch;
     };
 
-    bool dispatch(DeviceCommandMap devices, bool isWrite);
+    bool dispatch(DeviceCommandMap devices, bool isWrite, quint64 batch = 0);
     void runHeldRequests();
     void wake();
 
@@ -97,6 +98,8 @@ private:
 
     bool m_refreshing = false;
     DeviceControllerBase *m_stepController = nullptr;
+    // The batch number of the step being read.
+    quint64 m_stepBatch = 0;
     QList<HeldRequest> m_held;
     QEventLoop *m_loop = nullptr;
     QMap<const DeviceControllerBase *, double> m_versions;

@@ -84,9 +84,12 @@ public:
     // How long a window write waits for each device's answer before the silent ones count
     // as refused.
     static int windowWriteWaitMs;
-    // Whether a window write still waits for answers, or for the read of the devices that
-    // refused it or stayed silent.
-    bool isWindowWriteAwaited() const { return m_windowWrite != nullptr || m_readBack != nullptr; }
+    // Whether a window write still waits for answers, for an earlier one to settle, or for
+    // the read of the devices that refused it or stayed silent.
+    bool isWindowWriteAwaited() const
+    {
+        return m_windowWrite != nullptr || !m_queuedWrites.isEmpty() || m_readBack != nullptr;
+    }
     // Whether a refused edit is being taken back: the selections it makes on the way are
     // no operator's.
     bool isTakingBack() const { return m_takingBack; }
@@ -637,6 +640,13 @@ private:
     // writes once the edit ends. False when there is no open edit.
     bool queueEditWrite(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);
     void flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit);
+    // Sends what an edit writes, in the order made.
+    void sendEdit(const std::shared_ptr<WindowEditRecord> &edit);
+    // The edits that waited for the window write just settled go out, one awaited at a time.
+    void sendQueuedWrites();
+    // A take-back of `edit` on its group also takes back the edits of the group queued
+    // behind it, unsent.
+    void dropQueuedBehind(WindowEditRecord &edit);
     void onWindowWriteResult(bool ok, const QList<StateModel::st_ResultData> &results);
     // Every answer is in: the write is settled from the event loop, outside every edit.
     void postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit);
@@ -686,6 +696,9 @@ private:
     bool m_takingBack = false;
     std::shared_ptr<WindowEditRecord> m_openEdit;
     std::shared_ptr<WindowEditRecord> m_windowWrite;
+    // Edits made while a window write waited: each is sent once the one before it settled,
+    // so every edit is awaited, and taken back, against its own answers.
+    QList<std::shared_ptr<WindowEditRecord>> m_queuedWrites;
     QMetaObject::Connection m_windowWriteConnection;
     // Answers came in while an edit ran: settled once the outermost edit ends.
     bool m_settleAfterEdit = false;

@@ -30,6 +30,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -103,10 +104,13 @@ struct WindowItemManager::WindowEditRecord
     };
     QList<Send> sends;
 
-    // The wait: the devices written, the batches expected and those that came.
+    // The wait: the devices written, the batches expected and those that came, and the
+    // numbers of the send's batches (another send's answers are not this one's).
     QList<DeviceBaseInfo> written;
     int expected = 0;
     int came = 0;
+    quint64 firstBatch = 0;
+    quint64 lastBatch = 0;
     StateModel::BatchVerdict verdict;
     QList<DeviceBaseInfo> answered;
     // Devices no write reached, as the send failed at once.
@@ -255,14 +259,14 @@ void WindowItemManager::endWindowEdit()
         return;
     std::shared_ptr<WindowEditRecord> edit = std::move(m_openEdit);
     m_openEdit.reset();
-    if (edit) {
-        const QList<WindowEditRecord::Send> sends = std::move(edit->sends);
-        for (const WindowEditRecord::Send &send : sends) {
-            if (!send.window)
-                SendWriteMsgToController::writeKeepsEdit(send.devices, send.key);
-            else if (!edit->writes.isEmpty())
-                flushWindowWrites(edit);
-        }
+    if (edit && !edit->sends.isEmpty()) {
+        const bool writesWindows = !edit->writes.isEmpty();
+        // A window write still waits: this edit goes out once it settled, and is awaited
+        // on its own; what the edit writes keeps its order, and the edits theirs.
+        if ((writesWindows && m_windowWrite) || !m_queuedWrites.isEmpty())
+            m_queuedWrites.append(edit);
+        else
+            sendEdit(edit);
     }
     // Answers that came while an edit ran are handled now that none does.
     if (m_settleAfterEdit && m_windowWrite) {
@@ -291,6 +295,54 @@ void WindowItemManager::restoreHeld(const WindowEditRecord &edit, const DeviceBa
         it->restoreInto(*data);
 }
 
+void WindowItemManager::sendEdit(const std::shared_ptr<WindowEditRecord> &edit)
+{
+    const QList<WindowEditRecord::Send> sends = std::move(edit->sends);
+    edit->sends.clear();
+    for (const WindowEditRecord::Send &send : sends) {
+        if (!send.window)
+            SendWriteMsgToController::writeKeepsEdit(send.devices, send.key);
+        else if (!edit->writes.isEmpty())
+            flushWindowWrites(edit);
+    }
+}
+
+void WindowItemManager::sendQueuedWrites()
+{
+    while (!m_windowWrite && !m_queuedWrites.isEmpty() && m_editDepth == 0) {
+        const std::shared_ptr<WindowEditRecord> next = m_queuedWrites.takeFirst();
+        // The records were made anew while it waited (a rebuild, a reconnect): the canvas
+        // is built from what the devices hold, and there is nothing of it to write.
+        if (recordsRebuilt(*next))
+            continue;
+        sendEdit(next);
+    }
+}
+
+void WindowItemManager::dropQueuedBehind(WindowEditRecord &edit)
+{
+    if (currentGroup() != edit.group)
+        return;
+    QList<std::shared_ptr<WindowEditRecord>> behind;
+    for (auto it = m_queuedWrites.begin(); it != m_queuedWrites.end();) {
+        if ((*it)->group == edit.group) {
+            behind.append(*it);
+            it = m_queuedWrites.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // They were made on top of the refused edit. The devices it wrote get back what they
+    // held before it; the others what they held before the first queued edit changed them.
+    for (int i = behind.size() - 1; i >= 0; --i)
+        for (auto it = behind.at(i)->writes.cbegin(); it != behind.at(i)->writes.cend(); ++it)
+            if (!edit.written.contains(it.key()))
+                restoreHeld(*behind.at(i), it.key());
+    // Their undo steps are taken back with its own, the latest first.
+    for (const std::shared_ptr<WindowEditRecord> &later : qAsConst(behind))
+        edit.moves += later->moves;
+}
+
 void WindowItemManager::postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit)
 {
     if (!edit || edit->settlePosted)
@@ -312,6 +364,7 @@ void WindowItemManager::postWindowWriteSettling(const std::shared_ptr<WindowEdit
                 return;
             }
             settleWindowWrite();
+            sendQueuedWrites();
         },
         Qt::QueuedConnection);
 }
@@ -380,35 +433,9 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
     QList<DeviceBaseInfo> devices = edit->writes.keys();
     int sub = mergedSub(edit->writes);
     edit->writes.clear();
-    // The devices' controller drops the answers of an earlier write once this one goes out.
+    // A device silent until an earlier deadline is written anew with this write; its late
+    // answer no longer tells what it holds.
     stopAwaitingLateAnswers();
-    if (m_windowWrite && m_windowWrite != edit) {
-        // A newer write drops the answers still due to the earlier one: the devices that
-        // have not answered are written again with it, the whole table they are to hold.
-        for (const DeviceBaseInfo &device : qAsConst(m_windowWrite->written))
-            if (!m_windowWrite->answered.contains(device) && !devices.contains(device)) {
-                devices.append(device);
-                sub = CommandKeys::Window::TableAfterEdit;
-            }
-        // The devices answer only the newest write of their model, which carries this
-        // edit and the one still waiting: the two are awaited, and taken back, as one.
-        std::shared_ptr<WindowEditRecord> earlier = std::move(m_windowWrite);
-        QMap<DeviceBaseInfo, HeldScene> held = earlier->held;
-        for (auto it = edit->held.cbegin(); it != edit->held.cend(); ++it)
-            if (!held.contains(it.key()))
-                held.insert(it.key(), it.value());
-        edit->held = held;
-        edit->recordsGeneration = earlier->recordsGeneration;
-        edit->windows = earlier->windows;
-        edit->counts = earlier->counts;
-        edit->moves = earlier->moves + edit->moves;
-        // Taken back as one, the stack goes back to where the earlier edit found it.
-        edit->redoSteps = std::move(earlier->redoSteps);
-        edit->written = earlier->written;
-        edit->verdict = earlier->verdict;
-        edit->answered = earlier->answered;
-        edit->failedInSend = earlier->failedInSend;
-    }
     const CommonType::ST_CmdType key = CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub);
     QList<DeviceBaseInfo> written;
     for (const DeviceBaseInfo &device : devices) {
@@ -419,6 +446,9 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
             edit->written.append(device);
     }
     const bool awaited = !written.isEmpty();
+    StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    edit->firstBatch = results->lastBatch() + 1;
+    edit->lastBatch = std::numeric_limits<quint64>::max();
     if (awaited) {
         edit->expected = SendWriteMsgToController::writeBatchCount(written);
         edit->came = 0;
@@ -428,7 +458,9 @@ void WindowItemManager::flushWindowWrites(const std::shared_ptr<WindowEditRecord
                                               &StateModel::ResultModel::signal_ResultModel_Changed, this,
                                               &WindowItemManager::onWindowWriteResult);
     }
-    if (!SendWriteMsgToController::sendWriteMsgToController(devices, key)) {
+    const bool sent = SendWriteMsgToController::sendWriteMsgToController(devices, key);
+    edit->lastBatch = results->lastBatch();
+    if (!sent) {
         // Nothing went out: every device keeps what it holds; virtual ones keep the edit.
         // Told like any other answer, once the edit's code has returned.
         QList<DeviceBaseInfo> refused;
@@ -485,6 +517,13 @@ void WindowItemManager::onWindowWriteResult(bool ok, const QList<StateModel::st_
     const std::shared_ptr<WindowEditRecord> edit = m_windowWrite;
     if (!edit || edit->complete)
         return;
+    // Another send's batch, also one to the same devices: not this write's answer.
+    for (const StateModel::st_ResultData &entry : results)
+        if (entry.batch) {
+            if (!entry.answersSend(edit->firstBatch, edit->lastBatch))
+                return;
+            break;
+        }
     bool ours = false;
     bool anyFailed = false;
     QList<DeviceBaseInfo> inBatch;
@@ -548,6 +587,7 @@ void WindowItemManager::settleWindowWrite()
         for (const DeviceBaseInfo &device : qAsConst(refused))
             m_givenBackIfTook.insert(device, drawnFrom(heldScene(*edit, device)));
     if (!refused.isEmpty()) {
+        dropQueuedBehind(*edit);
         settleEdit(*edit, refused, timedOut);
         // What they hold is read from them; the held copies stand until it comes, and where
         // it fails.
