@@ -5494,6 +5494,65 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
     }
 }
 
+// Windows the operator put at the first member's right edge and across both members, taken
+// to the program; then the first member's screens narrowed on the Output tool. The preview
+// fits them and writes what it fits; the program canvas, which writes nothing, keeps drawing
+// each member's program as the member holds it, and a restart reads both canvases back so.
+TEST_F(SplicedScreenSizeFlow, AnOutputChangeLeavesEachCanvasDrawingWhatTheMembersHold)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    for (const QPointF to : {boundary + QPointF(-960, 200), boundary + QPointF(-400, 800)}) {
+        QPointer<WindowItem> window = dropInputOn(boundary + QPointF(-2400, to.y()));
+        ASSERT_NE(window, nullptr);
+        waitUntilQuietBoth();
+        dragWindowTo(window, to);
+    }
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
+    waitUntilQuietBoth();
+    // The windows of a member's program scene, and those the program canvas draws on it.
+    const auto programHeld = [](EmulatedDevice &member) {
+        QList<QRect> held;
+        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, 3);
+            const QByteArray bytes = table ? arrayOf(*table) : QByteArray();
+            for (int i = 0; i < (bytes.isEmpty() ? 0 : qMin(int(quint8(bytes.at(0))), 8)); ++i) {
+                StateModel::StitchingWindow record;
+                OrinCommonTransform::windowInfoFromByteData(&record, bytes.mid(16 + 48 * i, 48), 0);
+                if (record.getSwitch())
+                    held << QRect(record.getLocation(), record.getSize());
+            }
+        });
+        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return held;
+    };
+    const auto programAsHeld = [&] {
+        GraphicsScene *program = centre->pgmContainer()->getScene();
+        QStringList wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members)
+            if (drawnOn(program, member) != programHeld(*emulated))
+                wrong << member.getCommPortName() + QStringLiteral(" draws another program than it holds");
+        return wrong.join(QStringLiteral("; ")).toStdString();
+    };
+    ASSERT_EQ(programAsHeld(), "") << "after the take";
+    const QList<QRect> programBefore = programHeld(*chain) + programHeld(*second);
+
+    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_LT(shownRect(device).right(), boundary.x() - 400) << "the screens end left of the window across";
+    EXPECT_EQ(heldAsDrawn(), QString()) << "the preview";
+    EXPECT_EQ(programAsHeld(), "");
+    EXPECT_EQ(programHeld(*chain) + programHeld(*second), programBefore) << "nothing was written to a program";
+
+    const QList<QRect> preview = drawnOn(pvw(), device) + drawnOn(pvw(), secondDevice);
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(drawnOn(pvw(), device) + drawnOn(pvw(), secondDevice), preview) << "the preview read back";
+    EXPECT_EQ(heldAsDrawn(), QString());
+    EXPECT_EQ(programAsHeld(), "") << "the program read back";
+    shoot(QStringLiteral("pair-screen-size-program"));
+}
+
 // A factory reset from the System page that the second member refuses: the failure names
 // it in red; the first member, which took it, is read again and the canvas no longer draws
 // its windows, while the second member's window stays, as each holds them.

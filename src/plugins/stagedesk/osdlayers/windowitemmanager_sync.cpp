@@ -1089,17 +1089,19 @@ void WindowItemManager::changeOutputResolution()
 {
     // Removals below go around the undo stack: its steps must not outlive the items.
     dropUndoSteps();
-    // A program canvas that is not edited shows what a take brought; it writes nothing.
+    // A program canvas that is not edited shows what a take brought and writes nothing:
+    // its windows stay as each device's program holds them until the next take.
     auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
     const bool editable = !(canvasMode() == 2 && canvas && !canvas->getIsSupportPGMEdit());
-    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+    const ItemList windows = editable ? getItemListByType(kWindowKind) : ItemList();
+    for (Programming::IGraphicsItem *each : windows) {
         auto *item = static_cast<WindowItem *>(each);
         if (item->getCloneWindowEnable())
             item->setCloneWindowType(3);
         const QSizeF before(item->getwidth(), item->getheight());
         if (!item->updateSizeWithChangeOutputResolution())
             discardDroppedWindow(item);
-        else if (editable && QSizeF(item->getwidth(), item->getheight()) != before)
+        else if (QSizeF(item->getwidth(), item->getheight()) != before)
             // The devices and the scene data take the fitted size too, or the next
             // rebuild brings the old one back.
             slot_windowRectChanged(item);
