@@ -3758,6 +3758,34 @@ protected:
         std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
         return held;
     }
+    // The windows a member's program (its current PGM scene) holds: their rectangles.
+    static QList<QRect> programRects(EmulatedDevice &member)
+    {
+        QList<QRect> held;
+        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, 3);
+            const QByteArray bytes = table ? arrayOf(*table) : QByteArray();
+            for (int i = 0; i < (bytes.isEmpty() ? 0 : qMin(int(quint8(bytes.at(0))), 8)); ++i) {
+                StateModel::StitchingWindow record;
+                OrinCommonTransform::windowInfoFromByteData(&record, bytes.mid(16 + 48 * i, 48), 0);
+                if (record.getSwitch())
+                    held << QRect(record.getLocation(), record.getSize());
+            }
+        });
+        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return held;
+    }
+    // What is wrong between the program canvas and the members' programs, empty when nothing.
+    QString programAsHeld() const
+    {
+        GraphicsScene *program = centre->pgmContainer()->getScene();
+        QStringList wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members)
+            if (drawnOn(program, member) != programRects(*emulated))
+                wrong << member.getCommPortName() + QStringLiteral(" draws another program than it holds");
+        return wrong.join(QStringLiteral("; "));
+    }
     // Where the canvas draws a window: its rectangle on the canvas.
     static QRect drawnRect(const Programming::IGraphicsItem *item)
     {
@@ -5511,45 +5539,20 @@ TEST_F(SplicedScreenSizeFlow, AnOutputChangeLeavesEachCanvasDrawingWhatTheMember
     QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
     waitUntilQuietBoth();
-    // The windows of a member's program scene, and those the program canvas draws on it.
-    const auto programHeld = [](EmulatedDevice &member) {
-        QList<QRect> held;
-        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
-            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, 3);
-            const QByteArray bytes = table ? arrayOf(*table) : QByteArray();
-            for (int i = 0; i < (bytes.isEmpty() ? 0 : qMin(int(quint8(bytes.at(0))), 8)); ++i) {
-                StateModel::StitchingWindow record;
-                OrinCommonTransform::windowInfoFromByteData(&record, bytes.mid(16 + 48 * i, 48), 0);
-                if (record.getSwitch())
-                    held << QRect(record.getLocation(), record.getSize());
-            }
-        });
-        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
-        return held;
-    };
-    const auto programAsHeld = [&] {
-        GraphicsScene *program = centre->pgmContainer()->getScene();
-        QStringList wrong;
-        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
-        for (const auto &[emulated, member] : members)
-            if (drawnOn(program, member) != programHeld(*emulated))
-                wrong << member.getCommPortName() + QStringLiteral(" draws another program than it holds");
-        return wrong.join(QStringLiteral("; ")).toStdString();
-    };
-    ASSERT_EQ(programAsHeld(), "") << "after the take";
-    const QList<QRect> programBefore = programHeld(*chain) + programHeld(*second);
+    ASSERT_EQ(programAsHeld().toStdString(), "") << "after the take";
+    const QList<QRect> programBefore = programRects(*chain) + programRects(*second);
 
     ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
     ASSERT_LT(shownRect(device).right(), boundary.x() - 400) << "the screens end left of the window across";
     EXPECT_EQ(heldAsDrawn(), QString()) << "the preview";
-    EXPECT_EQ(programAsHeld(), "");
-    EXPECT_EQ(programHeld(*chain) + programHeld(*second), programBefore) << "nothing was written to a program";
+    EXPECT_EQ(programAsHeld().toStdString(), "");
+    EXPECT_EQ(programRects(*chain) + programRects(*second), programBefore) << "nothing was written to a program";
 
     const QList<QRect> preview = drawnOn(pvw(), device) + drawnOn(pvw(), secondDevice);
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     EXPECT_EQ(drawnOn(pvw(), device) + drawnOn(pvw(), secondDevice), preview) << "the preview read back";
     EXPECT_EQ(heldAsDrawn(), QString());
-    EXPECT_EQ(programAsHeld(), "") << "the program read back";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "the program read back";
     shoot(QStringLiteral("pair-screen-size-program"));
 }
 
@@ -5698,6 +5701,38 @@ TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemb
         EXPECT_EQ(splitOn(canvas, secondDevice), drawnSplit);
         EXPECT_EQ(shownRect(secondDevice, canvas), pvwFrame);
     }
+}
+
+// A layout picked with the question answered Yes empties both canvases: each member that
+// takes it is left holding no window on its preview and its program, as the canvases draw
+// it, and a restart reads the members back so.
+TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesBothMembersHoldingNoWindow)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    ASSERT_NE(dropInputOn(boundary + QPointF(-2400, 300)), nullptr);
+    ASSERT_NE(dropInputOn(boundary + QPointF(600, 900)), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
+    waitUntilQuietBoth();
+    ASSERT_FALSE(programRects(*chain).isEmpty() || programRects(*second).isEmpty()) << "both programs show a window";
+
+    const int before = splitOf(device);
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    ASSERT_NE(splitOf(device), before) << "the layout changed";
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    for (GraphicsScene *canvas : {pvw(), pgm})
+        EXPECT_TRUE(canvas->getWindowItemManger()->getItemListByType(65539).empty())
+            << (canvas == pgm ? "the program" : "the preview") << " canvas is emptied";
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "the preview: " << heldAsDrawn().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return programAsHeld().isEmpty(); }, kReplyMs)) << programAsHeld().toStdString();
+    waitUntilQuietBoth();
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    pgm = centre->pgmContainer()->getScene();
+    EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << heldAsDrawn().toStdString();
+    EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << programAsHeld().toStdString();
+    EXPECT_TRUE(heldRects(*chain).isEmpty() && heldRects(*second).isEmpty()) << "and the start closed nothing unasked";
 }
 
 // On a group of devices whose windows may lie anywhere, the second member starting where the

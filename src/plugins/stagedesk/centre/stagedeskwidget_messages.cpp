@@ -23,10 +23,42 @@
 namespace {
 
 constexpr int kFrozen = 4;
+constexpr int kWriteOperation = 1;
 constexpr int kWg41ResetMs = 8000;
 constexpr int kWg41ResetStepMs = 50;
 
 } // namespace
+
+void StageDeskWidget::emptyWindowsOfLayoutTakers()
+{
+    // The layout empties both canvases; the devices that take it are given the emptied
+    // preview, and taken to their program where a program canvas shows it, or they keep
+    // windows no canvas draws. A device that refuses the layout is written nothing.
+    disconnect(m_layoutTakers);
+    m_layoutTakers = connect(
+        StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+        [this](bool, const QList<StateModel::st_ResultData> &results) {
+            QList<StateModel::DeviceBaseInfo> takers;
+            bool layout = false;
+            for (const StateModel::st_ResultData &entry : results) {
+                if (entry.operationType != kWriteOperation || entry.dataType != CommonType::SYSMDL_DATA_SCREEN)
+                    continue;
+                layout = true;
+                if (entry.success && !entry.device.getIsVirtualDevice() && !takers.contains(entry.device))
+                    takers << entry.device;
+            }
+            if (!layout)
+                return;
+            disconnect(m_layoutTakers);
+            if (takers.isEmpty())
+                return;
+            SendWriteMsgToController::sendWriteMsgToController(
+                takers, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
+            if (m_pgm)
+                SendWriteMsgToController::sendWriteMsgToController(
+                    takers, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take));
+        });
+}
 
 void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
 {
@@ -47,6 +79,8 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             m_pvw->clearAllPresetData();
             if (presetDialog *dialog = getPresetDialog())
                 dialog->clearPresetDataStatus();
+            // Heard before the layout is written: a refusal inside the send answers at once.
+            emptyWindowsOfLayoutTakers();
             m_pvw->outputSplitModeChanged(msg->layoutValue);
             if (m_pgm) {
                 m_pvw->takePresetData();
