@@ -5704,35 +5704,50 @@ TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemb
 }
 
 // A layout picked with the question answered Yes empties both canvases: each member that
-// takes it is left holding no window on its preview and its program, as the canvases draw
-// it, and a restart reads the members back so.
-TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesBothMembersHoldingNoWindow)
+// takes it is left holding no window on its preview and its program, and one that refuses it
+// is drawn again on both canvases with the windows it keeps; one restart at the end reads it
+// all back.
+TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingWhatTheCanvasesDraw)
 {
     const QPointF boundary = shownAt(secondDevice);
-    ASSERT_NE(dropInputOn(boundary + QPointF(-2400, 300)), nullptr);
-    ASSERT_NE(dropInputOn(boundary + QPointF(600, 900)), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
-    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
-    waitUntilQuietBoth();
-    ASSERT_FALSE(programRects(*chain).isEmpty() || programRects(*second).isEmpty()) << "both programs show a window";
+    const struct
+    {
+        const char *what;
+        int layout;
+        EmulatedDevice *refusing;
+    } rows[] = {{"both take it", 0, nullptr}, {"the second refuses it", 1, second.get()}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(dropInputOn(boundary + QPointF(-2400, 300)), nullptr);
+        ASSERT_NE(dropInputOn(boundary + QPointF(600, 900)), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
+        waitUntilQuietBoth();
+        ASSERT_FALSE(programRects(*chain).isEmpty() || programRects(*second).isEmpty()) << "both programs show a window";
+        const QList<QRect> secondPreview = heldRects(*second), secondProgram = programRects(*second);
 
-    const int before = splitOf(device);
-    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
-    ASSERT_NE(splitOf(device), before) << "the layout changed";
-    GraphicsScene *pgm = centre->pgmContainer()->getScene();
-    for (GraphicsScene *canvas : {pvw(), pgm})
-        EXPECT_TRUE(canvas->getWindowItemManger()->getItemListByType(65539).empty())
-            << (canvas == pgm ? "the program" : "the preview") << " canvas is emptied";
-    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "the preview: " << heldAsDrawn().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return programAsHeld().isEmpty(); }, kReplyMs)) << programAsHeld().toStdString();
-    waitUntilQuietBoth();
-
+        const int before = splitOf(device);
+        if (row.refusing)
+            row.refusing->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        ASSERT_NO_FATAL_FAILURE(pickLayout(row.layout));
+        waitUntilQuietBoth();
+        second->clearFaults();
+        ASSERT_NE(splitOf(device), before) << "the first member took the layout";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "the preview: " << heldAsDrawn().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return programAsHeld().isEmpty(); }, kReplyMs)) << programAsHeld().toStdString();
+        EXPECT_TRUE(heldRects(*chain).isEmpty() && programRects(*chain).isEmpty()) << "the first member holds no window";
+        EXPECT_EQ(heldRects(*second), row.refusing ? secondPreview : QList<QRect>());
+        EXPECT_EQ(programRects(*second), row.refusing ? secondProgram : QList<QRect>());
+        waitUntilQuietBoth();
+    }
+    // Read back: the first member holds nothing, the second the windows it kept.
+    const QList<QRect> secondPreview = heldRects(*second);
+    ASSERT_FALSE(secondPreview.isEmpty());
     ASSERT_NO_FATAL_FAILURE(restartProgram());
-    pgm = centre->pgmContainer()->getScene();
-    EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << heldAsDrawn().toStdString();
-    EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << programAsHeld().toStdString();
-    EXPECT_TRUE(heldRects(*chain).isEmpty() && heldRects(*second).isEmpty()) << "and the start closed nothing unasked";
+    EXPECT_EQ(heldAsDrawn(), QString()) << "the preview read back";
+    EXPECT_EQ(programAsHeld(), QString()) << "the program read back";
+    EXPECT_EQ(heldRects(*second), secondPreview) << "the start closed nothing unasked";
 }
 
 // On a group of devices whose windows may lie anywhere, the second member starting where the

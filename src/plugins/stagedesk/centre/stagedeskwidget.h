@@ -278,8 +278,8 @@ private:
     struct TakeWait;
     void keepBeforeTake(const QList<StateModel::DeviceBaseInfo> &devices, bool swap);
     void awaitTake();
-    // After a layout that empties the canvases: the devices that take it are written the
-    // emptied windows.
+    // A layout that empties the canvases: the devices that take it are written the emptied
+    // windows, those that refuse it are drawn again with what they hold.
     void emptyWindowsOfLayoutTakers();
     // The take's part of a write batch; true when the batch refused it somewhere (and is
     // then told here, not as another page's refusal).
