@@ -5525,8 +5525,9 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
 // Windows the operator put at the first member's right edge and across both members, taken
 // to the program; then the first member's screens narrowed on the Output tool. The preview
 // fits them and writes what it fits; the program canvas, which writes nothing, keeps drawing
-// each member's program as the member holds it, and a restart reads both canvases back so.
-TEST_F(SplicedScreenSizeFlow, AnOutputChangeLeavesEachCanvasDrawingWhatTheMembersHold)
+// each member's program as the member holds it. A swap then exchanges the two on the devices
+// as on the canvases, and a restart reads both canvases back so.
+TEST_F(SplicedScreenSizeFlow, AnOutputChangeLeavesEachCanvasDrawingWhatTheMembersHoldThroughASwap)
 {
     const QPointF boundary = shownAt(secondDevice);
     for (const QPointF to : {boundary + QPointF(-960, 200), boundary + QPointF(-400, 800)}) {
@@ -5544,15 +5545,33 @@ TEST_F(SplicedScreenSizeFlow, AnOutputChangeLeavesEachCanvasDrawingWhatTheMember
 
     ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
     ASSERT_LT(shownRect(device).right(), boundary.x() - 400) << "the screens end left of the window across";
-    EXPECT_EQ(heldAsDrawn(), QString()) << "the preview";
+    EXPECT_EQ(heldAsDrawn().toStdString(), "") << "the preview";
     EXPECT_EQ(programAsHeld().toStdString(), "");
     EXPECT_EQ(programRects(*chain) + programRects(*second), programBefore) << "nothing was written to a program";
 
-    const QList<QRect> preview = drawnOn(pvw(), device) + drawnOn(pvw(), secondDevice);
+    // Each member's preview as drawn and as held, the program likewise.
+    const auto bothAsHeld = [&] {
+        QStringList wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members)
+            if (drawnOn(pvw(), member) != heldRects(*emulated))
+                wrong << member.getCommPortName() + QStringLiteral(" draws another preview than it holds");
+        if (!programAsHeld().isEmpty())
+            wrong << programAsHeld();
+        return wrong.join(QStringLiteral("; "));
+    };
+    const QList<QRect> fitted = heldRects(*chain) + heldRects(*second);
+    QTest::mouseClick(centre->swapCheckBox(), Qt::LeftButton, {}, QPoint(8, centre->swapCheckBox()->height() / 2));
+    ASSERT_TRUE(centre->swapCheckBox()->isChecked());
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the swap ends";
+    waitUntilQuietBoth();
+    EXPECT_EQ(bothAsHeld().toStdString(), "") << "after the swap";
+    EXPECT_EQ(programRects(*chain) + programRects(*second), fitted) << "the programs show the fitted preview";
+
     ASSERT_NO_FATAL_FAILURE(restartProgram());
-    EXPECT_EQ(drawnOn(pvw(), device) + drawnOn(pvw(), secondDevice), preview) << "the preview read back";
-    EXPECT_EQ(heldAsDrawn(), QString());
-    EXPECT_EQ(programAsHeld().toStdString(), "") << "the program read back";
+    EXPECT_EQ(bothAsHeld().toStdString(), "") << "read back";
+    EXPECT_EQ(programRects(*chain) + programRects(*second), fitted);
     shoot(QStringLiteral("pair-screen-size-program"));
 }
 
