@@ -3762,6 +3762,34 @@ protected:
         std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
         return held;
     }
+    // The windows a member's program (its current PGM scene) holds: their rectangles.
+    static QList<QRect> programRects(EmulatedDevice &member)
+    {
+        QList<QRect> held;
+        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, 3);
+            const QByteArray bytes = table ? arrayOf(*table) : QByteArray();
+            for (int i = 0; i < (bytes.isEmpty() ? 0 : qMin(int(quint8(bytes.at(0))), 8)); ++i) {
+                StateModel::StitchingWindow record;
+                OrinCommonTransform::windowInfoFromByteData(&record, bytes.mid(16 + 48 * i, 48), 0);
+                if (record.getSwitch())
+                    held << QRect(record.getLocation(), record.getSize());
+            }
+        });
+        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return held;
+    }
+    // What is wrong between the program canvas and the members' programs, empty when nothing.
+    QString programAsHeld() const
+    {
+        GraphicsScene *program = centre->pgmContainer()->getScene();
+        QStringList wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members)
+            if (drawnOn(program, member) != programRects(*emulated))
+                wrong << member.getCommPortName() + QStringLiteral(" draws another program than it holds");
+        return wrong.join(QStringLiteral("; "));
+    }
     // Where the canvas draws a window: its rectangle on the canvas.
     static QRect drawnRect(const Programming::IGraphicsItem *item)
     {
@@ -5498,6 +5526,59 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
     }
 }
 
+// Windows the operator put at the first member's right edge and across both members, taken
+// to the program; then the first member's screens narrowed on the Output tool. The preview
+// fits them and writes what it fits; the program canvas, which writes nothing, keeps drawing
+// each member's program as the member holds it. A swap then exchanges the two on the devices
+// as on the canvases, and a restart reads both canvases back so.
+TEST_F(SplicedScreenSizeFlow, AnOutputChangeLeavesEachCanvasDrawingWhatTheMembersHoldThroughASwap)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    for (const QPointF to : {boundary + QPointF(-960, 200), boundary + QPointF(-400, 800)}) {
+        QPointer<WindowItem> window = dropInputOn(boundary + QPointF(-2400, to.y()));
+        ASSERT_NE(window, nullptr);
+        waitUntilQuietBoth();
+        dragWindowTo(window, to);
+    }
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
+    waitUntilQuietBoth();
+    ASSERT_EQ(programAsHeld().toStdString(), "") << "after the take";
+    const QList<QRect> programBefore = programRects(*chain) + programRects(*second);
+
+    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_LT(shownRect(device).right(), boundary.x() - 400) << "the screens end left of the window across";
+    EXPECT_EQ(heldAsDrawn().toStdString(), "") << "the preview";
+    EXPECT_EQ(programAsHeld().toStdString(), "");
+    EXPECT_EQ(programRects(*chain) + programRects(*second), programBefore) << "nothing was written to a program";
+
+    // Each member's preview as drawn and as held, the program likewise.
+    const auto bothAsHeld = [&] {
+        QStringList wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members)
+            if (drawnOn(pvw(), member) != heldRects(*emulated))
+                wrong << member.getCommPortName() + QStringLiteral(" draws another preview than it holds");
+        if (!programAsHeld().isEmpty())
+            wrong << programAsHeld();
+        return wrong.join(QStringLiteral("; "));
+    };
+    const QList<QRect> fitted = heldRects(*chain) + heldRects(*second);
+    QTest::mouseClick(centre->swapCheckBox(), Qt::LeftButton, {}, QPoint(8, centre->swapCheckBox()->height() / 2));
+    ASSERT_TRUE(centre->swapCheckBox()->isChecked());
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the swap ends";
+    waitUntilQuietBoth();
+    EXPECT_EQ(bothAsHeld().toStdString(), "") << "after the swap";
+    EXPECT_EQ(programRects(*chain) + programRects(*second), fitted) << "the programs show the fitted preview";
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(bothAsHeld().toStdString(), "") << "read back";
+    EXPECT_EQ(programRects(*chain) + programRects(*second), fitted);
+    shoot(QStringLiteral("pair-screen-size-program"));
+}
+
 // A factory reset from the System page that the second member refuses: the failure names
 // it in red; the first member, which took it, is read again and the canvas no longer draws
 // its windows, while the second member's window stays, as each holds them.
@@ -5643,6 +5724,53 @@ TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemb
         EXPECT_EQ(splitOn(canvas, secondDevice), drawnSplit);
         EXPECT_EQ(shownRect(secondDevice, canvas), pvwFrame);
     }
+}
+
+// A layout picked with the question answered Yes empties both canvases: each member that
+// takes it is left holding no window on its preview and its program, and one that refuses it
+// is drawn again on both canvases with the windows it keeps; one restart at the end reads it
+// all back.
+TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingWhatTheCanvasesDraw)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    const struct
+    {
+        const char *what;
+        int layout;
+        EmulatedDevice *refusing;
+    } rows[] = {{"both take it", 0, nullptr}, {"the second refuses it", 1, second.get()}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(dropInputOn(boundary + QPointF(-2400, 300)), nullptr);
+        ASSERT_NE(dropInputOn(boundary + QPointF(600, 900)), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+        QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
+        waitUntilQuietBoth();
+        ASSERT_FALSE(programRects(*chain).isEmpty() || programRects(*second).isEmpty()) << "both programs show a window";
+        const QList<QRect> secondPreview = heldRects(*second), secondProgram = programRects(*second);
+
+        const int before = splitOf(device);
+        if (row.refusing)
+            row.refusing->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+        ASSERT_NO_FATAL_FAILURE(pickLayout(row.layout));
+        waitUntilQuietBoth();
+        second->clearFaults();
+        ASSERT_NE(splitOf(device), before) << "the first member took the layout";
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "the preview: " << heldAsDrawn().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return programAsHeld().isEmpty(); }, kReplyMs)) << programAsHeld().toStdString();
+        EXPECT_TRUE(heldRects(*chain).isEmpty() && programRects(*chain).isEmpty()) << "the first member holds no window";
+        EXPECT_EQ(heldRects(*second), row.refusing ? secondPreview : QList<QRect>());
+        EXPECT_EQ(programRects(*second), row.refusing ? secondProgram : QList<QRect>());
+        waitUntilQuietBoth();
+    }
+    // Read back: the first member holds nothing, the second the windows it kept.
+    const QList<QRect> secondPreview = heldRects(*second);
+    ASSERT_FALSE(secondPreview.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn(), QString()) << "the preview read back";
+    EXPECT_EQ(programAsHeld(), QString()) << "the program read back";
+    EXPECT_EQ(heldRects(*second), secondPreview) << "the start closed nothing unasked";
 }
 
 // On a group of devices whose windows may lie anywhere, the second member starting where the

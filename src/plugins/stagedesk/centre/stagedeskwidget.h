@@ -278,6 +278,9 @@ private:
     struct TakeWait;
     void keepBeforeTake(const QList<StateModel::DeviceBaseInfo> &devices, bool swap);
     void awaitTake();
+    // A layout that empties the canvases: the devices that take it are written the emptied
+    // windows, those that refuse it are drawn again with what they hold.
+    void emptyWindowsOfLayoutTakers();
     // The take's part of a write batch; true when the batch refused it somewhere (and is
     // then told here, not as another page's refusal).
     bool takeAnswered(bool ok, const QList<StateModel::ST_ResultData> &results);
@@ -359,6 +362,7 @@ private:
     bool m_saveRefusalHeld = false;
     StateModel::ST_ResultData m_heldSaveRefusal;
     std::shared_ptr<TakeWait> m_takeWait;
+    QMetaObject::Connection m_layoutTakers;
     int m_takeWaitGeneration = 0;
 
 public:

@@ -11,6 +11,7 @@
 #include "programplugin.h"
 #include "sendwritemsgtocontroller.h"
 #include "stagedeskmsg.h"
+#include "windowitemmanager.h"
 
 #include <commandkeys.h>
 #include <iconfigure.h>
@@ -19,14 +20,106 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr int kFrozen = 4;
+constexpr int kWriteOperation = 1;
+
+// The scene records a canvas draws for a device: the preview's edit scene or the program's.
+StateModel::DeviceScenesData *editedScene(ContainerWidget *canvas, StateModel::DeviceBaseInfo device)
+{
+    GraphicsScene *scene = canvas ? canvas->getScene() : nullptr;
+    WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
+    return windows ? windows->getCurDeviceSceneData(device, windows->getPresetIndex(), scene->getCurMode()) : nullptr;
+}
 constexpr int kWg41ResetMs = 8000;
 constexpr int kWg41ResetStepMs = 50;
 
 } // namespace
+
+void StageDeskWidget::emptyWindowsOfLayoutTakers()
+{
+    // The layout empties both canvases. The devices that take it are given the emptied
+    // preview, and taken to their program where a program canvas shows it, or they would
+    // keep windows no canvas draws; one that refuses it is written nothing and is drawn
+    // again with the windows it holds, kept here before the canvases are emptied.
+    struct Held
+    {
+        StateModel::DeviceScenesData pvw, pgm;
+        bool pvwHeld = false, pgmHeld = false;
+    };
+    auto held = std::make_shared<QMap<StateModel::DeviceBaseInfo, Held>>();
+    for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices()) {
+        Held &kept = (*held)[device];
+        if (const StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device)) {
+            kept.pvw = *pvw;
+            kept.pvwHeld = true;
+        }
+        if (const StateModel::DeviceScenesData *pgm = editedScene(m_pgm, device)) {
+            kept.pgm = *pgm;
+            kept.pgmHeld = true;
+        }
+    }
+    disconnect(m_layoutTakers);
+    m_layoutTakers = connect(
+        StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+        [this, held](bool, const QList<StateModel::st_ResultData> &results) {
+            QList<StateModel::DeviceBaseInfo> takers, refusers;
+            bool layout = false;
+            for (const StateModel::st_ResultData &entry : results) {
+                if (entry.operationType != kWriteOperation || entry.dataType != CommonType::SYSMDL_DATA_SCREEN)
+                    continue;
+                layout = true;
+                QList<StateModel::DeviceBaseInfo> &side = entry.success ? takers : refusers;
+                if (!side.contains(entry.device))
+                    side << entry.device;
+            }
+            if (!layout)
+                return;
+            disconnect(m_layoutTakers);
+            takers.erase(std::remove_if(takers.begin(), takers.end(),
+                                        [&](const StateModel::DeviceBaseInfo &d) {
+                                            return d.getIsVirtualDevice() || refusers.contains(d);
+                                        }),
+                         takers.end());
+            if (!takers.isEmpty()) {
+                SendWriteMsgToController::sendWriteMsgToController(
+                    takers, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
+                if (m_pgm)
+                    SendWriteMsgToController::sendWriteMsgToController(
+                        takers, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take));
+            }
+            bool restored = false;
+            for (const StateModel::DeviceBaseInfo &device : refusers) {
+                const auto kept = held->constFind(device);
+                if (kept == held->cend())
+                    continue;
+                StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device);
+                StateModel::DeviceScenesData *pgm = editedScene(m_pgm, device);
+                if (pvw && kept->pvwHeld) {
+                    *pvw = kept->pvw;
+                    restored = true;
+                }
+                if (pgm && kept->pgmHeld) {
+                    *pgm = kept->pgm;
+                    restored = true;
+                }
+            }
+            // Drawn once every canvas has put back the screens the refusing devices hold.
+            if (restored)
+                QTimer::singleShot(0, this, [this] {
+                    if (m_pvw)
+                        m_pvw->refreshWindows();
+                    if (m_pgm)
+                        m_pgm->refreshWindows();
+                });
+        });
+}
 
 void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
 {
@@ -44,6 +137,9 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
         const StateModel::DeviceBaseInfo &first = selection.first();
         if (book->isClearPresetDataOnSoft(first)) {
+            // Kept and heard before the canvas is emptied and the layout written (a refusal
+            // inside the send answers at once).
+            emptyWindowsOfLayoutTakers();
             m_pvw->clearAllPresetData();
             if (presetDialog *dialog = getPresetDialog())
                 dialog->clearPresetDataStatus();

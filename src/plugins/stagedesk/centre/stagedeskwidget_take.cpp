@@ -230,6 +230,11 @@ void StageDeskWidget::slot_takeButtonSendCmd()
             return;
     }
     keepBeforeTake(selection, swap);
+    // The devices exchange the scenes they show: what the preview's build for the swap
+    // writes (windows put on the devices they now cover) follows the swap, not precedes it.
+    WindowItemManager *preview = m_pvw && m_pvw->getScene() ? m_pvw->getScene()->getWindowItemManger() : nullptr;
+    if (swap && preview)
+        preview->holdSettleForSwap();
     if (swap)
         switchPvwAndPgwData(false);
     else
@@ -237,15 +242,18 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     // Every member takes with the type of this take, not with one it stored earlier.
     for (const StateModel::DeviceBaseInfo &device : selection)
         storeTakeType(device, swap ? 1 : 0);
-    if (!SendWriteMsgToController::sendWriteMsgToController(
-            selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take))) {
+    const bool sent = SendWriteMsgToController::sendWriteMsgToController(
+        selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
+    if (!sent) {
         // Nothing went out: no device took it.
         if (const std::shared_ptr<TakeWait> take = std::exchange(m_takeWait, nullptr))
             if (!take->written.isEmpty())
                 takeBackRefusedTake(take, take->written);
-        return;
     }
-    awaitTake();
+    if (swap && preview)
+        preview->releaseSettleAfterSwap();
+    if (sent)
+        awaitTake();
 }
 
 namespace {

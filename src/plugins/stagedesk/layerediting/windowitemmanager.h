@@ -219,6 +219,10 @@ public:
     // After the outputs changed: a window that lay on no output and now covers devices
     // is put on them.
     void settleWindowsAfterOutputChange() { settleRejoinedWindows(m_builtGroup); }
+    // While a swap is sent: the devices exchange their own scenes, so the windows a build
+    // for it puts on other devices are written once the swap has gone out, not before.
+    void holdSettleForSwap();
+    void releaseSettleAfterSwap();
     void refreshDelDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
     bool isByPass();
     WindowItem *copyWindowItem();
@@ -511,6 +515,9 @@ private:
     int m_presetIndex = -1;
     // The devices the window items were last built for.
     QList<StateModel::DeviceBaseInfo> m_builtGroup;
+    bool m_settleHeld = false;
+    bool m_settleWaits = false;
+    QList<StateModel::DeviceBaseInfo> m_settleWaitsFrom;
     bool m_hasPresetData = false;
     QImage m_osdImage;
     int m_lastOsdType = 0;

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <QGraphicsScene>
 #include <QUndoStack>
 
@@ -120,6 +121,12 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
     const bool editable = quint8(mode) <= 1 || (quint8(mode) == 2 && canvas && canvas->getIsSupportPGMEdit());
     if (group.size() < 2 || before.isEmpty() || !editable)
         return;
+    if (m_settleHeld) {
+        if (!m_settleWaits)
+            m_settleWaitsFrom = before;
+        m_settleWaits = true;
+        return;
+    }
     refresDeviceRectList();
     // A clone made or taken back while a device was away: each of the window's devices
     // holds the clone the canvas shows, or none.
@@ -188,6 +195,20 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
     if (refused)
         showInformation(QCoreApplication::translate(
             "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!"));
+}
+
+void WindowItemManager::holdSettleForSwap()
+{
+    m_settleHeld = true;
+    m_settleWaits = false;
+}
+
+void WindowItemManager::releaseSettleAfterSwap()
+{
+    m_settleHeld = false;
+    if (!std::exchange(m_settleWaits, false))
+        return;
+    settleRejoinedWindows(std::exchange(m_settleWaitsFrom, {}));
 }
 
 void WindowItemManager::initOneDeviceWindowData(DeviceBaseInfo device)
@@ -1089,17 +1110,19 @@ void WindowItemManager::changeOutputResolution()
 {
     // Removals below go around the undo stack: its steps must not outlive the items.
     dropUndoSteps();
-    // A program canvas that is not edited shows what a take brought; it writes nothing.
+    // A program canvas that is not edited shows what a take brought and writes nothing:
+    // its windows stay as each device's program holds them until the next take.
     auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
     const bool editable = !(canvasMode() == 2 && canvas && !canvas->getIsSupportPGMEdit());
-    for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
+    const ItemList windows = editable ? getItemListByType(kWindowKind) : ItemList();
+    for (Programming::IGraphicsItem *each : windows) {
         auto *item = static_cast<WindowItem *>(each);
         if (item->getCloneWindowEnable())
             item->setCloneWindowType(3);
         const QSizeF before(item->getwidth(), item->getheight());
         if (!item->updateSizeWithChangeOutputResolution())
             discardDroppedWindow(item);
-        else if (editable && QSizeF(item->getwidth(), item->getheight()) != before)
+        else if (QSizeF(item->getwidth(), item->getheight()) != before)
             // The devices and the scene data take the fitted size too, or the next
             // rebuild brings the old one back.
             slot_windowRectChanged(item);
