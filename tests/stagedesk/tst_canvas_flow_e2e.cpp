@@ -6744,12 +6744,25 @@ void RefusedEditsTrioFlow::runMiddleEdits(int which)
     QList<Edit> table = edits(on + inside, on + QPointF(500, 300), QPoint(60, 40), firstAt + inside, fromFirst);
     table.prepend(Edit{"off", [this, on, inside] { return drop(on + inside); },
                        [this, toThird] { dragOnCanvas(shown().first(), toThird); }});
+    const auto movedOver = [this](QPointF at, QPoint by) {
+        return [this, at, by] {
+            if (!drop(at))
+                return false;
+            quiet();
+            dragOnCanvas(shown().first(), by);
+            return true;
+        };
+    };
+    QWidget *undo = centre->toolWidget()->undoButton();
+    table << Edit{"undo of a move onto it", movedOver(firstAt + inside, fromFirst), [this, undo] { click(undo); }}
+          << Edit{"undo of a move off it", movedOver(on + inside, toThird), [this, undo] { click(undo); }};
     // As on the pair: a group's window has no full screen on its title bar, whose buttons
-    // are the one device's rows.
+    // are the one device's rows; a paste lands on the first member's screens.
     table.erase(std::remove_if(table.begin(), table.end(),
                                [](const Edit &e) {
                                    return QLatin1String(e.name) == QLatin1String("fullscreen")
-                                          || QLatin1String(e.name) == QLatin1String("x");
+                                          || QLatin1String(e.name) == QLatin1String("x")
+                                          || QLatin1String(e.name) == QLatin1String("paste");
                                }),
                 table.end());
     runEdits(part(table, which), refusing, on + QPointF(900, 500));
@@ -6763,4 +6776,14 @@ TEST_F(RefusedEditsTrioFlow, AWindowPlacedOrMovedTheMiddleMemberRefusesLeavesEac
 TEST_F(RefusedEditsTrioFlow, AWindowSizedOrClosedTheMiddleMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runMiddleEdits(1);
+}
+
+TEST_F(RefusedEditsTrioFlow, AStepMenuOrTakeTheMiddleMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runMiddleEdits(2);
+}
+
+TEST_F(RefusedEditsTrioFlow, AnUndoAStepAfterOneOrAClearTheMiddleMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
+{
+    runMiddleEdits(3);
 }
