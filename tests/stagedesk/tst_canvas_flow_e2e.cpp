@@ -3540,22 +3540,31 @@ protected:
         EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300));
     }
     // The operator opens the device tree and drags "YH3-2" onto "YH3-1": the two form a
-    // group, which becomes the selection. A tree reload still on its way cancels a drag,
-    // as it must; the operator then drags again, and so does this.
+    // group, which becomes the selection.
     void joinInTree()
+    {
+        ASSERT_NO_FATAL_FAILURE(dragInTree(QStringLiteral("YH3-2"), QStringLiteral("YH3-1"), 2));
+        // The canvas lays the group out side by side and each device takes its place.
+        ASSERT_TRUE(waitUntil([&] { return heldScreens(*second).value(0).getLocation().x() > 0; }, kReplyMs))
+            << "the second device holds its place in the group";
+    }
+    // The device tree's row `fromRow` dragged onto the row `ontoRow`, until one group of
+    // `members` devices is the selection. A tree reload still on its way cancels a drag,
+    // as it must; the operator then drags again, and so does this.
+    void dragInTree(const QString &fromRow, const QString &ontoRow, int members)
     {
         QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
         auto *registry = StateModel::DeviceBookModel::getInstance();
         const auto joined = [&] {
             return registry->getAllCombineDevice().size() == 1
-                   && registry->getCurSelDevice()->getDeviceData().size() == 2;
+                   && registry->getCurSelDevice()->getDeviceData().size() == members;
         };
         for (int attempt = 0; attempt < 3 && !joined(); ++attempt) {
             QCoreApplication::processEvents();
-            QWidget *from = rootRow(QStringLiteral("YH3-2"));
-            QWidget *onto = rootRow(QStringLiteral("YH3-1"));
-            ASSERT_NE(from, nullptr) << "the tree numbers the second device 2";
-            ASSERT_NE(onto, nullptr);
+            QWidget *from = rootRow(fromRow);
+            QWidget *onto = rootRow(ontoRow);
+            ASSERT_NE(from, nullptr) << "the tree shows " << fromRow.toStdString();
+            ASSERT_NE(onto, nullptr) << "the tree shows " << ontoRow.toStdString();
             const QPoint drop = onto->rect().center();
             QPointer<QWidget> guard(from);
             QTest::mousePress(from, Qt::LeftButton, {}, QPoint(20, 10));
@@ -3579,10 +3588,8 @@ protected:
             QCoreApplication::sendEvent(from, &far);
             waitUntil(joined, 5000);
         }
-        ASSERT_TRUE(joined()) << "the two devices form a group";
-        // The canvas lays the group out side by side and each device takes its place.
-        ASSERT_TRUE(waitUntil([&] { return heldScreens(*second).value(0).getLocation().x() > 0; }, kReplyMs))
-            << "the second device holds its place in the group";
+        ASSERT_TRUE(joined()) << "one group of " << members << " devices is selected, "
+                              << registry->getCurSelDevice()->getDeviceData().size() << " are";
     }
     // The group the registry holds from an earlier run, selected in the device tree.
     void selectGroupReadAtStart()
@@ -6679,4 +6686,104 @@ TEST_F(RefusedEditsElsewhereFlow, AWindowWriteRefusedWhileAnotherDeviceIsShownLe
         EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
         shoot(QStringLiteral("refused-elsewhere-%1").arg(refusing.name));
     }
+}
+
+namespace {
+
+// The pair read at start as a group, and the third YH3, which the operator drags onto the
+// group's row in the device tree: a group of three, with the main window's status bar.
+class RefusedEditsTrioFlow : public RefusedEditsPairFlow
+{
+protected:
+    bool withThirdDevice() const override { return true; }
+    void SetUp() override
+    {
+        RefusedEditsPairFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        ASSERT_EQ(registry->getAllCombineDevice().size(), 1) << "the pair is a group";
+        const QString group = registry->getAllCombineDevice().first()->getCombinDevName();
+        ASSERT_NO_FATAL_FAILURE(dragInTree(QStringLiteral("YH3-3"), group, 3));
+        // The group's grid has two columns: the third takes the cell below the first, on
+        // the device and on the canvas, the second's lower neighbour across a corner.
+        int bottom = 0;
+        for (const StateModel::OutputInfo &screen : heldScreens(*chain))
+            bottom = qMax(bottom, screen.getLocation().y() + screen.getSize().height());
+        ASSERT_TRUE(waitUntil([&] { return heldScreens(*third).value(0).getLocation() == QPoint(0, bottom); }, kReplyMs))
+            << "the third device holds its place below the first, at y " << bottom << "; it holds "
+            << heldScreens(*third).value(0).getLocation().x() << "," << heldScreens(*third).value(0).getLocation().y();
+        quiet();
+        ASSERT_EQ(shownAt(thirdDevice), QPointF(shownAt(device).x(), shownRect(device).bottom()))
+            << "the canvas draws the third below the first";
+        // The edits start on the signal tree, as the operator's drops do.
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+    }
+    QList<Member> members() const override
+    {
+        return RefusedEditsPairFlow::members() << Member{third.get(), thirdDevice, QStringLiteral("YH3-3")};
+    }
+    void runMiddleEdits(int which);
+};
+
+} // namespace
+
+// On a group of three, each window edit on the second member, which refuses it; a window
+// dragged onto it from the first, and one dragged off it onto the third: each member keeps
+// what it holds, and the canvas shows each.
+void RefusedEditsTrioFlow::runMiddleEdits(int which)
+{
+    click(centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
+    quiet();
+    const Member refusing = members().at(1);
+    const QPointF on = shownAt(secondDevice), firstAt = shownAt(device), thirdAt = shownAt(thirdDevice);
+    const QPointF inside(200, 150);
+    const QPoint fromFirst = onCanvas(on + inside) - onCanvas(firstAt + inside);
+    const QPoint toThird = onCanvas(thirdAt + inside) - onCanvas(on + inside);
+    QList<Edit> table = edits(on + inside, on + QPointF(500, 300), QPoint(60, 40), firstAt + inside, fromFirst);
+    table.prepend(Edit{"off", [this, on, inside] { return drop(on + inside); },
+                       [this, toThird] { dragOnCanvas(shown().first(), toThird); }});
+    const auto movedOver = [this](QPointF at, QPoint by) {
+        return [this, at, by] {
+            if (!drop(at))
+                return false;
+            quiet();
+            dragOnCanvas(shown().first(), by);
+            return true;
+        };
+    };
+    QWidget *undo = centre->toolWidget()->undoButton();
+    table << Edit{"undo of a move onto it", movedOver(firstAt + inside, fromFirst), [this, undo] { click(undo); }}
+          << Edit{"undo of a move off it", movedOver(on + inside, toThird), [this, undo] { click(undo); }};
+    // As on the pair: a group's window has no full screen on its title bar, whose buttons
+    // are the one device's rows; a paste lands on the first member's screens.
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [](const Edit &e) {
+                                   return QLatin1String(e.name) == QLatin1String("fullscreen")
+                                          || QLatin1String(e.name) == QLatin1String("x")
+                                          || QLatin1String(e.name) == QLatin1String("paste");
+                               }),
+                table.end());
+    runEdits(part(table, which), refusing, on + QPointF(900, 500));
+}
+
+TEST_F(RefusedEditsTrioFlow, AWindowPlacedOrMovedTheMiddleMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runMiddleEdits(0);
+}
+
+TEST_F(RefusedEditsTrioFlow, AWindowSizedOrClosedTheMiddleMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runMiddleEdits(1);
+}
+
+TEST_F(RefusedEditsTrioFlow, AStepMenuOrTakeTheMiddleMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
+{
+    runMiddleEdits(2);
+}
+
+TEST_F(RefusedEditsTrioFlow, AnUndoAStepAfterOneOrAClearTheMiddleMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
+{
+    runMiddleEdits(3);
 }
