@@ -6410,6 +6410,7 @@ protected:
         return {{chain.get(), device, QStringLiteral("YH3-1")}, {second.get(), secondDevice, QStringLiteral("YH3-2")}};
     }
     void runPairEdits(int refusingMember, int which);
+    void runGroupEdits(int which, const Member &refusing, QPointF from, QPointF offTo, bool withPaste);
     void runTakeRightAfterTheStart(int refusingMember);
 };
 
@@ -6454,20 +6455,28 @@ TEST_F(RefusedEditsOneFlow, AStepAfterAnUndoOrAClearTheDeviceRefusesIsTakenBackA
 // member keeps what it holds, and the canvas shows each.
 void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
 {
-    // Both programs start from what the preview took, as a row's take compares with them.
+    const Member refusing = members().at(refusingMember);
+    const QPointF from = shownAt(refusing.device == device ? secondDevice : device);
+    // A paste lands where the first member's screens start: the second member hears none.
+    runGroupEdits(which, refusing, from, from, refusing.device == device);
+}
+
+// Each window edit on `refusing`, a member of the group shown; a window comes onto it from
+// the member at `from` and goes off it onto the member at `offTo`.
+void RefusedEditsPairFlow::runGroupEdits(int which, const Member &refusing, QPointF from, QPointF offTo, bool withPaste)
+{
+    // Every program starts from what the preview took, as a row's take compares with them.
     click(centre->takeButton());
     ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
     quiet();
-    const Member refusing = members().at(refusingMember);
-    const DeviceBaseInfo other = refusing.device == device ? secondDevice : device;
-    const QPointF on = shownAt(refusing.device), from = shownAt(other);
-    const QPoint acrossBy = onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150));
-    QList<Edit> table = edits(on + QPointF(200, 150), on + QPointF(500, 300), QPoint(60, 40), from + QPointF(200, 150),
-                              acrossBy);
+    const QPointF inside(200, 150), on = shownAt(refusing.device);
+    const QPoint onto = onCanvas(on + inside) - onCanvas(from + inside);
+    const QPoint off = onCanvas(offTo + inside) - onCanvas(on + inside);
+    QList<Edit> table = edits(on + inside, on + QPointF(500, 300), QPoint(60, 40), from + inside, onto);
     // The window write to the member left and the crop write to the member entered are one
     // edit: the refusal of the member left must be heard.
-    table.prepend(Edit{"off", [this, on] { return drop(on + QPointF(200, 150)); },
-                       [this, acrossBy] { dragOnCanvas(shown().first(), -acrossBy); }});
+    table.prepend(Edit{"off", [this, on, inside] { return drop(on + inside); },
+                       [this, off] { dragOnCanvas(shown().first(), off); }});
     // The Undo of a move between the members writes both; the one refusing it keeps the
     // window where the move put it, the other is given back what it held.
     const auto movedOver = [this](QPointF at, QPoint by) {
@@ -6480,21 +6489,17 @@ void RefusedEditsPairFlow::runPairEdits(int refusingMember, int which)
         };
     };
     QWidget *undo = centre->toolWidget()->undoButton();
-    table << Edit{"undo of a move onto it", movedOver(from + QPointF(200, 150), acrossBy), [this, undo] { click(undo); }}
-          << Edit{"undo of a move off it", movedOver(on + QPointF(200, 150), -acrossBy), [this, undo] { click(undo); }};
+    table << Edit{"undo of a move onto it", movedOver(from + inside, onto), [this, undo] { click(undo); }}
+          << Edit{"undo of a move off it", movedOver(on + inside, off), [this, undo] { click(undo); }};
     // The title bar of a group's window offers no full screen, and its buttons are the one
     // device's rows.
     table.erase(std::remove_if(table.begin(), table.end(),
-                               [](const Edit &e) {
+                               [withPaste](const Edit &e) {
                                    return QLatin1String(e.name) == QLatin1String("fullscreen")
-                                          || QLatin1String(e.name) == QLatin1String("x");
+                                          || QLatin1String(e.name) == QLatin1String("x")
+                                          || (!withPaste && QLatin1String(e.name) == QLatin1String("paste"));
                                }),
                 table.end());
-    // A paste lands where the first member's screens start: the second member hears none.
-    if (refusing.device != device)
-        table.erase(std::remove_if(table.begin(), table.end(),
-                                   [](const Edit &e) { return QLatin1String(e.name) == QLatin1String("paste"); }),
-                    table.end());
     runEdits(part(table, which), refusing, on + QPointF(900, 500));
 }
 
@@ -6733,39 +6738,7 @@ protected:
 // what it holds, and the canvas shows each.
 void RefusedEditsTrioFlow::runMiddleEdits(int which)
 {
-    click(centre->takeButton());
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
-    quiet();
-    const Member refusing = members().at(1);
-    const QPointF on = shownAt(secondDevice), firstAt = shownAt(device), thirdAt = shownAt(thirdDevice);
-    const QPointF inside(200, 150);
-    const QPoint fromFirst = onCanvas(on + inside) - onCanvas(firstAt + inside);
-    const QPoint toThird = onCanvas(thirdAt + inside) - onCanvas(on + inside);
-    QList<Edit> table = edits(on + inside, on + QPointF(500, 300), QPoint(60, 40), firstAt + inside, fromFirst);
-    table.prepend(Edit{"off", [this, on, inside] { return drop(on + inside); },
-                       [this, toThird] { dragOnCanvas(shown().first(), toThird); }});
-    const auto movedOver = [this](QPointF at, QPoint by) {
-        return [this, at, by] {
-            if (!drop(at))
-                return false;
-            quiet();
-            dragOnCanvas(shown().first(), by);
-            return true;
-        };
-    };
-    QWidget *undo = centre->toolWidget()->undoButton();
-    table << Edit{"undo of a move onto it", movedOver(firstAt + inside, fromFirst), [this, undo] { click(undo); }}
-          << Edit{"undo of a move off it", movedOver(on + inside, toThird), [this, undo] { click(undo); }};
-    // As on the pair: a group's window has no full screen on its title bar, whose buttons
-    // are the one device's rows; a paste lands on the first member's screens.
-    table.erase(std::remove_if(table.begin(), table.end(),
-                               [](const Edit &e) {
-                                   return QLatin1String(e.name) == QLatin1String("fullscreen")
-                                          || QLatin1String(e.name) == QLatin1String("x")
-                                          || QLatin1String(e.name) == QLatin1String("paste");
-                               }),
-                table.end());
-    runEdits(part(table, which), refusing, on + QPointF(900, 500));
+    runGroupEdits(which, members().at(1), shownAt(device), shownAt(thirdDevice), false);
 }
 
 TEST_F(RefusedEditsTrioFlow, AWindowPlacedOrMovedTheMiddleMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
