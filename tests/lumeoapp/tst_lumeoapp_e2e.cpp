@@ -2660,8 +2660,10 @@ TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsI
         // The demo's stop, as on Ctrl-C in its terminal: Lumeo closes, the server is asked to
         // exit. (SIGTERM takes the same way; a test started in the background ignores SIGINT.)
         ::kill(static_cast<pid_t>(demo.processId()), SIGTERM);
-        ASSERT_TRUE(demo.waitForFinished(kExitBoundMs + 30000));
+        const bool ended = demo.waitForFinished(kExitBoundMs + 30000);
         out += QString::fromLocal8Bit(demo.readAll());
+        ASSERT_TRUE(ended) << "the demo ends after its stop; it printed: " << out.toStdString()
+                           << "\nLumeo's log ends: " << readFile(log).right(3000).toStdString();
         EXPECT_EQ(demo.exitCode(), 0) << out.toStdString();
     }
     if (!HasFailure())
