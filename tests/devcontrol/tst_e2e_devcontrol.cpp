@@ -31,25 +31,12 @@ constexpr int kReplyMs = 20000;
 constexpr std::uint16_t kModel = 0x6208; // W2370, described for protocols 2.2 to 2.4
 constexpr quint32 kGroupCommandRegister = 0x13020000;
 
-// Sends one group command once the chain has taken the selection.
-class GroupWriter : public DeviceControllerBase
+// Reports each write's answer as a result of the device written.
+class WriteReporter : public DeviceControllerBase
 {
     Q_OBJECT
 public:
     using DeviceControllerBase::DeviceControllerBase;
-    QList<bool> outcomes;
-
-    void writeDiscreteDeviceInfo(int cmdType) override
-    {
-        const DeviceBaseInfo first = devValidList(devDataList()).first().first();
-        TampInfo *token = createToken(first);
-        auto *package = HXProtocolParser::Set_VideoControlData2RegisterAddr(
-            first.getCommPortName(), 255, 0, 0, DefaultTimeoutMs, QStringLiteral("GroupCommand"), false,
-            QByteArray(1, char(cmdType)), kGroupCommandRegister);
-        sendWriteRequest(package, token, &GroupWriter::slot_written,
-                         ResultKind{CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE});
-    }
-    void notifyResult(bool success, TampInfo *) override { outcomes.append(success); }
 
 public slots:
     void slot_written(void *, PackageBase *e)
@@ -63,12 +50,33 @@ public slots:
     }
 };
 
-// Writes one byte to one register of each device of its operation.
-class ByteWriter : public DeviceControllerBase
+// Sends one group command once the chain has taken the selection.
+class GroupWriter : public WriteReporter
 {
     Q_OBJECT
 public:
-    using DeviceControllerBase::DeviceControllerBase;
+    using WriteReporter::WriteReporter;
+    QList<bool> outcomes;
+
+    void writeDiscreteDeviceInfo(int cmdType) override
+    {
+        const DeviceBaseInfo first = devValidList(devDataList()).first().first();
+        TampInfo *token = createToken(first);
+        auto *package = HXProtocolParser::Set_VideoControlData2RegisterAddr(
+            first.getCommPortName(), 255, 0, 0, DefaultTimeoutMs, QStringLiteral("GroupCommand"), false,
+            QByteArray(1, char(cmdType)), kGroupCommandRegister);
+        sendWriteRequest(package, token, &WriteReporter::slot_written,
+                         ResultKind{CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE});
+    }
+    void notifyResult(bool success, TampInfo *) override { outcomes.append(success); }
+};
+
+// Writes one byte to one register of each device of its operation.
+class ByteWriter : public WriteReporter
+{
+    Q_OBJECT
+public:
+    using WriteReporter::WriteReporter;
     static constexpr quint32 Register = kGroupCommandRegister;
 
     void writeDeviceInfo(int value) override
@@ -77,20 +85,9 @@ public:
             auto *package = HXProtocolParser::Set_VideoControlData2RegisterAddr(
                 device.getCommPortName(), device.getConnectID(), 0, 0, DefaultTimeoutMs, QStringLiteral("Byte"),
                 false, QByteArray(1, char(value)), Register);
-            sendWriteRequest(package, createToken(device), &ByteWriter::slot_written,
+            sendWriteRequest(package, createToken(device), &WriteReporter::slot_written,
                              ResultKind{CommonType::SYSMDL_DATA_GLOBAL_INFO, CommonType::SYSMDL_OPERATE_WRITE});
         }
-    }
-
-public slots:
-    void slot_written(void *, PackageBase *e)
-    {
-        TampInfo *token = tokenOf(e);
-        if (dropIfStale(token, e))
-            return;
-        on_appendResult(CommonType::SYSMDL_DATA_GLOBAL_INFO, e->isPackageSuccess(), CommonType::SYSMDL_OPERATE_WRITE,
-                        &token->m_devInfo, e);
-        releaseRequest(token, e);
     }
 };
 

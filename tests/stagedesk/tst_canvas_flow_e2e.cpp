@@ -3758,31 +3758,28 @@ protected:
     // The windows a device holds: the rectangles of its window table's switched-on records.
     static QList<QRect> heldRects(EmulatedDevice &member)
     {
-        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        return rectsOfTable(arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48)));
+    }
+    // The windows a member's program (its current PGM scene) holds: their rectangles.
+    static QList<QRect> programRects(EmulatedDevice &member)
+    {
+        QByteArray bytes;
+        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, 3);
+            bytes = table ? arrayOf(*table) : QByteArray();
+        });
+        return rectsOfTable(bytes);
+    }
+    // The switched-on records of a window table, left to right.
+    static QList<QRect> rectsOfTable(const QByteArray &table)
+    {
         QList<QRect> held;
-        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i) {
+        for (int i = 0; i < (table.isEmpty() ? 0 : qMin(int(quint8(table.at(0))), 8)); ++i) {
             StateModel::StitchingWindow record;
             OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
             if (record.getSwitch())
                 held << QRect(record.getLocation(), record.getSize());
         }
-        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
-        return held;
-    }
-    // The windows a member's program (its current PGM scene) holds: their rectangles.
-    static QList<QRect> programRects(EmulatedDevice &member)
-    {
-        QList<QRect> held;
-        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
-            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, 3);
-            const QByteArray bytes = table ? arrayOf(*table) : QByteArray();
-            for (int i = 0; i < (bytes.isEmpty() ? 0 : qMin(int(quint8(bytes.at(0))), 8)); ++i) {
-                StateModel::StitchingWindow record;
-                OrinCommonTransform::windowInfoFromByteData(&record, bytes.mid(16 + 48 * i, 48), 0);
-                if (record.getSwitch())
-                    held << QRect(record.getLocation(), record.getSize());
-            }
-        });
         std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
         return held;
     }
