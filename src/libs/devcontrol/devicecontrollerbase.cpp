@@ -80,6 +80,7 @@ void DeviceControllerBase::setDevDataList(QList<DeviceBaseInfo> list, quint64 ba
     m_individualLinks.clear();
     m_linkGroups.clear();
     m_batchReported = false;
+    m_supersedingRead = false;
     m_batchId = batch ? batch : StateModel::ResultModel::getInstance()->newBatch();
     m_fromBatchId = supersededFrom ? supersededFrom : m_batchId;
     m_generation = ++m_lastGeneration;
@@ -97,6 +98,20 @@ void DeviceControllerBase::swapState(Batch &batch)
     std::swap(m_batchReported, batch.reported);
     std::swap(m_batchId, batch.id);
     std::swap(m_fromBatchId, batch.fromId);
+    std::swap(m_supersedingRead, batch.supersedingRead);
+}
+
+void DeviceControllerBase::supersedeEarlierReads()
+{
+    m_supersedingRead = true;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->supersedingRead) {
+            m_fromBatchId = qMin(m_fromBatchId, it->fromId);
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool DeviceControllerBase::isKeptOperation(qint64 generation) const

@@ -179,10 +179,13 @@ protected:
     void runFileStoreChain(TampInfo *token, const QList<StateModel::DeviceBaseInfo> &devices,
                            std::function<void(TampInfo *)> start);
 
-    // For a controller whose new operation makes those under way pointless (a read chain
-    // begun again, a picture transfer): their replies are dropped, as of an operation no
-    // longer kept.
+    // For a controller whose new operation makes those under way pointless (a picture
+    // transfer): their replies are dropped, as of an operation no longer kept.
     void setNewOperationSupersedes(bool supersedes) { m_newOperationSupersedes = supersedes; }
+    // For a controller whose new read makes only its reads under way pointless (a read chain
+    // begun again), called as the read starts: the earlier reads still owed answers end (their
+    // replies are dropped) and this one answers for their sends. Its writes keep their answers.
+    void supersedeEarlierReads();
 
     // Counts a device as answered without a result entry (for a reader whose result
     // names the device under a new identity, e.g. a re-keyed version).
@@ -221,6 +224,7 @@ private:
         bool reported = false;
         quint64 id = 0;
         quint64 fromId = 0;
+        bool supersedingRead = false;
         // What it reported while it was not current, told once the current one is back.
         bool hasReport = false;
         bool reportSuccess = false;
@@ -263,5 +267,7 @@ private:
     // Set while an earlier operation's state stands in for the current one.
     Batch *m_standIn = nullptr;
     bool m_newOperationSupersedes = false;
+    // The current operation is a read that a later read supersedes.
+    bool m_supersedingRead = false;
     CommonType::em_SYSMDL_DATA_TYPE m_groupWriteDataType = CommonType::SYSMDL_DATA_GLOBAL_INFO;
 };

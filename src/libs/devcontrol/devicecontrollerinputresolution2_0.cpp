@@ -96,8 +96,6 @@ void logCodes(const char *what, PackageBase *package)
 DeviceControllerInputResolution2_0::DeviceControllerInputResolution2_0()
 {
     initTags();
-    // A new read begins the chains again: those under way end.
-    setNewOperationSupersedes(true);
 }
 
 DeviceControllerInputResolution2_0::DeviceControllerInputResolution2_0(IZelServerBaseProxy *proxy,
@@ -105,7 +103,6 @@ DeviceControllerInputResolution2_0::DeviceControllerInputResolution2_0(IZelServe
     : DeviceControllerBase(proxy, protocolVersion, true)
 {
     initTags();
-    setNewOperationSupersedes(true);
 }
 
 void DeviceControllerInputResolution2_0::initTags()
@@ -137,7 +134,9 @@ void DeviceControllerInputResolution2_0::readDeviceInfo(int)
 {
     if (getIsRunning())
         qDebug() << "DeviceControllerInputResolution2_0::readDeviceInfo getIsRunning() === true";
-    // A new read supersedes a running one: the base's generation ends the old chains.
+    // A new read begins the chains again: the reads under way end, the writes keep their
+    // answers (only reads have joins).
+    supersedeEarlierReads();
     m_reads.clear();
     const QList<DeviceBaseInfo> devices = devDataList();
     for (const DeviceBaseInfo &device : devices) {

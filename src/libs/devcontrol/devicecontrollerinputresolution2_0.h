@@ -12,7 +12,8 @@
 // input count, the resolution records, the name records, the operation records of
 // some models and the EDID of every input (one file-store chain per input, in turn).
 // Each device ends with one result for data type 14, after both chains; a read
-// started while another runs supersedes it (its chains end at their next reply).
+// started while another runs supersedes it (its chains end at their next reply); a
+// write, or a read started while a write waits, leaves the other its own answers.
 // Writes set one input's resolution, all inputs' operation settings, or export,
 // import or reset the current input's EDID (notify types 20, 21, 22).
 // Lives as long as its control adapter; GUI thread only.

@@ -320,6 +320,62 @@ TEST_P(InputResolutionTest, ANewReadSupersedesTheRunningOne)
     expectNoLeak();
 }
 
+// A read and an operation-settings write in flight together, either held: each reports
+// once, with its own send's number, whatever the other did meanwhile.
+TEST_P(InputResolutionTest, AReadAndAWriteInFlightTogetherEachReportTheirOwnAnswers)
+{
+    struct Row
+    {
+        const char *name;
+        bool writeFirst; // the write is sent first and held, else the read
+    };
+    for (const Row &row : {Row{"write held, then a read", true}, Row{"read held, then a write", false}}) {
+        SCOPED_TRACE(row.name);
+        StateModel::DeviceControlDataModel::getInstance()->clearDeviceControlData();
+        Reports seen;
+        DeviceControllerInputResolution2_0 controller(DevControl::serverProxy(), Version);
+        const DeviceBaseInfo device = makeDevice("COM1", 1, WF900, Version);
+        addControlData(device);
+        describe(device, {resolutionRecord(0x10, 1, 1920, 1080, Period60, 0)});
+        images.setBytes(ImageKey{"COM1", 1, 0, 0}, Operations, hex("10 00 00 01 00 00 07 00 E8 03 00 00 00 00 00 00"));
+        controller.setDevDataList({device});
+        controller.readDeviceInfo(0);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return seen.count() == 1; })) << "the inputs are read first";
+        ASSERT_TRUE(seen.success(0));
+        seen.spy->clear();
+
+        images.setFault(row.writeFirst ? Operations : Count, RegisterImageResponder::Fault::Held, 1);
+        QMap<quint64, int> operationOf;
+        for (bool write : {row.writeFirst, !row.writeFirst}) {
+            controller.setDevDataList({device});
+            operationOf.insert(controller.batch(), write ? CommonType::SYSMDL_OPERATE_WRITE : CommonType::SYSMDL_OPERATE_READ);
+            if (write)
+                controller.writeDeviceInfo(12);
+            else
+                controller.readDeviceInfo(0);
+            if (operationOf.size() == 1)
+                ASSERT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 1; }))
+                    << "the first send is held; pending " << fake.pendingCount();
+        }
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return seen.count() == 1; }))
+            << "the later send reports; seen " << seen.count();
+        EXPECT_EQ(fake.releaseHeld(), 1);
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return seen.count() == 2; }))
+            << "the held send reports its own answers too; seen " << seen.count();
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(seen.results(i).size(), 1);
+            const StateModel::st_ResultData result = seen.results(i).first();
+            EXPECT_TRUE(seen.success(i));
+            ASSERT_TRUE(operationOf.contains(result.batch)) << "batch " << result.batch;
+            EXPECT_EQ(int(result.operationType), operationOf.take(result.batch)) << "batch " << result.batch;
+        }
+        EXPECT_EQ(controller.pendingBatchCount(), 0);
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return seen.count() == 2; }, 100)) << "each reports once";
+        images.clearFaults();
+    }
+    expectNoLeak();
+}
+
 TEST_P(InputResolutionTest, ResolutionWriteSendsTheNineByteRecord)
 {
     DeviceControllerInputResolution2_0 controller(DevControl::serverProxy(), Version);
