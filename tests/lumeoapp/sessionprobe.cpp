@@ -2,7 +2,8 @@
 // test writes a step into the file "do" of LUMEO_PROBE_DIR; the probe removes it, acts on
 // the real widgets and prints "done <step> ..." once the step has taken effect. Steps:
 //   Steps on the canvas wait while a take runs or a "please wait" shows, as an operator does.
-//   select             a click on the middle of the PVW canvas's first window
+//   select             a click on the body of the PVW canvas's first window that shows one
+//                      (below its title bar, where no other window covers it)
 //   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown),
 //                      "devices pvw|pgm <status> ..." (each device's status on the canvas, 2 lost)
 //                      and "members pvw|pgm <x>,<y>,<w>,<h> ..." (each device's rectangle, left first)
@@ -28,7 +29,7 @@
 //   drag-input [NAME]  the signal tree's input NAME (or top input) dragged onto the middle of the PVW canvas;
 //                      done once the canvas shows one window more
 //   drop-input NAME X Y  the same, dropped at the PVW canvas's point X, Y
-//   move DX DY         the PVW canvas's first window dragged by DX, DY screen pixels
+//   move DX DY         that window dragged by DX, DY screen pixels
 //   drag-from X Y TO-X TO-Y  the PVW canvas's window under its point X, Y dragged by its
 //                      middle until that point is at TO-X, TO-Y; done once the window moved
 //   select-row NAME    a click on the middle of the device tree's row showing NAME
@@ -127,6 +128,43 @@ QList<QGraphicsItem *> windowsOn(QGraphicsView *view)
         if (item->type() == kWindowItem && item->isVisible())
             out << item;
     return out;
+}
+
+// Where an operator grips a window: a point of its body that no other window covers,
+// below its title bar (whose buttons close, lock or resize it). Null where none shows.
+QPoint bodyPoint(QGraphicsView *view, QGraphicsItem *window)
+{
+    const QRect shown = view->mapFromScene(window->sceneBoundingRect()).boundingRect();
+    static const double fractions[] = {0.5, 0.7, 0.3, 0.85, 0.15};
+    for (double fy : fractions) {
+        for (double fx : fractions) {
+            const QPoint at(shown.left() + int(shown.width() * fx), shown.top() + int(shown.height() * fy));
+            if (at.y() < shown.top() + 40 || !view->viewport()->rect().contains(at))
+                continue;
+            for (QGraphicsItem *item : view->items(at)) {
+                QGraphicsItem *top = item;
+                while (top && top->type() != kWindowItem)
+                    top = top->parentItem();
+                if (!top || !top->isVisible())
+                    continue;
+                if (top == window)
+                    return at;
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+// The canvas's first window (in stacking order, lowest first) that shows a part to grip.
+QGraphicsItem *grippableWindow(QGraphicsView *view, QPoint *at)
+{
+    for (QGraphicsItem *w : windowsOn(view)) {
+        *at = bodyPoint(view, w);
+        if (!at->isNull())
+            return w;
+    }
+    return nullptr;
 }
 
 QString describe(const QString &title)
@@ -423,16 +461,23 @@ private:
                 say(QStringLiteral("done select none"));
                 return;
             }
-            const QPoint at = view->mapFromScene(windows.first()->sceneBoundingRect().center());
+            QPoint at;
+            if (!grippableWindow(view, &at)) {
+                say(QStringLiteral("done select no-window-shows-its-body"));
+                return;
+            }
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            m_waiting = [windows] {
+            int polls = 0;
+            m_waiting = [at, polls]() mutable {
                 QGraphicsView *view = canvas(QStringLiteral("PVW"));
                 int selected = 0;
                 for (QGraphicsItem *w : windowsOn(view))
                     selected += w->isSelected();
-                if (!selected)
+                if (!selected && ++polls < 100)
                     return false;
-                say(QStringLiteral("done select %1").arg(selected));
+                say(selected ? QStringLiteral("done select %1").arg(selected)
+                             : QStringLiteral("done select no-selection after a click at %1,%2; %3")
+                                   .arg(at.x()).arg(at.y()).arg(describe(QStringLiteral("PVW"))));
                 return true;
             };
         } else if (step == QLatin1String("take") || step == QLatin1String("cut")) {
@@ -758,8 +803,13 @@ private:
                 say(QStringLiteral("done move none"));
                 return;
             }
-            const QPointF before = windows.first()->pos();
-            const QPoint grip = view->mapFromScene(windows.first()->sceneBoundingRect().center());
+            QPoint grip;
+            QGraphicsItem *item = grippableWindow(view, &grip);
+            if (!item) {
+                say(QStringLiteral("done move no-window-shows-its-body"));
+                return;
+            }
+            const QPointF before = item->pos();
             const QPoint by(args.value(0).toInt(), args.value(1).toInt());
             QWidget *viewport = view->viewport();
             QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
@@ -769,7 +819,6 @@ private:
                 QApplication::sendEvent(viewport, &move);
             }
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + by);
-            QGraphicsItem *item = windows.first();
             // Moved by the drag itself: done at once, before a refusal takes it back.
             if (item->pos() != before) {
                 say(QStringLiteral("done move"));
