@@ -87,6 +87,40 @@ else
   echo "demo: shipped configuration: the server searches every network interface of this computer"
 fi
 
+lumeo_pid() {
+  for p in $(pgrep -s "$wrapper_pid" 2>/dev/null || true); do
+    [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$program" ] && { echo "$p"; return; }
+  done
+}
+
+wrapper_pid=""
+# The stop goes to Lumeo once it is there to take it: once it catches SIGTERM, which it
+# does early in its start (a program that never does gets it after 10 s). A stop asked
+# before then waits, so that it is not lost; it is armed before Lumeo starts, since the
+# lines below are what a stop follows.
+stopping=0
+stop_pending=0
+pending_polls=0
+send_stop() {
+  local pid mask
+  pid="$(lumeo_pid || true)"
+  [ -n "$pid" ] || return 0
+  mask="$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || true)"
+  if { [[ "$mask" =~ ^[0-9a-f]+$ ]] && (( (16#$mask >> 14) & 1 )); } || (( ++pending_polls > 50 )); then
+    kill -TERM "$pid" 2>/dev/null || true
+    stop_pending=0
+  fi
+}
+stop() {
+  [ "$stopping" = 1 ] && return
+  stopping=1
+  stop_pending=1
+  echo
+  echo "demo: closing Lumeo"
+  send_stop
+}
+trap stop INT TERM
+
 # The program runs in a session of its own: Ctrl-C reaches only this script, which
 # closes the program and then asks the server to exit. The lines typed here go on to the
 # program's standard input (a background job would read an empty file otherwise): "0"
@@ -102,12 +136,6 @@ fi
 wrapper_pid=$!
 echo "demo: Lumeo started (log $lumeo_log); the server log is $server_log"
 echo "demo: press Ctrl-C to close Lumeo and ask the server to exit"
-
-lumeo_pid() {
-  for p in $(pgrep -s "$wrapper_pid" 2>/dev/null || true); do
-    [ "$(readlink "/proc/$p/exe" 2>/dev/null)" = "$program" ] && { echo "$p"; return; }
-  done
-}
 
 (
   for _ in $(seq 900); do
@@ -139,25 +167,18 @@ lumeo_pid() {
 ) &
 watcher_pid=$!
 
-stopping=0
-stop() {
-  [ "$stopping" = 1 ] && return
-  stopping=1
-  echo
-  echo "demo: closing Lumeo"
-  pid="$(lumeo_pid)"
-  [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null || true
-}
-trap stop INT TERM
-
 # From here on a failing step must not end the script before the server is asked to exit.
 set +e
-status=0
+# Lumeo's end is polled for, not waited for: a stop interrupting `wait` can make bash lose
+# the status of a child that ends at that moment (the watcher ends right after the line a
+# stop follows), and waiting for that child afterwards never returns.
 while kill -0 "$wrapper_pid" 2>/dev/null; do
-  wait "$wrapper_pid"
-  status=$?
+  [ "$stop_pending" = 1 ] && send_stop
+  sleep 0.2
 done
 trap - INT TERM
+wait "$wrapper_pid"
+status=$?
 kill "$watcher_pid" 2>/dev/null || true
 wait "$watcher_pid" 2>/dev/null || true
 dump_dir="$XDG_DATA_HOME/Orinfield/Lumeo/dump"

@@ -2670,6 +2670,47 @@ TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsI
         QDir(folder).removeRecursively();
 }
 
+// Ctrl-C as soon as the demo has started, before Lumeo could take a stop (on the user's
+// display and under the demo's own Xvfb): Lumeo still closes cleanly and the demo ends.
+TEST_F(LumeoE2E, TheDemoStoppedAsSoonAsItStartsClosesLumeoCleanlyAndEnds)
+{
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "under the demo's Xvfb" : "on the display");
+        const QString folder = QStringLiteral(TEST_WORK_DIR) + QStringLiteral("/demo-early-") + QString::number(::getpid());
+        QDir(folder).removeRecursively();
+        const QString log = folder + QStringLiteral("/data/Orinfield/Lumeo/log/Lumeo.log");
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUMEO_DEMO_DIR"), folder);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (headless) {
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
+        relaxSanitizerForX(env);
+        demo.setProcessEnvironment(env);
+        demo.setProcessChannelMode(QProcess::MergedChannels);
+        demo.start(QStringLiteral("bash"), {QStringLiteral(LUMEO_SOURCE_DIR "/scripts/demo.sh"), QStringLiteral(LUMEO_BUILD_DIR),
+                                            QStringLiteral("0")});
+        ASSERT_TRUE(demo.waitForStarted(10000));
+        QString out;
+        ASSERT_TRUE(LumeoTest::waitUntil([&] {
+            out += QString::fromLocal8Bit(demo.readAll());
+            return out.contains(QStringLiteral("demo: press Ctrl-C"));
+        }, kStartBoundMs)) << out.toStdString();
+        ::kill(static_cast<pid_t>(demo.processId()), SIGTERM);
+        const bool ended = demo.waitForFinished(kExitBoundMs + 30000);
+        out += QString::fromLocal8Bit(demo.readAll());
+        ASSERT_TRUE(ended) << "the demo ends after its stop; it printed: " << out.toStdString()
+                           << "\nLumeo's log ends: " << readFile(log).right(3000).toStdString();
+        EXPECT_EQ(demo.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("demo: Lumeo ended (exit code 0)"))) << out.toStdString();
+        EXPECT_TRUE(readFile(log).contains(QStringLiteral("Lumeo: closing on SIGTERM"))) << readFile(log).right(3000).toStdString();
+        if (!HasFailure())
+            QDir(folder).removeRecursively();
+    }
+}
+
 int main(int argc, char **argv)
 {
     bool listing = false;
