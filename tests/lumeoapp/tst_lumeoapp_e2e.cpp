@@ -52,9 +52,13 @@ constexpr int kStartBoundMs = 90000;
 // a whole start dear.
 constexpr int kExitBoundMs = 100000;
 constexpr int kSurveyBoundMs = 700000;
+// One operator step of a whole session: a dialog's open took 10 s on a quiet machine and
+// 45 s beside a loaded one (plain: half a second).
+constexpr int kStepBoundMs = 120000;
 #else
 constexpr int kExitBoundMs = 30000;
 constexpr int kSurveyBoundMs = 300000;
+constexpr int kStepBoundMs = 30000;
 #endif
 
 QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
@@ -1736,14 +1740,14 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
             held();
             return shownWindows(pvw) == heldPvw && shownWindows(pgm) == heldPgm && (!tableWritten || table == heldPvw)
                    && !devices.contains(QLatin1Char('2'));
-        }, 20000);
+        }, kStepBoundMs);
         look(step);
         EXPECT_TRUE(same) << pvw.toStdString() << " / " << pgm.toStdString() << " / devices " << devices.toStdString()
                           << "; the device holds PVW " << heldPvw.join(' ').toStdString() << " PGM "
                           << heldPgm.join(' ').toStdString() << " table " << table.join(' ').toStdString();
         return same;
     };
-    auto act = [&](const QString &step, int ms = 30000) {
+    auto act = [&](const QString &step, int ms = kStepBoundMs) {
         const QString answer = probe->step(step, ms);
         EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
                                        << probe->output().simplified().right(600).toStdString();
