@@ -500,7 +500,16 @@ protected:
         device.setPortCount(1); // each device alone on its link, as the device manager lists it
         device.setDeviceName(name);
         device.setLinkPortDescName(port);
-        StateModel::DeviceBookModel::getInstance()->addDevice(device);
+        // A list the device manager took first may have registered the device under the
+        // server's link name: the registry holds it once, as this record.
+        StateModel::DeviceBookModel *registry = StateModel::DeviceBookModel::getInstance();
+        for (const DeviceBaseInfo &listed : registry->getAllDeviceBaseList()) {
+            if (listed.getCommPortName() == port && !(listed == device)) {
+                registry->delDeviceData(listed);
+                registry->delDevice(listed);
+            }
+        }
+        registry->addDevice(device);
         StateModel::DeviceControlData data;
         data.setDeviceSplitMode(CommonType::DEVICEMODEL_NORMAL);
         StateModel::GlobalInfo global;
@@ -550,7 +559,19 @@ protected:
         auto *registry = StateModel::DeviceBookModel::getInstance();
         registry->setDeviceManagerLink(StateModel::DeviceBookLink::instance());
         registry->setProxyServerPath(serverApp(bundle));
+        if (listedAtLogin) {
+            // The server has found the devices before the program logs in, as on a busy
+            // machine: the registry's first list names them.
+            Client probe(bundle.listenPort());
+            ASSERT_TRUE(probe.connect(serverApp(bundle)));
+            ASSERT_TRUE(probe.waitForDevices(deviceKeys, kDiscoveryMs)) << "the server finds the devices";
+        }
         ASSERT_TRUE(registry->initServer());
+        if (listedAtLogin)
+            ASSERT_TRUE(waitUntil([&] { return registry->getAllDeviceBaseList().size() == deviceKeys.size(); },
+                                  kReplyMs))
+                << "the first list registers the devices; registered "
+                << registry->getAllDeviceBaseList().size();
         ASSERT_TRUE(client->waitForDevices(deviceKeys, kDiscoveryMs));
         ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kReplyMs))
             << "the registry took a device list";
@@ -781,6 +802,7 @@ protected:
     bool modeSwitch = false; // the Setting page offers the work-mode switch
     bool withDeviceManager = false; // the program's own relay client, logged in by its device manager
     bool groupAtStart = true; // two devices start as the group the registry holds from an earlier run
+    bool listedAtLogin = false; // the server has found the devices when the device manager logs in
     QStringList deviceKeys;
     QWidget *toolPageParent = nullptr;
     std::unique_ptr<Tooldesk::TooldeskPlugin> toolPlugin;
@@ -1006,6 +1028,7 @@ protected:
     {
         modelFile = "YH3_V2.0_0x7104";
         shippedCapability = true;
+        listedAtLogin = true;
     }
     static QList<DeviceBaseInfo> selectedDevices()
     {
