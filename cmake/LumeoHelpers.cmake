@@ -127,16 +127,15 @@ function(lumeo_add_plugin name)
 endfunction()
 
 # lumeo_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [TIMEOUT s]
-#                [RESOURCE_LOCK ...] [ENVIRONMENT ...] [COST n] [PROCESSORS n] [GUI] [OWN_MAIN])
+#                [RESOURCE_LOCK ...] [ENVIRONMENT ...] [COST n] [GUI] [OWN_MAIN])
 # A GoogleTest executable whose tests CTest discovers one by one. The default main
 # creates a QCoreApplication (a QApplication with GUI); OWN_MAIN supplies its own.
 # Tests run headless. Under the ThreadSanitizer build only tests labelled `threads`
 # are built and registered. COST makes CTest start the tests early when it has no times of
 # an earlier run (a fresh clone): long tests that share a lock then run beside the rest
-# instead of one after another at the end. PROCESSORS is what one test of a heavy kind (a
-# whole program with its server) takes of CTest's parallel level, so that few run at once.
+# instead of one after another at the end.
 function(lumeo_add_test name)
-  cmake_parse_arguments(ARG "GUI;OWN_MAIN" "TIMEOUT;COST;PROCESSORS"
+  cmake_parse_arguments(ARG "GUI;OWN_MAIN" "TIMEOUT;COST"
     "SOURCES;LINK;LABELS;RESOURCE_LOCK;ENVIRONMENT" ${ARGN})
   # The ThreadSanitizer build runs only threaded tests: the others are still declared
   # (so calls on their targets after this one work) but neither built nor registered.
@@ -184,9 +183,6 @@ function(lumeo_add_test name)
   endif()
   if(ARG_COST)
     list(APPEND props COST ${ARG_COST})
-  endif()
-  if(ARG_PROCESSORS)
-    list(APPEND props PROCESSORS ${ARG_PROCESSORS})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
