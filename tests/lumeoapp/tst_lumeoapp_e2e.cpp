@@ -2723,10 +2723,15 @@ int main(int argc, char **argv)
     if (!listing && !qEnvironmentVariableIsSet(kInside) && !qEnvironmentVariableIsSet(kNoNamespace)) {
         // Again, as pid 1 of a PID namespace with network and IPC namespaces of its own, on
         // Xvfb: the program's start semaphore is a machine-wide key, which another test's
-        // program holding it must not make this one wait for.
+        // program holding it must not make this one wait for. Every such Xvfb is display 0,
+        // so the X socket folder and the keymap folder (server-0.xkm, made exclusively) are
+        // its own too: tests started side by side lost their X server to each other.
         qputenv(kInside, "1");
         QStringList args = {"--pid", "--net", "--ipc", "--fork", "--mount-proc", "sh", "-c",
-                            "ip link set lo up && exec \"$0\" \"$@\"",
+                            "ip link set lo up && mkdir -p -m 1777 /tmp/.X11-unix"
+                            " && mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix"
+                            " && { [ ! -d /var/lib/xkb ] || mount -t tmpfs tmpfs /var/lib/xkb; }"
+                            " && exec \"$0\" \"$@\"",
                             QString::fromLocal8Bit(argv[0])};
         for (int i = 1; i < argc; ++i)
             args << QString::fromLocal8Bit(argv[i]);
