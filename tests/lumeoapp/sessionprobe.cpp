@@ -407,8 +407,12 @@ private:
         QFile file(QDir(m_folder).filePath(QStringLiteral("do")));
         if (!file.open(QIODevice::ReadOnly))
             return;
-        const QStringList words = QString::fromUtf8(file.readAll()).trimmed().split(QLatin1Char(' '));
+        const QString text = QString::fromUtf8(file.readAll()).trimmed();
         file.close();
+        // A file still being written is read again at the next tick.
+        if (text.isEmpty())
+            return;
+        const QStringList words = text.split(QLatin1Char(' '));
         // As an operator waits for a take or cut to end before touching the canvas again
         // (the canvases and the tool bar are off while it runs).
         static const QSet<QString> onTheCanvas{"select",    "move",     "drag-input", "drop-input",

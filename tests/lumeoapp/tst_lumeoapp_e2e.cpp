@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QMultiMap>
 #include <QProcess>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -1120,11 +1121,17 @@ public:
     // The step's answer line ("done <step> ..."), or empty when none came in time.
     QString step(const QString &step, int ms = 30000)
     {
-        QFile file(m_inst.root() + QStringLiteral("/do"));
-        if (!LumeoTest::waitUntil([&] { return !file.exists(); }, ms) || !file.open(QIODevice::WriteOnly))
+        const QString path = m_inst.root() + QStringLiteral("/do");
+        if (!LumeoTest::waitUntil([&] { return !QFile::exists(path); }, ms))
+            return {};
+        // Put in place whole: the probe polls for the file and must never read it between
+        // its creation and its write (an empty step, answered as unknown, and this one lost).
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
             return {};
         file.write(step.toUtf8());
-        file.close();
+        if (!file.commit())
+            return {};
         const QString done = QStringLiteral("done ") + step.section(QLatin1Char(' '), 0, 0);
         QString line;
         LumeoTest::waitUntil([&] {
