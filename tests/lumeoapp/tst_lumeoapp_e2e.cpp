@@ -2361,10 +2361,11 @@ public:
     // Drops the trigger file (with its content) and collects the output up to `done`.
     QString ask(const QString &trigger, const QByteArray &content, const QString &done, int boundMs)
     {
-        QFile file(m_inst.root() + QLatin1Char('/') + trigger);
+        // Put in place whole, as the probe reads what it finds (an empty language means none).
+        QSaveFile file(m_inst.root() + QLatin1Char('/') + trigger);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
-        file.close();
+        EXPECT_TRUE(file.commit()) << trigger.toStdString();
         QString out;
         const bool finished = LumeoTest::waitUntil([&] {
             out += QString::fromUtf8(m_process.readAll());
