@@ -122,6 +122,29 @@ TEST_F(RelayFixture, ADeviceSearchFillsTheEquipmentTableOneEntryPerPort)
     EXPECT_EQ(proxy->getEquipmentCount(), 4);
 }
 
+// A list the server sends as the relay drops its connection (here: while the drop tells the
+// program the table is empty) does not fill the table again after the clear.
+TEST_F(RelayFixture, ADeviceListArrivingAsTheConnectionDropsLeavesTheTableEmpty)
+{
+    loadDevices(server, {FakeZelServer::port("A", {"a"}, {"127.0.0.1"})});
+    ASSERT_EQ(tableKeys(*proxy), QStringList{"A"});
+    std::atomic<bool> dropping{false}, sent{false};
+    const auto again = completeList({FakeZelServer::port("A", {"a"}, {"127.0.0.1"})});
+    QObject::connect(proxy.get(), &IZelServerBaseProxy::CompleteConnectAllController, proxy.get(),
+                     [&](void *, EventArgs e) {
+                         if (!dropping || e.getKind() != 11 || sent.exchange(true))
+                             return;
+                         server.callBack([&](rec::ProxyForClientClient &c) {
+                             return c.send_Reconnect_AllDevicesComplete_Response(again);
+                         });
+                     }, Qt::DirectConnection);
+    dropping = true;
+    proxy->disconnectFromServer(proxy->localConnectionKey(), false);
+    EXPECT_TRUE(sent) << "the drop told nothing";
+    EXPECT_FALSE(proxy->isConnectedServer());
+    EXPECT_EQ(tableKeys(*proxy), QStringList()) << "a dropped connection's list was taken over";
+}
+
 TEST_F(RelayFixture, AnAddressNamesTheSmallestDeviceKeyListingItAndAnUnlistedOneChangesNothing)
 {
     // "AA" arrives without network cards and so stands for 127.0.0.1.

@@ -606,9 +606,11 @@ void ZelServerMessageProxy::disconnectServerConnection(const std::string &key)
 
 void ZelServerMessageProxy::disconnectAllServerConnection()
 {
+    // The connections go before the table is cleared, so that a device list a server sends
+    // as its connection drops is refused by the handler, not put back after the clear.
+    ServerConnectionManager::instance()->releaseConnectionMap();
     clearEquipmentTable();
     CallBackCompleteConnectAllController(this, EventArgs(11));
-    ServerConnectionManager::instance()->releaseConnectionMap();
     if (m_proxyClientHandler)
         m_proxyClientHandler->clearConnKeyMap();
     releaseRegisterMap();

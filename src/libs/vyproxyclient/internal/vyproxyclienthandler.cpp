@@ -708,7 +708,12 @@ void VYProxyClientHandler::updateEquipmentInfo(const rec::ST_ReconnectSingleDevi
                    .arg(key)
                    .arg(port.m_cascadelist.size());
     const EquipmentInfo entry = portEntry(port, false, key);
-    relay->updateEquipmentTableValue(entry);
+    {
+        std::lock_guard<std::recursive_mutex> table(relay->m_tableMutex);
+        if (!connectionOpen(connectionKey))
+            return;
+        relay->updateEquipmentTableValue(entry);
+    }
     std::set<std::string> cards = port.m_netCardList;
     if (cards.empty()) {
         qWarning() << " [VYProxyClientHandler] updateEquipmentInfo device.m_netCardList is empty. default ip is setted.";
@@ -767,6 +772,8 @@ void VYProxyClientHandler::dealDevListPackage(const rec::ST_Device_List &list, c
         return;
     }
     qDebug() << " [VYProxyClientHandler] recv device count is : " << list.m_list_deviceData.size();
+    if (!connectionOpen(connectionKey))
+        return;
     QMap<QString, EquipmentInfo> reported;
     std::map<std::string, std::set<std::string>> cards;
     for (const rec::ST_OneDeviceInfoPort_Data &port : list.m_list_deviceData) {
@@ -809,12 +816,26 @@ void VYProxyClientHandler::dealDevListPackage(const rec::ST_Device_List &list, c
         ++m_deviceListGeneration;
     }
     std::lock_guard<std::recursive_mutex> lock(relay->m_tableMutex);
+    if (!connectionOpen(connectionKey))
+        return;
     QMap<QString, EquipmentInfo> table = relay->m_equipmentTable;
     for (const std::string &key : previous)
         table.remove(fromUtf8(key));
     for (auto it = reported.constBegin(); it != reported.constEnd(); ++it)
         table[it.key()] = it.value();
     relay->setEquipmentTable(table);
+}
+
+// Whether the connection a device list came on is still held. The relay drops a connection
+// before it clears the device table, and the table is changed only under its lock after this
+// check: a list that comes as its connection drops can then not fill the table again after
+// the clear (the program would list devices of a server it is no longer logged in to).
+bool VYProxyClientHandler::connectionOpen(const std::string &connectionKey)
+{
+    if (ServerConnectionManager::instance()->getServerConnectionByKey(connectionKey))
+        return true;
+    qWarning() << " [VYProxyClientHandler] device list of a dropped connection ignored:" << connectionKey.c_str();
+    return false;
 }
 
 void VYProxyClientHandler::updateConnectionInfo()

@@ -106,6 +106,7 @@ public:
     // Replaces the entries the reporting server gave before; other servers' stay.
     void dealDevListPackage(const rec::ST_Device_List &list, const std::string &connectionKey);
     void updateConnectionInfo();
+    static bool connectionOpen(const std::string &connectionKey);
     void dealDeviceOffline(const std::string &connectionKey, const std::string &deviceKey, int commResult,
                            int packageResult);
     void dealCombinationPackage(const rec::ST_ProtolData_Response &reply, const std::string &connectionKey);
