@@ -284,7 +284,15 @@ TEST_F(PropertyPanelEndToEnd, OnAVirtualDeviceAPanelEditChangesTheCanvasAndSends
     panel->slot_deviceTreeActiveStatusChanged();
     WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
     ASSERT_NE(window, nullptr);
-    const size_t before = chain->requests().size();
+    // What the server itself sends (its search: the sort register and each identity at 0;
+    // its check of a quiet device) is not the program's.
+    auto programRequests = [&] {
+        size_t n = 0;
+        for (const auto &request : chain->requests())
+            n += request.head.address != 0 && request.head.address != 0x01000000 ? 1 : 0;
+        return n;
+    };
+    const size_t before = programRequests();
     panel->selectItemChanged({window});
     typeInto(panel->layoutPage()->windowRectEditor()->widthBox(), 700);
     EXPECT_DOUBLE_EQ(window->getwidth(), 700.0);
@@ -294,7 +302,7 @@ TEST_F(PropertyPanelEndToEnd, OnAVirtualDeviceAPanelEditChangesTheCanvasAndSends
         ->getWindowDataInfo(stored, 0);
     EXPECT_EQ(stored.getSize().width(), 700) << "the scene data change";
     QCoreApplication::processEvents();
-    EXPECT_EQ(chain->requests().size(), before);
+    EXPECT_EQ(programRequests(), before);
     EXPECT_EQ(reports.count(), 0);
 }
 

@@ -88,6 +88,17 @@ protected:
         group.addDevice(d);
         StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
     }
+    // The requests the device took in that the program's edits sent. The server searches
+    // on its own (the sort register, then each device's identity at address 0): the search
+    // the login asked for may still run as a test starts, and a device quiet for a few
+    // seconds has its identity read again to see that it is still there.
+    size_t programRequests() const
+    {
+        size_t n = 0;
+        for (const auto &request : chain->requests())
+            n += request.head.address != 0 && request.head.address != 0x01000000 ? 1 : 0;
+        return n;
+    }
     int sceneOnDevice() const
     {
         const QByteArray bytes = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kSceneRegister, 1));
@@ -132,7 +143,7 @@ TEST_F(SyncEndToEnd, OpeningACanvasOnADeviceThatHoldsLayersShowsThemAndWritesNot
     picture.setICompletionImageWidth(16);
     picture.setImageByteData(QByteArray(16 * 2 * 3, '\x20'));
     StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->setLogoImageList({picture});
-    const size_t before = chain->requests().size();
+    const size_t before = programRequests();
 
     canvas.refreshWindows();
     QCoreApplication::processEvents();
@@ -140,7 +151,7 @@ TEST_F(SyncEndToEnd, OpeningACanvasOnADeviceThatHoldsLayersShowsThemAndWritesNot
     ASSERT_EQ(canvas.getWindowItemManger()->getItemListByType(WindowItemManager::kLogoKind).size(), 1u);
     EXPECT_EQ(canvas.getWindowItemManger()->getItemListByType(WindowItemManager::kLogoKind).front()->pos(),
               QPointF(40, 30));
-    EXPECT_EQ(chain->requests().size(), before);
+    EXPECT_EQ(programRequests(), before);
     EXPECT_EQ(reports.count(), 0);
 }
 
@@ -148,13 +159,13 @@ TEST_F(SyncEndToEnd, OnAVirtualDeviceEditsStayOnTheCanvasAndNothingIsSent)
 {
     device.setIsVirtualDevice(true);
     select(device);
-    const size_t before = chain->requests().size();
+    const size_t before = programRequests();
     canvas.getWindowItemManger()->setPresetIndex(0);
     canvas.changePreset(3, true, true);
     canvas.renamePreset(3, QStringLiteral("Encore"));
     QCoreApplication::processEvents();
     EXPECT_EQ(canvas.getWindowItemManger()->getPresetIndex(), 3);
-    EXPECT_EQ(chain->requests().size(), before);
+    EXPECT_EQ(programRequests(), before);
     EXPECT_EQ(reports.count(), 0);
     EXPECT_NE(sceneOnDevice(), 3);
 }
