@@ -1854,13 +1854,17 @@ TEST_F(DeviceTable, InputResolutionApply)
         QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
         ASSERT_TRUE(settled(8000));
         LumeoTest::waitUntil([&] { return !reports.isEmpty(); }, 2000);
+        // The write's own report comes first; the read-back's, 20 ms later, may already
+        // follow it on a busy machine.
+        const QString verdict = reports.isEmpty() ? QString() : reports.first().at(0).toString();
+        const bool verdictRed = !reports.isEmpty() && reports.first().at(1).value<QColor>() == QColor(255, 0, 0);
 
         switch (row.devices) {
         case Devices::OneLink:
         case Devices::TwoLinks:
             EXPECT_TRUE(written(a));
             EXPECT_TRUE(written(b));
-            EXPECT_EQ(lastReport(reports), QStringLiteral("Set input resolution successful!"));
+            EXPECT_EQ(verdict, QStringLiteral("Set input resolution successful!"));
             for (const DeviceBaseInfo &dev : {a, b}) {
                 StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
                     CommonType::DEVICEMODEL_NORMAL, dev, PRESET_EDIT_PVW);
@@ -1873,19 +1877,19 @@ TEST_F(DeviceTable, InputResolutionApply)
         case Devices::SecondUnread:
             EXPECT_TRUE(written(a));
             EXPECT_FALSE(written(b)) << "no current input made up for a device whose inputs were not read";
-            EXPECT_TRUE(lastIsRed(reports));
-            EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
-            EXPECT_FALSE(lastReport(reports).contains(label(a)));
+            EXPECT_TRUE(verdictRed);
+            EXPECT_TRUE(verdict.contains(label(b))) << verdict.toStdString();
+            EXPECT_FALSE(verdict.contains(label(a)));
             break;
         case Devices::NoneListed:
             EXPECT_TRUE(world().images.writes().isEmpty());
-            EXPECT_TRUE(lastIsRed(reports));
+            EXPECT_TRUE(verdictRed);
             break;
         case Devices::SecondRefuses:
             EXPECT_TRUE(written(a));
-            EXPECT_TRUE(lastIsRed(reports)) << "a refusal by the second device is no success";
-            EXPECT_TRUE(lastReport(reports).contains(label(b))) << lastReport(reports).toStdString();
-            EXPECT_FALSE(lastReport(reports).contains(label(a)));
+            EXPECT_TRUE(verdictRed) << "a refusal by the second device is no success";
+            EXPECT_TRUE(verdict.contains(label(b))) << verdict.toStdString();
+            EXPECT_FALSE(verdict.contains(label(a)));
             break;
         }
         EXPECT_TRUE(LumeoTest::waitUntil([&] { return !progressShown(); }, 3000)) << "the read-back ends";
