@@ -265,13 +265,13 @@ void VYProxyServerResponseHandler::removeClient(const std::string& key)
 
 void VYProxyServerResponseHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& ip)
 {
-    std::shared_ptr<VYProxyServerEventHandler> eventHandler;
-    {
-        std::lock_guard<std::mutex> lock(d->lifeMutex);
-        eventHandler = d->eventHandler;
+    // From the connections' record itself, which lives as long as this handler: the
+    // listener serves before its start returns, and a login that comes in that moment
+    // must find the address it came from as any later one does.
+    if (!d->state->peerOfThread(threadId, ip)) {
+        ip.clear();
+        ZEL_LOG_ERROR("no find strThreadId: %s' clientIp!", threadId.c_str());
     }
-    if (eventHandler)
-        eventHandler->getCleintIpOfThreadId(threadId, ip);
 }
 
 int VYProxyServerResponseHandler::getClientCount()
