@@ -3,6 +3,7 @@
 // runs survives it.
 #include "statemodelfixture.h"
 #include "widgettestsupport.h"
+#include "dragdrop.h"
 
 #include <devicedrawer.h>
 #include <drawercontrol.h>
@@ -39,19 +40,11 @@ using StateModel::DeviceBaseInfo;
 constexpr int kModel = 0x6204;
 
 // Presses on `from`, then moves with the button held until the drawer starts its drag;
-// `during` runs inside the drag loop, which the timers end with a release over `to`.
+// `during` runs inside the drag loop, which ends with a release over `to`.
 void dragBetween(QWidget *from, QWidget *to, const std::function<void()> &during = {})
 {
-    const QPoint drop = to->rect().center();
-    QTimer::singleShot(150, to, [to, drop] { QTest::mouseMove(to, drop - QPoint(6, 0)); });
-    QTimer::singleShot(300, to, [to, drop] { QTest::mouseMove(to, drop); });
-    if (during)
-        QTimer::singleShot(400, to, during);
-    QTimer::singleShot(500, to, [to, drop] { QTest::mouseRelease(to, Qt::LeftButton, {}, drop); });
     QTest::mousePress(from, Qt::LeftButton, {}, QPoint(20, 10));
-    QMouseEvent move(QEvent::MouseMove, QPointF(40, 20), QPointF(from->mapToGlobal(QPoint(40, 20))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(from, &move);
+    LumeoTest::dragPressedTo(from, QPoint(40, 20), to, to->rect().center(), during);
 }
 
 struct DeviceTreeOnX : ::testing::Test {

@@ -8,6 +8,7 @@
 // a new capability file is one more row of its group.
 #include "backend.h"
 #include "devcontroltestsupport.h"
+#include "dragdrop.h"
 #include <scriptedhttpserver.h>
 #include <modalanswer.h>
 
@@ -603,13 +604,7 @@ bool ModelsEndToEnd::dragAnInput(const QStringList &boxes, std::string *why)
             QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
             if (!row)
                 continue;
-            // The drag runs its own loop from the far move on; these reach the canvas inside it.
-            QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-            QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-            QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(row, &far);
+            LumeoTest::dragPressedTo(row, QPoint(60, 20), canvas, drop);
             if (waitUntil([&] { return items->getItemListByType(65539).size() == before + 1 || boxes.size() > refusals; },
                           10000)
                 && items->getItemListByType(65539).size() == before + 1)

@@ -16,6 +16,7 @@
 #include "devcontroltestsupport.h"
 #include "netnspair.h"
 #include "statemodelfixture.h"
+#include "dragdrop.h"
 
 #include <filestore.h>
 #include <modelprofile.h>
@@ -666,15 +667,7 @@ protected:
             QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
             if (!guard)
                 continue;
-            // The drag runs its own loop from the far move on; these reach the canvas inside
-            // it, however long the press's selection took.
-            QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-            QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-            QTimer::singleShot(450, canvas,
-                               [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(row, &far);
+            LumeoTest::dragPressedTo(row, QPoint(60, 20), canvas, drop);
             one = waitUntil([&] { return int(windows->getItemListByType(65539).size()) == count; }, 5000);
         }
         EXPECT_TRUE(one) << "the drop opened one window";
@@ -3939,12 +3932,7 @@ protected:
             QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
             if (!guard)
                 continue;
-            QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-            QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-            QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
-            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(row->mapToGlobal(QPoint(60, 20))),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(row, &far);
+            LumeoTest::dragPressedTo(row, QPoint(60, 20), canvas, drop);
             waitUntil([&] { return windows->getItemListByType(65539).size() > before; }, 5000);
         }
         const auto items = windows->getItemListByType(65539);
@@ -6054,12 +6042,7 @@ protected:
             QTest::mousePress(guard, Qt::LeftButton, {}, QPoint(20, 10));
             if (!guard)
                 continue;
-            QTimer::singleShot(150, canvas, [canvas, point] { QTest::mouseMove(canvas, point - QPoint(10, 0)); });
-            QTimer::singleShot(300, canvas, [canvas, point] { QTest::mouseMove(canvas, point); });
-            QTimer::singleShot(450, canvas, [canvas, point] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, point); });
-            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(guard->mapToGlobal(QPoint(60, 20))),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(guard, &far);
+            LumeoTest::dragPressedTo(guard, QPoint(60, 20), canvas, point);
             waitUntil([&] { return windows()->getItemListByType(65539).size() > before; }, 5000);
         }
         return windows()->getItemListByType(65539).size() > before;

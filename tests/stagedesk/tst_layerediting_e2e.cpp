@@ -4,6 +4,7 @@
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
+#include "dragdrop.h"
 
 #include <graphicsscene.h>
 #include <sendwritemsgtocontroller.h>
@@ -199,13 +200,8 @@ TEST_F(LayerEditingEndToEnd, ADraggedSourceOpensAWindowAndItsMovesAndUndoReachTh
 
     QWidget *canvas = view->viewport();
     const QPoint drop = canvas->rect().center();
-    QTimer::singleShot(150, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop - QPoint(10, 0)); });
-    QTimer::singleShot(300, canvas, [canvas, drop] { QTest::mouseMove(canvas, drop); });
-    QTimer::singleShot(450, canvas, [canvas, drop] { QTest::mouseRelease(canvas, Qt::LeftButton, {}, drop); });
     QTest::mousePress(source, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(source->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(source, &far);
+    LumeoTest::dragPressedTo(source, QPoint(60, 20), canvas, drop);
 
     WindowItemManager *manager = scene.getWindowItemManger();
     ASSERT_TRUE(waitUntil([&] { return manager->getItemListByType(65539).size() == 1; }, 5000))
