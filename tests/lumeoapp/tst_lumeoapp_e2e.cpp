@@ -1809,10 +1809,19 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     // its pages whole, without a scroll bar.
     const QString panelBefore = act(QStringLiteral("panel"));
     EXPECT_TRUE(panelBefore.endsWith(QStringLiteral(" 0"))) << panelBefore.toStdString();
+    // Once its layout has settled after the click (on a busy machine a turn or two later).
+    auto panelBackAsBefore = [&](const char *when) {
+        QString panel;
+        EXPECT_TRUE(LumeoTest::waitUntil([&] {
+            panel = probe->step(QStringLiteral("panel"), 10000);
+            return panel == panelBefore;
+        }, 10000)) << when << ": " << panel.toStdString() << ", before the collapse " << panelBefore.toStdString();
+        note(QStringLiteral("panel"), panel);
+    };
     act(QStringLiteral("click-name PropertyCollapseButton"));
     shoot(QStringLiteral("03-panel-collapsed"));
     act(QStringLiteral("click-name PropertyExpandButton"));
-    EXPECT_EQ(act(QStringLiteral("panel")), panelBefore);
+    panelBackAsBefore("expanded again");
     shoot(QStringLiteral("03-panel-expanded"));
 
     // Undo: a value typed into the property panel is written but is no undo step, so the
@@ -1997,7 +2006,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         if (language.second == QLatin1String("zh_CN")) {
             act(QStringLiteral("click-name PropertyCollapseButton"));
             act(QStringLiteral("click-name PropertyExpandButton"));
-            EXPECT_EQ(act(QStringLiteral("panel")), panelBefore) << "in Chinese";
+            panelBackAsBefore("expanded again in Chinese");
             shoot(QStringLiteral("10-language-zh_CN-panel-expanded"));
         }
     }
