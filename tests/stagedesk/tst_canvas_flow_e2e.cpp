@@ -161,6 +161,17 @@ using StateModel::DeviceBaseInfo;
 
 namespace {
 
+// The requests a device took in that the program sent. The server searches on its own (the
+// sort register, then each identity at address 0) and reads a quiet device's identity again
+// after a few seconds to see that it is still there: those are not the program's writes.
+std::uint64_t programRequests(const EmulatedDevice &device)
+{
+    std::uint64_t n = 0;
+    for (const auto &request : device.requests())
+        n += request.head.address != 0 && request.head.address != 0x01000000 ? 1 : 0;
+    return n;
+}
+
 constexpr int kDiscoveryMs = 30000;
 constexpr int kReplyMs = 60000;
 constexpr quint32 kWindowTable = 0x13020000;
@@ -1533,11 +1544,11 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
 
     // Ctrl+Z on the canvas: nothing changes, nothing is written.
     waitUntilQuiet();
-    const std::uint64_t quiet = chain->requestCount();
+    const std::uint64_t quiet = programRequests(*chain);
     pvw()->views().first()->setFocus();
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 1000))
-        << "Ctrl+Z writes nothing, not " << chain->requestCount() - quiet << " requests";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return programRequests(*chain) == quiet; }, 1000))
+        << "Ctrl+Z writes nothing, not " << programRequests(*chain) - quiet << " requests";
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), resized);
     EXPECT_EQ(tableRecord(), resizedRecord);
     EXPECT_TRUE(undo->isEnabled());
@@ -1672,14 +1683,14 @@ TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShows
         return false;
     };
     waitUntilQuiet();
-    const std::uint64_t quiet = chain->requestCount();
+    const std::uint64_t quiet = programRequests(*chain);
     ASSERT_TRUE(tab(QStringLiteral("Device")));
     ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "the device tab hides the windows";
     shoot(QStringLiteral("device-tab"));
     ASSERT_TRUE(tab(QStringLiteral("Signal")));
     ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "the signal tab shows them again";
-    EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 500))
-        << "switching tabs writes nothing, not " << chain->requestCount() - quiet << " requests";
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return programRequests(*chain) == quiet; }, 500))
+        << "switching tabs writes nothing, not " << programRequests(*chain) - quiet << " requests";
     EXPECT_EQ(tableRecord(), held);
     EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 1u);
 }
@@ -1924,12 +1935,12 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
 
     // Pasting again adds nothing: the copied window is gone.
     waitUntilQuiet();
-    const std::uint64_t before = chain->requestCount();
+    const std::uint64_t before = programRequests(*chain);
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(LumeoTest::holdsFor(
-        [&] { return windows->getItemListByType(65539).size() == 1 && chain->requestCount() == before; }, 500))
+        [&] { return windows->getItemListByType(65539).size() == 1 && programRequests(*chain) == before; }, 500))
         << "the paste adds no window (" << windows->getItemListByType(65539).size() << " shown) and writes nothing ("
-        << chain->requestCount() - before << " requests)";
+        << programRequests(*chain) - before << " requests)";
     EXPECT_TRUE(tableRecord() == storedRecord());
     shoot(QStringLiteral("3d-pasted"));
 }
@@ -2218,14 +2229,14 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
         ASSERT_TRUE(waitUntil([&] { return tableRecord() == savedRecord; }, kReplyMs)) << "loaded on the click";
         waitUntilQuiet();
-        const std::uint64_t quiet = chain->requestCount();
+        const std::uint64_t quiet = programRequests(*chain);
         // Cancel closes the dialog and takes nothing back.
         QPushButton *cancel = dialog->findChild<QPushButton *>(QStringLiteral("BxCancelButton"));
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_TRUE(LumeoTest::holdsFor([&] { return chain->requestCount() == quiet; }, 500))
-            << "Cancel writes nothing, not " << chain->requestCount() - quiet << " requests";
+        EXPECT_TRUE(LumeoTest::holdsFor([&] { return programRequests(*chain) == quiet; }, 500))
+            << "Cancel writes nothing, not " << programRequests(*chain) - quiet << " requests";
         EXPECT_EQ(tableRecord(), savedRecord) << "the loaded preset stays on the device";
         EXPECT_EQ(storedRecord(), savedRecord);
         for (auto &c : catalogues)
@@ -2256,7 +2267,7 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
     // Save from the tile's menu, its first entry; a question about a preset holding data
     // is answered Yes. Done once the device has answered.
     const auto saveFromMenu = [&](PresetDataFrame *tile, bool asked) {
-        const std::uint64_t before = chain->requestCount();
+        const std::uint64_t before = programRequests(*chain);
         QTimer::singleShot(200, tile, [] {
             if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
@@ -2272,7 +2283,7 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
         if (answer && answer->allAnswered())
             EXPECT_TRUE(answer->texts(0).contains(QStringLiteral("Whether to save preset ") + name + QStringLiteral("?")))
                 << answer->texts(0).join('|').toStdString();
-        EXPECT_GT(chain->requestCount(), before) << "the save went to the device";
+        EXPECT_GT(programRequests(*chain), before) << "the save went to the device";
         waitUntilQuiet();
     };
     const auto heldName = [&] {
