@@ -416,6 +416,15 @@ TEST_F(SerialBackEnd, SpecialModeAndExclusiveDeviceKeepOtherClientsOutAndCancels
     ASSERT_TRUE((*client)->SendStartRequestSpecialPacke(special, &result));
     ASSERT_TRUE(packages->waitFor(special, kReplyMs));
     EXPECT_TRUE(isOk(packages->last(special))) << packages->last(special);
+    {
+        // A client that logs in meanwhile searches every device: the held one stays
+        // listed, for it and for the holder.
+        ClientProcess late(bundle.listenPort());
+        ASSERT_TRUE(late.connect(serverApp(bundle)));
+        const QStringList listed = late.devices();
+        EXPECT_EQ(listed.size(), 2) << listed.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(client->hasDevice(keys[0]));
+    }
     EXPECT_TRUE(isOk(read(0, kRegister, 4)));
     Completion refused = otherRead(0);
     EXPECT_FALSE(isOk(refused)) << refused;

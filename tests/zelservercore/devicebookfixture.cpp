@@ -216,6 +216,41 @@ void FakeServices::clearDeviceInvaildCascadeInfo(const std::string &port)
                list.end());
 }
 
+std::size_t FakeServices::keepDeviceCascadeInfo(const std::string &port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_entries.find(port);
+    if (found == m_entries.end())
+        return 0;
+    for (auto &cascade : found->second.cascades)
+        cascade.validFlag = true;
+    return found->second.cascades.size();
+}
+
+void FakeServices::setIsCheckDeviceConnection(const std::string &port, bool check)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_entries.find(port);
+    if (found != m_entries.end())
+        found->second.heartbeat.isCheckDeviceConnetion = check;
+}
+
+void FakeServices::hold(const std::string &deviceKey, const std::string &holder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (holder.empty())
+        m_holders.erase(deviceKey);
+    else
+        m_holders[deviceKey] = holder;
+}
+
+bool FakeServices::isCanSendToDevice(const std::string &clientKey, const std::string &deviceKey)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto held = m_holders.find(deviceKey);
+    return allowSend && (held == m_holders.end() || held->second == clientKey);
+}
+
 std::string FakeServices::getDeviceKeyByPortName(const std::string &port)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -70,6 +70,8 @@ public:
     // Clients connected from another server: not local-connect clients.
     std::set<std::string> remoteClients;
     bool allowSend = true;
+    // Device key -> the client that holds it (none: released); only that client may send to it.
+    void hold(const std::string &deviceKey, const std::string &holder);
     INTER_ST::DeviceDataMap deviceList;
 
     bool isExistDeviceObj(const std::string &port) override;
@@ -79,6 +81,8 @@ public:
     bool updateDeviceCascadeInfo(const std::string &port, INTER_ST::CascadeData &cascade) override;
     void setDeviceCascadeInfoInvaildFlag(const std::string &port) override;
     void clearDeviceInvaildCascadeInfo(const std::string &port) override;
+    std::size_t keepDeviceCascadeInfo(const std::string &port) override;
+    void setIsCheckDeviceConnection(const std::string &port, bool check) override;
     std::string getDeviceKeyByPortName(const std::string &port) override;
     std::string getPortNameByDeviceKey(const std::string &deviceKey) override;
     std::size_t allDeviceCount() override;
@@ -91,7 +95,7 @@ public:
     bool destroyMsgSendThread(const std::string &) override { return true; }
     int distributeRequest(std::shared_ptr<INTER_ST::InterProtocolBase> request) override;
     void distribute_ReconnectDevice_Rsp(const FindDeviceRequestData &request) override;
-    bool isCanSendToDevice(const std::string &, const std::string &) override { return allowSend; }
+    bool isCanSendToDevice(const std::string &clientKey, const std::string &deviceKey) override;
     void responseToClient(std::shared_ptr<INTER_ST::InterProtocolBase> message, const std::string &port) override;
     std::list<FindDeviceRequestData>
     takePendingFindRequests(const std::function<bool(const FindDeviceRequestData &)> &hold) override;
@@ -111,6 +115,7 @@ private:
     std::vector<FindDeviceRequestData> m_searchEnds;
     std::vector<std::string> m_destroyed;
     std::list<FindDeviceRequestData> m_pending;
+    std::map<std::string, std::string> m_holders;
 };
 
 // The 68-byte identity block a device answers a cascade query with.

@@ -124,6 +124,59 @@ TEST_F(FindCore, ReconnectAllWithNoPortOrOnlyRefusedPortsIsAnsweredAtOnce)
     EXPECT_TRUE(m_services->requests().empty()) << "nothing is sent to held devices";
 }
 
+// Another client's hold (special mode, exclusive use) refuses a search's queries; the
+// held device is not gone and stays listed as the last pass found it, whether the hold
+// began before the pass or between its queries.
+TEST_F(FindCore, ASearchOfADeviceAnotherClientHoldsKeepsTheDeviceAsFound)
+{
+    const std::string port = "H:5200@s";
+    const std::map<std::string, unsigned> devices = {{port, 2}};
+    m_services->registerPort(port, INTER_ST::LinkType_LAN);
+    FindDeviceRequestData request;
+    request.m_enumConnectType = 1;
+    int searches = 0;
+    auto search = [&](const std::string &client) {
+        request.clientKey = client;
+        m_services->appendPendingFindRequest(request);
+        DeviceFindCore::instance()->reConnectAllPort(request);
+        ++searches;
+    };
+    search("client-A");
+    int asked = 0;
+    ASSERT_TRUE(m_services->waitFor([&] {
+        asked += answerPorts({port}, devices);
+        return asked == 3;
+    })) << "indexes 0, 1 and the NAK of 2";
+    ASSERT_TRUE(m_services->waitFor([&] { return allAnswers().size() == 1u; }));
+    const std::string deviceKey = m_services->entry(port).deviceKey;
+    ASSERT_FALSE(deviceKey.empty());
+    ASSERT_EQ(m_services->entry(port).cascades.size(), 2u);
+
+    // Held before the pass: nothing is sent, the search is answered, the device stays.
+    m_services->hold(deviceKey, "holder");
+    const std::size_t sentBefore = m_services->requests().size();
+    search("client-B");
+    ASSERT_TRUE(m_services->waitFor([&] { return allAnswers().size() == 2u; })) << "client-B's search is answered";
+    EXPECT_EQ(m_services->requests().size(), sentBefore) << "nothing is sent to the held device";
+
+    // Held between the queries: the refused query ends the pass, the device stays.
+    m_services->hold(deviceKey, std::string());
+    search("client-C");
+    ASSERT_TRUE(m_services->waitForRequests(sentBefore + 2)) << "client-C's sort write and first query";
+    m_services->hold(deviceKey, "holder");
+    const auto query = m_services->requests().back();
+    ASSERT_EQ(query->msgSourceType_, INTER_ST::MsgSource_CascadeQuery);
+    DeviceFindCore::instance()->dealDeviceResponseData(port, replyTo(*query, 9, 7, 255));
+    ASSERT_TRUE(m_services->waitFor([&] { return allAnswers().size() == 3u; })) << "client-C's search is answered";
+
+    EXPECT_TRUE(m_services->destroyed().empty()) << "the held device was removed";
+    const auto entry = m_services->entry(port);
+    EXPECT_EQ(entry.cascades.size(), 2u);
+    for (const auto &cascade : entry.cascades)
+        EXPECT_TRUE(cascade.validFlag);
+    EXPECT_EQ(allAnswers().size(), std::size_t(searches));
+}
+
 TEST_F(FindCore, ReconnectOneWithAnUnknownDeviceKeyIsAnsweredAtOnce)
 {
     FindDeviceRequestData request;

@@ -100,6 +100,39 @@ TEST_F(Heartbeat, GoodCheckReplyResetsTheCount)
     EXPECT_TRUE(m_services->destroyed().empty()) << "a device that answers its checks stays";
 }
 
+// A hold (special mode, exclusive use) switches the check off; a check already on its
+// way is refused by the hold. Its answer must not switch the check on again, or the
+// following refused checks would remove the held device.
+TEST_F(Heartbeat, ACheckRefusedByAHoldLeavesTheCheckOffAndTheHeldDeviceStays)
+{
+    const std::string port = "10.9.0.4:5200@hb";
+    watch(port);
+    INTER_ST::CascadeData first;
+    first.cascadeDeviceKey = "HELD-KEY";
+    m_services->updateDeviceCascadeInfo(port, first);
+    CheckDeviceConnection heartbeat(50, 20);
+    ASSERT_TRUE(heartbeat.init());
+    ASSERT_TRUE(m_services->waitFor([&] { return !checks(port).empty(); }, 3000)) << "the first check";
+    m_services->hold("HELD-KEY", "holder");
+    m_services->setIsCheckDeviceConnection(port, false);
+    DeviceFindCore::instance()->dealDeviceResponseData(port, replyTo(*checks(port)[0], 9, 7, 255));
+    // Unchecked, nothing more happens: the device would be removed after about 900 ms.
+    const bool more = m_services->waitFor([&] { return checks(port).size() > 1 || !m_services->destroyed().empty(); },
+                                          2000);
+    EXPECT_FALSE(more) << checks(port).size() << " checks";
+    EXPECT_FALSE(m_services->entry(port).heartbeat.isCheckDeviceConnetion);
+
+    // The hold ends and switches the check on: the next check is answered and counts.
+    m_services->hold("HELD-KEY", std::string());
+    m_services->setIsCheckDeviceConnection(port, true);
+    ASSERT_TRUE(m_services->waitFor([&] { return checks(port).size() > 1; }, 3000)) << "a check after the hold";
+    DeviceFindCore::instance()->dealDeviceResponseData(port, goodReply(*checks(port).back(), std::string(4, '\0')));
+    ASSERT_TRUE(m_services->waitFor(
+        [&] { return m_services->entry(port).heartbeat.nAlreadyTryCheckDeviceTimes == 0; }, 3000));
+    heartbeat.unInit();
+    EXPECT_TRUE(m_services->destroyed().empty());
+}
+
 // Frames as a device sends them on its own: 55 AA, the push code at byte 10.
 devemu::Bytes reportFrame(uint8_t code, bool goodChecksum = true)
 {

@@ -179,6 +179,18 @@ void DevMapMgr::clearDeviceInvaildCascadeInfo(const std::string &port)
                list.end());
 }
 
+std::size_t DevMapMgr::keepDeviceCascadeInfo(const std::string &port)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const auto it = m_deviceMap.find(port);
+    if (it == m_deviceMap.end() || !it->second)
+        return 0;
+    std::lock_guard<std::mutex> cascadeLock(it->second->m_cascadeMutex);
+    for (auto &entry : it->second->m_cascadeList)
+        entry.validFlag = true;
+    return it->second->m_cascadeList.size();
+}
+
 bool DevMapMgr::getCascadeCount(const std::string &port, std::size_t &count)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -61,6 +61,8 @@ public:
     bool updateDeviceName(const std::string &port, const std::string &name);
     void setDeviceCascadeInfoInvaildFlag(const std::string &port);
     void clearDeviceInvaildCascadeInfo(const std::string &port);
+    // Marks every cascade entry of the port valid again; returns how many there are.
+    std::size_t keepDeviceCascadeInfo(const std::string &port);
     bool getCascadeCount(const std::string &port, std::size_t &count);
     bool deviceListIsEmpty();
     std::size_t allDeviceCount();

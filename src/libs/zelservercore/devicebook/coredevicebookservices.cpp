@@ -59,6 +59,11 @@ void CoreDeviceBookServices::clearDeviceInvaildCascadeInfo(const std::string &po
     DevMapMgr::instance()->clearDeviceInvaildCascadeInfo(port);
 }
 
+std::size_t CoreDeviceBookServices::keepDeviceCascadeInfo(const std::string &port)
+{
+    return DevMapMgr::instance()->keepDeviceCascadeInfo(port);
+}
+
 std::string CoreDeviceBookServices::getDeviceKeyByPortName(const std::string &port)
 {
     return DevMapMgr::instance()->getDeviceKeyByPortName(port);

@@ -20,6 +20,7 @@ public:
     bool updateDeviceCascadeInfo(const std::string &port, INTER_ST::CascadeData &cascade) override;
     void setDeviceCascadeInfoInvaildFlag(const std::string &port) override;
     void clearDeviceInvaildCascadeInfo(const std::string &port) override;
+    std::size_t keepDeviceCascadeInfo(const std::string &port) override;
     std::string getDeviceKeyByPortName(const std::string &port) override;
     std::string getPortNameByDeviceKey(const std::string &deviceKey) override;
     std::size_t allDeviceCount() override;

@@ -379,6 +379,13 @@ int DeviceBaseInfoQuery::reConnectOnePort(const FindDeviceRequestData &request, 
         markDeviceFindCompleted(generation);
         return kSent;
     }
+    // The holder's traffic alone goes to a held device: this pass would only be refused,
+    // and a refusal is no sign that the device went away.
+    if (isHeldFrom(request.clientKey)) {
+        ZEL_LOG_INFO("port %s is held by another client, its devices are kept as found", m_strLinkPortDesc.c_str());
+        markDeviceFindCompleted(generation);
+        return kSent;
+    }
     uint64_t timeout = 0;
     {
         std::lock_guard<std::mutex> lock(m_passMutex);
@@ -500,6 +507,12 @@ void DeviceBaseInfoQuery::markDeviceFindCompleted(uint64_t generation)
         std::lock_guard<std::mutex> lock(m_passMutex);
         if (generation != m_generation || !m_bIsFinding)
             return;
+        // A hold that began before or during the pass refused its queries: the device
+        // stays as the last pass found it instead of being dropped.
+        if (isHeldFrom(m_curFindRequest.clientKey)) {
+            const std::size_t kept = DeviceBookServices::get()->keepDeviceCascadeInfo(m_strLinkPortDesc);
+            m_nCascadeIndex = std::max(m_nCascadeIndex, static_cast<unsigned>(kept));
+        }
         DeviceBookServices::get()->clearDeviceInvaildCascadeInfo(m_strLinkPortDesc);
         // The link ports the server holds now, this one included while it stays.
         const auto nCurLinkPortCount = static_cast<unsigned>(DeviceBookServices::get()->allDeviceCount());
@@ -605,6 +618,13 @@ int DeviceBaseInfoQuery::sendCheckDeviceConnectionRequest(const FindDeviceReques
     return DeviceBookServices::get()->distributeRequest(check);
 }
 
+bool DeviceBaseInfoQuery::isHeldFrom(const std::string &clientKey)
+{
+    const auto services = DeviceBookServices::get();
+    const std::string deviceKey = services->getDeviceKeyByPortName(m_strLinkPortDesc);
+    return !deviceKey.empty() && !services->isCanSendToDevice(clientKey, deviceKey);
+}
+
 void DeviceBaseInfoQuery::dealHeartBeatRsp(const INTER_ST::InterProtoBasePtr &reply)
 {
     const auto *data = dynamic_cast<const INTER_ST::ProtolData_Response *>(reply.get());
@@ -620,7 +640,10 @@ void DeviceBaseInfoQuery::dealHeartBeatRsp(const INTER_ST::InterProtoBasePtr &re
     else
         good = true;
     const auto services = DeviceBookServices::get();
-    services->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
+    // A hold switched the check off while this one was on its way; it stays off until
+    // the hold ends, or its refused checks would remove the held device.
+    if (!isHeldFrom(CHECK_DEVCONNECT_CLIENT_KEY))
+        services->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
     if (good)
         services->setAlreadyTryCheckDeviceTimes(m_strLinkPortDesc, 0);
     else

@@ -89,6 +89,9 @@ private:
     void dealHeartBeatRsp(const INTER_ST::InterProtoBasePtr &reply);
     // Ends the running pass of the given generation; false when it ended already.
     void markDeviceFindCompleted(uint64_t generation);
+    // Whether another client holds the port's device (special mode, exclusive use), so
+    // that requests of `clientKey` are refused there.
+    bool isHeldFrom(const std::string &clientKey);
 
     const std::string m_strLinkPortDesc;
     std::atomic<INTER_ST::emLinkType> m_emLinkType{INTER_ST::LinkType_Unknown};

@@ -24,6 +24,7 @@ void IDeviceBookServices::destroyDeviceObj(const std::string &) {}
 bool IDeviceBookServices::updateDeviceCascadeInfo(const std::string &, INTER_ST::CascadeData &) { return false; }
 void IDeviceBookServices::setDeviceCascadeInfoInvaildFlag(const std::string &) {}
 void IDeviceBookServices::clearDeviceInvaildCascadeInfo(const std::string &) {}
+std::size_t IDeviceBookServices::keepDeviceCascadeInfo(const std::string &) { return 0; }
 std::string IDeviceBookServices::getDeviceKeyByPortName(const std::string &) { return {}; }
 std::string IDeviceBookServices::getPortNameByDeviceKey(const std::string &) { return {}; }
 std::size_t IDeviceBookServices::allDeviceCount() { return 0; }

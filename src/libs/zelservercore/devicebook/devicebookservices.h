@@ -58,6 +58,7 @@ public:
     virtual bool updateDeviceCascadeInfo(const std::string &port, INTER_ST::CascadeData &cascade);
     virtual void setDeviceCascadeInfoInvaildFlag(const std::string &port);
     virtual void clearDeviceInvaildCascadeInfo(const std::string &port);
+    virtual std::size_t keepDeviceCascadeInfo(const std::string &port);
     virtual std::string getDeviceKeyByPortName(const std::string &port);
     virtual std::string getPortNameByDeviceKey(const std::string &deviceKey);
     virtual std::size_t allDeviceCount();
