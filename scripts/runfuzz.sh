@@ -5,6 +5,8 @@
 # Each target starts from its committed seeds (read only) and a working corpus in
 # <build>/fuzz/run/corpus/<target>. A crash, a hang over 10 s, a leak or a sanitizer
 # report fails the run; the input that caused it is kept in <build>/fuzz/artifacts/.
+# An input that timed out is run again alone at the end: one that then ends inside the
+# time-out was the machine's stall, not a hang, and does not fail the run.
 set -uo pipefail
 build="$1"
 seconds="$2"
@@ -34,17 +36,45 @@ if [ ${#names[@]} -eq 0 ]; then
   exit 1
 fi
 
+# libFuzzer's per-input time-out counts wall time: a machine that stalls for longer (all
+# targets at once beside other work) times out inputs that take milliseconds. The one
+# verdict that may be the machine's is a time-out alone; its input runs again once the
+# other targets are done, and only an input that still takes over 10 s is a hang.
+timed_out_alone() {
+  local log="$1"
+  grep -q 'ERROR: libFuzzer: timeout' "$log" || return 1
+  ! grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|libFuzzer: (deadly|out-of-memory|fuzz target exited|leak))|runtime error:' "$log"
+}
+timeout_input() {
+  grep -o "Test unit written to [^ ]*" "$1" | tail -n 1 | sed 's/^Test unit written to //'
+}
+
+ended=()
+for i in "${!names[@]}"; do
+  if wait "${pids[$i]}"; then ended[$i]=0; else ended[$i]=1; fi
+done
+
 status=0
 results=()
 for i in "${!names[@]}"; do
   name="${names[$i]}"
   log="$run/logs/$name.log"
-  if wait "${pids[$i]}"; then
-    verdict=ok
-  else
+  verdict=ok
+  if [ "${ended[$i]}" -ne 0 ]; then
     verdict=FAILED
-    status=1
+    input="$(timeout_input "$log")"
+    if timed_out_alone "$log" && [ -f "$input" ]; then
+      again="$run/logs/$name.again.log"
+      start=$(date +%s%N)
+      if timeout --kill-after=10 60 "$build/fuzz/$name" -timeout=10 -detect_leaks=0 "$input" >"$again" 2>&1; then
+        verdict="ok (timed out on a busy machine; the input ran again alone in $((($(date +%s%N) - start) / 1000000)) ms)"
+      else
+        echo "=== fuzz target $name: its timed-out input $input fails again alone:"
+        tail -n 20 "$again"
+      fi
+    fi
   fi
+  [ "$verdict" = ok ] || [ "${verdict#ok }" != "$verdict" ] || status=1
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
