@@ -13,6 +13,8 @@
 #include <threadwait.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <thrift/transport/TSocket.h>
 
 #include <arpa/inet.h>
@@ -296,10 +298,12 @@ TEST(ClientConnections, TheStopNoticeAndTheLogoutAreWrittenWithoutWaitingForTheA
     endpoint.reply(status);
     endpoint.reply(handshakeFor("KN", "after the notice"));
     // The notice's handler still holds its connection; the handshake came over a new one.
+    // Over two connections the client may take the two in either order.
     ASSERT_TRUE(notified.recorder().waitForCalls(3));
-    EXPECT_EQ(methodsOf(notified.recorder().calls()),
-              (std::vector<std::string>{"send_Login_Response", "send_ServerConnectStatus_Response",
-                                        "send_HandShake_Response"}));
+    std::vector<std::string> methods = methodsOf(notified.recorder().calls());
+    std::sort(methods.begin() + 1, methods.end());
+    EXPECT_EQ(methods, (std::vector<std::string>{"send_Login_Response", "send_HandShake_Response",
+                                                 "send_ServerConnectStatus_Response"}));
 
     auto logout = std::make_shared<INTER_ST::UNRegister_Response>();
     logout->packagekey_ = "KL";
