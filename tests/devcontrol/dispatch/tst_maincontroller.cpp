@@ -249,6 +249,35 @@ TEST_F(MainControllerTest, SilentControllerFailsTheRefreshAtTheWatchdog)
     EXPECT_EQ(sentTo(GlobalBlock), 1);
 }
 
+// The watchdog bounds the wait for each step, not the whole refresh: a step answered within
+// it is taken, however long the steps before it took together.
+TEST_F(MainControllerTest, AStepAnsweredWithinTheWatchdogIsTakenAfterALongerRefresh)
+{
+    // Each step answers after one delay: the second step's answer comes past the watchdog
+    // counted from the start of the refresh, and well within it counted from its own start.
+    constexpr int kWatchdogMs = 1500;
+    constexpr int kReplyDelayMs = 1000;
+    ControlAdapterBase::setRefreshWatchdogMs(kWatchdogMs);
+    w.fake.setResponder([this](const PackageBase &package) {
+        LumeoTest::FakeZelServerProxy::Reply reply = w.images.respond(package);
+        reply.delayMs = kReplyDelayMs;
+        return reply;
+    });
+    bool refreshing = true, secondStepTaken = false;
+    QObject probe;
+    QObject::connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed,
+                     &probe, [&](bool, QList<StateModel::ST_ResultData> results) {
+                         if (refreshing && !results.isEmpty() && results.first().dataType == 14)
+                             secondStepTaken = true;
+                     });
+    logcapture::QtMessageCapture log;
+    QList<DeviceBaseInfo> devices{makeDevice("L1", 1, 0x6202, 2.0)};
+    main->refreshDeviceData(devices);
+    refreshing = false;
+    EXPECT_TRUE(secondStepTaken) << "the refresh ended before the answer of its second step";
+    EXPECT_FALSE(log.messages().join('\n').contains(QStringLiteral("failed!"))) << "the watchdog ended the refresh";
+}
+
 TEST_F(MainControllerTest, StopFlagsEachKeysAdapterOncePerPort)
 {
     ControlAdapterBase *kovra = main->adapter(ST_ControlVersion(2.0, 0x6202));

@@ -154,14 +154,19 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
     qDebug() << "[lumeo]::ControlAdapterBase::refreshData m_DevControllerDic" << m_refreshList.size();
     qDebug() << "[lumeo]::ControlAdapterBase::refreshData begin for";
 
+    // Bounds the wait for each step's answer, started again with every step: a refresh of
+    // many steps, or one whose results keep the program busy between them, is not cut
+    // short while every step is answered.
     m_timedOut = false;
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, this, [this] {
+        // A time-out handled after the step's answer came (the program was busy) is late.
+        if (m_stepDone)
+            return;
         m_timedOut = true;
         wake();
     });
-    watchdog.start(refreshWatchdogMs());
 
     QEventLoop loop;
     for (;;) {
@@ -190,6 +195,7 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
                 m_stepController = entry.second;
                 m_stepBatch = results->newBatch();
                 entry.second->setDevDataList(devices, m_stepBatch);
+                watchdog.start(refreshWatchdogMs());
                 qDebug() << "******************************read:" << int(entry.first);
                 entry.second->readDeviceInfo(0);
             }

@@ -57,7 +57,8 @@ public:
     double controllerVersion(const DeviceControllerBase *controller) const;
     bool isRefreshing() const { return m_refreshing; }
 
-    // The watchdog that bounds a whole refresh (a setting; tests shorten it).
+    // The watchdog that bounds the wait for each step of a refresh (a setting; tests
+    // shorten it).
     static void setRefreshWatchdogMs(int milliseconds);
     static int refreshWatchdogMs();
 
