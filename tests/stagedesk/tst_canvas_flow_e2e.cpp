@@ -173,7 +173,14 @@ std::uint64_t programRequests(const EmulatedDevice &device)
 }
 
 constexpr int kDiscoveryMs = 30000;
+#ifdef __SANITIZE_ADDRESS__
+// One step's answer and the canvas work it sets off: a work-mode switch of a spliced pair
+// took 12-27 s from the click to its end under AddressSanitizer beside a load of 40-87,
+// and past 60 s once (plain: about a second).
+constexpr int kReplyMs = 120000;
+#else
 constexpr int kReplyMs = 60000;
+#endif
 constexpr quint32 kWindowTable = 0x13020000;
 constexpr quint32 kCloneTable = 0x13021000;
 constexpr quint32 kWorkModeRegister = 0x1300002C;
@@ -4985,15 +4992,15 @@ namespace {
 class SplicedMixedModeFlow : public SplicedPresetFlow
 {
 protected:
-    // The first member holding `firstHeld`, the second the other mode, each mode picked, the
+    // The first member holding `firstHeld`, the second the other mode, `picked` picked, the
     // first member refusing or the second: the status bar names only the refusing member, at
     // most one box comes, each member and its record hold what it took, and the canvas and
     // the Work Mode dialog show the mode the group's first member holds.
-    void pickOverMixedModes(bool firstRefuses, int firstHeld)
+    void pickOverMixedModes(bool firstRefuses, int firstHeld, int picked)
     {
         EmulatedDevice &refusing = firstRefuses ? *chain : *second;
         const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
-        for (const int picked : {0, 1}) {
+        {
             SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
                              .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
             const RegisterSpace space{0, 0, 0, 0};
@@ -5039,24 +5046,44 @@ protected:
 
 } // namespace
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInCutModeRefusesNamesItAndShowsWhatItHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInCutModeRefusesNamesItAndShowsWhatItHoldsWithCutPicked)
 {
-    pickOverMixedModes(true, 0);
+    pickOverMixedModes(true, 0, 0);
 }
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInTakeModeRefusesNamesItAndShowsWhatItHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInCutModeRefusesNamesItAndShowsWhatItHoldsWithTakePicked)
 {
-    pickOverMixedModes(true, 1);
+    pickOverMixedModes(true, 0, 1);
 }
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInTakeModeRefusesNamesItAndShowsWhatTheFirstHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInTakeModeRefusesNamesItAndShowsWhatItHoldsWithCutPicked)
 {
-    pickOverMixedModes(false, 0);
+    pickOverMixedModes(true, 1, 0);
 }
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInCutModeRefusesNamesItAndShowsWhatTheFirstHolds)
+TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInTakeModeRefusesNamesItAndShowsWhatItHoldsWithTakePicked)
 {
-    pickOverMixedModes(false, 1);
+    pickOverMixedModes(true, 1, 1);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInTakeModeRefusesNamesItAndShowsWhatTheFirstHoldsWithCutPicked)
+{
+    pickOverMixedModes(false, 0, 0);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInTakeModeRefusesNamesItAndShowsWhatTheFirstHoldsWithTakePicked)
+{
+    pickOverMixedModes(false, 0, 1);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInCutModeRefusesNamesItAndShowsWhatTheFirstHoldsWithCutPicked)
+{
+    pickOverMixedModes(false, 1, 0);
+}
+
+TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInCutModeRefusesNamesItAndShowsWhatTheFirstHoldsWithTakePicked)
+{
+    pickOverMixedModes(false, 1, 1);
 }
 
 // The property panel with no item to show shows its empty page, the title "Property" and no
