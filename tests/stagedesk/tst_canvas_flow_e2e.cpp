@@ -172,6 +172,22 @@ std::uint64_t programRequests(const EmulatedDevice &device)
     return n;
 }
 
+// The program's requests after the first `skip` of them, as "read|write address length".
+QString programRequestsAfter(const EmulatedDevice &device, std::uint64_t skip)
+{
+    QStringList listed;
+    std::uint64_t n = 0;
+    for (const auto &request : device.requests()) {
+        if (request.head.address == 0 || request.head.address == 0x01000000 || n++ < skip)
+            continue;
+        listed << QStringLiteral("%1 %2 %3")
+                      .arg(request.head.code == 0 ? QStringLiteral("read") : QStringLiteral("write"))
+                      .arg(request.head.address, 8, 16, QLatin1Char('0'))
+                      .arg(request.head.length);
+    }
+    return listed.join(QStringLiteral(", "));
+}
+
 constexpr int kDiscoveryMs = 30000;
 #ifdef __SANITIZE_ADDRESS__
 // One step's answer and the canvas work it sets off: a work-mode switch of a spliced pair
@@ -618,7 +634,17 @@ protected:
         return ended && ok;
     }
     // Until the device has heard nothing new for a while.
-    void waitUntilQuiet() { EXPECT_TRUE(quietFor([this] { return chain->requestCount(); }, 300)); }
+    // The device hears nothing new and the canvas awaits no write: a window write sends its
+    // second part only on the first part's answer, which a busy machine may give late.
+    void waitUntilQuiet()
+    {
+        EXPECT_TRUE(quietFor([this] { return chain->requestCount(); }, 300, [this] { return !windowWriteAwaited(); }));
+    }
+    bool windowWriteAwaited() const
+    {
+        return centre && centre->pvwContainer() && centre->pvwContainer()->getScene()
+               && pvw()->getWindowItemManger()->isWindowWriteAwaited();
+    }
     // The main window's two parts side by side: the trees on the left, the centre's
     // splitter (canvases and property panel) beside them.
     void showWindow()
@@ -1947,7 +1973,7 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
     EXPECT_TRUE(LumeoTest::holdsFor(
         [&] { return windows->getItemListByType(65539).size() == 1 && programRequests(*chain) == before; }, 500))
         << "the paste adds no window (" << windows->getItemListByType(65539).size() << " shown) and writes nothing ("
-        << programRequests(*chain) - before << " requests)";
+        << programRequestsAfter(*chain, before).toStdString() << ")";
     EXPECT_TRUE(tableRecord() == storedRecord());
     shoot(QStringLiteral("3d-pasted"));
 }
@@ -3902,11 +3928,14 @@ protected:
         waitUntilQuietBoth();
     }
     // The operator drags a window of the preview canvas by its middle so that its top left
-    // lands near `to` (canvas coordinates).
+    // lands near `to` (canvas coordinates). Done once the canvas awaits no write: a window
+    // write sends its second part only on the table's answer, so quiet devices alone do not
+    // tell that the drag is written whole.
     void dragWindowTo(WindowItem *window, QPointF to)
     {
         dragOnCanvas(window, onCanvas(to) - onCanvas(window->scenePos()));
-        waitUntilQuietBoth();
+        EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                             [this] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }));
     }
     // The operator drags the group's first input from the signal tree onto the preview
     // canvas at `at` (canvas coordinates); the window it opened, or null.
@@ -4763,8 +4792,9 @@ protected:
     // Preset 7 saved with a window on each member, preset 8 with both moved, the windows
     // moved once more; then preset 7 loaded while one member refuses: that member keeps the
     // windows it holds, on the device and on the canvas, the other takes the preset's, and
-    // neither an accepted edit nor a restart brings the refused preset onto it.
-    void loadRefusedBy(bool firstRefuses)
+    // neither an accepted edit nor a restart brings the refused preset onto it. With
+    // `lateMs`, the refusing member answers the last drag's window table that late.
+    void loadRefusedBy(bool firstRefuses, int lateMs = 0)
     {
         ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
         ASSERT_NO_FATAL_FAILURE(openDialogWithAWindow());
@@ -4777,6 +4807,8 @@ protected:
         ASSERT_EQ(saveTile(seven), QStringLiteral("   Save Preset Successful!"));
         ASSERT_NO_FATAL_FAILURE(moveWindowsTo(QPointF(600, 400)));
         ASSERT_EQ(saveTile(eight), QStringLiteral("   Save Preset Successful!"));
+        if (lateMs > 0)
+            refusing.injectFaultAtAddress(kWindowTable, devemu::Fault::delay(lateMs));
         ASSERT_NO_FATAL_FAILURE(moveWindowsTo(QPointF(900, 200)));
         const QList<QRect> kept = heldRects(refusing);
         ASSERT_NE(kept, inSeven);
@@ -4822,6 +4854,13 @@ TEST_F(SplicedRefusedLoadFlow, APresetLoadTheSecondRefusesLeavesItDrawnWithTheWi
 TEST_F(SplicedRefusedLoadFlow, APresetLoadTheFirstRefusesLeavesItDrawnWithTheWindowsItHolds)
 {
     loadRefusedBy(true);
+}
+
+// The drag's window write ends with a second write after the table's answer: a late answer
+// (as on a loaded machine) leaves the devices quiet while the drag is not yet written whole.
+TEST_F(SplicedRefusedLoadFlow, APresetLoadTheSecondRefusesAfterALateAnsweredDragLeavesItDrawnWithTheWindowsItHolds)
+{
+    loadRefusedBy(false, 1500);
 }
 
 namespace {
