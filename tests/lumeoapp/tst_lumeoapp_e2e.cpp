@@ -47,7 +47,13 @@ const char kInside[] = "LUMEO_APP_E2E_INSIDE";
 const char kNoNamespace[] = "LUMEO_APP_E2E_NO_NAMESPACE";
 const char kOnDisplay[] = "LUMEO_APP_E2E_ON_DISPLAY";
 const QString kTitle = QStringLiteral("Lumeo V3.2.0");
+#ifdef __SANITIZE_ADDRESS__
+// Lumeo's start and first sync: a whole close case took 21-34 s at load 30-40 and 86 s
+// beside four builds at load 70-80, where the start alone ran past 90 s (plain: 11 s).
+constexpr int kStartBoundMs = 240000;
+#else
 constexpr int kStartBoundMs = 90000;
+#endif
 #ifdef __SANITIZE_ADDRESS__
 // The slow unwinder the X children need under AddressSanitizer makes every allocation of
 // a whole start dear.
