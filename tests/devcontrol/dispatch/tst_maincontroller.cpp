@@ -254,9 +254,10 @@ TEST_F(MainControllerTest, SilentControllerFailsTheRefreshAtTheWatchdog)
 TEST_F(MainControllerTest, AStepAnsweredWithinTheWatchdogIsTakenAfterALongerRefresh)
 {
     // Each step answers after one delay: the second step's answer comes past the watchdog
-    // counted from the start of the refresh, and well within it counted from its own start.
-    constexpr int kWatchdogMs = 1500;
-    constexpr int kReplyDelayMs = 1000;
+    // counted from the start of the refresh, and within it counted from its own start with
+    // room for a slow build on a busy machine (the thread sanitizer took over 500 ms more).
+    constexpr int kWatchdogMs = 5000;
+    constexpr int kReplyDelayMs = 3000;
     ControlAdapterBase::setRefreshWatchdogMs(kWatchdogMs);
     w.fake.setResponder([this](const PackageBase &package) {
         LumeoTest::FakeZelServerProxy::Reply reply = w.images.respond(package);
