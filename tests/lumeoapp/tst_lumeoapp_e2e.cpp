@@ -1272,8 +1272,15 @@ TEST_F(LumeoE2E, TheLossOfAServerTheProgramDidNotStartIsToldAndItsOwnTakesOver)
 
     copy.terminate();
     ASSERT_TRUE(copy.waitForFinished(10000));
+    // The relay's and the device manager's lines of the whole run: what connected, logged
+    // in or dropped the connection before the copy ended.
+    auto relayLines = [&] {
+        const QStringList lines = inst.log().split(QLatin1Char('\n'));
+        return lines.filter(QRegularExpression(QStringLiteral("ZelServerMessageProxy|ServerConnectionManager|DeviceBook:|status")))
+            .join(QLatin1Char('\n'));
+    };
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(kServerStoppedLine); }, 30000))
-        << "the loss is told: " << inst.log().right(3000).toStdString();
+        << "the loss is told: " << relayLines().toStdString();
     const QString online = QStringLiteral("device list: 1 devices, 1 online");
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return backOnline(inst.log(), online); }, 60000)) << inst.log().right(3000).toStdString();
     EXPECT_TRUE(LumeoProcess::listensOnTcpPort(own.first(), 15200)) << "the program's own server took the port";
