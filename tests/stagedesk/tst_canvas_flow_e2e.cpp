@@ -5028,7 +5028,17 @@ namespace {
 
 // The pair's work mode picked while the members hold different modes, as they held them at
 // the start.
-class SplicedMixedModeFlow : public SplicedPresetFlow
+// Which member refuses, the first member's mode (0 cut, 1 take; the second holds the other)
+// and the mode picked.
+struct MixedModeCase
+{
+    const char *name;
+    bool firstRefuses;
+    int firstHeld;
+    int picked;
+};
+
+class SplicedMixedModeFlow : public SplicedPresetFlow, public ::testing::WithParamInterface<MixedModeCase>
 {
 protected:
     // The first member holding `firstHeld`, the second the other mode, `picked` picked, the
@@ -5085,45 +5095,25 @@ protected:
 
 } // namespace
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInCutModeRefusesNamesItAndShowsWhatItHoldsWithCutPicked)
+// The status bar names only the refusing member, and the canvas and the Work Mode dialog
+// show the mode the group's first member holds.
+TEST_P(SplicedMixedModeFlow, AWorkModeOneMemberRefusesNamesItAndShowsWhatTheFirstHolds)
 {
-    pickOverMixedModes(true, 0, 0);
+    const MixedModeCase &c = GetParam();
+    pickOverMixedModes(c.firstRefuses, c.firstHeld, c.picked);
 }
 
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInCutModeRefusesNamesItAndShowsWhatItHoldsWithTakePicked)
-{
-    pickOverMixedModes(true, 0, 1);
-}
-
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInTakeModeRefusesNamesItAndShowsWhatItHoldsWithCutPicked)
-{
-    pickOverMixedModes(true, 1, 0);
-}
-
-TEST_F(SplicedMixedModeFlow, AWorkModeTheFirstMemberInTakeModeRefusesNamesItAndShowsWhatItHoldsWithTakePicked)
-{
-    pickOverMixedModes(true, 1, 1);
-}
-
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInTakeModeRefusesNamesItAndShowsWhatTheFirstHoldsWithCutPicked)
-{
-    pickOverMixedModes(false, 0, 0);
-}
-
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInTakeModeRefusesNamesItAndShowsWhatTheFirstHoldsWithTakePicked)
-{
-    pickOverMixedModes(false, 0, 1);
-}
-
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInCutModeRefusesNamesItAndShowsWhatTheFirstHoldsWithCutPicked)
-{
-    pickOverMixedModes(false, 1, 0);
-}
-
-TEST_F(SplicedMixedModeFlow, AWorkModeTheSecondMemberInCutModeRefusesNamesItAndShowsWhatTheFirstHoldsWithTakePicked)
-{
-    pickOverMixedModes(false, 1, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SplicedMixedModeFlow,
+    ::testing::Values(MixedModeCase{"FirstInCutRefusesCutPicked", true, 0, 0},
+                      MixedModeCase{"FirstInCutRefusesTakePicked", true, 0, 1},
+                      MixedModeCase{"FirstInTakeRefusesCutPicked", true, 1, 0},
+                      MixedModeCase{"FirstInTakeRefusesTakePicked", true, 1, 1},
+                      MixedModeCase{"SecondInTakeRefusesCutPicked", false, 0, 0},
+                      MixedModeCase{"SecondInTakeRefusesTakePicked", false, 0, 1},
+                      MixedModeCase{"SecondInCutRefusesCutPicked", false, 1, 0},
+                      MixedModeCase{"SecondInCutRefusesTakePicked", false, 1, 1}),
+    [](const ::testing::TestParamInfo<MixedModeCase> &info) { return std::string(info.param.name); });
 
 // The property panel with no item to show shows its empty page, the title "Property" and no
 // editor: once an output change took the selected window off the canvas and off the
