@@ -143,3 +143,39 @@ TEST_F(RelayRecovery, AfterAFailedCallTheDeviceManagerBringsTheClientBackAtABoun
     unsigned long long pid = 0;
     EXPECT_FALSE(VyProxyTools::checkOwnServerRunning(serverApp(bundle), pid)) << pid;
 }
+
+// A reconnect asked for while the drop's own event still waits behind it (the program
+// busy loading its plug-ins after the start): the device manager connects again and logs
+// in, instead of taking the dropped connection for a refused login that nothing mends.
+TEST_F(RelayRecovery, AReconnectAskedBeforeADropIsHandledConnectsAgainAndLogsIn)
+{
+    relay = static_cast<ZelServerMessageProxy *>(InstanceLinuxServer::getInstance());
+    relay->setServerPort(bundle.listenPort());
+    relay->setCallbackListenAddress("127.0.0.1");
+    relay->setLoginWaitTimeout(10000);
+    DeviceBook *book = DeviceBook::getInstance();
+    book->setProxyServerPath(serverApp(bundle));
+    book->setNeedTogetModeIdList({0x2001});
+    QSignalSpy status(book, &DeviceBook::signals_serverStatusChanged);
+    ASSERT_TRUE(book->initProcess());
+    ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
+    const qint64 serverPid = server->processId();
+    status.clear();
+
+    // Dropped with no event run after it: the reconnect comes first.
+    auto *tooLarge = static_cast<PackageRequestWriteData *>(
+        writePackage(*packages, key, kRegister, pattern(2 * kCallBudget, 7), 10000));
+    EXPECT_FALSE(relay->SendRequestWriteData(tooLarge));
+    ASSERT_FALSE(relay->isConnectedServer());
+    EXPECT_TRUE(book->reconnectdev());
+    EXPECT_TRUE(relay->isConnectedServer());
+    EXPECT_EQ(book->serverProblem(), DeviceBook::NoProblem);
+
+    // The drop's event, handled now, finds the connection made again: nothing is stopped
+    // or started, and no problem is told.
+    ASSERT_TRUE(waitUntil([&] { return listed() && book->getAllConnectedDevices().size() == 1; }, kDiscoveryMs));
+    EXPECT_FALSE(waitUntil([&] { return !status.isEmpty(); }, 2000))
+        << "told: " << status.first().at(0).toInt();
+    EXPECT_TRUE(relay->isConnectedServer());
+    EXPECT_EQ(server->processId(), serverPid);
+}

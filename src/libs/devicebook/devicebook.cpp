@@ -347,10 +347,15 @@ bool DeviceBook::reconnectdev()
     IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
     if (!proxy)
         return false;
-    // Only when our own server is not running: one that runs but cannot be reached has
-    // already cost its start limit, and the registration below fails at once.
+    // Only when our own server is not running, or the connection of a login that went
+    // through has dropped since (its event may still wait behind this call): one that
+    // runs but could not be reached has already cost its start limit, and the
+    // registration below fails at once.
     unsigned long long pid = 0;
-    if (!VyProxyTools::checkOwnServerRunning(serverPathOrDefault(), pid) && !bringServerUp(proxy))
+    const bool running = VyProxyTools::checkOwnServerRunning(serverPathOrDefault(), pid);
+    const auto *relay = dynamic_cast<ZelServerMessageProxy *>(proxy);
+    const bool dropped = running && m_serverProblem == NoProblem && relay && !relay->isConnectedServer();
+    if ((!running || dropped) && !bringServerUp(proxy))
         return false;
     // A login there already went unanswered: the program holding the port would keep
     // this one waiting for nothing again.
@@ -614,7 +619,11 @@ void DeviceBook::slot_ServerConnectEvent(void *, EventArgs e)
     // 10: our server's process is gone; 4: every server connection was dropped (a call
     // to the local server failed, or the heartbeat found it dead). Either way the server
     // is started again, at most once per pace period.
-    if ((e.getKind() == 10 || e.getKind() == 4) && m_recoveryEnabled && !m_closing && !m_recovering
+    // A drop whose connection was made again before its event ran (a reconnect asked
+    // meanwhile) has nothing left to mend.
+    auto *relay = dynamic_cast<ZelServerMessageProxy *>(InstanceLinuxServer::currentInstance());
+    const bool mended = e.getKind() == 4 && relay && relay->isConnectedServer();
+    if ((e.getKind() == 10 || e.getKind() == 4) && !mended && m_recoveryEnabled && !m_closing && !m_recovering
         && !m_recoveryScheduled && m_serverProblem == NoProblem) {
         setServerProblem(ServerStopped, QString());
         m_recoveryScheduled = true;
