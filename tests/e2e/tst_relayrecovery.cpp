@@ -55,12 +55,31 @@ protected:
 
     bool listed() const { return relay && relay->isConnectedServer() && relay->equipmentTable().contains(key); }
 
+    // The relay client and the device manager, set up for this server and not yet started.
+    DeviceBook *setUpDeviceManager()
+    {
+        relay = static_cast<ZelServerMessageProxy *>(InstanceLinuxServer::getInstance());
+        relay->setServerPort(bundle.listenPort());
+        relay->setCallbackListenAddress("127.0.0.1");
+        relay->setLoginWaitTimeout(10000);
+        DeviceBook *book = DeviceBook::getInstance();
+        book->setProxyServerPath(serverApp(bundle));
+        book->setNeedTogetModeIdList({0x2001});
+        return book;
+    }
+
     // A register write the server refuses by closing the connection: the send fails.
-    void failOneCall()
+    PackageRequestWriteData *dropByATooLargeCall()
     {
         auto *tooLarge = static_cast<PackageRequestWriteData *>(
             writePackage(*packages, key, kRegister, pattern(2 * kCallBudget, 7), 10000));
         EXPECT_FALSE(relay->SendRequestWriteData(tooLarge));
+        return tooLarge;
+    }
+
+    void failOneCall()
+    {
+        PackageRequestWriteData *tooLarge = dropByATooLargeCall();
         EXPECT_EQ(relay->getErrorCode(), 4002);
         // Dropped at once, before any event of the device manager ran.
         EXPECT_FALSE(relay->isConnectedServer());
@@ -83,13 +102,7 @@ protected:
 
 TEST_F(RelayRecovery, AfterAFailedCallTheDeviceManagerBringsTheClientBackAtABoundedPaceAndNotWhileClosing)
 {
-    relay = static_cast<ZelServerMessageProxy *>(InstanceLinuxServer::getInstance());
-    relay->setServerPort(bundle.listenPort());
-    relay->setCallbackListenAddress("127.0.0.1");
-    relay->setLoginWaitTimeout(10000);
-    DeviceBook *book = DeviceBook::getInstance();
-    book->setProxyServerPath(serverApp(bundle));
-    book->setNeedTogetModeIdList({0x2001});
+    DeviceBook *book = setUpDeviceManager();
     QSignalSpy status(book, &DeviceBook::signals_serverStatusChanged);
     ASSERT_TRUE(book->initProcess());
     ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
@@ -149,13 +162,7 @@ TEST_F(RelayRecovery, AfterAFailedCallTheDeviceManagerBringsTheClientBackAtABoun
 // in, instead of taking the dropped connection for a refused login that nothing mends.
 TEST_F(RelayRecovery, AReconnectAskedBeforeADropIsHandledConnectsAgainAndLogsIn)
 {
-    relay = static_cast<ZelServerMessageProxy *>(InstanceLinuxServer::getInstance());
-    relay->setServerPort(bundle.listenPort());
-    relay->setCallbackListenAddress("127.0.0.1");
-    relay->setLoginWaitTimeout(10000);
-    DeviceBook *book = DeviceBook::getInstance();
-    book->setProxyServerPath(serverApp(bundle));
-    book->setNeedTogetModeIdList({0x2001});
+    DeviceBook *book = setUpDeviceManager();
     QSignalSpy status(book, &DeviceBook::signals_serverStatusChanged);
     ASSERT_TRUE(book->initProcess());
     ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
@@ -163,9 +170,7 @@ TEST_F(RelayRecovery, AReconnectAskedBeforeADropIsHandledConnectsAgainAndLogsIn)
     status.clear();
 
     // Dropped with no event run after it: the reconnect comes first.
-    auto *tooLarge = static_cast<PackageRequestWriteData *>(
-        writePackage(*packages, key, kRegister, pattern(2 * kCallBudget, 7), 10000));
-    EXPECT_FALSE(relay->SendRequestWriteData(tooLarge));
+    dropByATooLargeCall();
     ASSERT_FALSE(relay->isConnectedServer());
     EXPECT_TRUE(book->reconnectdev());
     EXPECT_TRUE(relay->isConnectedServer());
