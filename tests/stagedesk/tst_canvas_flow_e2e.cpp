@@ -164,11 +164,16 @@ namespace {
 // The requests a device took in that the program sent. The server searches on its own (the
 // sort register, then each identity at address 0) and reads a quiet device's identity again
 // after a few seconds to see that it is still there: those are not the program's writes.
+bool isProgramRequest(const devemu::ReceivedRequest &request)
+{
+    return request.head.address != 0 && request.head.address != 0x01000000;
+}
+
 std::uint64_t programRequests(const EmulatedDevice &device)
 {
     std::uint64_t n = 0;
     for (const auto &request : device.requests())
-        n += request.head.address != 0 && request.head.address != 0x01000000 ? 1 : 0;
+        n += isProgramRequest(request) ? 1 : 0;
     return n;
 }
 
@@ -178,7 +183,7 @@ QString programRequestsAfter(const EmulatedDevice &device, std::uint64_t skip)
     QStringList listed;
     std::uint64_t n = 0;
     for (const auto &request : device.requests()) {
-        if (request.head.address == 0 || request.head.address == 0x01000000 || n++ < skip)
+        if (!isProgramRequest(request) || n++ < skip)
             continue;
         listed << QStringLiteral("%1 %2 %3")
                       .arg(request.head.code == 0 ? QStringLiteral("read") : QStringLiteral("write"))
@@ -5049,47 +5054,45 @@ protected:
     {
         EmulatedDevice &refusing = firstRefuses ? *chain : *second;
         const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
-        {
-            SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
-                             .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
-            const RegisterSpace space{0, 0, 0, 0};
-            chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
-            second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
-            ASSERT_NO_FATAL_FAILURE(restartProgram());
-            // The status bar of the program started again.
-            mainWindow->stopCheckHWDAtaChangedTimer();
-            mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
-            mainWindow->stopCheckHWDAtaChangedTimer();
-            bar = mainWindow->fancyWidget();
-            ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
-                << "the canvas starts in the first member's mode";
+        SCOPED_TRACE(QStringLiteral("the first holds %1, the second %2, %3 picked")
+                         .arg(firstHeld).arg(1 - firstHeld).arg(picked).toStdString());
+        const RegisterSpace space{0, 0, 0, 0};
+        chain->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(firstHeld)});
+        second->writeMemory(space, kWorkModeRegister, devemu::Bytes{quint8(1 - firstHeld)});
+        ASSERT_NO_FATAL_FAILURE(restartProgram());
+        // The status bar of the program started again.
+        mainWindow->stopCheckHWDAtaChangedTimer();
+        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        mainWindow->stopCheckHWDAtaChangedTimer();
+        bar = mainWindow->fancyWidget();
+        ASSERT_TRUE(waitUntil([&] { return canvasMode() == firstHeld; }, kReplyMs))
+            << "the canvas starts in the first member's mode";
 
-            bar->messageLabel()->clear();
-            boxes.told.clear();
-            StatusTexts texts(bar);
-            refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
-            ASSERT_TRUE(pickMode(picked)) << "the switch ends";
-            waitUntilQuietBoth();
-            refusing.clearFaults();
-            const int firstHolds = firstRefuses ? firstHeld : picked;
-            const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
-            EXPECT_EQ(heldWorkMode(*chain), firstHolds);
-            EXPECT_EQ(heldWorkMode(*second), secondHolds);
-            const QString failed = QStringLiteral("Swtich work mode fail!");
-            EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
-                << "the refusal is told: " << texts.told.join(" / ").toStdString();
-            for (const QString &told : texts.told.filter(failed))
-                EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
-                    << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
-            EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
-            EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
-                << "the first member's record holds its mode, not " << recordedMode(device);
-            EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
-                << "the second member's record holds its mode, not " << recordedMode(secondDevice);
-            EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
-            EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
-            shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
-        }
+        bar->messageLabel()->clear();
+        boxes.told.clear();
+        StatusTexts texts(bar);
+        refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
+        ASSERT_TRUE(pickMode(picked)) << "the switch ends";
+        waitUntilQuietBoth();
+        refusing.clearFaults();
+        const int firstHolds = firstRefuses ? firstHeld : picked;
+        const int secondHolds = firstRefuses ? picked : 1 - firstHeld;
+        EXPECT_EQ(heldWorkMode(*chain), firstHolds);
+        EXPECT_EQ(heldWorkMode(*second), secondHolds);
+        const QString failed = QStringLiteral("Swtich work mode fail!");
+        EXPECT_TRUE(waitUntil([&] { return !texts.told.filter(failed).isEmpty(); }, kReplyMs))
+            << "the refusal is told: " << texts.told.join(" / ").toStdString();
+        for (const QString &told : texts.told.filter(failed))
+            EXPECT_EQ(told, QStringLiteral("   %1 (%2)").arg(failed, named))
+                << "only the refusing member is named: " << texts.told.join(" / ").toStdString();
+        EXPECT_LE(boxes.told.size(), 1) << boxes.told.join(" / ").toStdString();
+        EXPECT_TRUE(waitUntil([&] { return recordedMode(device) == firstHolds; }, kReplyMs))
+            << "the first member's record holds its mode, not " << recordedMode(device);
+        EXPECT_TRUE(waitUntil([&] { return recordedMode(secondDevice) == secondHolds; }, kReplyMs))
+            << "the second member's record holds its mode, not " << recordedMode(secondDevice);
+        EXPECT_EQ(canvasMode(), firstHolds) << "the canvas is in the first member's mode";
+        EXPECT_EQ(markedMode(), firstHolds) << "the dialog marks the first member's mode";
+        shoot(QStringLiteral("pair-workmode-mixed-%1-%2-%3").arg(firstRefuses ? 1 : 2).arg(firstHeld).arg(picked));
     }
 };
 
