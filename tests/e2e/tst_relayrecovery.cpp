@@ -3,9 +3,8 @@
 // manager brings the server up again, logs in and lists the devices, at a bounded pace,
 // and not while the program closes.
 #include "backend.h"
+#include "devicemanager.h"
 
-#include "devicebook.h"
-#include "instancelinuxserver.h"
 #include "vyproxytools.h"
 
 #include <QElapsedTimer>
@@ -16,7 +15,6 @@
 using namespace e2e;
 using devemu::EmulatedDevice;
 using devemu::RegisterSpace;
-using VYPROXY_LINUX_CLIENT::InstanceLinuxServer;
 
 namespace {
 
@@ -55,19 +53,6 @@ protected:
 
     bool listed() const { return relay && relay->isConnectedServer() && relay->equipmentTable().contains(key); }
 
-    // The relay client and the device manager, set up for this server and not yet started.
-    DeviceBook *setUpDeviceManager()
-    {
-        relay = static_cast<ZelServerMessageProxy *>(InstanceLinuxServer::getInstance());
-        relay->setServerPort(bundle.listenPort());
-        relay->setCallbackListenAddress("127.0.0.1");
-        relay->setLoginWaitTimeout(10000);
-        DeviceBook *book = DeviceBook::getInstance();
-        book->setProxyServerPath(serverApp(bundle));
-        book->setNeedTogetModeIdList({0x2001});
-        return book;
-    }
-
     // A register write the server refuses by closing the connection: the send fails.
     PackageRequestWriteData *dropByATooLargeCall()
     {
@@ -102,7 +87,7 @@ protected:
 
 TEST_F(RelayRecovery, AfterAFailedCallTheDeviceManagerBringsTheClientBackAtABoundedPaceAndNotWhileClosing)
 {
-    DeviceBook *book = setUpDeviceManager();
+    DeviceBook *book = setUpDeviceManager(bundle, relay);
     QSignalSpy status(book, &DeviceBook::signals_serverStatusChanged);
     ASSERT_TRUE(book->initProcess());
     ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
@@ -162,7 +147,7 @@ TEST_F(RelayRecovery, AfterAFailedCallTheDeviceManagerBringsTheClientBackAtABoun
 // in, instead of taking the dropped connection for a refused login that nothing mends.
 TEST_F(RelayRecovery, AReconnectAskedBeforeADropIsHandledConnectsAgainAndLogsIn)
 {
-    DeviceBook *book = setUpDeviceManager();
+    DeviceBook *book = setUpDeviceManager(bundle, relay);
     QSignalSpy status(book, &DeviceBook::signals_serverStatusChanged);
     ASSERT_TRUE(book->initProcess());
     ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));

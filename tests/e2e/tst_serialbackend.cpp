@@ -1,6 +1,7 @@
 // The desktop side's device manager and relay client against the real server, which
 // finds two emulated devices on pseudo-terminals in its bundle's serial folder.
 #include "backend.h"
+#include "devicemanager.h"
 
 #include "devicebook.h"
 #include "equipmentinfo.h"
@@ -142,13 +143,8 @@ int cancelledCount(const Packages &packages, const std::vector<PackageBase *> &s
 
 TEST_F(SerialBackEnd, DeviceManagerLogsInReconnectsAllAndListsBothDevices)
 {
-    auto *relay = static_cast<ZelServerMessageProxy *>(VYPROXY_LINUX_CLIENT::InstanceLinuxServer::getInstance());
-    relay->setServerPort(bundle.listenPort());
-    relay->setCallbackListenAddress("127.0.0.1");
-    relay->setLoginWaitTimeout(10000);
-    DeviceBook *book = DeviceBook::getInstance();
-    book->setProxyServerPath(serverApp(bundle));
-    book->setNeedTogetModeIdList({0x2001});
+    ZelServerMessageProxy *relay = nullptr;
+    DeviceBook *book = setUpDeviceManager(bundle, relay);
     QSignalSpy completeAll(book, &DeviceBook::signals_completeConnectAllController);
 
     // The server is running: found by name, not started again; login and reconnect-all.
