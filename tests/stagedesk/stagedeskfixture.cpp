@@ -4,6 +4,11 @@
 #include <devicebookmodel.h>
 #include <devicecontroldatamodel.h>
 #include <scenesdatamodel.h>
+#include <windowwrite.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 
 namespace StageDeskTest {
 
@@ -21,9 +26,9 @@ bool RecordingSink::read(const CommandMap &devices)
     return answer;
 }
 
-int RecordingSink::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const
+int RecordingSink::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &) const
 {
-    return batches < 0 ? ICommandSink::writeBatchCount(devices) : batches;
+    return batches < 0 ? 0 : batches;
 }
 
 void RecordingSink::stop(const QList<StateModel::DeviceBaseInfo> &devices, bool)
@@ -45,6 +50,17 @@ StateModel::DeviceBaseInfo makeDevice(const QString &port, int model, double ver
 CommonType::ST_CmdType key(int dataType, int subCmd)
 {
     return CommonType::ST_CmdType{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd};
+}
+
+bool windowWritesSettled(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    QCoreApplication::sendPostedEvents();
+    while (WindowWrite::anyAwaited() && !deadline.hasExpired())
+        QTest::qWait(1);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !WindowWrite::anyAwaited();
 }
 
 void StageDeskFixture::SetUp()

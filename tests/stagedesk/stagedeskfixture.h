@@ -29,7 +29,8 @@ public:
 
     QList<Call> calls;
     bool answer = true;
-    // Set: each write is answered in that many batches, by the test (else the controller's count).
+    // Set: each write is answered in that many batches, by the test; unset, no batch reports
+    // and nothing is awaited.
     int batches = -1;
     // Set: what a write answers, after it was recorded (it may report results inside the send).
     std::function<bool(const CommandMap &)> onWrite;
@@ -38,6 +39,9 @@ public:
 StateModel::DeviceBaseInfo makeDevice(const QString &port, int model = 20001, double version = 1.0,
                                       signed char connectId = 0);
 CommonType::ST_CmdType key(int dataType, int subCmd);
+// Runs the event loop until no canvas awaits a window write; false when one still does
+// after `ms`. A refused write builds the canvas again: items are found anew after it.
+bool windowWritesSettled(int ms = 10000);
 
 // Clears the registry, the control data and the scenes, and installs a recording sink.
 class StageDeskFixture : public ::testing::Test

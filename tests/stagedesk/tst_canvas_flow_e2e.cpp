@@ -6226,9 +6226,9 @@ protected:
             const QStringList statesBefore = titleStates();
             // The device refuses every write of the edit there, however many it makes; or it
             // answers the window write only after its deadline, taking it.
-            const int waitMs = WindowItemManager::windowWriteWaitMs;
+            const int waitMs = WindowWrite::waitMs;
             if (edit.lateMs) {
-                WindowItemManager::windowWriteWaitMs = edit.lateMs / 3;
+                WindowWrite::waitMs = edit.lateMs / 3;
                 refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(edit.lateMs));
             } else {
                 refusing.emulated->injectStandingFaultAtAddress(edit.refusedAt, devemu::Fault::nak());
@@ -6253,7 +6253,7 @@ protected:
                 }
                 EXPECT_LE(afterRefusal.size(), edit.behind || edit.lateMs ? 2 : 1) << "highlights after the refusal: " << afterRefusal.join(" / ").toStdString();
             }
-            WindowItemManager::windowWriteWaitMs = waitMs;
+            WindowWrite::waitMs = waitMs;
             refusing.emulated->clearFaults();
             // A device that took the write late is drawn as it holds it.
             const bool tookLate = edit.lateMs != 0;

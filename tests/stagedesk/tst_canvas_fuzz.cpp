@@ -231,7 +231,7 @@ public:
             return true;
         });
         // A short deadline, for the answers that come after it.
-        WindowItemManager::windowWriteWaitMs = kDeadlineMs;
+        WindowWrite::waitMs = kDeadlineMs;
         m_scene->setCurMode(1);
         m_scene->refreshData();
         m_scene->setSceneStatus(1, true, false);
@@ -245,7 +245,7 @@ public:
     }
     ~World()
     {
-        WindowItemManager::windowWriteWaitMs = m_waitMs;
+        WindowWrite::waitMs = m_waitMs;
         m_pgm.reset();
         m_scene.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1678,7 +1678,7 @@ public:
     Scenes m_stepStart;
     int m_readsAnswered = 0;
     static constexpr int kDeadlineMs = 40;
-    const int m_waitMs = WindowItemManager::windowWriteWaitMs;
+    const int m_waitMs = WindowWrite::waitMs;
 };
 
 struct Outcome

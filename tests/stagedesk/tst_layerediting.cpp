@@ -1798,9 +1798,12 @@ TEST_F(LayerEditing, ARefusedSourceSwitchLeavesTheWindowOnItsOldSource)
         sink.answer = row.devicesTake;
         ASSERT_NO_FATAL_FAILURE(pick(QStringLiteral("DVI3")));
         sink.answer = true;
-        // The refusal inside the send is handled once the edit's code has returned.
-        QCoreApplication::sendPostedEvents();
-
+        // The refusal inside the send is handled once the edit's code has returned; the
+        // canvas is then drawn again from what the device holds.
+        ASSERT_TRUE(windowWritesSettled()) << "the write ends";
+        const auto items = scene.getWindowItemManger()->getItemListByType(WindowItemManager::kWindowKind);
+        ASSERT_EQ(items.size(), 1);
+        window = static_cast<WindowItem *>(items.front());
         WindowModel *model = window->windowModel();
         EXPECT_EQ(model->getText(), held) << "the window keeps its name";
         EXPECT_EQ(model->getInputPropertyData(device).getInputInfo().getInputSourceNo(), heldNumber);

@@ -151,7 +151,13 @@ protected:
         // A take-back tells of it by the canvas's selection change, on which the panel's
         // container shows the selection again.
         QSignalSpy selection(scene.get(), &QGraphicsScene::selectionChanged);
-        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(windowWritesSettled()) << "the write ends";
+        // A refused write builds the canvas again from what the devices hold.
+        if (condition == Refused) {
+            const auto items = scene->getWindowItemManger()->getItemListByType(WindowItemManager::kWindowKind);
+            ASSERT_EQ(items.size(), 1) << "the window is drawn again";
+            window = static_cast<WindowItem *>(items.front());
+        }
         if (!selection.isEmpty())
             selectItems({window});
         const QList<StateModel::DeviceBaseInfo> on = window->windowModel()->getDeviceBaseList();
@@ -209,7 +215,14 @@ protected:
         EXPECT_FALSE(edit.edited(window));
         EXPECT_NE(edit.box()->text(), typed);
         for (const auto &held : before) {
-            EXPECT_TRUE(*stored(held.first) == held.second) << held.first.getCommPortName().toStdString();
+            // What the devices hold of the windows; building the canvas again may add a crop
+            // record for a window's input, as every build does.
+            QList<StateModel::StitchingWindow> now, then;
+            stored(held.first)->getWindowsList(now);
+            held.second.getWindowsList(then);
+            EXPECT_TRUE(now == then) << held.first.getCommPortName().toStdString();
+            EXPECT_EQ(stored(held.first)->getWindowPresetNums(), held.second.getWindowPresetNums());
+            EXPECT_TRUE(stored(held.first)->getWindowCloneInfoList() == held.second.getWindowCloneInfoList());
         }
         StateModel::StitchingWindow record;
         ASSERT_TRUE(stored(a)->getWindowDataInfo(record, window->windowModel()->getDeviceWindowNum(a)));

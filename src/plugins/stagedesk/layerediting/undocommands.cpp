@@ -36,16 +36,6 @@ MoveWindowCommand::MoveWindowCommand(Programming::IGraphicsItem *item, QPointF b
     }
 }
 
-MoveWindowCommand::MoveWindowCommand(const MoveWindowCommand &other, QUndoCommand *parent)
-    : QUndoCommand(other.text(), parent)
-    , m_item(other.m_item)
-    , m_posBefore(other.m_posBefore)
-    , m_sizeBefore(other.m_sizeBefore)
-    , m_posAfter(other.m_posAfter)
-    , m_sizeAfter(other.m_sizeAfter)
-{
-}
-
 MoveWindowCommand::~MoveWindowCommand() = default;
 
 Programming::IGraphicsItem *MoveWindowCommand::item() const
@@ -96,15 +86,6 @@ NewItemCommand::NewItemCommand(WindowItemManager *manager, Programming::IGraphic
         m_manager->holdItem(m_item);
 }
 
-NewItemCommand::NewItemCommand(const NewItemCommand &other, QUndoCommand *parent)
-    : QUndoCommand(other.text(), parent)
-    , m_item(other.m_item)
-    , m_manager(other.m_manager)
-{
-    if (m_manager && m_item)
-        m_manager->holdItem(m_item);
-}
-
 NewItemCommand::~NewItemCommand()
 {
     if (m_manager && m_item)
@@ -143,17 +124,6 @@ RemoveItemCommand::RemoveItemCommand(WindowItemManager *manager, Programming::IG
 RemoveItemCommand::RemoveItemCommand(WindowItemManager *manager, const Programming::IItemManager::ItemList &items)
     : m_items(items)
     , m_manager(manager)
-{
-    if (m_manager)
-        for (auto *item : m_items)
-            if (item)
-                m_manager->holdItem(item);
-}
-
-RemoveItemCommand::RemoveItemCommand(const RemoveItemCommand &other, QUndoCommand *parent)
-    : QUndoCommand(other.text(), parent)
-    , m_items(other.m_items)
-    , m_manager(other.m_manager)
 {
     if (m_manager)
         for (auto *item : m_items)
@@ -210,18 +180,6 @@ LockItemCommand::LockItemCommand(WindowItemManager *manager, const Programming::
                 m_manager->holdItem(item);
 }
 
-LockItemCommand::LockItemCommand(const LockItemCommand &other, QUndoCommand *parent)
-    : QUndoCommand(other.text(), parent)
-    , m_items(other.m_items)
-    , m_manager(other.m_manager)
-    , m_lock(other.m_lock)
-{
-    if (m_manager)
-        for (auto *item : m_items)
-            if (item)
-                m_manager->holdItem(item);
-}
-
 LockItemCommand::~LockItemCommand()
 {
     if (m_manager)
@@ -246,67 +204,4 @@ void LockItemCommand::apply(bool lock)
         return;
     for (auto *item : m_items)
         m_manager->lockWindowItemByUndo(item, lock);
-}
-
-namespace {
-
-bool isMacro(const QUndoCommand *step)
-{
-    return typeid(*step) == typeid(QUndoCommand) || typeid(*step) == typeid(RestoredStep);
-}
-
-bool copyChildren(const QUndoCommand *from, QUndoCommand *to);
-
-// A copy of `step` as a child of `parent`; false for a command of another kind.
-bool copyInto(const QUndoCommand *step, QUndoCommand *parent)
-{
-    QUndoCommand *copy = nullptr;
-    if (auto *move = dynamic_cast<const MoveWindowCommand *>(step))
-        copy = new MoveWindowCommand(*move, parent);
-    else if (auto *added = dynamic_cast<const NewItemCommand *>(step))
-        copy = new NewItemCommand(*added, parent);
-    else if (auto *removed = dynamic_cast<const RemoveItemCommand *>(step))
-        copy = new RemoveItemCommand(*removed, parent);
-    else if (auto *locked = dynamic_cast<const LockItemCommand *>(step))
-        copy = new LockItemCommand(*locked, parent);
-    else if (isMacro(step))
-        copy = new QUndoCommand(step->text(), parent);
-    return copy && copyChildren(step, copy);
-}
-
-bool copyChildren(const QUndoCommand *from, QUndoCommand *to)
-{
-    for (int i = 0; i < from->childCount(); ++i)
-        if (!copyInto(from->child(i), to))
-            return false;
-    return true;
-}
-
-} // namespace
-
-QUndoCommand *copyStep(const QUndoCommand *step)
-{
-    if (!step)
-        return nullptr;
-    auto *copy = new RestoredStep;
-    copy->setText(step->text());
-    if (!(isMacro(step) ? copyChildren(step, copy) : copyInto(step, copy))) {
-        delete copy;
-        return nullptr;
-    }
-    return copy;
-}
-
-void RestoredStep::undo()
-{
-    if (std::exchange(m_placedUndo, false))
-        return;
-    QUndoCommand::undo();
-}
-
-void RestoredStep::redo()
-{
-    if (std::exchange(m_placedRedo, false))
-        return;
-    QUndoCommand::redo();
 }

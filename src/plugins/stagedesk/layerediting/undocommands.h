@@ -23,7 +23,6 @@ class STAGEDESK_EXPORT MoveWindowCommand : public QUndoCommand
 {
 public:
     MoveWindowCommand(Programming::IGraphicsItem *item, QPointF before, QSizeF sizeBefore);
-    MoveWindowCommand(const MoveWindowCommand &other, QUndoCommand *parent);
     ~MoveWindowCommand() override;
     void undo() override;
     void redo() override;
@@ -49,7 +48,6 @@ class STAGEDESK_EXPORT NewItemCommand : public QUndoCommand
 {
 public:
     NewItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item);
-    NewItemCommand(const NewItemCommand &other, QUndoCommand *parent);
     ~NewItemCommand() override;
     void undo() override;
     void redo() override;
@@ -64,7 +62,6 @@ class STAGEDESK_EXPORT RemoveItemCommand : public QUndoCommand
 public:
     RemoveItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item);
     RemoveItemCommand(WindowItemManager *manager, const Programming::IItemManager::ItemList &items);
-    RemoveItemCommand(const RemoveItemCommand &other, QUndoCommand *parent);
     ~RemoveItemCommand() override;
     void undo() override;
     void redo() override;
@@ -79,7 +76,6 @@ class STAGEDESK_EXPORT LockItemCommand : public QUndoCommand
 public:
     LockItemCommand(WindowItemManager *manager, Programming::IGraphicsItem *item, bool lock);
     LockItemCommand(WindowItemManager *manager, const Programming::IItemManager::ItemList &items, bool lock);
-    LockItemCommand(const LockItemCommand &other, QUndoCommand *parent);
     ~LockItemCommand() override;
     void undo() override;
     void redo() override;
@@ -91,21 +87,3 @@ private:
     WindowItemManager *m_manager = nullptr;
     bool m_lock = false;
 };
-
-// A step put back on the stack as it stood, undone: its first redo and its first undo, which
-// put it there, change nothing; from then on it does what its children do.
-class STAGEDESK_EXPORT RestoredStep : public QUndoCommand
-{
-public:
-    RestoredStep() = default;
-    void undo() override;
-    void redo() override;
-
-private:
-    bool m_placedRedo = true;
-    bool m_placedUndo = true;
-};
-
-// A copy of a stack's step and its children, holding the items they hold, to be put back
-// as a RestoredStep; null when the step holds a command of another kind.
-STAGEDESK_EXPORT QUndoCommand *copyStep(const QUndoCommand *step);

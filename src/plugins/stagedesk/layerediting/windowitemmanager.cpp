@@ -52,27 +52,21 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
 {
     m_undoStack = new QUndoStack;
     m_undoStack->setUndoLimit(kUndoLimit);
-    // An emptied stack names no item any more, and the items may go next: the steps a
-    // waiting write keeps to give back let go of them too.
-    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
-        if (!m_takingBack && m_undoStack->count() == 0)
-            dropKeptRedoSteps();
-    });
+    m_write = std::make_unique<WindowWrite>(*this);
     setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
     connect(this, &WindowItemManager::signal_presetDataIsEmpty, this, &WindowItemManager::slot_presetDataIsEmpty);
     connect(this, &WindowItemManager::signal_lockedWindowsChanged, this, &WindowItemManager::slot_lockedWindowsChanged);
     connect(this, &WindowItemManager::signal_removeItem, this, &WindowItemManager::slot_undoRemoveItem);
     connect(this, &WindowItemManager::signal_addItem, this, &WindowItemManager::slot_undoAddItem);
     connect(this, &WindowItemManager::signal_lockItem, this, &WindowItemManager::slot_undoLockItem);
-    joinReadBacks();
 }
 
 WindowItemManager::~WindowItemManager()
 {
     m_copyWindowItem = nullptr;
-    // A write still awaited lets go of the steps it keeps while the manager is whole.
+    // A write still awaited is given up with its canvas: nothing of it outlives the manager.
+    m_write.reset();
     m_openEdit.reset();
-    m_windowWrite.reset();
     // Steps release the items they hold while the stack is emptied.
     m_undoStack->clear();
     delete m_undoStack;

@@ -8,6 +8,7 @@
 #include <resultmodel.h>
 #include "osdchanged.h"
 #include "windowplacement.h"
+#include "windowwrite.h"
 #include <inputpropertydata.h>
 #include <mvrdatainfo.h>
 
@@ -65,11 +66,10 @@ public:
     static constexpr int kUndoLimit = 100;
 
     // One operator edit of the windows, held open while it runs (a drop, a drag's end, a
-    // close, an undo, ...): what the windows and each device's records were before it is
-    // kept, its writes leave in the order made when the outermost scope ends (the window
-    // write once per device), and each device's answer is awaited and handled outside every
-    // edit. A device that refuses is named in the status line and gets back what it holds:
-    // its records, the canvas and the undo stack.
+    // close, an undo, ...): what each device's records were before it is kept, and its writes
+    // leave in the order made when the outermost scope ends, as one window write awaited to
+    // its end (WindowWrite). An edit begun while a window write is awaited is refused: its
+    // code returns at once (refused()), and nothing it changed is written.
     class STAGEDESK_EXPORT EditScope
     {
     public:
@@ -77,22 +77,20 @@ public:
         ~EditScope();
         EditScope(const EditScope &) = delete;
         EditScope &operator=(const EditScope &) = delete;
+        bool refused() const;
 
     private:
         QPointer<WindowItemManager> m_windows;
     };
-    // How long a window write waits for each device's answer before the silent ones count
-    // as refused.
-    static int windowWriteWaitMs;
-    // Whether a window write still waits for answers, for an earlier one to settle, or for
-    // the read of the devices that refused it or stayed silent.
-    bool isWindowWriteAwaited() const
-    {
-        return m_windowWrite != nullptr || !m_queuedWrites.isEmpty() || m_readBack != nullptr;
-    }
-    // Whether a refused edit is being taken back: the selections it makes on the way are
-    // no operator's.
+    // Whether this canvas's window write is still awaited: its answers, the give-back to the
+    // members that took a refused one, or the read of the devices after it.
+    bool isWindowWriteAwaited() const;
+    // Whether the canvas is being built again from what the devices hold: the selections
+    // made on the way are no operator's.
     bool isTakingBack() const { return m_takingBack; }
+    // A window write of the canvas outside an operator's edit (a layout's, an output
+    // change's): one transaction, awaited as an edit's is. False when nothing is awaited.
+    bool writeWindows(WindowWrite::Plan plan);
 
     explicit WindowItemManager(Programming::IGraphicsScene *scene, QObject *parent = nullptr);
     ~WindowItemManager() override;
@@ -630,85 +628,32 @@ private:
     bool m_wg41Waiting = false;
     WG41Hooks m_wg41Hooks;
     std::function<bool(WindowItem *, double &)> m_cloneStartX;
-    // Window writes awaited: one edit's record, from its start to the devices' answers.
+    // The edit open now, from its outermost scope's start to its end.
     struct WindowEditRecord;
+    friend class WindowWrite;
     void beginWindowEdit();
     void endWindowEdit();
-    // Pushes an undo step as one macro and notes it in the open edit.
+    bool isEditOpen() const;
+    // Pushes an undo step as one macro.
     void pushStep(QUndoCommand *step);
-    // An undo (or redo) the open edit made with this step.
-    void noteStackMove(bool undo, const QUndoCommand *step);
-    // The copies of undone steps that the open edit or the awaited write keeps go.
-    void dropKeptRedoSteps();
     // A window write of the open edit: it goes out once the edit ends. False when there
     // is no open edit (the caller sends it).
     bool queueWindowWrite(const QList<StateModel::DeviceBaseInfo> &devices, int subCmd);
     // A write of another kind in the open edit: it goes out in its place among the edit's
     // writes once the edit ends. False when there is no open edit.
     bool queueEditWrite(const QList<StateModel::DeviceBaseInfo> &devices, CommonType::ST_CmdType key);
-    void flushWindowWrites(const std::shared_ptr<WindowEditRecord> &edit);
-    // Sends what an edit writes, in the order made.
-    void sendEdit(const std::shared_ptr<WindowEditRecord> &edit);
-    // The edits that waited for the window write just settled go out, one awaited at a time.
-    void sendQueuedWrites();
-    // A take-back of `edit` on its group also takes back the edits of the group queued
-    // behind it, unsent.
-    void dropQueuedBehind(WindowEditRecord &edit);
-    void onWindowWriteResult(bool ok, const QList<StateModel::st_ResultData> &results);
-    // Every answer is in: the write is settled from the event loop, outside every edit.
-    void postWindowWriteSettling(const std::shared_ptr<WindowEditRecord> &edit);
-    void settleWindowWrite();
-    // After a deadline: the devices that were silent, whose answer may still come.
-    void onLateWindowWriteAnswer(bool ok, const QList<StateModel::st_ResultData> &results);
-    void stopAwaitingLateAnswers();
-    QList<StateModel::DeviceBaseInfo> m_lateAnswerers;
-    QMetaObject::Connection m_lateConnection;
-    // The scene record a device's held records go back into; none where the records were
-    // made anew since the edit began.
-    StateModel::DeviceScenesData *heldScene(const WindowEditRecord &edit, StateModel::DeviceBaseInfo device);
-    static bool recordsRebuilt(const WindowEditRecord &edit);
-    void restoreHeld(const WindowEditRecord &edit, const StateModel::DeviceBaseInfo &device);
-    void settleEdit(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused, bool timedOut);
-    // Puts the canvas, the records and the undo stack back where the devices refused.
-    void takeBackRefused(WindowEditRecord &edit, const QList<StateModel::DeviceBaseInfo> &refused);
-    void restoreWindowItems(const WindowEditRecord &edit);
-    // The devices that refused a window write or stayed silent are read again, as a start
-    // reads them; each canvas whose records of them the read changed builds their windows
-    // from what they hold. `writeIfUnread`: devices that took the write late, written what
-    // their records hold if the read fails.
-    struct ReadBack;
-    void joinReadBacks();
-    void readBack(const QList<StateModel::DeviceBaseInfo> &devices,
-                  const QList<StateModel::DeviceBaseInfo> &writeIfUnread = {});
-    void startReadBack();
-    void onReadBackAnswer(bool ok, const QList<StateModel::st_ResultData> &results);
-    void finishReadBack();
     // The windows of the records a read changed, built again on this canvas.
     void rebuildAfterReadBack();
-    std::shared_ptr<ReadBack> m_readBack;
-    QList<StateModel::DeviceBaseInfo> m_readAgain;
-    QList<StateModel::DeviceBaseInfo> m_writeIfUnreadAgain;
-    QMetaObject::Connection m_readBackConnection;
-    // The members of a group edit taken back at its deadline, with the records the edit
-    // wrote them: one the read finds holding them took the write late, and is given back
-    // what it held, as the group's other members were.
-    QMap<StateModel::DeviceBaseInfo, QStringList> m_givenBackIfTook;
     // The windows built again from the records, with no write and no undo step.
     void rebuildWindowsAsHeld();
     // Every window item goes, with the steps and the copy that name them, and the windows
     // of `devices` are built again from their records.
     void rebuildWindowsOf(const QList<StateModel::DeviceBaseInfo> &devices);
     int m_editDepth = 0;
-    // Set while a refused edit is taken back: nothing is written.
+    // Set while the windows are built again from the records: nothing is written.
     bool m_takingBack = false;
     std::shared_ptr<WindowEditRecord> m_openEdit;
-    std::shared_ptr<WindowEditRecord> m_windowWrite;
-    // Edits made while a window write waited: each is sent once the one before it settled,
-    // so every edit is awaited, and taken back, against its own answers.
-    QList<std::shared_ptr<WindowEditRecord>> m_queuedWrites;
-    QMetaObject::Connection m_windowWriteConnection;
-    // Answers came in while an edit ran: settled once the outermost edit ends.
-    bool m_settleAfterEdit = false;
+    std::unique_ptr<WindowWrite> m_write;
     // Centre panel: the shell's wait after a layer switch, the first generation's text editor
     void waitForLayerSwitch(const QString &text);
     void openTextPictureEditor();

@@ -104,17 +104,21 @@ bool WindowItemManager::allSceneData(const QList<DeviceBaseInfo> &devices, QList
 
 bool WindowItemManager::sendToDevices(const QList<DeviceBaseInfo> &devices, int dataType, int subCmd)
 {
-    // A refused edit taken back writes nothing: the devices hold what it goes back to.
+    // The windows built again from the records write nothing: the devices hold them.
     if (m_takingBack)
         return true;
     // An edit's writes go out once its code has returned, in the order made, its window
-    // write once per device, so each device's answer belongs to one send (a second send of
-    // the table drops the first one's answers).
+    // write once per device, so each device's answer belongs to one send.
     if (dataType == CommonType::SYSMDL_DATA_WINDOW && queueWindowWrite(devices, subCmd))
         return true;
     const CommonType::ST_CmdType key{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd};
     if (queueEditWrite(devices, key))
         return true;
+    // A window write outside an edit is awaited as one of its own.
+    if (dataType == CommonType::SYSMDL_DATA_WINDOW) {
+        EditScope edit(this);
+        return queueWindowWrite(devices, subCmd) && !edit.refused();
+    }
     return SendWriteMsgToController::writeKeepsEdit(devices, key);
 }
 

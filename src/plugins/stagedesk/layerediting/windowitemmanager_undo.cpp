@@ -124,6 +124,8 @@ void movedWindows(const QUndoCommand *step, bool redo, QList<QPair<WindowItem *,
 void WindowItemManager::undoItem(bool undo)
 {
     EditScope edit(this);
+    if (edit.refused())
+        return;
     const QUndoCommand *step = nullptr;
     if (undo && m_undoStack->canUndo()) {
         step = m_undoStack->command(m_undoStack->index() - 1);
@@ -132,8 +134,6 @@ void WindowItemManager::undoItem(bool undo)
         step = m_undoStack->command(m_undoStack->index());
         m_undoStack->redo();
     }
-    if (step)
-        noteStackMove(undo, step);
     // An undo or redo whose place lies off every output now (the outputs changed) is
     // refused by the devices' records: the window shows what they hold, and the operator
     // is told why nothing moved.

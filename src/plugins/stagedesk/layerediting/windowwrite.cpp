@@ -1,0 +1,609 @@
+#include "windowwrite.h"
+
+#include "sendwritemsgtocontroller.h"
+#include "windowitemmanager.h"
+
+#include <commandkeys.h>
+#include <devicebookmodel.h>
+#include <devicescenesdata.h>
+#include <iconfigure.h>
+#include <igraphicsscene.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+
+using StateModel::DeviceBaseInfo;
+using StateModel::DeviceScenesData;
+
+int WindowWrite::waitMs = 15000;
+int WindowWrite::showWaitAfterMs = 200;
+
+namespace {
+
+StateModel::DeviceBookModel *book()
+{
+    return StateModel::DeviceBookModel::getInstance();
+}
+
+bool live(DeviceBaseInfo device)
+{
+    book()->getDeviceBaseInfo(device);
+    return device.getIsOnlineState() && !device.getIsVirtualDevice();
+}
+
+bool isVirtual(DeviceBaseInfo device)
+{
+    book()->getDeviceBaseInfo(device);
+    return device.getIsVirtualDevice();
+}
+
+QList<WindowWrite *> &transactions()
+{
+    static QList<WindowWrite *> all;
+    return all;
+}
+
+QList<QPointer<WindowItemManager>> &canvases()
+{
+    static QList<QPointer<WindowItemManager>> all;
+    return all;
+}
+
+// What a canvas draws a device's windows from: its open windows and clones.
+QStringList drawnFrom(const DeviceScenesData *data)
+{
+    QStringList out;
+    if (!data)
+        return out;
+    const HeldScene held = HeldScene::of(*data);
+    for (const StateModel::StitchingWindow &w : held.windows)
+        if (w.getSwitch())
+            out << QStringLiteral("%1 %2,%3 %4x%5 %6.%7.%8 p%9")
+                       .arg(w.getWindowNum()).arg(w.getLocation().x()).arg(w.getLocation().y())
+                       .arg(w.getSize().width()).arg(w.getSize().height()).arg(w.getHardGroupNo())
+                       .arg(int(w.getInputSourceType())).arg(w.getInputSourceNo()).arg(w.getWindowPriority());
+    for (const StateModel::WindowCloneInfo &c : held.clones)
+        out << QStringLiteral("clone %1 %2 %3,%4 %5x%6")
+                   .arg(c.orgWindowId()).arg(c.cloneType()).arg(c.startX()).arg(c.startY()).arg(c.width()).arg(c.height());
+    out.sort();
+    return out;
+}
+
+QString names(const QList<DeviceBaseInfo> &devices)
+{
+    StateModel::BatchVerdict verdict;
+    for (DeviceBaseInfo device : devices) {
+        book()->getDeviceBaseInfo(device);
+        verdict.failed.append(device);
+    }
+    return verdict.failedNames();
+}
+
+void appendOnce(QList<DeviceBaseInfo> &list, const DeviceBaseInfo &device)
+{
+    if (!list.contains(device))
+        list.append(device);
+}
+
+// The status line's window-write texts: a failure stays until the next write is taken.
+QString &shownText()
+{
+    static QString text;
+    return text;
+}
+
+void showStatus(const QString &text, const QColor &colour)
+{
+    shownText() = text;
+    IConfigure::setStatusBarMsg(text, colour);
+}
+
+void clearShownStatus()
+{
+    if (shownText().isEmpty())
+        return;
+    shownText().clear();
+    IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
+}
+
+// Holds back the operator's input to the window editing widgets while a write is awaited;
+// a press that waits says what it waits for.
+class WaitGate : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!WindowWrite::anyAwaited() || !watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+            break;
+        default:
+            return false;
+        }
+        for (QObject *up = watched; up; up = up->parent())
+            if (up->property(WindowWrite::kWaitsProperty).toBool()) {
+                if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress
+                    || event->type() == QEvent::Drop)
+                    WindowWrite::tellWaiting();
+                event->ignore();
+                return true;
+            }
+        return false;
+    }
+};
+
+bool &cursorShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
+void showBusyCursor(bool show)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || cursorShown() == show)
+        return;
+    cursorShown() = show;
+    if (show)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+WindowWrite::WindowWrite(WindowItemManager &canvas) : QObject(nullptr), m_canvas(canvas)
+{
+    m_deadline = new QTimer(this);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        // The silent devices count as refusing; their answers, should they come, are
+        // another step's no more.
+        stepDone();
+    });
+    m_showWait = new QTimer(this);
+    m_showWait->setSingleShot(true);
+    connect(m_showWait, &QTimer::timeout, this, [] {
+        if (!anyAwaited())
+            return;
+        showBusyCursor(true);
+        tellWaiting();
+    });
+    transactions().append(this);
+    canvases().removeAll(nullptr);
+    canvases().append(&canvas);
+}
+
+WindowWrite::~WindowWrite()
+{
+    disconnect(m_listener);
+    transactions().removeAll(this);
+    canvases().removeAll(nullptr);
+    if (!anyAwaited())
+        showBusyCursor(false);
+}
+
+bool WindowWrite::anyAwaited()
+{
+    const QList<WindowWrite *> &all = transactions();
+    return std::any_of(all.cbegin(), all.cend(), [](const WindowWrite *w) { return w->isAwaited(); });
+}
+
+QString WindowWrite::awaitedNames()
+{
+    QList<DeviceBaseInfo> waited;
+    for (const WindowWrite *write : qAsConst(transactions()))
+        if (write->isAwaited())
+            for (const DeviceBaseInfo &device : write->m_asked)
+                if (!write->m_answered.contains(device))
+                    appendOnce(waited, device);
+    return names(waited);
+}
+
+void WindowWrite::tellWaiting()
+{
+    if (!anyAwaited())
+        return;
+    const QString who = awaitedNames();
+    const QString text = who.isEmpty() ? QCoreApplication::translate("StageDeskTranslate", "Waiting for the devices…")
+                                       : QCoreApplication::translate("StageDeskTranslate", "Waiting for %1…").arg(who);
+    showStatus(text, QColor(Qt::yellow));
+}
+
+void WindowWrite::installWaitGate()
+{
+    static WaitGate *gate = nullptr;
+    if (gate || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    gate = new WaitGate;
+    gate->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(gate);
+}
+
+bool WindowWrite::start(Plan plan)
+{
+    if (isAwaited()) {
+        qWarning() << "WindowWrite: a write was started while another is awaited; it is not sent";
+        return false;
+    }
+    installWaitGate();
+    m_plan = std::move(plan);
+    m_written.clear();
+    m_failedInSend.clear();
+    m_refused.clear();
+    m_unread.clear();
+    m_drawnBefore.clear();
+    send(m_plan);
+    if (isAwaited())
+        return true;
+    if (!m_plan.readAlways.isEmpty()) {
+        sendRead(m_plan.readAlways);
+        return isAwaited();
+    }
+    return false;
+}
+
+void WindowWrite::send(const Plan &plan)
+{
+    for (const Send &each : plan.sends) {
+        if (!each.window) {
+            SendWriteMsgToController::writeKeepsEdit(each.devices, each.key);
+            continue;
+        }
+        if (plan.windows.isEmpty())
+            continue;
+        // One sub-command for all of them: where the edit wrote differently, the whole
+        // table with its extension (it holds every field).
+        int sub = plan.windows.first();
+        for (int each : plan.windows)
+            if (each != sub)
+                sub = CommandKeys::Window::TableAfterEdit;
+        for (auto it = plan.windows.cbegin(); it != plan.windows.cend(); ++it)
+            if (live(it.key()))
+                appendOnce(m_written, it.key());
+        sendWindowTable(plan.windows.keys(), sub);
+    }
+}
+
+bool WindowWrite::sendWindowTable(const QList<DeviceBaseInfo> &devices, int sub)
+{
+    QList<DeviceBaseInfo> awaited;
+    for (const DeviceBaseInfo &device : devices)
+        if (live(device))
+            awaited.append(device);
+    StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    m_asked = awaited;
+    m_answered.clear();
+    m_failed.clear();
+    m_readStep = false;
+    m_stepDone = false;
+    m_came = 0;
+    m_expected = awaited.isEmpty() ? 0 : SendWriteMsgToController::writeBatchCount(awaited);
+    m_firstBatch = results->lastBatch() + 1;
+    m_lastBatch = std::numeric_limits<quint64>::max();
+    const bool wait = m_expected > 0;
+    if (wait) {
+        listen(true);
+        if (m_step == Step::Idle)
+            setStep(Step::Writing);
+    }
+    const bool sent = SendWriteMsgToController::sendWriteMsgToController(
+        devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub));
+    m_lastBatch = results->lastBatch();
+    if (!sent) {
+        // Nothing went out: no device took it; virtual ones keep the edit.
+        for (const DeviceBaseInfo &device : devices)
+            if (!isVirtual(device)) {
+                appendOnce(m_failed, device);
+                appendOnce(m_answered, device);
+                appendOnce(m_written, device);
+                if (m_step != Step::GivingBack)
+                    appendOnce(m_failedInSend, device);
+            }
+        if (m_failed.isEmpty()) {
+            listen(false);
+            if (m_step == Step::Writing)
+                setStep(Step::Idle);
+            return false;
+        }
+        if (m_step == Step::Idle)
+            setStep(Step::Writing);
+        m_asked = m_failed;
+        stepDone();
+        return true;
+    }
+    if (!wait)
+        return false;
+    if (!m_stepDone)
+        armDeadline();
+    return true;
+}
+
+void WindowWrite::sendRead(const QList<DeviceBaseInfo> &devices)
+{
+    // A device that cannot be asked (offline now) is drawn from its held records: one no
+    // write reached holds them, any other is read when it comes back.
+    QList<DeviceBaseInfo> asked;
+    m_notAsked.clear();
+    for (const DeviceBaseInfo &device : devices)
+        appendOnce(live(device) ? asked : m_notAsked, device);
+    // What each canvas draws them from now: a canvas the read changes builds them again.
+    canvases().removeAll(nullptr);
+    for (const QPointer<WindowItemManager> &canvas : qAsConst(canvases()))
+        for (DeviceBaseInfo device : devices)
+            m_drawnBefore.insert({canvas.data(), device},
+                                 drawnFrom(canvas->getCurDeviceSceneData(device, canvas->getPresetIndex(),
+                                                                         canvas->canvasMode())));
+    if (asked.isEmpty()) {
+        m_asked.clear();
+        m_answered.clear();
+        m_failed.clear();
+        afterRead();
+        return;
+    }
+    StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    m_asked = asked;
+    m_answered.clear();
+    m_failed.clear();
+    m_readStep = true;
+    m_stepDone = false;
+    m_firstBatch = results->lastBatch() + 1;
+    m_lastBatch = std::numeric_limits<quint64>::max();
+    listen(true);
+    setStep(Step::Reading);
+    const bool sent = SendWriteMsgToController::sendReadMsgToController(
+        asked, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read));
+    m_lastBatch = results->lastBatch();
+    if (!sent) {
+        for (const DeviceBaseInfo &device : asked) {
+            appendOnce(m_answered, device);
+            appendOnce(m_failed, device);
+        }
+        stepDone();
+        return;
+    }
+    if (!m_stepDone)
+        armDeadline();
+}
+
+void WindowWrite::listen(bool on)
+{
+    disconnect(m_listener);
+    m_listener = {};
+    if (on)
+        m_listener = connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed,
+                             this, &WindowWrite::onResult);
+}
+
+void WindowWrite::armDeadline()
+{
+    m_deadline->start(waitMs);
+}
+
+void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &results)
+{
+    if (m_step == Step::Idle || m_stepDone)
+        return;
+    // Another send's batch, also one to the same devices: not this step's answer.
+    for (const StateModel::st_ResultData &entry : results)
+        if (entry.batch) {
+            if (!entry.answersSend(m_firstBatch, m_lastBatch))
+                return;
+            break;
+        }
+    const int dataType = m_readStep ? CommonType::SYSMDL_DATA_PRESET : CommonType::SYSMDL_DATA_WINDOW;
+    const int operation = m_readStep ? CommonType::SYSMDL_OPERATE_READ : CommonType::SYSMDL_OPERATE_WRITE;
+    bool ours = false;
+    bool anyFailed = false;
+    QList<DeviceBaseInfo> inBatch;
+    for (const StateModel::st_ResultData &entry : results) {
+        if (entry.dataType != dataType || entry.operationType != operation)
+            continue;
+        const auto it = std::find(m_asked.cbegin(), m_asked.cend(), entry.device);
+        if (it == m_asked.cend())
+            continue;
+        ours = true;
+        inBatch.append(*it);
+        appendOnce(m_answered, *it);
+        if (!entry.success) {
+            anyFailed = true;
+            appendOnce(m_failed, *it);
+        }
+    }
+    if (!ours)
+        return;
+    // A batch failed as a whole, with no device named: none of its devices took it.
+    if (!ok && !anyFailed)
+        for (const DeviceBaseInfo &device : qAsConst(inBatch))
+            appendOnce(m_failed, device);
+    const bool all = m_readStep ? m_answered.size() >= m_asked.size() : ++m_came >= m_expected;
+    if (all)
+        stepDone();
+}
+
+void WindowWrite::stepDone()
+{
+    if (m_step == Step::Idle || m_stepDone)
+        return;
+    m_stepDone = true;
+    m_deadline->stop();
+    listen(false);
+    // A silent device counts as one that did not take the write, or could not be read.
+    for (const DeviceBaseInfo &device : qAsConst(m_asked))
+        if (!m_answered.contains(device))
+            appendOnce(m_failed, device);
+    if (m_advancePosted)
+        return;
+    m_advancePosted = true;
+    QMetaObject::invokeMethod(this, &WindowWrite::advance, Qt::QueuedConnection);
+}
+
+void WindowWrite::advance()
+{
+    m_advancePosted = false;
+    // The edit that sent the write may still be running: its end comes first.
+    if (m_canvas.isEditOpen()) {
+        m_advancePosted = true;
+        QTimer::singleShot(0, this, &WindowWrite::advance);
+        return;
+    }
+    switch (m_step) {
+    case Step::Idle:
+        return;
+    case Step::Writing:
+        afterWrite();
+        return;
+    case Step::GivingBack:
+        afterGiveBack();
+        return;
+    case Step::Reading:
+        afterRead();
+        return;
+    }
+}
+
+void WindowWrite::afterWrite()
+{
+    // A device lost meanwhile refused nothing: the operator is told it is offline, and it
+    // is read when it comes back. One the send itself refused did not take it either way.
+    for (const DeviceBaseInfo &device : qAsConst(m_failed))
+        if (live(device) || m_failedInSend.contains(device))
+            appendOnce(m_refused, device);
+    if (m_refused.isEmpty()) {
+        clearShownStatus();
+        if (!m_plan.readAlways.isEmpty()) {
+            sendRead(m_plan.readAlways);
+            return;
+        }
+        finish();
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("WindowWrite: %1 of %2 devices did not take the window write")
+                                .arg(m_refused.size())
+                                .arg(m_written.size());
+    showStatus(failedText(), QColor(Qt::red));
+    // A group written in part would lie in pieces: every member that answered gets back what
+    // it held, a write of its own that is awaited too. A silent one is only read.
+    if (m_written.size() > 1) {
+        QList<DeviceBaseInfo> giveBack;
+        for (DeviceBaseInfo device : qAsConst(m_written)) {
+            if (!m_answered.contains(device) || !live(device))
+                continue;
+            const auto held = m_plan.held.constFind(device);
+            DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);
+            if (held == m_plan.held.cend() || !data)
+                continue;
+            held->restoreInto(*data);
+            giveBack.append(device);
+        }
+        if (!giveBack.isEmpty()) {
+            setStep(Step::GivingBack);
+            if (sendWindowTable(giveBack, CommandKeys::Window::TableAfterEdit))
+                return;
+        }
+    }
+    afterGiveBack();
+}
+
+void WindowWrite::afterGiveBack()
+{
+    QList<DeviceBaseInfo> read = m_written;
+    for (const DeviceBaseInfo &device : m_plan.readAlso + m_plan.readAlways)
+        appendOnce(read, device);
+    sendRead(read);
+}
+
+void WindowWrite::afterRead()
+{
+    // A device that could not be read is drawn as it held before the edit.
+    for (const DeviceBaseInfo &device : qAsConst(m_notAsked))
+        if (!m_failedInSend.contains(device))
+            appendOnce(m_unread, device);
+    for (DeviceBaseInfo device : m_failed + m_notAsked) {
+        if (m_failed.contains(device))
+            appendOnce(m_unread, device);
+        const auto held = m_plan.held.constFind(device);
+        DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);
+        if (held != m_plan.held.cend() && data)
+            held->restoreInto(*data);
+    }
+    const QList<DeviceBaseInfo> read = m_asked + m_notAsked;
+    finish();
+    // Each canvas drawing a device the read changed builds its windows from what it holds,
+    // as at a reconnect; the canvas that wrote always does.
+    canvases().removeAll(nullptr);
+    const QList<QPointer<WindowItemManager>> all = canvases();
+    for (const QPointer<WindowItemManager> &canvas : all) {
+        if (!canvas)
+            continue;
+        bool changed = canvas.data() == &m_canvas && (!m_refused.isEmpty() || !m_plan.readAlways.isEmpty());
+        for (DeviceBaseInfo device : read)
+            changed = changed
+                      || drawnFrom(canvas->getCurDeviceSceneData(device, canvas->getPresetIndex(), canvas->canvasMode()))
+                             != m_drawnBefore.value({canvas.data(), device});
+        if (changed)
+            canvas->rebuildAfterReadBack();
+    }
+    m_drawnBefore.clear();
+    if (!m_refused.isEmpty() || !m_unread.isEmpty())
+        showStatus(failedText(), QColor(Qt::red));
+}
+
+void WindowWrite::finish()
+{
+    m_deadline->stop();
+    listen(false);
+    setStep(Step::Idle);
+}
+
+void WindowWrite::setStep(Step step)
+{
+    const bool was = isAwaited();
+    m_step = step;
+    if (was == isAwaited())
+        return;
+    if (isAwaited()) {
+        m_showWait->start(showWaitAfterMs);
+    } else {
+        m_showWait->stop();
+        if (!anyAwaited()) {
+            showBusyCursor(false);
+            if (shownText().startsWith(QCoreApplication::translate("StageDeskTranslate", "Waiting for")))
+                clearShownStatus();
+        }
+    }
+    emit signal_awaitedChanged(isAwaited());
+}
+
+QString WindowWrite::failedText() const
+{
+    QString text = QCoreApplication::translate("StageDeskTranslate", "Set window fail!");
+    const QString refused = names(m_refused);
+    if (!refused.isEmpty())
+        text += QStringLiteral(" (") + refused + QLatin1Char(')');
+    const QString unread = names(m_unread);
+    if (!unread.isEmpty())
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("StageDeskTranslate",
+                                              "What %1 holds could not be read: the canvas may differ there.")
+                      .arg(unread);
+    return text;
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "stagedesk_global.h"
+#include "windowitemmanager_p.h"
+
+#include <inputinfo.h>
+#include <resultmodel.h>
+
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTimer;
+class WindowItemManager;
+
+// One window write of a canvas, from its send to what the devices hold: the canvas's
+// window table and the writes that go with it are sent, every device's answer is awaited
+// from the send's own batches, and the write ends in one of two ways. When every device
+// took it, the edit stands. When any refused it, answered a failure, or stayed silent past
+// the deadline, the members of a group it wrote are given back the records they held
+// before it (a write of the same transaction, itself awaited), then every device written
+// is read again and the canvases build their part from what the read brings; the status
+// line names each device that did not take the write. Only a device whose read fails is
+// drawn from the records held before the edit, and the status says its part may differ.
+//
+// One transaction at a time per canvas: while it is awaited the canvas takes no edit
+// (WindowItemManager::EditScope) and the operator's input to the window editing widgets
+// waits (installWaitGate()). Nothing it keeps points into the scenes model or at a canvas
+// item: held records are copies found again by the device's key.
+//
+// Owned by its canvas's window item manager; GUI thread only.
+class STAGEDESK_EXPORT WindowWrite : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A write of the transaction: the window table (`window`) or another kind of write,
+    // sent in the order given.
+    struct Send
+    {
+        QList<StateModel::DeviceBaseInfo> devices;
+        CommonType::ST_CmdType key;
+        bool window = false;
+    };
+    struct Plan
+    {
+        QList<Send> sends;
+        // Each device written the window table, with its sub-command.
+        QMap<StateModel::DeviceBaseInfo, int> windows;
+        // What each device's records held before the edit, on the canvas's scene.
+        QMap<StateModel::DeviceBaseInfo, HeldScene> held;
+        int presetIndex = -1;
+        signed char mode = 0;
+        // Devices read with the written ones if the write fails (their records were changed
+        // without a write of theirs, as a refused layout leaves them).
+        QList<StateModel::DeviceBaseInfo> readAlso;
+        // Devices to read even when the write succeeds (or when nothing is written).
+        QList<StateModel::DeviceBaseInfo> readAlways;
+    };
+
+    // How long each step (the write, the give-back, the read) waits for every answer.
+    static int waitMs;
+    // After how long the wait shows in the status line and the cursor.
+    static int showWaitAfterMs;
+
+    explicit WindowWrite(WindowItemManager &canvas);
+    ~WindowWrite() override;
+    WindowWrite(const WindowWrite &) = delete;
+    WindowWrite &operator=(const WindowWrite &) = delete;
+
+    bool isAwaited() const { return m_step != Step::Idle; }
+    // Whether any canvas's write is awaited, and the names of the devices it waits for.
+    static bool anyAwaited();
+    static QString awaitedNames();
+    // "Waiting for YH3-2…" in the status line; called when an operator's action waits.
+    static void tellWaiting();
+
+    // Sends the plan's writes. True when the transaction runs (it ends later, outside this
+    // call); false when there was nothing to wait for.
+    bool start(Plan plan);
+
+    // Input to the window editing widgets (those, or whose ancestors, carry the property
+    // kWaitsProperty) waits while any canvas's write is awaited.
+    static constexpr const char *kWaitsProperty = "lumeoWaitsForWindowWrites";
+    static void installWaitGate();
+
+signals:
+    void signal_awaitedChanged(bool awaited);
+
+private:
+    enum class Step { Idle, Writing, GivingBack, Reading };
+    void send(const Plan &plan);
+    // Sends the window table to `devices` and awaits their answers.
+    bool sendWindowTable(const QList<StateModel::DeviceBaseInfo> &devices, int sub);
+    void sendRead(const QList<StateModel::DeviceBaseInfo> &devices);
+    void onResult(bool ok, const QList<StateModel::st_ResultData> &results);
+    void armDeadline();
+    // Every answer of the step is in, or its deadline passed: the next step, from the
+    // event loop (an answer may come inside the send or while an edit runs).
+    void stepDone();
+    void advance();
+    void afterWrite();
+    void afterGiveBack();
+    void afterRead();
+    void finish();
+    void setStep(Step step);
+    void listen(bool on);
+    QString failedText() const;
+
+    WindowItemManager &m_canvas;
+    Step m_step = Step::Idle;
+    Plan m_plan;
+    QList<StateModel::DeviceBaseInfo> m_written;
+    QList<StateModel::DeviceBaseInfo> m_failedInSend;
+    // The step's wait: the devices asked, the batches expected and those that came, and the
+    // numbers of the step's batches.
+    QList<StateModel::DeviceBaseInfo> m_asked;
+    QList<StateModel::DeviceBaseInfo> m_notAsked;
+    QList<StateModel::DeviceBaseInfo> m_answered;
+    QList<StateModel::DeviceBaseInfo> m_failed;
+    int m_expected = 0;
+    int m_came = 0;
+    quint64 m_firstBatch = 0;
+    quint64 m_lastBatch = 0;
+    bool m_readStep = false;
+    bool m_stepDone = false;
+    bool m_advancePosted = false;
+    // The devices that did not take the write, and those whose read failed.
+    QList<StateModel::DeviceBaseInfo> m_refused;
+    QList<StateModel::DeviceBaseInfo> m_unread;
+    QTimer *m_deadline = nullptr;
+    QTimer *m_showWait = nullptr;
+    QMetaObject::Connection m_listener;
+    // What each canvas drew the devices read from, before the read.
+    QMap<QPair<const WindowItemManager *, StateModel::DeviceBaseInfo>, QStringList> m_drawnBefore;
+};
