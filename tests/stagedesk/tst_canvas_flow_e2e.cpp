@@ -12,6 +12,7 @@
 // device manager, from the list the server sends when it lets the device go. A logo and a
 // background applied before a factory reset are gone from the device and, after its
 // re-read, from the preview canvas.
+#include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "netnspair.h"
@@ -299,6 +300,7 @@ class CanvasFlow : public ::testing::Test
 protected:
     void SetUp() override
     {
+        StageDeskTest::OperatorWaits::install();
         E2E_REQUIRE_ISOLATION();
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;

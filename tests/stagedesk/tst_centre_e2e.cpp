@@ -2,6 +2,7 @@
 // PVW canvas's window saved into a tile lands at the device's save-as register, loading
 // the tile at its load register; on a virtual device the tiles, the canvas and the scene
 // data change and nothing reaches the device.
+#include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -65,6 +66,7 @@ class CentreEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
+        StageDeskTest::OperatorWaits::install();
         E2E_REQUIRE_ISOLATION();
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;

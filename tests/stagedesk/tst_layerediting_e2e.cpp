@@ -1,6 +1,7 @@
 // Layer editing through the real relay client and server to an emulated device, on a
 // real X server: a source dragged onto the canvas opens a window whose record lands in
 // the device's window table; a move, its undo and its redo each write the table again.
+#include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -86,6 +87,7 @@ class LayerEditingEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
+        StageDeskTest::OperatorWaits::install();
         E2E_REQUIRE_ISOLATION();
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;

@@ -2,6 +2,7 @@
 // width typed into the panel reaches the device's window table, a brightness moved on the
 // slider its image quality, a shape its window records and a crosshair X its line block;
 // on a virtual device the canvas changes and nothing is sent.
+#include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -98,6 +99,7 @@ class PropertyPanelEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
+        StageDeskTest::OperatorWaits::install();
         E2E_REQUIRE_ISOLATION();
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;

@@ -1,6 +1,7 @@
 // Presets and rebuilds of the canvas through the real relay client and server to an
 // emulated device: a preset switch reaches the device's scene register; opening a
 // canvas on stored data, or editing for a virtual device, sends nothing.
+#include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
 #include "statemodelfixture.h"
@@ -40,6 +41,7 @@ class SyncEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
+        StageDeskTest::OperatorWaits::install();
         E2E_REQUIRE_ISOLATION();
         ASSERT_TRUE(bundle.isValid());
         devemu::DeviceConfig config;

@@ -53,6 +53,9 @@ public:
     };
     static constexpr int NoWindowAnswer = 255;
     static constexpr int ModelIdStepMs = 150;
+    // A widget with this property set (or inside one) takes no operator input while a
+    // window write is awaited: the window editing widgets and the centre's writing actions.
+    static constexpr const char *WaitsForWindowWrites = "lumeoWaitsForWindowWrites";
 
     explicit IConfigure(LumeoCore::Internal::MainWindow *window);
     ~IConfigure() override;

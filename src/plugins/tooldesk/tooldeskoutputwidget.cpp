@@ -1,6 +1,7 @@
 #include "tooldeskoutputwidget.h"
 
 #include <aoiwidget.h>
+#include <iconfigure.h>
 #include <imagequalityframe.h>
 #include <outputaudio.h>
 #include <outputinterfaceset.h>
@@ -15,6 +16,8 @@ namespace Tooldesk {
 TooldeskOutputWidget::TooldeskOutputWidget(QWidget *parent, QString title)
     : TooldeskTabDialog(parent, QStringLiteral("TooldeskOutputWidget"), title)
 {
+    // An output change redraws the canvases: it waits for a window write.
+    setProperty(IConfigure::WaitsForWindowWrites, true);
 }
 
 TooldeskOutputWidget::~TooldeskOutputWidget() = default;

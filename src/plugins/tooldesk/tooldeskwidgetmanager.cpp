@@ -50,6 +50,8 @@ TooldeskWidgetManager::TooldeskWidgetManager(TooldeskPlugin *plugin, QWidget *pa
     setObjectName(QStringLiteral("TooldeskWidgetManager"));
     setProperty("isLumeo", true);
     setProperty("isToolDesk", true);
+    // Layouts, output models and work modes redraw the canvases: they wait for a window write.
+    setProperty(IConfigure::WaitsForWindowWrites, true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -12,12 +12,14 @@
 #include <devicecontroldata.h>
 #include <devicecontroldatamodel.h>
 #include <igraphicsscene.h>
+#include <resultmodel.h>
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::OutputInfo;
@@ -337,6 +339,9 @@ void DeviceItemManager::splittingOutput(int mode)
             splittingOutput(item, mode);
 }
 
+quint64 DeviceItemManager::s_layoutFirstBatch = 0;
+quint64 DeviceItemManager::s_layoutLastBatch = 0;
+
 void DeviceItemManager::outputSplitModeChanged(int mode)
 {
     const QList<DeviceBaseInfo> listed = listedDevices();
@@ -344,8 +349,17 @@ void DeviceItemManager::outputSplitModeChanged(int mode)
     applyLayout(mode);
     if (listed.isEmpty())
         return;
+    StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    s_layoutFirstBatch = results->lastBatch() + 1;
+    s_layoutLastBatch = std::numeric_limits<quint64>::max();
     awaitLayout();
     SendWriteMsgToController::sendWriteMsgToController(listed, layoutKey());
+    s_layoutLastBatch = results->lastBatch();
+    // Nothing went out (every device virtual): no answer will come.
+    if (s_layoutLastBatch < s_layoutFirstBatch && m_layoutWait) {
+        disconnect(m_layoutWait);
+        m_layoutWait = {};
+    }
 }
 
 void DeviceItemManager::outputSplitModeChangedNoSend(int mode)
@@ -402,7 +416,8 @@ void DeviceItemManager::awaitLayout()
 void DeviceItemManager::layoutAnswered(bool ok, const QList<StateModel::st_ResultData> &results)
 {
     const bool layout = std::any_of(results.cbegin(), results.cend(), [](const StateModel::st_ResultData &entry) {
-        return entry.operationType == 1 && entry.dataType == CommonType::SYSMDL_DATA_SCREEN;
+        return entry.operationType == 1 && entry.dataType == CommonType::SYSMDL_DATA_SCREEN
+               && entry.answersSend(s_layoutFirstBatch, s_layoutLastBatch);
     });
     if (!layout)
         return;

@@ -103,5 +103,9 @@ private:
     void layoutAnswered(bool ok, const QList<StateModel::st_ResultData> &results);
     QMap<StateModel::DeviceBaseInfo, HeldLayout> m_heldLayouts;
     QMetaObject::Connection m_layoutWait;
+    // The batches of the last layout sent, which both canvases hear: another send's
+    // answers are not the layout's.
+    static quint64 s_layoutFirstBatch;
+    static quint64 s_layoutLastBatch;
     int m_deviceSplitMode = 0x00020002;
 };

@@ -59,6 +59,7 @@ CToolDeskSetButton *makeEffectButton(QWidget *parent, int n, const QString &tip)
 presetDialog::presetDialog(QWidget *parent, QString) : Bx::Widgets::FramelessDialog(parent)
 {
     m_lastClickTime = QTime::currentTime();
+    setProperty(IConfigure::WaitsForWindowWrites, true);
     setFixedHeight(670);
     setMinimumWidth(832);
     setMaximumWidth(1140);

@@ -155,6 +155,7 @@ StageDeskWidget::StageDeskWidget(ProgramPlugin *plugin, QWidget *parent)
     : CLanguageTranslateWidget(parent), m_plugin(plugin)
 {
     setObjectName(QStringLiteral("StageDeskWidget"));
+    setProperty(IConfigure::WaitsForWindowWrites, true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setContentsMargins(0, 0, 0, 0);
 

@@ -192,6 +192,9 @@ public:
     // Tool messages: an OSD, logo or background change onto the canvas being edited.
     void updateOSDStatus(OSDChanged osd);
     static bool isNormalAddOSDMode();
+    // Whether a canvas's window write is still awaited: the centre's writing actions wait
+    // for it, and the status line says what they wait for.
+    static bool windowWriteWaits();
     // Presets: after a written scene switch, the wait for the device to answer again.
     // False when the rest of the result batch is to be left alone (a first-generation
     // device, which has nothing to wait for).
@@ -279,8 +282,13 @@ private:
     void keepBeforeTake(const QList<StateModel::DeviceBaseInfo> &devices, bool swap);
     void awaitTake();
     // A layout that empties the canvases: the devices that take it are written the emptied
-    // windows, those that refuse it are drawn again with what they hold.
-    void emptyWindowsOfLayoutTakers();
+    // windows, those that refuse it are read again and drawn with what they hold.
+    struct LayoutWait;
+    void awaitLayout();
+    void layoutSent();
+    void endLayoutWait();
+    void layoutAnswered(const std::shared_ptr<LayoutWait> &wait);
+    std::shared_ptr<LayoutWait> m_layoutWait;
     // The take's part of a write batch; true when the batch refused it somewhere (and is
     // then told here, not as another page's refusal).
     bool takeAnswered(bool ok, const QList<StateModel::ST_ResultData> &results);

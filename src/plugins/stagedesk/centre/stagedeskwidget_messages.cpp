@@ -12,6 +12,7 @@
 #include "sendwritemsgtocontroller.h"
 #include "stagedeskmsg.h"
 #include "windowitemmanager.h"
+#include "windowwrite.h"
 
 #include <commandkeys.h>
 #include <iconfigure.h>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -42,83 +44,112 @@ constexpr int kWg41ResetStepMs = 50;
 
 } // namespace
 
-void StageDeskWidget::emptyWindowsOfLayoutTakers()
+// A layout the devices write the emptied canvases after: the wait for its own answers.
+struct StageDeskWidget::LayoutWait
+{
+    QList<StateModel::DeviceBaseInfo> asked;
+    QList<StateModel::DeviceBaseInfo> took;
+    QList<StateModel::DeviceBaseInfo> refused;
+    // What the preview canvas drew each device from before it was emptied.
+    QMap<StateModel::DeviceBaseInfo, HeldScene> held;
+    quint64 firstBatch = 0;
+    quint64 lastBatch = std::numeric_limits<quint64>::max();
+    QTimer deadline;
+    bool done = false;
+};
+
+void StageDeskWidget::awaitLayout()
 {
     // The layout empties both canvases. The devices that take it are given the emptied
     // preview, and taken to their program where a program canvas shows it, or they would
-    // keep windows no canvas draws; one that refuses it is written nothing and is drawn
-    // again with the windows it holds, kept here before the canvases are emptied.
-    struct Held
-    {
-        StateModel::DeviceScenesData pvw, pgm;
-        bool pvwHeld = false, pgmHeld = false;
-    };
-    auto held = std::make_shared<QMap<StateModel::DeviceBaseInfo, Held>>();
+    // keep windows no canvas draws; one that refuses it is written nothing and is read
+    // again, so both canvases draw what it holds. Heard from the layout's own send only,
+    // armed before it goes out (a refusal inside the send answers at once).
+    endLayoutWait();
+    auto wait = std::make_shared<LayoutWait>();
+    wait->firstBatch = StateModel::ResultModel::getInstance()->lastBatch() + 1;
     for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices()) {
-        Held &kept = (*held)[device];
-        if (const StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device)) {
-            kept.pvw = *pvw;
-            kept.pvwHeld = true;
-        }
-        if (const StateModel::DeviceScenesData *pgm = editedScene(m_pgm, device)) {
-            kept.pgm = *pgm;
-            kept.pgmHeld = true;
-        }
+        StateModel::DeviceBaseInfo registered = device;
+        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
+        if (registered.getIsOnlineState() && !registered.getIsVirtualDevice())
+            wait->asked.append(device);
+        if (const StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device))
+            wait->held.insert(device, HeldScene::of(*pvw));
     }
-    disconnect(m_layoutTakers);
+    m_layoutWait = wait;
     m_layoutTakers = connect(
         StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
-        [this, held](bool, const QList<StateModel::st_ResultData> &results) {
-            QList<StateModel::DeviceBaseInfo> takers, refusers;
-            bool layout = false;
+        [this, wait](bool, const QList<StateModel::st_ResultData> &results) {
             for (const StateModel::st_ResultData &entry : results) {
-                if (entry.operationType != kWriteOperation || entry.dataType != CommonType::SYSMDL_DATA_SCREEN)
+                if (entry.operationType != kWriteOperation || entry.dataType != CommonType::SYSMDL_DATA_SCREEN
+                    || !entry.answersSend(wait->firstBatch, wait->lastBatch) || !wait->asked.contains(entry.device))
                     continue;
-                layout = true;
-                QList<StateModel::DeviceBaseInfo> &side = entry.success ? takers : refusers;
-                if (!side.contains(entry.device))
+                QList<StateModel::DeviceBaseInfo> &side = entry.success ? wait->took : wait->refused;
+                if (!wait->took.contains(entry.device) && !wait->refused.contains(entry.device))
                     side << entry.device;
             }
-            if (!layout)
-                return;
-            disconnect(m_layoutTakers);
-            takers.erase(std::remove_if(takers.begin(), takers.end(),
-                                        [&](const StateModel::DeviceBaseInfo &d) {
-                                            return d.getIsVirtualDevice() || refusers.contains(d);
-                                        }),
-                         takers.end());
-            if (!takers.isEmpty()) {
-                SendWriteMsgToController::sendWriteMsgToController(
-                    takers, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
-                if (m_pgm)
-                    SendWriteMsgToController::sendWriteMsgToController(
-                        takers, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take));
-            }
-            bool restored = false;
-            for (const StateModel::DeviceBaseInfo &device : refusers) {
-                const auto kept = held->constFind(device);
-                if (kept == held->cend())
-                    continue;
-                StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device);
-                StateModel::DeviceScenesData *pgm = editedScene(m_pgm, device);
-                if (pvw && kept->pvwHeld) {
-                    *pvw = kept->pvw;
-                    restored = true;
-                }
-                if (pgm && kept->pgmHeld) {
-                    *pgm = kept->pgm;
-                    restored = true;
-                }
-            }
-            // Drawn once every canvas has put back the screens the refusing devices hold.
-            if (restored)
-                QTimer::singleShot(0, this, [this] {
-                    if (m_pvw)
-                        m_pvw->refreshWindows();
-                    if (m_pgm)
-                        m_pgm->refreshWindows();
-                });
+            if (wait->took.size() + wait->refused.size() >= wait->asked.size())
+                QTimer::singleShot(0, this, [this, wait] { layoutAnswered(wait); });
         });
+    wait->deadline.setSingleShot(true);
+    connect(&wait->deadline, &QTimer::timeout, this, [this, wait] {
+        // A device silent past the deadline may hold either: it is read again.
+        for (const StateModel::DeviceBaseInfo &device : wait->asked)
+            if (!wait->took.contains(device) && !wait->refused.contains(device))
+                wait->refused << device;
+        layoutAnswered(wait);
+    });
+}
+
+void StageDeskWidget::layoutSent()
+{
+    const std::shared_ptr<LayoutWait> wait = m_layoutWait;
+    if (!wait || wait->done)
+        return;
+    wait->lastBatch = StateModel::ResultModel::getInstance()->lastBatch();
+    // Nothing went out (no device listed, a virtual one, every device offline): nothing is
+    // heard and nothing is written.
+    if (wait->lastBatch < wait->firstBatch || wait->asked.isEmpty()) {
+        endLayoutWait();
+        return;
+    }
+    if (wait->took.size() + wait->refused.size() < wait->asked.size())
+        wait->deadline.start(WindowWrite::waitMs);
+}
+
+void StageDeskWidget::endLayoutWait()
+{
+    disconnect(m_layoutTakers);
+    m_layoutTakers = {};
+    if (m_layoutWait) {
+        m_layoutWait->done = true;
+        m_layoutWait->deadline.stop();
+    }
+    m_layoutWait.reset();
+}
+
+void StageDeskWidget::layoutAnswered(const std::shared_ptr<LayoutWait> &wait)
+{
+    if (wait->done || m_layoutWait != wait)
+        return;
+    endLayoutWait();
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
+    if (!windows)
+        return;
+    WindowWrite::Plan plan;
+    plan.held = wait->held;
+    plan.presetIndex = windows->getPresetIndex();
+    plan.mode = scene->getCurMode();
+    plan.readAlways = wait->refused;
+    if (!wait->took.isEmpty()) {
+        plan.sends.append({wait->took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
+        for (const StateModel::DeviceBaseInfo &device : wait->took)
+            plan.windows.insert(device, CommandKeys::Window::Table);
+        if (m_pgm)
+            plan.sends.append({wait->took, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take), false});
+    }
+    windows->writeWindows(std::move(plan));
 }
 
 void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
@@ -137,13 +168,12 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
         const StateModel::DeviceBaseInfo &first = selection.first();
         if (book->isClearPresetDataOnSoft(first)) {
-            // Kept and heard before the canvas is emptied and the layout written (a refusal
-            // inside the send answers at once).
-            emptyWindowsOfLayoutTakers();
+            awaitLayout();
             m_pvw->clearAllPresetData();
             if (presetDialog *dialog = getPresetDialog())
                 dialog->clearPresetDataStatus();
             m_pvw->outputSplitModeChanged(msg->layoutValue);
+            layoutSent();
             if (m_pgm) {
                 m_pvw->takePresetData();
                 m_pgm->getScene()->getDeviceItemManager()->holdLayoutUntilAnswered();
@@ -322,6 +352,14 @@ void StageDeskWidget::slot_OnGlobalInfoOutChanged(bool, QList<StateModel::ST_Res
             return;
         }
     }
+}
+
+bool StageDeskWidget::windowWriteWaits()
+{
+    if (!WindowWrite::anyAwaited())
+        return false;
+    WindowWrite::tellWaiting();
+    return true;
 }
 
 bool StageDeskWidget::isNormalAddOSDMode()

@@ -48,6 +48,8 @@ void StageDeskWidget::showPresetDialog(bool manage)
 
 void StageDeskWidget::loadPreset(int presetNo)
 {
+    if (windowWriteWaits())
+        return;
     if (presetDialog *dialog = getPresetDialog())
         dialog->loadPreset(presetNo);
 }
@@ -87,6 +89,8 @@ void StageDeskWidget::slot_setPresetDataIsEmpty(bool empty)
 
 void StageDeskWidget::slot_savePreset(bool)
 {
+    if (windowWriteWaits())
+        return;
     showPresetDialog(false);
 }
 
@@ -166,6 +170,8 @@ void StageDeskWidget::slot_refreshStageDeskData()
 
 void StageDeskWidget::slot_clearEditingAreaData()
 {
+    if (windowWriteWaits())
+        return;
     qDebug() << "StageDeskWidget::slot_clearEditingAreaData begin";
     if (m_plugin)
         m_plugin->clearPropertySelectItem();
@@ -199,6 +205,8 @@ void StageDeskWidget::slot_clearEditingAreaData()
 
 void StageDeskWidget::slot_changePreset(int presetNo)
 {
+    if (windowWriteWaits())
+        return;
     if (CentreSelection::devices().isEmpty()) {
         qDebug() << "StageDeskWidget::slot_changePreset: no device";
         return;

@@ -346,6 +346,8 @@ void StageDeskWidget::slot_lockAllWindow(bool lock)
 
 void StageDeskWidget::slot_undo(bool undo)
 {
+    if (windowWriteWaits())
+        return;
     StateModel::DeviceBaseInfo device;
     ContainerWidget *edited = CentreSelection::first(device) && isPGMEditInSwitchMode(device) ? m_pgm : m_pvw;
     if (edited)
@@ -354,6 +356,8 @@ void StageDeskWidget::slot_undo(bool undo)
 
 void StageDeskWidget::slot_flybackAllWindows()
 {
+    if (windowWriteWaits())
+        return;
     ContainerWidget *edited = getPGMPVWEditStatus() == 1 ? m_pgm : m_pvw;
     if (!edited)
         return;

@@ -212,6 +212,8 @@ void StageDeskWidget::initTakeWiget()
 
 void StageDeskWidget::slot_takeButtonSendCmd()
 {
+    if (windowWriteWaits())
+        return;
     const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     if (selection.isEmpty())
         return;
@@ -417,6 +419,8 @@ void StageDeskWidget::takeBackRefusedTake(const std::shared_ptr<TakeWait> &take,
 
 void StageDeskWidget::slot_cutButtonSendCmd()
 {
+    if (windowWriteWaits())
+        return;
     qDebug() << "StageDeskWidget::slot_cutButtonSendCmd";
     const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     if (selection.isEmpty())
@@ -625,6 +629,8 @@ void StageDeskWidget::slot_changePgmStatus(int)
 
 void StageDeskWidget::slot_swapWindows()
 {
+    if (windowWriteWaits())
+        return;
     if (m_pvw)
         m_pvw->swapWindows();
 }

@@ -140,7 +140,7 @@ public:
             return false;
         }
         for (QObject *up = watched; up; up = up->parent())
-            if (up->property(WindowWrite::kWaitsProperty).toBool()) {
+            if (up->property(IConfigure::WaitsForWindowWrites).toBool()) {
                 if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress
                     || event->type() == QEvent::Drop)
                     WindowWrite::tellWaiting();

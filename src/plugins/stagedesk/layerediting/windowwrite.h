@@ -83,8 +83,7 @@ public:
     bool start(Plan plan);
 
     // Input to the window editing widgets (those, or whose ancestors, carry the property
-    // kWaitsProperty) waits while any canvas's write is awaited.
-    static constexpr const char *kWaitsProperty = "lumeoWaitsForWindowWrites";
+    // IConfigure::WaitsForWindowWrites) waits while any canvas's write is awaited.
     static void installWaitGate();
 
 signals:

@@ -1,5 +1,7 @@
 // Property panel: construction, tabs, connections, panel state, side strip and texts.
 #include "propertyframe.h"
+
+#include <iconfigure.h>
 #include "programplugin.h"
 
 #include "advancewidget.h"
@@ -62,6 +64,7 @@ PropertyFrame::PropertyFrame(QWidget *parent)
     : CLanguageTranslateFrame(parent)
 {
     setObjectName(QStringLiteral("Property"));
+    setProperty(IConfigure::WaitsForWindowWrites, true);
     setFlags(this, {"isLumeo", "isPropertyBackground"});
 }
 
