@@ -5,6 +5,8 @@
 // casts the other's message to the same layout.
 #include "pluginmsg.h"
 
+#include <inputinfo.h>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -74,6 +76,8 @@ struct ToolToStageDeskMsg : PluginMsgBase
     qint32 layoutValue = 0;           // 0
     qint32 outputResolutionValue = 0; // 1
     OutputResolutionChanged outputResolution; // 1, passed on unread
+    // 1: the devices that took the change; empty, every selected device did.
+    QList<StateModel::DeviceBaseInfo> devices;
     OSDChanged osdChanged;            // 2
     // 2: a sender that has only a change code (delete, re-read) puts it here; it then
     // stands for osdChanged.msgType. -1: the record's own type holds.

@@ -1501,7 +1501,7 @@ void TooldeskSetWidget::applyOutputModel(int model)
                  // Every device written took the model; those left out keep their records.
                  takeOutputModel(model, written);
                  if (m_manager)
-                     m_manager->sendOutputResolutionSetting(3);
+                     m_manager->sendOutputResolutionSetting(3, written);
                  if (!left.isEmpty())
                      failure(r);
              });
@@ -1829,11 +1829,13 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
              [this, screensWritten, left, unread, failure, changeKind, tellCanvas, failedAt,
               firstStep](const WaitOutcome &answer) {
                  const WaitOutcome r = answer.leaving(left);
-                 bool anyTook = false;
+                 QList<DeviceBaseInfo> took;
                  for (auto it = firstStep.cbegin(); it != firstStep.cend(); ++it)
-                     anyTook = anyTook || !failedAt->contains(it.key()) || failedAt->value(it.key()) > it.value();
+                     if (!failedAt->contains(it.key()) || failedAt->value(it.key()) > it.value())
+                         took.append(it.key());
+                 const bool anyTook = !took.isEmpty();
                  if (tellCanvas && anyTook && m_manager)
-                     m_manager->sendOutputResolutionSetting(changeKind);
+                     m_manager->sendOutputResolutionSetting(changeKind, took);
                  if (!r.ok) {
                      const QString told = r.describe(failure) + outputsNotRead(unread);
                      reportFailure(told);

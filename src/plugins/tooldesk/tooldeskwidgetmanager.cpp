@@ -276,9 +276,13 @@ void TooldeskWidgetManager::sendLayoutSetting(int value)
     TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_LayoutSetting, layoutValue, value);
 }
 
-void TooldeskWidgetManager::sendOutputResolutionSetting(int value)
+void TooldeskWidgetManager::sendOutputResolutionSetting(int value, const QList<StateModel::DeviceBaseInfo> &took)
 {
-    TOOLDESK_SEND(ToolToStageDeskMsg::MsgType_OutputResolutionChanged, outputResolutionValue, value);
+    ToolToStageDeskMsg msg;
+    msg.subType = ToolToStageDeskMsg::MsgType_OutputResolutionChanged;
+    msg.outputResolutionValue = value;
+    msg.devices = took;
+    sendToStageDesk(msg);
 }
 
 void TooldeskWidgetManager::deleteCurrentImage(int kind, int changed)

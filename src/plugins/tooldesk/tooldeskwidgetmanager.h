@@ -53,7 +53,8 @@ public:
 
     // Kind 5 to the centre panel.
     void sendLayoutSetting(int value);
-    void sendOutputResolutionSetting(int value);
+    // `took`: the devices that took the change; empty, every selected device did.
+    void sendOutputResolutionSetting(int value, const QList<StateModel::DeviceBaseInfo> &took = {});
     // Sub type 2: the OSD page's change as one record; each sender sets its message type
     // (text 0, picture 1, logo 4, background 7; state and delete codes otherwise).
     void sendOSDTextSetting(OSDChanged change);

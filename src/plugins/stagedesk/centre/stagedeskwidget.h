@@ -16,6 +16,8 @@
 
 #include <memory>
 
+struct HeldScene;
+
 class CenterToolWidget;
 class CheckBoxEx;
 class CommonFuncDef;
@@ -289,6 +291,13 @@ private:
     void endLayoutWait();
     void layoutAnswered(const std::shared_ptr<LayoutWait> &wait);
     std::shared_ptr<LayoutWait> m_layoutWait;
+    // What the preview canvas draws each selected device from now.
+    QMap<StateModel::DeviceBaseInfo, HeldScene> previewRecords() const;
+    // After a change that emptied both canvases: `took` is written the emptied preview (and
+    // its program, where a program canvas shows it), `refused` read again.
+    void writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
+                              const QList<StateModel::DeviceBaseInfo> &refused,
+                              const QMap<StateModel::DeviceBaseInfo, HeldScene> &held);
     // The take's part of a write batch; true when the batch refused it somewhere (and is
     // then told here, not as another page's refusal).
     bool takeAnswered(bool ok, const QList<StateModel::ST_ResultData> &results);

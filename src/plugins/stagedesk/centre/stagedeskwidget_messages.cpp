@@ -73,9 +73,8 @@ void StageDeskWidget::awaitLayout()
         StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
         if (registered.getIsOnlineState() && !registered.getIsVirtualDevice())
             wait->asked.append(device);
-        if (const StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device))
-            wait->held.insert(device, HeldScene::of(*pvw));
     }
+    wait->held = previewRecords();
     m_layoutWait = wait;
     m_layoutTakers = connect(
         StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
@@ -133,21 +132,39 @@ void StageDeskWidget::layoutAnswered(const std::shared_ptr<LayoutWait> &wait)
     if (wait->done || m_layoutWait != wait)
         return;
     endLayoutWait();
+    writeEmptiedCanvases(wait->took, wait->refused, wait->held);
+}
+
+QMap<StateModel::DeviceBaseInfo, HeldScene> StageDeskWidget::previewRecords() const
+{
+    QMap<StateModel::DeviceBaseInfo, HeldScene> held;
+    for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices())
+        if (const StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device))
+            held.insert(device, HeldScene::of(*pvw));
+    return held;
+}
+
+void StageDeskWidget::writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
+                                           const QList<StateModel::DeviceBaseInfo> &refused,
+                                           const QMap<StateModel::DeviceBaseInfo, HeldScene> &held)
+{
     GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
     WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
     if (!windows)
         return;
+    // The devices that took the change are written the emptied preview, and taken to their
+    // program where a program canvas shows it; those that refused are read again.
     WindowWrite::Plan plan;
-    plan.held = wait->held;
+    plan.held = held;
     plan.presetIndex = windows->getPresetIndex();
     plan.mode = scene->getCurMode();
-    plan.readAlways = wait->refused;
-    if (!wait->took.isEmpty()) {
-        plan.sends.append({wait->took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
-        for (const StateModel::DeviceBaseInfo &device : wait->took)
+    plan.readAlways = refused;
+    if (!took.isEmpty()) {
+        plan.sends.append({took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
+        for (const StateModel::DeviceBaseInfo &device : took)
             plan.windows.insert(device, CommandKeys::Window::Table);
         if (m_pgm)
-            plan.sends.append({wait->took, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take), false});
+            plan.sends.append({took, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take), false});
     }
     windows->writeWindows(std::move(plan));
 }
@@ -214,7 +231,10 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         const int value = msg->outputResolutionValue;
         OutputResolutionChanged record = msg->outputResolution;
         presetDialog *dialog = getPresetDialog();
-        if (value != 1 && clearOnSoft) {
+        const bool clears = value != 1 && clearOnSoft;
+        const QMap<StateModel::DeviceBaseInfo, HeldScene> held = clears ? previewRecords()
+                                                                         : QMap<StateModel::DeviceBaseInfo, HeldScene>();
+        if (clears) {
             if (m_pvw)
                 m_pvw->clearAllPresetData();
             if (dialog)
@@ -236,6 +256,17 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             } else {
                 m_pgm->outputResolutionChanged(record, value);
             }
+        }
+        // The emptied canvases are what the devices that took the change hold from now on.
+        if (clears) {
+            QList<StateModel::DeviceBaseInfo> took;
+            for (const StateModel::DeviceBaseInfo &device : msg->devices.isEmpty() ? selection : msg->devices) {
+                StateModel::DeviceBaseInfo registered = device;
+                StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
+                if (!registered.getIsVirtualDevice())
+                    took.append(device);
+            }
+            writeEmptiedCanvases(took, {}, held);
         }
         break;
     }
@@ -358,6 +389,7 @@ bool StageDeskWidget::windowWriteWaits()
 {
     if (!WindowWrite::anyAwaited())
         return false;
+    qWarning() << "DBG centre action waits";
     WindowWrite::tellWaiting();
     return true;
 }

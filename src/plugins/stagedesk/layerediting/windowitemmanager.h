@@ -497,9 +497,11 @@ public slots:
 
 private:
     // After a device rejoined the canvas, or a swap brought scenes edited without it, each
-    // window is put on the devices its rectangle covers, as a move in place would: the
-    // devices that were away missed the edits.
+    // window is put on the devices its rectangle covers, as a move in place would, in one
+    // window write: the devices that were away missed the edits. While a window write is
+    // awaited the settling waits for its end.
     void settleRejoinedWindows(const QList<StateModel::DeviceBaseInfo> &before);
+    QMetaObject::Connection m_settleAfterWrite;
     // The windows just built from the records that must fit their outputs; those that do
     // not are taken off.
     void checkBuiltWindowsFit();

@@ -245,6 +245,7 @@ bool WindowWrite::start(Plan plan)
         return false;
     }
     installWaitGate();
+    qWarning() << "DBG write start" << plan.windows.keys().size() << plan.sends.size() << plan.readAlways.size();
     m_plan = std::move(plan);
     m_written.clear();
     m_failedInSend.clear();
@@ -569,6 +570,7 @@ void WindowWrite::afterRead()
 
 void WindowWrite::finish()
 {
+    qWarning() << "DBG write finish" << m_refused.size() << m_unread.size();
     m_deadline->stop();
     listen(false);
     setStep(Step::Idle);

@@ -127,6 +127,19 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
         m_settleWaits = true;
         return;
     }
+    if (isWindowWriteAwaited()) {
+        disconnect(m_settleAfterWrite);
+        m_settleAfterWrite = connect(m_write.get(), &WindowWrite::signal_awaitedChanged, this, [this, before](bool awaited) {
+            if (awaited)
+                return;
+            disconnect(m_settleAfterWrite);
+            m_settleAfterWrite = {};
+            settleRejoinedWindows(before);
+        });
+        return;
+    }
+    // Every window settled is one write, awaited as an edit's.
+    EditScope edit(this);
     refresDeviceRectList();
     // A clone made or taken back while a device was away: each of the window's devices
     // holds the clone the canvas shows, or none.
