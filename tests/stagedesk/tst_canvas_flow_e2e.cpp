@@ -5927,8 +5927,6 @@ protected:
         // What the operator does next, on the canvas the refusal left; true when it ended
         // as it should.
         std::function<bool()> then = {};
-        // Whether the undo stack stays as it was (else the edit empties it).
-        bool keepsSteps = true;
         // Done to the refusing device behind the program's back just before the edit.
         std::function<void(EmulatedDevice &)> behind = {};
         // The device does not refuse: it stays silent past the write's deadline, for this
@@ -6215,7 +6213,7 @@ protected:
             if (edit.behind)
                 ASSERT_NO_FATAL_FAILURE(edit.behind(*refusing.emulated));
             const Held before = heldBy(*refusing.emulated);
-            const int steps = stack()->count(), index = stack()->index();
+            const int steps = stack()->count();
             const bool take = edit.refusedAt == kTakeRegister;
             // A value no take writes, so a take's own byte shows; the program canvas as each
             // member's program holds it.
@@ -6289,16 +6287,17 @@ protected:
                     }
                 }
                 EXPECT_EQ(stack()->count(), steps) << "a take changes no preview step";
-            } else if (drawnAnew) {
+            } else {
+                // The canvas is drawn anew from what the devices hold: no step names its old
+                // windows, the refused one least of all.
                 EXPECT_EQ(stack()->count(), 0) << "no step names a window drawn anew";
                 EXPECT_FALSE(this->centre->toolWidget()->undoButton()->isEnabled());
-            } else {
-                EXPECT_EQ(stack()->count(), edit.keepsSteps ? steps : 0) << "the refused step leaves none";
-                EXPECT_EQ(stack()->index(), edit.keepsSteps ? index : 0);
-                EXPECT_EQ(titleStates().join(QStringLiteral("; ")).toStdString(),
-                          statesBefore.join(QStringLiteral("; ")).toStdString())
-                    << "the title buttons as before";
-                EXPECT_LE(selectedWindows(), 1) << "a window put back comes with no other one selected along";
+                EXPECT_FALSE(this->centre->toolWidget()->redoButton()->isEnabled());
+                if (!drawnAnew)
+                    EXPECT_EQ(titleStates().join(QStringLiteral("; ")).toStdString(),
+                              statesBefore.join(QStringLiteral("; ")).toStdString())
+                        << "the title buttons as before";
+                EXPECT_LE(selectedWindows(), 1) << "a window drawn anew comes with no other one selected along";
             }
             this->shoot(QStringLiteral("refused-%1-%2").arg(QLatin1String(edit.name), refusing.name));
             if (edit.then) {
@@ -6374,7 +6373,8 @@ protected:
                  return true;
              },
              [this, redo] { click(redo); }},
-            // A step made after an Undo, refused: the Redo it would have dropped stays.
+            // A step made after an Undo, refused: the canvas is drawn as the device holds it,
+            // with no step left to redo or undo.
             {"step after undo",
              [this, moved, undo] {
                  if (!moved())
@@ -6384,15 +6384,7 @@ protected:
                  return true;
              },
              [this, moveBy] { this->dragOnCanvas(shown().first(), -moveBy); }, kWindowTable, "Set window fail!",
-             // The Redo the refused step would have dropped moves the window again.
-             [this, redo] {
-                 if (!stack()->canRedo())
-                     return false;
-                 const QPointF from = shown().first()->scenePos();
-                 click(redo);
-                 quiet();
-                 return stack()->index() == stack()->count() && shown().first()->scenePos() != from;
-             }},
+             [this, redo] { return !stack()->canRedo() && !redo->isEnabled(); }},
             {"clear editing area", two,
              [this] {
                  // The question is answered "Yes" as the operator does.
@@ -6409,9 +6401,7 @@ protected:
                  click(this->centre->toolWidget()->clearButton());
                  answer.stop();
              },
-             kWindowTable, "Set window fail!", {},
-             // The clear empties the undo stack, refused or not.
-             false},
+             kWindowTable, "Set window fail!"},
             {"stacking", two, [this] { EXPECT_TRUE(fromMenu(shown().first(), {QStringLiteral("top")})) << "the menu offers it"; }},
             {"source", one,
              [this] {
@@ -6433,9 +6423,9 @@ protected:
             // The window was moved at the device before the refused move: it is drawn where
             // the device holds it, not where the program last wrote it.
             {"behind", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }, kWindowTable,
-             "Set window fail!", {}, true, [](EmulatedDevice &member) { movedAtTheDevice(member, QPoint(120, 90)); }},
+             "Set window fail!", {}, [](EmulatedDevice &member) { movedAtTheDevice(member, QPoint(120, 90)); }},
             {"late", one, [this, moveBy] { this->dragOnCanvas(shown().first(), moveBy); }, kWindowTable,
-             "Set window fail!", {}, true, {}, 3000},
+             "Set window fail!", {}, {}, 3000},
         };
     }
     // The table is run in four parts, so each test stays short under the sanitizers: the
@@ -6519,7 +6509,7 @@ TEST_F(RefusedEditsOneFlow, AStepPasteMenuOrTakeTheDeviceRefusesIsNamedTakenBack
     runOneEdits(2);
 }
 
-TEST_F(RefusedEditsOneFlow, AStepAfterAnUndoOrAClearTheDeviceRefusesIsTakenBackAndTheRedoStays)
+TEST_F(RefusedEditsOneFlow, AStepAfterAnUndoOrAClearTheDeviceRefusesIsDrawnAsItHoldsWithNoStepLeft)
 {
     runOneEdits(3);
 }
@@ -6596,17 +6586,17 @@ TEST_F(RefusedEditsPairFlow, ATakeRightAfterTheStartTheSecondMemberRefusesLeaves
     runTakeRightAfterTheStart(1);
 }
 
-// Two edits in flight: a window moved on the first member, whose answer comes late, and
-// while it waits one moved on the second. Each edit is awaited against its own answers:
-// where the second member refuses, only the second edit is taken back; where the first
-// member refuses, the edit made on top of it goes back with it, unsent.
-TEST_F(RefusedEditsPairFlow, AnEditMadeWhileAnotherWaitsSettlesOnItsOwnAnswers)
+// One window write in flight: a window moved on the first member, whose answer comes late.
+// While it waits, the operator's drag of the window on the second member and a click on
+// TAKE wait too: neither is made, the status line says what is awaited, and nothing goes
+// out behind the write. Its end is what the devices hold, refused or taken.
+TEST_F(RefusedEditsPairFlow, WhileAWindowWriteWaitsTheNextEditAndTakeWaitAndNothingIsQueuedBehindIt)
 {
     const struct
     {
         const char *what;
         bool firstRefuses;
-    } rows[] = {{"the second refuses the later edit", false}, {"the first refuses the earlier edit, late", true}};
+    } rows[] = {{"the first takes it late", false}, {"the first refuses it, late", true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
@@ -6620,22 +6610,33 @@ TEST_F(RefusedEditsPairFlow, AnEditMadeWhileAnotherWaitsSettlesOnItsOwnAnswers)
             (w->windowModel()->getDeviceBaseList().contains(device) ? onFirst : onSecond) = w;
         ASSERT_TRUE(onFirst && onSecond) << "a window on each member";
         const Held firstBefore = heldBy(*chain), secondBefore = heldBy(*second);
-        const int steps = stack()->count();
+        const QPointF secondAt = onSecond->scenePos();
+        QMap<QString, Held> program;
+        for (const Member &m : members()) {
+            m.emulated->writeMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, devemu::Bytes{0xEE});
+            program.insert(m.name, drawnOn(m.device, programWindows()));
+        }
         bar->messageLabel()->clear();
 
         chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(3000));
         if (row.firstRefuses)
             chain->injectFaultAtAddress(kWindowTable, devemu::Fault::nak());
-        else
-            second->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
         dragOnCanvas(onFirst, QPoint(60, 40));
         ASSERT_TRUE(windows()->isWindowWriteAwaited()) << "the first member's answer is late";
-        dragOnCanvas(onSecond, QPoint(60, 40));
-        const QString told = row.firstRefuses ? QStringLiteral("Set window fail! (YH3-1)")
-                                              : QStringLiteral("Set window fail! (YH3-2)");
-        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 15000)) << "told: " << status().toStdString();
+        const std::uint64_t secondHeard = second->requestCount();
+        {
+            StageDeskTest::OperatorWaits::Impatient now;
+            dragOnCanvas(onSecond, QPoint(60, 40));
+            click(centre->takeButton());
+        }
+        EXPECT_EQ(status().toStdString(), "Waiting for YH3-1…") << "the status line says what is awaited";
+        EXPECT_EQ(onSecond->scenePos(), secondAt) << "the drag waited: the window did not move";
+        EXPECT_TRUE(windows()->isWindowWriteAwaited());
+        EXPECT_EQ(second->requestCount(), secondHeard) << "nothing went out behind the write";
+        const QString told = row.firstRefuses ? QStringLiteral("Set window fail! (YH3-1)") : QString();
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, 15000)) << "the write ends";
         quiet();
-        second->clearFaults();
+        EXPECT_EQ(status(), told) << "told: " << status().toStdString();
         chain->clearFaults();
 
         EXPECT_EQ(heldBy(*second).join(QStringLiteral("; ")).toStdString(),
@@ -6650,12 +6651,18 @@ TEST_F(RefusedEditsPairFlow, AnEditMadeWhileAnotherWaitsSettlesOnItsOwnAnswers)
                       firstBefore.join(QStringLiteral("; ")).toStdString())
                 << "the first member took its move";
         EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
-        EXPECT_EQ(stack()->count(), steps + (row.firstRefuses ? 0 : 1)) << "the step of each edit taken stays";
-        shoot(QStringLiteral("refused-in-flight-%1").arg(row.firstRefuses ? 1 : 2));
+        for (const Member &m : members()) {
+            EXPECT_EQ(arrayOf(m.emulated->readMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, 1)), QByteArray(1, char(0xEE)))
+                << m.name.toStdString() << " was taken nothing";
+            EXPECT_EQ(drawnOn(m.device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+                      program.value(m.name).join(QStringLiteral("; ")).toStdString())
+                << m.name.toStdString() << "'s program canvas as it was";
+        }
+        shoot(QStringLiteral("waited-in-flight-%1").arg(row.firstRefuses ? 1 : 2));
 
         // The next accepted write carries nothing refused.
         bar->messageLabel()->clear();
-        EXPECT_TRUE(drop(shownAt(device) + QPointF(900, 500), 0)) << "a drop after the refusal";
+        EXPECT_TRUE(drop(shownAt(device) + QPointF(900, 500), 0)) << "a drop after the write";
         quiet();
         EXPECT_EQ(heldAsShown().toStdString(), "") << "after an accepted drop";
         EXPECT_EQ(status().toStdString(), "") << "which nobody refused";
@@ -6692,12 +6699,12 @@ TEST_F(RefusedEditsPairFlow, AStepMenuOrTakeTheSecondMemberRefusesLeavesEachMemb
     runPairEdits(1, 2);
 }
 
-TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheFirstMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
+TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheFirstMemberRefusesLeavesEachMemberAsItHoldsWithNoStepLeft)
 {
     runPairEdits(0, 3);
 }
 
-TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheSecondMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
+TEST_F(RefusedEditsPairFlow, AnUndoAStepAfterOneOrAClearTheSecondMemberRefusesLeavesEachMemberAsItHoldsWithNoStepLeft)
 {
     runPairEdits(1, 3);
 }
@@ -6831,7 +6838,7 @@ TEST_F(RefusedEditsTrioFlow, AStepMenuOrTakeTheMiddleMemberRefusesLeavesEachMemb
     runMiddleEdits(2);
 }
 
-TEST_F(RefusedEditsTrioFlow, AnUndoAStepAfterOneOrAClearTheMiddleMemberRefusesLeavesEachMemberAndTheRedoAsItWas)
+TEST_F(RefusedEditsTrioFlow, AnUndoAStepAfterOneOrAClearTheMiddleMemberRefusesLeavesEachMemberAsItHoldsWithNoStepLeft)
 {
     runMiddleEdits(3);
 }

@@ -291,13 +291,15 @@ private:
     void endLayoutWait();
     void layoutAnswered(const std::shared_ptr<LayoutWait> &wait);
     std::shared_ptr<LayoutWait> m_layoutWait;
-    // What the preview canvas draws each selected device from now.
-    QMap<StateModel::DeviceBaseInfo, HeldScene> previewRecords() const;
+    // What a canvas draws each selected device from now.
+    QMap<StateModel::DeviceBaseInfo, HeldScene> canvasRecords(ContainerWidget *canvas) const;
     // After a change that emptied both canvases: `took` is written the emptied preview (and
-    // its program, where a program canvas shows it), `refused` read again.
+    // its program, where a program canvas shows it), `refused` read again; what the canvases
+    // held stands for a device whose read fails.
     void writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
                               const QList<StateModel::DeviceBaseInfo> &refused,
-                              const QMap<StateModel::DeviceBaseInfo, HeldScene> &held);
+                              const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
+                              const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram);
     // The take's part of a write batch; true when the batch refused it somewhere (and is
     // then told here, not as another page's refusal).
     bool takeAnswered(bool ok, const QList<StateModel::ST_ResultData> &results);

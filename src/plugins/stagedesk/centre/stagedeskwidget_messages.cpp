@@ -50,8 +50,8 @@ struct StageDeskWidget::LayoutWait
     QList<StateModel::DeviceBaseInfo> asked;
     QList<StateModel::DeviceBaseInfo> took;
     QList<StateModel::DeviceBaseInfo> refused;
-    // What the preview canvas drew each device from before it was emptied.
-    QMap<StateModel::DeviceBaseInfo, HeldScene> held;
+    // What each canvas drew each device from before it was emptied.
+    QMap<StateModel::DeviceBaseInfo, HeldScene> held, heldProgram;
     quint64 firstBatch = 0;
     quint64 lastBatch = std::numeric_limits<quint64>::max();
     QTimer deadline;
@@ -74,7 +74,8 @@ void StageDeskWidget::awaitLayout()
         if (registered.getIsOnlineState() && !registered.getIsVirtualDevice())
             wait->asked.append(device);
     }
-    wait->held = previewRecords();
+    wait->held = canvasRecords(m_pvw);
+    wait->heldProgram = canvasRecords(m_pgm);
     m_layoutWait = wait;
     m_layoutTakers = connect(
         StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
@@ -132,21 +133,22 @@ void StageDeskWidget::layoutAnswered(const std::shared_ptr<LayoutWait> &wait)
     if (wait->done || m_layoutWait != wait)
         return;
     endLayoutWait();
-    writeEmptiedCanvases(wait->took, wait->refused, wait->held);
+    writeEmptiedCanvases(wait->took, wait->refused, wait->held, wait->heldProgram);
 }
 
-QMap<StateModel::DeviceBaseInfo, HeldScene> StageDeskWidget::previewRecords() const
+QMap<StateModel::DeviceBaseInfo, HeldScene> StageDeskWidget::canvasRecords(ContainerWidget *canvas) const
 {
     QMap<StateModel::DeviceBaseInfo, HeldScene> held;
     for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices())
-        if (const StateModel::DeviceScenesData *pvw = editedScene(m_pvw, device))
-            held.insert(device, HeldScene::of(*pvw));
+        if (const StateModel::DeviceScenesData *data = editedScene(canvas, device))
+            held.insert(device, HeldScene::of(*data));
     return held;
 }
 
 void StageDeskWidget::writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
                                            const QList<StateModel::DeviceBaseInfo> &refused,
-                                           const QMap<StateModel::DeviceBaseInfo, HeldScene> &held)
+                                           const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
+                                           const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram)
 {
     GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
     WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
@@ -159,6 +161,10 @@ void StageDeskWidget::writeEmptiedCanvases(const QList<StateModel::DeviceBaseInf
     plan.presetIndex = windows->getPresetIndex();
     plan.mode = scene->getCurMode();
     plan.readAlways = refused;
+    if (GraphicsScene *program = m_pgm ? m_pgm->getScene() : nullptr) {
+        plan.alsoCanvas = program->getWindowItemManger();
+        plan.alsoHeld = heldProgram;
+    }
     if (!took.isEmpty()) {
         plan.sends.append({took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
         for (const StateModel::DeviceBaseInfo &device : took)
@@ -232,8 +238,10 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         OutputResolutionChanged record = msg->outputResolution;
         presetDialog *dialog = getPresetDialog();
         const bool clears = value != 1 && clearOnSoft;
-        const QMap<StateModel::DeviceBaseInfo, HeldScene> held = clears ? previewRecords()
+        const QMap<StateModel::DeviceBaseInfo, HeldScene> held = clears ? canvasRecords(m_pvw)
                                                                          : QMap<StateModel::DeviceBaseInfo, HeldScene>();
+        const QMap<StateModel::DeviceBaseInfo, HeldScene> heldProgram =
+            clears ? canvasRecords(m_pgm) : QMap<StateModel::DeviceBaseInfo, HeldScene>();
         if (clears) {
             if (m_pvw)
                 m_pvw->clearAllPresetData();
@@ -266,7 +274,7 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
                 if (!registered.getIsVirtualDevice())
                     took.append(device);
             }
-            writeEmptiedCanvases(took, {}, held);
+            writeEmptiedCanvases(took, {}, held, heldProgram);
         }
         break;
     }

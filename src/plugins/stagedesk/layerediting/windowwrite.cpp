@@ -24,6 +24,7 @@ using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
 
 int WindowWrite::waitMs = 15000;
+int WindowWrite::readWaitMs = 45000;
 int WindowWrite::showWaitAfterMs = 200;
 
 namespace {
@@ -396,7 +397,7 @@ void WindowWrite::listen(bool on)
 
 void WindowWrite::armDeadline()
 {
-    m_deadline->start(waitMs);
+    m_deadline->start(m_readStep ? std::max(waitMs, readWaitMs) : waitMs);
 }
 
 void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &results)
@@ -545,6 +546,13 @@ void WindowWrite::afterRead()
         DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);
         if (held != m_plan.held.cend() && data)
             held->restoreInto(*data);
+        const auto also = m_plan.alsoHeld.constFind(device);
+        DeviceScenesData *alsoData = m_plan.alsoCanvas ? m_plan.alsoCanvas->getCurDeviceSceneData(
+                                                             device, m_plan.alsoCanvas->getPresetIndex(),
+                                                             m_plan.alsoCanvas->canvasMode())
+                                                       : nullptr;
+        if (also != m_plan.alsoHeld.cend() && alsoData)
+            also->restoreInto(*alsoData);
     }
     const QList<DeviceBaseInfo> read = m_asked + m_notAsked;
     finish();
@@ -564,8 +572,14 @@ void WindowWrite::afterRead()
             canvas->rebuildAfterReadBack();
     }
     m_drawnBefore.clear();
-    if (!m_refused.isEmpty() || !m_unread.isEmpty())
+    // The refusal was told when it came; only what the read could not bring is added. A
+    // device read for another's refusal (a layout's) is told by that refusal.
+    if (!m_unread.isEmpty() && !m_refused.isEmpty())
         showStatus(failedText(), QColor(Qt::red));
+    else if (!m_unread.isEmpty())
+        qWarning().noquote() << QStringLiteral("WindowWrite: %1 devices could not be read; their records keep what "
+                                               "they held")
+                                    .arg(m_unread.size());
 }
 
 void WindowWrite::finish()

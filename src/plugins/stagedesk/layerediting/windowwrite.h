@@ -59,10 +59,17 @@ public:
         QList<StateModel::DeviceBaseInfo> readAlso;
         // Devices to read even when the write succeeds (or when nothing is written).
         QList<StateModel::DeviceBaseInfo> readAlways;
+        // Another canvas the change emptied too, with what it drew each device from: put
+        // back for a device that cannot be read.
+        QPointer<WindowItemManager> alsoCanvas;
+        QMap<StateModel::DeviceBaseInfo, HeldScene> alsoHeld;
     };
 
-    // How long each step (the write, the give-back, the read) waits for every answer.
+    // How long the write and the give-back wait for every answer.
     static int waitMs;
+    // How long the read after a failure waits: it goes behind any write still on its way to
+    // the devices, which may take as long as the server's own wait for a reply.
+    static int readWaitMs;
     // After how long the wait shows in the status line and the cursor.
     static int showWaitAfterMs;
 
