@@ -220,8 +220,12 @@ TEST_F(CentrePlugin, EveryToolSubTypeIsRoutedToItsReaction)
         EXPECT_EQ(centre->warnWidget() == nullptr, sub == 11);
         EXPECT_EQ(centre->getPresetDialog()->isVisible(), sub == 16);
         // The layout goes to the devices as a split, the clear of all presets as an
-        // editing-area clear; no other message writes.
-        const QStringList expected = sub == 0 ? QStringList{"19/0"} : sub == 17 ? QStringList{"10/8"} : QStringList{};
+        // editing-area clear; an output change the model clears the canvases for writes the
+        // emptied windows and takes them to the program; no other message writes.
+        const QStringList expected = sub == 0    ? QStringList{"19/0"}
+                                     : sub == 1  ? QStringList{"28/0", "10/23"}
+                                     : sub == 17 ? QStringList{"10/8"}
+                                                 : QStringList{};
         EXPECT_EQ(writes(), expected);
     }
     plugin->mode()->notifyMessage(nullptr);

@@ -787,6 +787,18 @@
         <source>The window cannot be put back there: the place lies outside the outputs.</source>
         <translation>The window cannot be put back there: the place lies outside the outputs.</translation>
     </message>
+    <message>
+        <source>Waiting for the devices…</source>
+        <translation>Waiting for the devices…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Waiting for %1…</translation>
+    </message>
+    <message>
+        <source>What %1 holds could not be read: the canvas may differ there.</source>
+        <translation>What %1 holds could not be read: the canvas may differ there.</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>

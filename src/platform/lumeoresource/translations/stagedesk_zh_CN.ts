@@ -787,6 +787,18 @@
         <source>The window cannot be put back there: the place lies outside the outputs.</source>
         <translation>窗口无法恢复到该位置：该位置位于输出之外。</translation>
     </message>
+    <message>
+        <source>Waiting for the devices…</source>
+        <translation>正在等待设备…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>正在等待 %1…</translation>
+    </message>
+    <message>
+        <source>What %1 holds could not be read: the canvas may differ there.</source>
+        <translation>无法读取 %1 的数据：画布上该部分可能与设备不一致。</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>

@@ -101,9 +101,16 @@ QString &shownText()
     return text;
 }
 
-void showStatus(const QString &text, const QColor &colour)
+bool &shownWaiting()
+{
+    static bool waiting = false;
+    return waiting;
+}
+
+void showStatus(const QString &text, const QColor &colour, bool waiting = false)
 {
     shownText() = text;
+    shownWaiting() = waiting;
     IConfigure::setStatusBarMsg(text, colour);
 }
 
@@ -112,6 +119,7 @@ void clearShownStatus()
     if (shownText().isEmpty())
         return;
     shownText().clear();
+    shownWaiting() = false;
     IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
 }
 
@@ -226,7 +234,7 @@ void WindowWrite::tellWaiting()
     const QString who = awaitedNames();
     const QString text = who.isEmpty() ? QCoreApplication::translate("StageDeskTranslate", "Waiting for the devices…")
                                        : QCoreApplication::translate("StageDeskTranslate", "Waiting for %1…").arg(who);
-    showStatus(text, QColor(Qt::yellow));
+    showStatus(text, QColor(Qt::yellow), true);
 }
 
 void WindowWrite::installWaitGate()
@@ -602,7 +610,7 @@ void WindowWrite::setStep(Step step)
         m_showWait->stop();
         if (!anyAwaited()) {
             showBusyCursor(false);
-            if (shownText().startsWith(QCoreApplication::translate("StageDeskTranslate", "Waiting for")))
+            if (shownWaiting())
                 clearShownStatus();
         }
     }
