@@ -205,6 +205,7 @@ constexpr int kReplyMs = 60000;
 #endif
 constexpr quint32 kWindowTable = 0x13020000;
 constexpr quint32 kCloneTable = 0x13021000;
+constexpr quint32 kWindowExtension = 0x13022000; // a 2.0 device's window records beyond the table
 constexpr quint32 kWorkModeRegister = 0x1300002C;
 
 #define REQUIRE_X_SERVER()                                                                                   \
@@ -3558,6 +3559,27 @@ protected:
             }
             second->writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock,
                                 devemu::Bytes(block.cbegin(), block.cend()));
+            // Each member holds the windows of its preview scene in its window table, the
+            // second's on its own screens, as the group left them.
+            for (EmulatedDevice *member : {chain.get(), second.get()}) {
+                std::optional<devemu::Bytes> scene;
+                member->withPort<devemu::PresetStore>(
+                    [&](devemu::PresetStore &presets) { scene = presets.sceneWindows(RegisterSpace{0, 0, 0, 0}, 1, 2); });
+                QByteArray table = scene ? arrayOf(*scene)
+                                         : arrayOf(member->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+                for (int i = 0; member == second.get() && i < qMin(int(quint8(table.at(0))), 8); ++i) {
+                    StateModel::StitchingWindow record;
+                    OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+                    record.setLocation(record.getLocation() + QPoint(right, 0));
+                    QByteArray bytes;
+                    OrinCommonTransform::windowInfoToByteData(record, &bytes, 0);
+                    table.replace(16 + 48 * i, 48, bytes.left(48));
+                }
+                const devemu::Bytes windows(table.cbegin(), table.cend());
+                member->writeMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, windows);
+                member->withPort<devemu::PresetStore>(
+                    [&](devemu::PresetStore &presets) { presets.write(RegisterSpace{0, 0, 0, 0}, kWindowTable, windows); });
+            }
             // Both devices hold that they are spliced, and the group's name, as a join leaves
             // them: a read of their global data keeps the group.
             devemu::Bytes splice(1 + 64, 0);
@@ -5851,13 +5873,22 @@ TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingW
         EXPECT_EQ(programRects(*second), row.refusing ? secondProgram : QList<QRect>());
         waitUntilQuietBoth();
     }
-    // Read back: the first member holds nothing, the second the windows it kept.
+    // Read back: the first member holds nothing, the second the windows it kept; the start
+    // writes no window to either.
     const QList<QRect> secondPreview = heldRects(*second);
     ASSERT_FALSE(secondPreview.isEmpty());
+    const std::size_t firstHeard = chain->requests().size(), secondHeard = second->requests().size();
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     EXPECT_EQ(heldAsDrawn(), QString()) << "the preview read back";
     EXPECT_EQ(programAsHeld(), QString()) << "the program read back";
     EXPECT_EQ(heldRects(*second), secondPreview) << "the start closed nothing unasked";
+    EXPECT_TRUE(heldRects(*chain).isEmpty()) << "and opened nothing unasked";
+    for (const auto &[member, from] : {std::pair<EmulatedDevice *, std::size_t>{chain.get(), firstHeard},
+                                       std::pair<EmulatedDevice *, std::size_t>{second.get(), secondHeard}}) {
+        const std::vector<devemu::ReceivedRequest> all = member->requests();
+        for (std::size_t i = from; i < all.size(); ++i)
+            EXPECT_FALSE(all[i].head.code == 1 && all[i].head.address == kWindowTable) << "the start wrote a window table";
+    }
 }
 
 // On a group of devices whose windows may lie anywhere, the second member starting where the
@@ -6773,6 +6804,115 @@ TEST_F(RefusedEditsElsewhereFlow, AWindowWriteRefusedWhileAnotherDeviceIsShownLe
         EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
         shoot(QStringLiteral("refused-elsewhere-%1").arg(refusing.name));
     }
+}
+
+// A window moved from one member onto the other while the third device's records are made
+// anew (the program reads it, as when the device manager finds it): the write's end does not
+// depend on them. The member that refuses late is named, the other is given back what it
+// held, and the window is drawn once, where both hold it.
+TEST_F(RefusedEditsElsewhereFlow, AWriteRefusedWhileAnotherDevicesRecordsAreMadeAnewEndsAsTheMembersHoldIt)
+{
+    for (int refusingMember : {0, 1}) {
+        const Member refusing = members().at(refusingMember), other = members().at(1 - refusingMember);
+        SCOPED_TRACE(QStringLiteral("refused by %1").arg(refusing.name).toStdString());
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        const QPointF on = shownAt(refusing.device), from = shownAt(other.device);
+        ASSERT_TRUE(drop(from + QPointF(200, 150)));
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+        const Held refusingHeld = heldBy(*refusing.emulated), otherHeld = heldBy(*other.emulated);
+        bar->messageLabel()->clear();
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(1500));
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        dragOnCanvas(shown().first(), onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
+        ASSERT_TRUE(windows()->isWindowWriteAwaited()) << "the write waits for its answers";
+        QList<DeviceBaseInfo> found{thirdDevice};
+        ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(found))
+            << "the third device is read";
+        const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+        quiet();
+        refusing.emulated->clearFaults();
+        EXPECT_EQ(heldBy(*refusing.emulated), refusingHeld) << "the refusing member keeps what it held";
+        EXPECT_EQ(heldBy(*other.emulated), otherHeld) << "the member that took the move is given back what it held";
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+        EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
+    }
+}
+
+// A window moved from the first member onto the second, one of them taking the window table
+// and refusing its extension (a 2.0 device then answers a failure while holding the table):
+// the members that answered are given back what they held, both are read, and the window is
+// drawn once, where they hold it; no step is left; a restart reads the same back.
+TEST_F(RefusedEditsPairFlow, AMoveAcrossWhoseExtensionAMemberRefusesEndsWhereTheMembersHoldIt)
+{
+    for (int refusingMember : {0, 1}) {
+        const Member refusing = members().at(refusingMember);
+        SCOPED_TRACE(QStringLiteral("extension refused by %1").arg(refusing.name).toStdString());
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        ASSERT_TRUE(drop(shownAt(device) + QPointF(200, 150)));
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+        const Held firstHeld = heldBy(*chain), secondHeld = heldBy(*second);
+        bar->messageLabel()->clear();
+        refusing.emulated->injectStandingFaultAtAddress(kWindowExtension, devemu::Fault::nak());
+        dragOnCanvas(shown().first(),
+                     onCanvas(shownAt(secondDevice) + QPointF(200, 150)) - onCanvas(shownAt(device) + QPointF(200, 150)));
+        const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+        quiet();
+        refusing.emulated->clearFaults();
+        EXPECT_EQ(heldBy(*chain), firstHeld) << "the first member holds the window where it was";
+        EXPECT_EQ(heldBy(*second), secondHeld) << "the second holds none of it";
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+        EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
+        EXPECT_EQ(stack()->count(), 0) << "no step is left";
+    }
+    const Held firstHeld = heldBy(*chain);
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "a restart draws what the members hold";
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(heldBy(*chain), firstHeld) << "and writes nothing";
+}
+
+// A window across the pair moved; the second member refuses late, and the first, which took
+// the move, refuses what it is given back: the write ends in what each member holds, the
+// first keeping the moved window on the canvas as on the device, also after a restart.
+TEST_F(RefusedEditsPairFlow, AGiveBackTheMemberRefusesEndsInWhatEachMemberHolds)
+{
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    // A drop opens it within the member under the pointer; a drag puts it across.
+    ASSERT_TRUE(drop(shownAt(device) + QPointF(200, 150)));
+    quiet();
+    ASSERT_EQ(shown().size(), 1);
+    dragOnCanvas(shown().first(), onCanvas(shownAt(secondDevice) + QPointF(-shown().first()->getwidth() / 2, 150))
+                                      - onCanvas(shown().first()->scenePos()));
+    quiet();
+    ASSERT_EQ(shown().first()->windowModel()->getDeviceBaseList().size(), 2) << "the window lies across the pair";
+    const Held secondHeld = heldBy(*second);
+    const Held firstHeld = heldBy(*chain);
+    bar->messageLabel()->clear();
+    second->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(1500));
+    second->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+    const std::uint64_t firstHeard = chain->requestCount();
+    dragOnCanvas(shown().first(), QPoint(60, 40));
+    // The first member takes the move at once; its next window table, the give-back, it refuses.
+    ASSERT_TRUE(waitUntil([&] { return heldBy(*chain) != firstHeld; }, 10000)) << "the first member takes the move";
+    chain->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+    EXPECT_TRUE(waitUntil([&] { return status() == QStringLiteral("Set window fail! (YH3-2)"); }, 10000))
+        << "told: " << status().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, 15000)) << "the write ends";
+    quiet();
+    chain->clearFaults();
+    second->clearFaults();
+    EXPECT_GT(chain->requestCount(), firstHeard + 1) << "the first member was given back what it held";
+    EXPECT_NE(heldBy(*chain), firstHeld) << "and refused it";
+    EXPECT_EQ(heldBy(*second), secondHeld);
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+    const Held firstNow = heldBy(*chain);
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "a restart draws the same";
+    EXPECT_EQ(heldBy(*chain), firstNow);
 }
 
 namespace {

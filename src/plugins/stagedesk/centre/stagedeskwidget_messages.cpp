@@ -397,7 +397,6 @@ bool StageDeskWidget::windowWriteWaits()
 {
     if (!WindowWrite::anyAwaited())
         return false;
-    qWarning() << "DBG centre action waits";
     WindowWrite::tellWaiting();
     return true;
 }

@@ -216,7 +216,7 @@ public:
     void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &devList);
     // After the outputs changed: a window that lay on no output and now covers devices
     // is put on them.
-    void settleWindowsAfterOutputChange() { settleRejoinedWindows(m_builtGroup); }
+    void settleWindowsAfterOutputChange() { settleRejoinedWindows(m_builtGroup, true); }
     // While a swap is sent: the devices exchange their own scenes, so the windows a build
     // for it puts on other devices are written once the swap has gone out, not before.
     void holdSettleForSwap();
@@ -496,11 +496,12 @@ public slots:
     void slot_lockedWindowsChanged();
 
 private:
-    // After a device rejoined the canvas, or a swap brought scenes edited without it, each
-    // window is put on the devices its rectangle covers, as a move in place would, in one
-    // window write: the devices that were away missed the edits. While a window write is
-    // awaited the settling waits for its end.
-    void settleRejoinedWindows(const QList<StateModel::DeviceBaseInfo> &before);
+    // After a device rejoined the canvas, a swap brought scenes edited without it, or the
+    // outputs changed (`always`), each window is put on the devices its rectangle covers, as
+    // a move in place would, in one window write: the devices that were away missed the
+    // edits. A build of the same members writes nothing: they are drawn as they hold their
+    // windows. While a window write is awaited the settling waits for its end.
+    void settleRejoinedWindows(const QList<StateModel::DeviceBaseInfo> &before, bool always = false);
     QMetaObject::Connection m_settleAfterWrite;
     // The windows just built from the records that must fit their outputs; those that do
     // not are taken off.

@@ -254,7 +254,6 @@ bool WindowWrite::start(Plan plan)
         return false;
     }
     installWaitGate();
-    qWarning() << "DBG write start" << plan.windows.keys().size() << plan.sends.size() << plan.readAlways.size();
     m_plan = std::move(plan);
     m_written.clear();
     m_failedInSend.clear();
@@ -592,7 +591,6 @@ void WindowWrite::afterRead()
 
 void WindowWrite::finish()
 {
-    qWarning() << "DBG write finish" << m_refused.size() << m_unread.size();
     m_deadline->stop();
     listen(false);
     setStep(Step::Idle);

@@ -111,7 +111,7 @@ void WindowItemManager::checkBuiltWindowsFit()
     }
 }
 
-void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &before)
+void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &before, bool always)
 {
     const QList<DeviceBaseInfo> group = currentGroup();
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
@@ -127,14 +127,19 @@ void WindowItemManager::settleRejoinedWindows(const QList<DeviceBaseInfo> &befor
         m_settleWaits = true;
         return;
     }
+    // The same members built again (a start's second read, a read after a refused write)
+    // are drawn as they hold their windows: nobody came back, and nothing is written.
+    if (!always && std::all_of(group.cbegin(), group.cend(),
+                               [&before](const DeviceBaseInfo &device) { return before.contains(device); }))
+        return;
     if (isWindowWriteAwaited()) {
         disconnect(m_settleAfterWrite);
-        m_settleAfterWrite = connect(m_write.get(), &WindowWrite::signal_awaitedChanged, this, [this, before](bool awaited) {
+        m_settleAfterWrite = connect(m_write.get(), &WindowWrite::signal_awaitedChanged, this, [this, before, always](bool awaited) {
             if (awaited)
                 return;
             disconnect(m_settleAfterWrite);
             m_settleAfterWrite = {};
-            settleRejoinedWindows(before);
+            settleRejoinedWindows(before, always);
         });
         return;
     }
@@ -221,7 +226,7 @@ void WindowItemManager::releaseSettleAfterSwap()
     m_settleHeld = false;
     if (!std::exchange(m_settleWaits, false))
         return;
-    settleRejoinedWindows(std::exchange(m_settleWaitsFrom, {}));
+    settleRejoinedWindows(std::exchange(m_settleWaitsFrom, {}), true);
 }
 
 void WindowItemManager::initOneDeviceWindowData(DeviceBaseInfo device)
