@@ -1469,30 +1469,6 @@ void OutputResolutionFrame::setOutPutTimingList(const QList<StateModel::EveryTim
     m_timingList = timings;
 }
 
-// A typed size reaches the custom record only when its box reports it (Return, or focus
-// leaving the box); OK can come first, so the boxes' values go through the size rules here.
-// A size the rules had to change is not written: the boxes show what the device can take.
-bool OutputResolutionFrame::commitCustomSize()
-{
-    const int w = cudtom_width->getSpinBoxValue();
-    const int h = custom_height->getSpinBoxValue();
-    on_cudtom_width_valueChanged(w);
-    on_custom_height_valueChanged(custom_height->getSpinBoxValue());
-    const OutputScreenInfo &record = model->customScreenRelustion;
-    if (cudtom_width->getSpinBoxValue() == w && custom_height->getSpinBoxValue() == h && record.WValue() == w
-        && record.HValue() == h)
-        return true;
-    CustomMegBox::informationMessageBox(parentWidget, tr("Tip"),
-                                        tr("%1 x %2 is beyond what the output can take, it is corrected to %3 x %4. "
-                                           "Nothing was written.")
-                                            .arg(w)
-                                            .arg(h)
-                                            .arg(cudtom_width->getSpinBoxValue())
-                                            .arg(custom_height->getSpinBoxValue()),
-                                        tr("Ok"));
-    return false;
-}
-
 bool OutputResolutionFrame::sendingInfoData()
 {
     const int i = comboBox_outPort->currentIndex();
@@ -1520,8 +1496,6 @@ bool OutputResolutionFrame::sendingInfoData()
         emit signal_sendTimingSettings(data);
         return true;
     }
-    if (radioButton_customize->isChecked() && !commitCustomSize())
-        return false;
     return model->sendingInfoData(radioButton_preset->isChecked(), radioButton_single_modle->isChecked(), i,
                                   defalut_width->getSpinBoxValue(), default_height->getSpinBoxValue());
 }

@@ -157,7 +157,6 @@ private:
     int largestRate(int w, int h, int bw, int hb, int vb) const;
     int totalPointLimit() const;
     void updateCustomRecord();
-    bool commitCustomSize();
     void revertCustomRate();
     void loadTimings(const std::array<int, 8> &values);
     void deriveTimingRanges();
