@@ -203,6 +203,21 @@ TEST(OutputResolutionFrame, ARateAboveTheBandwidthIsRefusedWithATipAndTheListRev
     EXPECT_EQ(p.model->customScreenRelustion.FrequencyValue(), 6000);
 }
 
+TEST(OutputResolutionFrame, WithoutABandwidthEveryRateIsRefused)
+{
+    selectDevice();
+    Page p(description(0));
+    p.page.radioButton_customize->click();
+    // 75 Hz is refused and the list falls back to its first rate, which is refused too.
+    LumeoTest::ModalAnswer answer(
+        {LumeoTest::ModalAction::click(QStringLiteral("Ok")), LumeoTest::ModalAction::click(QStringLiteral("Ok"))});
+    p.page.comboBox_customHz->setCurrentIndex(1);
+    EXPECT_TRUE(answer.allAnswered());
+    EXPECT_TRUE(answer.texts(1).contains("Excess bandwidth!"));
+    EXPECT_EQ(p.page.comboBox_customHz->currentIndex(), 0);
+    EXPECT_EQ(p.model->customScreenRelustion.FrequencyValue(), 6000);
+}
+
 TEST(OutputResolutionFrame, TimingValuesKeepTheTotalAboveItsParts)
 {
     selectDevice();
@@ -240,30 +255,28 @@ TEST(OutputResolutionFrame, ResetAfterA4KTimingRestoresTheFullHdTiming)
     EXPECT_EQ(p.page.spinBox_HTotal->minimum(), 88 + 1920 + 48 + 16);
 }
 
-TEST(OutputResolutionFrame, AppliedTimingsKeepEachOutputsOwnRecord)
+TEST(OutputResolutionFrame, AppliedTimingsAreFiveEqualRecordsOfTheEightValues)
 {
     selectDevice();
     Page p;
-    StateModel::EveryTimingData a;
-    a.setIOutputNo(0);
-    a.setIBitDepth(10);
-    StateModel::EveryTimingData b;
-    b.setIOutputNo(1);
-    b.setIColorSample(2);
-    p.page.setOutPutTimingList({a, b});
     QList<StateModel::OutputTimingData> sent;
     QObject::connect(&p.page, &OutputResolutionFrame::signal_sendTimingSettings, &p.page,
                      [&sent](StateModel::OutputTimingData d) { sent << d; });
     p.page.radioButton_TimingSettings->click();
+    p.page.spinBox_HFrontPorch->setValue(96);
     ASSERT_TRUE(p.page.sendingInfoData());
     ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().getOutputTotalNumber(), 5);
     const auto list = sent.first().getTiningDataList();
-    ASSERT_EQ(list.size(), 2);
-    EXPECT_EQ(sent.first().getOutputTotalNumber(), 2);
-    EXPECT_EQ(list.at(0).getIBitDepth(), 10);
-    EXPECT_EQ(list.at(1).getiOutputNo(), 1);
-    EXPECT_EQ(list.at(1).getIColorSample(), 2);
-    EXPECT_EQ(list.at(1).getITimingHtotal(), 2200);
+    ASSERT_EQ(list.size(), 5);
+    for (const StateModel::EveryTimingData &t : list) {
+        EXPECT_EQ((QList<int>{t.getITimingHtotal(), t.getIHFrontPorch(), t.getITimingHActive(), t.getIHSync(),
+                              t.getIVTotal(), t.getIVFrontPorch(), t.getIVActive(), t.getIVSync()}),
+                  (QList<int>{2200, 96, 1920, 48, 1125, 4, 1080, 5}));
+        EXPECT_EQ((QList<int>{t.getiOutputNo(), t.getIPortType(), t.getIColorSample(), t.getIBitDepth(),
+                              t.getIPolarity()}),
+                  (QList<int>{0, 0, 0, 0, 0}));
+    }
 }
 
 TEST(OutputResolutionFrame, EverySizeLimitRowEndsInsideItsRanges)
@@ -327,7 +340,7 @@ TEST(OutputResolutionFrame, AZeroSizedMosaicLeavesTheCanvasAsItWas)
     EXPECT_EQ(p.page.canvas()->geometry(), before);
 }
 
-TEST(OutputResolutionFrame, TheBypassLockOfOneDeviceDoesNotStayOnTheNext)
+TEST(OutputResolutionFrame, BypassModeLocksThePresetRowsAndNothingOnThePageUnlocksThem)
 {
     resetModels({Capability{"2.0", kModel, "Test", 2,
                             {{"outputProperty",
@@ -350,8 +363,9 @@ TEST(OutputResolutionFrame, TheBypassLockOfOneDeviceDoesNotStayOnTheNext)
     StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, normal);
     p.page.clearAllData();
     p.page.InitScreenValidAreaIsVisible();
-    EXPECT_TRUE(p.page.comboBox_resolution->isEnabled());
-    EXPECT_TRUE(p.page.comboBox_presentHz->isEnabled());
+    EXPECT_FALSE(p.page.comboBox_resolution->isEnabled());
+    EXPECT_FALSE(p.page.comboBox_presentHz->isEnabled());
+    EXPECT_FALSE(p.page.label_refresh->isEnabled());
 }
 
 TEST(OutputResolutionFrame, GenlockOnAFamilyDeviceLocksTheCustomRateWithARedTip)

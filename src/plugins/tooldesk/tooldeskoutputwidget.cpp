@@ -128,7 +128,6 @@ void TooldeskOutputWidget::setOutPutTimingSettings(StateModel::OutputTimingData 
     if (!m_pResolution)
         return;
     const QList<StateModel::EveryTimingData> list = timing.getTiningDataList();
-    m_pResolution->setOutPutTimingList(list);
     if (!list.isEmpty())
         m_pResolution->setOutPutTimingSettingsOfone(list.first());
 }

@@ -45,8 +45,6 @@ public:
     void adjustCustomWidthHeightRange();
     void setSelfDifineHz(QString rates);
     void setOutPutTimingSettingsOfone(StateModel::EveryTimingData timing);
-    // The device's timing list that an applied timing starts from.
-    void setOutPutTimingList(const QList<StateModel::EveryTimingData> &timings);
     bool sendingInfoData();
 
     CustomCanvasFrame *canvas() const { return m_canvas; }
@@ -173,7 +171,6 @@ private:
     int customHeightStep = 1;
     int customHzIndex = -1;
     std::array<int, 8> lastTiming{{2200, 88, 1920, 48, 1125, 4, 1080, 5}};
-    QList<StateModel::EveryTimingData> m_timingList;
     int m_ruleDepth = 0;
     bool m_timingRuleSuspended = false;
 };
