@@ -10,6 +10,7 @@
 
 #include <devicecontroldata.h>
 #include <globalinfo.h>
+#include <timingconstraint.h>
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,21 @@ TEST(OutputResolutionFrame, AppliedTimingsAreFiveEqualRecordsOfTheEightValues)
     }
 }
 
-TEST(OutputResolutionFrame, EverySizeLimitRowEndsInsideItsRanges)
+// The largest height for a width at 60 Hz with the 160 x 62 blanking: the CVT function
+// where the link uses it, else bandwidth / ((w + 160) x 60) - 62, on half the width for a
+// dual link with DLCVT but without CVT.
+int largestHeightAt60(int link, bool dlcvt, bool cvt, int bandwidth, int w)
+{
+    if (cvt && (link == 0 || dlcvt))
+        return TimingConstraint::_CVT_GetHeightMaxValue(bandwidth, w, 6000);
+    const int width = link == 1 && dlcvt ? w / 2 : w;
+    return int(float(bandwidth) / (float(width + 160) * 60.0f) - 62.0f);
+}
+
+// Whatever width and height are set, in either order, the size rules end with a size
+// within the description's limits of the link; where the bandwidth carries the smallest
+// size, or none is known, the size is within it and the self-defined record holds it.
+TEST(OutputResolutionFrame, EverySizeLimitRowEndsWithinTheLimitsAndTheBandwidth)
 {
     for (int link = 0; link < 2; ++link)
         for (bool dlcvt : {false, true})
@@ -288,21 +303,38 @@ TEST(OutputResolutionFrame, EverySizeLimitRowEndsInsideItsRanges)
                     SCOPED_TRACE(QStringLiteral("link %1 dlcvt %2 cvt %3 bandwidth %4")
                                      .arg(link).arg(dlcvt).arg(cvt).arg(bw).toStdString());
                     selectDevice({cvt, dlcvt, true, 0});
-                    Page p(description(bw));
+                    const InputSourceXMLInfo info = description(bw);
+                    Page p(info);
                     if (link == 1)
                         p.page.radioButton_double_modle->click();
                     p.page.radioButton_customize->click();
                     SliderWithSpinWidget *w = p.page.cudtom_width;
                     SliderWithSpinWidget *h = p.page.custom_height;
-                    for (int v : {w->getSpinBoxMinValue(), w->getSpinBoxMaxValue(), 801, 7680}) {
-                        w->setSpinBoxValue(v);
-                        h->setSpinBoxValue(h->getSpinBoxMaxValue());
-                        h->setSpinBoxValue(h->getSpinBoxMinValue());
-                        EXPECT_GE(w->getSpinBoxValue(), w->getSpinBoxMinValue());
-                        EXPECT_LE(w->getSpinBoxValue(), w->getSpinBoxMaxValue());
-                        EXPECT_GE(h->getSpinBoxValue(), h->getSpinBoxMinValue());
-                        EXPECT_LE(h->getSpinBoxValue(), h->getSpinBoxMaxValue());
-                    }
+                    const int maxW = link == 1 ? info.DLmaxWidthResolution : info.maxWidthResolution;
+                    for (int v : {800, 801, 1920, 3840, 7680})
+                        for (bool widthFirst : {true, false}) {
+                            SCOPED_TRACE(QStringLiteral("width %1 %2").arg(v).arg(widthFirst ? "first" : "last")
+                                             .toStdString());
+                            if (widthFirst)
+                                w->setSpinBoxValue(v);
+                            h->setSpinBoxValue(4000);
+                            if (!widthFirst)
+                                w->setSpinBoxValue(v);
+                            const int width = w->getSpinBoxValue();
+                            const int height = h->getSpinBoxValue();
+                            EXPECT_GE(width, 800);
+                            EXPECT_LE(width, maxW);
+                            EXPECT_GE(height, 600);
+                            EXPECT_LE(height, 4000);
+                            if (bw == 1000)
+                                continue; // not even the smallest size fits: the rules stop short
+                            if (bw > 0) {
+                                EXPECT_LE(height, largestHeightAt60(link, dlcvt, cvt, bw, width)) << width;
+                            }
+                            EXPECT_EQ(QSize(p.model->customScreenRelustion.WValue(),
+                                            p.model->customScreenRelustion.HValue()),
+                                      QSize(width, height));
+                        }
                 }
 }
 
