@@ -192,23 +192,28 @@ TEST(HDRsetting, ParameterEditsStayInTheModeUntilAModeChangeRestartsFromTheLoade
     EXPECT_DOUBLE_EQ(dialog.gammaSlider()->getSpinBoxValue(), 2.2);
     EXPECT_EQ(dialog.envSlider()->getSpinBoxValue(), 30);
 
-    // What was applied is what a later mode change starts again from.
+    // What was applied is what a later mode change starts again from: an Apply in another
+    // mode carries the applied set along instead of writing the one loaded before it back.
     type(dialog.envSlider(), 66);
     QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
     dialog.modeCombo()->setCurrentIndex(3);
+    QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+    ASSERT_EQ(sent.records.size(), 2);
+    EXPECT_EQ(int(sent.records[1].getDynamicRange()), 3);
+    EXPECT_EQ(sent.records[1].getAutoPara().envValue, 66);
     dialog.modeCombo()->setCurrentIndex(1);
     EXPECT_EQ(dialog.envSlider()->getSpinBoxValue(), 66);
     QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
-    ASSERT_EQ(sent.records.size(), 2);
-    EXPECT_EQ(sent.records[1].getAutoPara().envValue, 66);
+    ASSERT_EQ(sent.records.size(), 3);
+    EXPECT_EQ(sent.records[2].getAutoPara().envValue, 66);
 
     // Mode 0 stores nothing and still sends the record.
     dialog.modeCombo()->setCurrentIndex(0);
     dialog.slot_OnEnvValueChanged(12);
     QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
-    ASSERT_EQ(sent.records.size(), 3);
-    EXPECT_EQ(int(sent.records[2].getDynamicRange()), 0);
-    EXPECT_EQ(sent.records[2].getAutoPara().envValue, 66);
+    ASSERT_EQ(sent.records.size(), 4);
+    EXPECT_EQ(int(sent.records[3].getDynamicRange()), 0);
+    EXPECT_EQ(sent.records[3].getAutoPara().envValue, 66);
 }
 
 TEST(HDRsetting, ResetPutsTheModesDefaultsAndTheInputMaxCllQuietly)

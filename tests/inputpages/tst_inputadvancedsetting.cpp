@@ -143,14 +143,15 @@ TEST(InputAdvancedSetting, OffersEveryInputButDrivesAndMosaicsByItsListIndex)
     EXPECT_TRUE(sent.take().isEmpty());
 }
 
-TEST(InputAdvancedSetting, BypassModeGreysTheDviMosaicAndSelectsTheFirstChoosableRow)
+TEST(InputAdvancedSetting, BypassModeGreysTheDviMosaicAndTheFillStillShowsTheFirstRow)
 {
     selectDevice({kModel, true, false, 1});
     InputAdvancedSetting page(nullptr, false, false, true);
     page.setInputInfoList({input(14, 0, "DVIM"), input(0, 0, "DVI1")});
     EXPECT_EQ(flagsOf(page.signalCombo(), 0), 1);
-    EXPECT_EQ(page.signalCombo()->currentText(), "DVI1");
-    EXPECT_EQ(page.currentInputIndex(), 1);
+    EXPECT_EQ(flagsOf(page.signalCombo(), 1), 0);
+    EXPECT_EQ(page.signalCombo()->currentText(), "DVIM");
+    EXPECT_EQ(page.currentInputIndex(), 0);
 }
 
 TEST(InputAdvancedSetting, RowsFollowTheInputTypeAndTheDevice)
@@ -235,7 +236,7 @@ TEST(InputAdvancedSetting, ShowsWhatTheDeviceDetected)
     }
 }
 
-TEST(InputAdvancedSetting, AnEightBitInputOffersNoHdrRangeAndStoresAutoQuietly)
+TEST(InputAdvancedSetting, AnEightBitInputShowsNoHdrRangeAndKeepsItsStoredRecord)
 {
     selectDevice({});
     InputAdvancedSetting page(nullptr, false, false, true);
@@ -248,9 +249,10 @@ TEST(InputAdvancedSetting, AnEightBitInputOffersNoHdrRangeAndStoresAutoQuietly)
     EXPECT_EQ(page.dynamicRangeCombo()->currentText(), "AUTO");
     EXPECT_EQ(page.colorAreaCombo()->currentText(), "BT.709");
     EXPECT_TRUE(sent.take().isEmpty());
-    // The next change sends what the page shows.
+    EXPECT_EQ(int(page.inputList()[0].getDynamicRange()), 3);
+    // The next change sends the stored record, the device's own range with it.
     page.manualButton()->click();
-    EXPECT_EQ(sent.take(), (QStringList{"hdr HDMI2.0-1 area 2 range 0 cll 1/0"}));
+    EXPECT_EQ(sent.take(), (QStringList{"hdr HDMI2.0-1 area 2 range 3 cll 1/0"}));
 }
 
 TEST(InputAdvancedSetting, ChoosingAnHdrRangeGreysBt601And709AndSendsOneRecord)

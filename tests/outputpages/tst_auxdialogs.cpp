@@ -110,7 +110,7 @@ TEST(auxWidget, SplicingAux1LocksTheAux2PageAndAnAux2ChoiceChangesOnlyItsRecord)
     dialog.page(0).splice->setCurrentIndex(0);
     EXPECT_TRUE(dialog.page(1).source->isEnabled());
 
-    dialog.tabs()->setCurrentIndex(1); // showing the tab writes nothing
+    dialog.tabs()->setCurrentIndex(1);
     EXPECT_EQ(sent.size(), 2);
     dialog.page(1).source->setCurrentIndex(2);
     ASSERT_EQ(sent.size(), 3);
@@ -120,7 +120,7 @@ TEST(auxWidget, SplicingAux1LocksTheAux2PageAndAnAux2ChoiceChangesOnlyItsRecord)
     EXPECT_EQ(sent.last().at(2).getInputSourceName(), "PVW");
 }
 
-TEST(auxWidget, FollowFlagsCoverEveryPageAndSizesFollowTheSupport)
+TEST(auxWidget, SizesFollowTheSupport)
 {
     selectAnyDevice();
     auxWidget dialog({}, nullptr, "AUX", 3, {}, {});
@@ -129,13 +129,78 @@ TEST(auxWidget, FollowFlagsCoverEveryPageAndSizesFollowTheSupport)
     dialog.updateAuxVisable();
     EXPECT_EQ(dialog.size(), QSize(410, 260));
     EXPECT_TRUE(dialog.page(0).followBlack->isHidden());
-    QList<QList<bool>> sent;
-    QObject::connect(&dialog, &auxWidget::signal_OnChangeFollowScene, &dialog,
-                     [&sent](QList<bool> l) { sent << l; });
-    dialog.tabs()->setCurrentIndex(1);
-    dialog.page(1).followScene->click();
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent.first(), (QList<bool>{false, true, false}));
+}
+
+// Showing a tab, or the stored records handed back, selects each page's source without it
+// being a choice: nothing is sent and no record changes, also for a source that is neither
+// the list's first item nor one that can be chosen.
+TEST(auxWidget, ShowingATabOrTheStoredRecordsSendsNothingAndChangesNoRecord)
+{
+    const QStringList names{"PVW", "HDMI-3", "HDMI-4", "N/A-5", "last"};
+    const QList<StateModel::InputInfo> inputs{input(15, 0, 0, "PVW"), input(1, 2, 3, "HDMI-3"),
+                                              input(1, 3, 3, "HDMI-4"), input(1, 4, 3, "N/A-5")};
+    for (const char *aux2 : {"HDMI-4", "N/A-5"}) {
+        SCOPED_TRACE(aux2);
+        selectAnyDevice();
+        QList<StateModel::TeleprompterInfo> records;
+        for (const char *name : {"HDMI-3", aux2, "PVW"}) {
+            StateModel::TeleprompterInfo r;
+            r.setInputSourceName(QString::fromLatin1(name));
+            r.setIInputSourceCode(99);
+            records << r;
+        }
+        auxWidget dialog(records, nullptr, "AUX", 3, {}, {});
+        dialog.setSourceDataInfo(names, {1, 1, 1, 0}, inputs, inputs);
+        dialog.setSpliceInfo();
+        QList<QList<StateModel::TeleprompterInfo>> sent;
+        QObject::connect(&dialog, &auxWidget::signal_OnChangeAuxDataInfo, &dialog,
+                         [&sent](QList<StateModel::TeleprompterInfo> l) { sent << l; });
+        EXPECT_EQ(dialog.page(0).source->currentText(), "HDMI-3");
+
+        dialog.tabs()->setCurrentIndex(1);
+        EXPECT_EQ(dialog.page(1).source->currentText(), QString::fromLatin1(aux2));
+        EXPECT_TRUE(sent.isEmpty());
+        EXPECT_EQ(dialog.records().at(1).getInputSourceName(), QString::fromLatin1(aux2));
+        EXPECT_EQ(dialog.records().at(1).getiInputSourceCode(), 99);
+
+        dialog.tabs()->setCurrentIndex(0);
+        records[1].setInputSourceName("HDMI-3");
+        dialog.updateAUX(records);
+        EXPECT_EQ(dialog.page(1).source->currentText(), "HDMI-3");
+        EXPECT_TRUE(sent.isEmpty());
+        EXPECT_EQ(dialog.records().at(0).getiInputSourceCode(), 99);
+        EXPECT_EQ(dialog.records().at(1).getiInputSourceCode(), 99);
+    }
+}
+
+// A click on AUX2's follow box sends the whole list with AUX2's flag changed: an empty list
+// becomes three flags first; a list shorter than the pages gets the missing ones, false.
+TEST(auxWidget, AFollowClickSendsTheListItWasGivenWithThePagesFlagSet)
+{
+    struct Case
+    {
+        int auxCount;
+        QList<bool> given;
+        QList<bool> sent;
+    };
+    for (const Case &c : {Case{3, {}, {false, true, false}}, Case{2, {true, false}, {true, true}},
+                          Case{2, {true}, {true, true}}}) {
+        SCOPED_TRACE(c.given.size());
+        selectAnyDevice();
+        auxWidget dialog({}, nullptr, "AUX", c.auxCount, c.given, c.given);
+        QList<QList<bool>> scene, black;
+        QObject::connect(&dialog, &auxWidget::signal_OnChangeFollowScene, &dialog,
+                         [&scene](QList<bool> l) { scene << l; });
+        QObject::connect(&dialog, &auxWidget::signal_OnChangeFollowScreenBlack, &dialog,
+                         [&black](QList<bool> l) { black << l; });
+        EXPECT_EQ(dialog.page(0).followScene->isChecked(), c.given.value(0));
+        EXPECT_FALSE(dialog.page(1).followScene->isChecked());
+        dialog.tabs()->setCurrentIndex(1);
+        dialog.page(1).followScene->click();
+        dialog.page(1).followBlack->click();
+        EXPECT_EQ(scene, QList<QList<bool>>{c.sent});
+        EXPECT_EQ(black, QList<QList<bool>>{c.sent});
+    }
 }
 
 #include "auxsourcefixture.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,6 +34,21 @@ public:
 
     int okClicks = 0;
     int retranslations = 0;
+};
+
+// Sets the class-wide background as it is built, as the AUX window dialog does.
+class ColouredDialog : public PageDialog
+{
+public:
+    explicit ColouredDialog(const QColor &colour)
+        : PageDialog(true)
+    {
+        m_defaultBackgroundColor = colour;
+    }
+    QColor background()
+    {
+        return grab().toImage().pixelColor(contentWidget()->mapTo(this, contentWidget()->rect().center()));
+    }
 };
 
 } // namespace
@@ -82,4 +99,17 @@ TEST(FramelessServices, ALanguageChangeReachesTheDialogsTexts)
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&dialog, &change);
     EXPECT_EQ(dialog.retranslations, 1);
+}
+
+TEST(FramelessServices, DialogsPaintTheClassWideBackgroundAsItIsNow)
+{
+    const QColor before = Bx::Widgets::FramelessDialog::m_defaultBackgroundColor;
+    ColouredDialog first(QColor(34, 33, 38));
+    first.resize(300, 200);
+    EXPECT_EQ(first.background(), QColor(34, 33, 38)) << "the colour it set as it was built";
+    ColouredDialog second(Bx::Widgets::FramelessDialog::m_defaultNormalBackgroungColor);
+    second.resize(300, 200);
+    EXPECT_EQ(second.background(), QColor(56, 58, 63));
+    EXPECT_EQ(first.background(), QColor(56, 58, 63)) << "a dialog already open follows";
+    Bx::Widgets::FramelessDialog::m_defaultBackgroundColor = before;
 }

@@ -10,6 +10,7 @@
 
 #include <devicecontroldata.h>
 #include <globalinfo.h>
+#include <timingconstraint.h>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,21 @@ TEST(OutputResolutionFrame, ARateAboveTheBandwidthIsRefusedWithATipAndTheListRev
     EXPECT_EQ(p.model->customScreenRelustion.FrequencyValue(), 6000);
 }
 
+TEST(OutputResolutionFrame, WithoutABandwidthEveryRateIsRefused)
+{
+    selectDevice();
+    Page p(description(0));
+    p.page.radioButton_customize->click();
+    // 75 Hz is refused and the list falls back to its first rate, which is refused too.
+    LumeoTest::ModalAnswer answer(
+        {LumeoTest::ModalAction::click(QStringLiteral("Ok")), LumeoTest::ModalAction::click(QStringLiteral("Ok"))});
+    p.page.comboBox_customHz->setCurrentIndex(1);
+    EXPECT_TRUE(answer.allAnswered());
+    EXPECT_TRUE(answer.texts(1).contains("Excess bandwidth!"));
+    EXPECT_EQ(p.page.comboBox_customHz->currentIndex(), 0);
+    EXPECT_EQ(p.model->customScreenRelustion.FrequencyValue(), 6000);
+}
+
 TEST(OutputResolutionFrame, TimingValuesKeepTheTotalAboveItsParts)
 {
     selectDevice();
@@ -240,33 +256,45 @@ TEST(OutputResolutionFrame, ResetAfterA4KTimingRestoresTheFullHdTiming)
     EXPECT_EQ(p.page.spinBox_HTotal->minimum(), 88 + 1920 + 48 + 16);
 }
 
-TEST(OutputResolutionFrame, AppliedTimingsKeepEachOutputsOwnRecord)
+TEST(OutputResolutionFrame, AppliedTimingsAreFiveEqualRecordsOfTheEightValues)
 {
     selectDevice();
     Page p;
-    StateModel::EveryTimingData a;
-    a.setIOutputNo(0);
-    a.setIBitDepth(10);
-    StateModel::EveryTimingData b;
-    b.setIOutputNo(1);
-    b.setIColorSample(2);
-    p.page.setOutPutTimingList({a, b});
     QList<StateModel::OutputTimingData> sent;
     QObject::connect(&p.page, &OutputResolutionFrame::signal_sendTimingSettings, &p.page,
                      [&sent](StateModel::OutputTimingData d) { sent << d; });
     p.page.radioButton_TimingSettings->click();
+    p.page.spinBox_HFrontPorch->setValue(96);
     ASSERT_TRUE(p.page.sendingInfoData());
     ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().getOutputTotalNumber(), 5);
     const auto list = sent.first().getTiningDataList();
-    ASSERT_EQ(list.size(), 2);
-    EXPECT_EQ(sent.first().getOutputTotalNumber(), 2);
-    EXPECT_EQ(list.at(0).getIBitDepth(), 10);
-    EXPECT_EQ(list.at(1).getiOutputNo(), 1);
-    EXPECT_EQ(list.at(1).getIColorSample(), 2);
-    EXPECT_EQ(list.at(1).getITimingHtotal(), 2200);
+    ASSERT_EQ(list.size(), 5);
+    for (const StateModel::EveryTimingData &t : list) {
+        EXPECT_EQ((QList<int>{t.getITimingHtotal(), t.getIHFrontPorch(), t.getITimingHActive(), t.getIHSync(),
+                              t.getIVTotal(), t.getIVFrontPorch(), t.getIVActive(), t.getIVSync()}),
+                  (QList<int>{2200, 96, 1920, 48, 1125, 4, 1080, 5}));
+        EXPECT_EQ((QList<int>{t.getiOutputNo(), t.getIPortType(), t.getIColorSample(), t.getIBitDepth(),
+                              t.getIPolarity()}),
+                  (QList<int>{0, 0, 0, 0, 0}));
+    }
 }
 
-TEST(OutputResolutionFrame, EverySizeLimitRowEndsInsideItsRanges)
+// The largest height for a width at 60 Hz with the 160 x 62 blanking: the CVT function
+// where the link uses it, else bandwidth / ((w + 160) x 60) - 62, on half the width for a
+// dual link with DLCVT but without CVT.
+int largestHeightAt60(int link, bool dlcvt, bool cvt, int bandwidth, int w)
+{
+    if (cvt && (link == 0 || dlcvt))
+        return TimingConstraint::_CVT_GetHeightMaxValue(bandwidth, w, 6000);
+    const int width = link == 1 && dlcvt ? w / 2 : w;
+    return int(float(bandwidth) / (float(width + 160) * 60.0f) - 62.0f);
+}
+
+// Whatever width and height are set, in either order, the size rules end with a size
+// within the description's limits of the link; where the bandwidth carries the smallest
+// size, or none is known, the size is within it and the self-defined record holds it.
+TEST(OutputResolutionFrame, EverySizeLimitRowEndsWithinTheLimitsAndTheBandwidth)
 {
     for (int link = 0; link < 2; ++link)
         for (bool dlcvt : {false, true})
@@ -275,21 +303,38 @@ TEST(OutputResolutionFrame, EverySizeLimitRowEndsInsideItsRanges)
                     SCOPED_TRACE(QStringLiteral("link %1 dlcvt %2 cvt %3 bandwidth %4")
                                      .arg(link).arg(dlcvt).arg(cvt).arg(bw).toStdString());
                     selectDevice({cvt, dlcvt, true, 0});
-                    Page p(description(bw));
+                    const InputSourceXMLInfo info = description(bw);
+                    Page p(info);
                     if (link == 1)
                         p.page.radioButton_double_modle->click();
                     p.page.radioButton_customize->click();
                     SliderWithSpinWidget *w = p.page.cudtom_width;
                     SliderWithSpinWidget *h = p.page.custom_height;
-                    for (int v : {w->getSpinBoxMinValue(), w->getSpinBoxMaxValue(), 801, 7680}) {
-                        w->setSpinBoxValue(v);
-                        h->setSpinBoxValue(h->getSpinBoxMaxValue());
-                        h->setSpinBoxValue(h->getSpinBoxMinValue());
-                        EXPECT_GE(w->getSpinBoxValue(), w->getSpinBoxMinValue());
-                        EXPECT_LE(w->getSpinBoxValue(), w->getSpinBoxMaxValue());
-                        EXPECT_GE(h->getSpinBoxValue(), h->getSpinBoxMinValue());
-                        EXPECT_LE(h->getSpinBoxValue(), h->getSpinBoxMaxValue());
-                    }
+                    const int maxW = link == 1 ? info.DLmaxWidthResolution : info.maxWidthResolution;
+                    for (int v : {800, 801, 1920, 3840, 7680})
+                        for (bool widthFirst : {true, false}) {
+                            SCOPED_TRACE(QStringLiteral("width %1 %2").arg(v).arg(widthFirst ? "first" : "last")
+                                             .toStdString());
+                            if (widthFirst)
+                                w->setSpinBoxValue(v);
+                            h->setSpinBoxValue(4000);
+                            if (!widthFirst)
+                                w->setSpinBoxValue(v);
+                            const int width = w->getSpinBoxValue();
+                            const int height = h->getSpinBoxValue();
+                            EXPECT_GE(width, 800);
+                            EXPECT_LE(width, maxW);
+                            EXPECT_GE(height, 600);
+                            EXPECT_LE(height, 4000);
+                            if (bw == 1000)
+                                continue; // not even the smallest size fits: the rules stop short
+                            if (bw > 0) {
+                                EXPECT_LE(height, largestHeightAt60(link, dlcvt, cvt, bw, width)) << width;
+                            }
+                            EXPECT_EQ(QSize(p.model->customScreenRelustion.WValue(),
+                                            p.model->customScreenRelustion.HValue()),
+                                      QSize(width, height));
+                        }
                 }
 }
 
@@ -327,7 +372,7 @@ TEST(OutputResolutionFrame, AZeroSizedMosaicLeavesTheCanvasAsItWas)
     EXPECT_EQ(p.page.canvas()->geometry(), before);
 }
 
-TEST(OutputResolutionFrame, TheBypassLockOfOneDeviceDoesNotStayOnTheNext)
+TEST(OutputResolutionFrame, BypassModeLocksThePresetRowsAndNothingOnThePageUnlocksThem)
 {
     resetModels({Capability{"2.0", kModel, "Test", 2,
                             {{"outputProperty",
@@ -350,8 +395,9 @@ TEST(OutputResolutionFrame, TheBypassLockOfOneDeviceDoesNotStayOnTheNext)
     StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, normal);
     p.page.clearAllData();
     p.page.InitScreenValidAreaIsVisible();
-    EXPECT_TRUE(p.page.comboBox_resolution->isEnabled());
-    EXPECT_TRUE(p.page.comboBox_presentHz->isEnabled());
+    EXPECT_FALSE(p.page.comboBox_resolution->isEnabled());
+    EXPECT_FALSE(p.page.comboBox_presentHz->isEnabled());
+    EXPECT_FALSE(p.page.label_refresh->isEnabled());
 }
 
 TEST(OutputResolutionFrame, GenlockOnAFamilyDeviceLocksTheCustomRateWithARedTip)

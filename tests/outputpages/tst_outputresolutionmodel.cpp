@@ -103,6 +103,9 @@ TEST(OutputResolutionModel, PresetRecordsFollowTheListedRowsAndAreRebuiltWithThe
 TEST(OutputResolutionModel, ShowingAMosaicReportsInTheOrderThePageRelies)
 {
     OutputResolutionModel model;
+    // Until a device's mosaic is shown both records keep the record's default rate.
+    EXPECT_EQ(model.selectScreenRelustion.FrequencyValue(), 60);
+    EXPECT_EQ(model.customScreenRelustion.FrequencyValue(), 60);
     InputSourceXMLInfo info;
     info.Resolution = QStringLiteral("1920*1080@60");
     model.setOutPutXMLInfo(info);
@@ -122,6 +125,7 @@ TEST(OutputResolutionModel, ShowingAMosaicReportsInTheOrderThePageRelies)
     for (const ScreenInfo *s : screens)
         cells << QStringLiteral("%1:%2,%3").arg(s->name).arg(s->rowIndex).arg(s->columnIndex);
     EXPECT_EQ(cells, (QStringList{"Output1:0,0", "Output2:0,1", "Output3:1,0", "Output4:1,1"}));
+    EXPECT_EQ(model.selectScreenRelustion.FrequencyValue(), 6000);
     EXPECT_EQ(model.customScreenRelustion.FrequencyValue(), 6000);
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTranslator>
+
 using namespace StateModelTest;
 using WidgetTest::SignalLog;
 
@@ -111,4 +113,19 @@ TEST(OutputAudio, BypassModeGreysThePipEntriesAndWithoutAudioInTheLastEntryKeeps
     log.watch(&page, &OutputAudio::signal_audioSelectChange, "select");
     page.sourceSelector()->setCurrentIndex(1);
     EXPECT_EQ(log.take(), QStringList{"select(1)"});
+}
+
+TEST(OutputAudio, BypassModeGreysThePipEntriesInChineseToo)
+{
+    selectModel(0x7001, 1);
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("lumeowidgets_zh_CN"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    OutputAudio page;
+    page.setOutPutAudioData(0, 50);
+    QCoreApplication::removeTranslator(&chinese);
+    ASSERT_EQ(page.sourceSelector()->itemText(2), QStringLiteral("画中画1"));
+    EXPECT_FALSE(page.sourceSelector()->itemData(1, Qt::UserRole - 1).isValid()) << "the main window stays";
+    EXPECT_EQ(page.sourceSelector()->itemData(2, Qt::UserRole - 1).toInt(), 1);
+    EXPECT_EQ(page.sourceSelector()->itemData(3, Qt::UserRole - 1).toInt(), 1);
 }

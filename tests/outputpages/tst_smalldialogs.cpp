@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 using WidgetTest::SignalLog;
 
@@ -85,6 +86,33 @@ TEST(OutputMapping, ReadBacksOfOtherLengthsAreIgnoredAndAnUnchosenRowBlocksOk)
     EXPECT_EQ(dialog.rows().at(0)->currentIndex(), 1);
     dialog.setReadBackData(true, {5, 0}); // beyond the entries: that row has no choice
     EXPECT_FALSE(dialog.okButton()->isEnabled());
-    OutputMapping empty(nullptr, "Mapping", OUT_MAPPING_TWO, 0);
-    EXPECT_FALSE(empty.okButton()->isEnabled());
+}
+
+// Without outputs no row has a choice: the mapping cannot be switched on, but it can be
+// switched off, each connector keeping what the device holds for it.
+TEST(OutputMapping, WithoutOutputsTheMappingIsSwitchedOffKeepingTheDevicesValues)
+{
+    struct Case
+    {
+        QList<int> readBack;
+        QList<int> sent;
+    };
+    for (const Case &c : {Case{{1, 0}, {1, 0}}, Case{{}, {0, 1}}}) {
+        OutputMapping dialog(nullptr, "Mapping", OUT_MAPPING_TWO, 0);
+        dialog.show();
+        dialog.setReadBackData(true, c.readBack);
+        QList<QList<int>> sent;
+        QObject::connect(&dialog, &OutputMapping::signal_OnSendMappingValue, &dialog,
+                         [&sent](bool on, QList<int> l) { sent << (QList<int>{on ? 1 : 0} + l); });
+        if (dialog.enableBox()->isChecked()) {
+            EXPECT_FALSE(dialog.okButton()->isEnabled());
+            QTest::mouseClick(dialog.enableBox(), Qt::LeftButton, {}, QPoint(8, dialog.enableBox()->height() / 2));
+        }
+        ASSERT_FALSE(dialog.enableBox()->isChecked());
+        ASSERT_TRUE(dialog.okButton()->isEnabled());
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first(), QList<int>{0} + c.sent);
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,20 +66,52 @@ TEST(LanguageSelect, ReturnConfirmsOnceAndAnUnlistedChoiceIsNeverSent)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("ru"));
     EXPECT_FALSE(dialog.isVisible());
+}
 
-    // Nothing listed (a locale the dialog has no entry for): OK only hides.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    LanguageSelect empty(nullptr, QString());
-    empty.setCompareStr(QStringLiteral("de"));
-    empty.setLanguages({});
-    if (empty.comboBox()->count() == 0) {
-        QSignalSpy none(&empty, &LanguageSelect::signal_LanguageChanged);
-        empty.show();
-        empty.on_pushButton_ok_clicked();
-        EXPECT_EQ(none.count(), 0);
-        EXPECT_FALSE(empty.isVisible());
+// Without a language list the dialog offers the system's language when it knows it; on a
+// system whose language it does not know it lists nothing, and OK then only hides. Each
+// case runs the dialog in a process of its own, started on that system locale.
+TEST(LanguageSelect, AnEmptyListOffersTheSystemLanguageOrNothing)
+{
+    struct Case
+    {
+        const char *locale;
+        const char *compare;
+        QStringList listed;
+        QStringList sent;
+    };
+    const Case cases[] = {
+        {"de_DE", "de", {}, {}},
+        {"es_ES", "en", {QStringLiteral("Español(es)")}, {"es"}},
+        {"zh_CN", "zh_CN", {QStringLiteral("中文(zh-cn)")}, {}},
+        {"pt_BR", "en", {QStringLiteral("Portugués(pt)")}, {"pt"}},
+        {"en_US", "de", {QStringLiteral("English(en)")}, {"en"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANG", "LC_ALL"})
+            env.insert(QLatin1String(name), QLatin1String(c.locale) + QStringLiteral(".UTF-8"));
+        env.insert(QStringLiteral("LANGUAGE"), QLatin1String(c.locale));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(LANGUAGE_PROBE_PROGRAM), {QLatin1String(c.compare)});
+        ASSERT_TRUE(probe.waitForFinished(60000)) << "the probe did not end: " << probe.errorString().toStdString();
+        ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        QStringList listed, sent, shown;
+        for (const QString &line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("listed ")))
+                listed << line.mid(7);
+            else if (line.startsWith(QLatin1String("sent ")))
+                sent << line.mid(5);
+            else
+                shown << line;
+        }
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(shown, QStringList{"hidden"});
     }
-    EXPECT_TRUE(empty.languages().isEmpty());
 }
 
 TEST(LanguageSelect, CodesAndNamesMapBothWays)

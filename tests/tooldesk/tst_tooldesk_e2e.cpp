@@ -3131,15 +3131,16 @@ TEST_F(Zw38PairEndToEnd, ARateAppliedOnTheDviPageReachesTheReadMembersWhenTheLas
 }
 
 namespace {
-// Opens the Output dialog, clicks "Self Defined" and types a width and height the way an
-// operator does (nothing reports the boxes: OK has to take them).
-OutputResolutionFrame *typeSelfDefinedSize(Tooldesk::TooldeskSetWidget *page, int width, int height)
+// Opens the Output dialog in the operator's focus and clicks "Self Defined".
+OutputResolutionFrame *openSelfDefined(Tooldesk::TooldeskSetWidget *page)
 {
     clickTool(page, QStringLiteral("Output"));
     Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
     OutputResolutionFrame *frame = dialog ? dialog->resolutionPage() : nullptr;
     if (!frame)
         return nullptr;
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     RadioButtonEx *custom = frame->radioButton_customize;
     EXPECT_TRUE(custom->isVisibleTo(dialog));
     QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2));
@@ -3147,15 +3148,37 @@ OutputResolutionFrame *typeSelfDefinedSize(Tooldesk::TooldeskSetWidget *page, in
     EXPECT_FALSE(frame->radioButton_preset->isChecked());
     EXPECT_TRUE(frame->cudtom_width->isVisibleTo(dialog));
     EXPECT_FALSE(frame->comboBox_resolution->isVisibleTo(dialog));
-    for (const auto &[box, value] :
-         {std::pair<SliderWithSpinWidget *, int>{frame->cudtom_width, width}, {frame->custom_height, height}}) {
-        SpinBoxEx *spin = box->spinBox();
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, QString::number(value));
-        EXPECT_EQ(box->getSpinBoxValue(), value);
-    }
     return frame;
+}
+
+// Types a value into a size box; Tab leaves it, as an operator moves on, which reports it.
+void typeSize(SliderWithSpinWidget *box, int value, bool leaveByTab = true)
+{
+    SpinBoxEx *spin = box->spinBox();
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    if (leaveByTab)
+        QTest::keyClick(spin, Qt::Key_Tab);
+}
+
+// Opens the self-defined output and types a width and a height, each box left by Tab.
+OutputResolutionFrame *typeSelfDefinedSize(Tooldesk::TooldeskSetWidget *page, int width, int height)
+{
+    OutputResolutionFrame *frame = openSelfDefined(page);
+    if (!frame)
+        return nullptr;
+    typeSize(frame->cudtom_width, width);
+    typeSize(frame->custom_height, height);
+    return frame;
+}
+
+// The first screen of the mosaic the device holds.
+QSize firstScreenHeld(const QByteArray &screens)
+{
+    StateModel::OutputInfo first;
+    OrinCommonTransform::bytesToVideoControlScreenInfo(&first, screens.mid(16, 12));
+    return first.getSize();
 }
 } // namespace
 
@@ -3163,7 +3186,7 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeTypedAndConfirmedByOkIsWhatTheDeviceHol
 {
     QList<DeviceBaseInfo> list{device};
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
-    OutputResolutionFrame *frame = typeSelfDefinedSize(page, 1600, 900);
+    OutputResolutionFrame *frame = openSelfDefined(page);
     ASSERT_NE(frame, nullptr);
     Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
     // 60 Hz picked from the description's self-defined rates by typing it.
@@ -3172,6 +3195,9 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeTypedAndConfirmedByOkIsWhatTheDeviceHol
     rates->setFocus();
     QTest::keyClicks(rates, QStringLiteral("60"));
     ASSERT_EQ(rates->currentText(), QStringLiteral("60"));
+    // The height box is left by the click on OK: the focus OK takes reports it first.
+    typeSize(frame->cudtom_width, 1600);
+    typeSize(frame->custom_height, 900, false);
     shoot(dialog, "self-defined");
 
     QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
@@ -3257,24 +3283,68 @@ TEST_F(SettingsEndToEnd, ASelfDefinedSizeLeftByTabSizesTheScreensAndComesBackFro
     shoot(page->outputWidget(), "reopened");
 }
 
-TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCorrectedAndNotWritten)
+TEST_F(SettingsEndToEnd, ASelfDefinedSizeBeyondTheOutputIsCutAsItIsTypedAndOkWritesWhatTheBoxesShow)
 {
     QList<DeviceBaseInfo> list{device};
     SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
-    OutputResolutionFrame *frame = typeSelfDefinedSize(page, 3840, 2160);
+    OutputResolutionFrame *frame = nullptr;
+    {
+        ModalAnswer boxes(ModalAction::click(QStringLiteral("Ok")), 1000);
+        frame = typeSelfDefinedSize(page, 3840, 2160);
+        // A box would have come, modal, while the box that reported it was left.
+        EXPECT_EQ(boxes.answeredCount(), 0) << boxes.texts(0).join(' ').toStdString();
+    }
     ASSERT_NE(frame, nullptr);
     Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
-    const QByteArray before = memory(0x13040000, 256);
-    const std::size_t sent = chain->requests().size();
-    ModalAnswer boxes(ModalAction::click(QStringLiteral("Ok")), 5000);
-    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return boxes.answeredCount() == 1; }, 5000));
-    EXPECT_TRUE(boxes.texts(0).join(' ').contains(QStringLiteral("Nothing was written"))) << boxes.texts(0).join(' ').toStdString();
-    EXPECT_TRUE(dialog->isVisible()) << "the corrected size stays to be checked";
-    EXPECT_LT(qint64(frame->cudtom_width->getSpinBoxValue()) * frame->custom_height->getSpinBoxValue(), 3840 * 2160);
-    EXPECT_TRUE(LumeoTest::holdsFor([&] { return writesSince(*chain, sent) == 0; }, 300))
-        << "the corrected size is not written; the device heard " << writesSince(*chain, sent) << " writes";
-    EXPECT_EQ(memory(0x13040000, 256), before);
+    // The size rules cut it silently; the boxes show what the output can take.
+    const QSize shown(frame->cudtom_width->getSpinBoxValue(), frame->custom_height->getSpinBoxValue());
+    EXPECT_LT(qint64(shown.width()) * shown.height(), 3840 * 2160);
+    EXPECT_EQ(QSize(frame->getOutputResolutionModel()->customScreenRelustion.WValue(),
+                    frame->getOutputResolutionModel()->customScreenRelustion.HValue()),
+              shown);
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    }
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    EXPECT_FALSE(dialog->isVisible());
+    StateModel::OutputPropertyData held;
+    ASSERT_TRUE(OrinCommonTransform::bytesToResolution(&held, memory(0x13040000, 256)));
+    EXPECT_EQ(QSize(held.getResWActive(), held.getResHActive()), shown);
+}
+
+// The operator lowers one screen below the self-defined output size and applies: the
+// device's screen keeps the lowered width, as a preset output does.
+TEST_F(SettingsEndToEnd, ASelfDefinedOutputAppliedKeepsTheScreenWidthTheOperatorLowered)
+{
+    QList<DeviceBaseInfo> list{device};
+    SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+    OutputResolutionFrame *frame = typeSelfDefinedSize(page, 1920, 1080);
+    ASSERT_NE(frame, nullptr);
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_EQ(frame->defalut_width->getSpinBoxMaxValue(), 1920);
+    typeSize(frame->defalut_width, 1280);
+    ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), 1280);
+
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")), 5000);
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    }
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    StateModel::OutputPropertyData held;
+    ASSERT_TRUE(OrinCommonTransform::bytesToResolution(&held, memory(0x13040000, 256)));
+    EXPECT_EQ(held.getInputSourceType(), 1) << "a custom resolution";
+    EXPECT_EQ(QSize(held.getResWActive(), held.getResHActive()), QSize(1920, 1080));
+    EXPECT_EQ(firstScreenHeld(memory(0x13030000, 64)), QSize(1280, 1080));
+    // Apply leaves the dialog open on what was written.
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(frame->defalut_width->getSpinBoxValue(), 1280);
+    EXPECT_EQ(frame->cudtom_width->getSpinBoxValue(), 1920);
 }
 
 TEST_F(SettingsEndToEnd, AnInputPickedInTheBackgroundCaptureListIsCapturedIntoTheDevice)

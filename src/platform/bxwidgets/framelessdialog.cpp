@@ -30,7 +30,6 @@ QColor FramelessDialog::m_defaultNormalBackgroungColor = QColor(56, 58, 63);
 
 FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags | Qt::Dialog | Qt::FramelessWindowHint)
-    , m_backgroundColor(m_defaultBackgroundColor)
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 1, 1);
@@ -155,7 +154,7 @@ void FramelessDialog::setCancelButtonVisible(bool visible)
 void FramelessDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_backgroundColor);
+    painter.fillRect(rect(), m_defaultBackgroundColor);
     painter.setPen(QColor(8, 7, 12));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     QDialog::paintEvent(event);

@@ -46,7 +46,8 @@ public:
     // Apply sits right of Cancel and stays hidden until asked for.
     void setApplyButtonVisible(bool visible);
 
-    // Background of dialogs made from now on, and the alternative subclasses may adopt.
+    // The background every frameless dialog paints with; a dialog sets it as it is built,
+    // to the normal or special colour or one of its own.
     static QColor m_defaultBackgroundColor;
     static QColor m_defaultSpecialBackgroungColor;
     static QColor m_defaultNormalBackgroungColor;
@@ -73,7 +74,6 @@ private:
 
     QWidget *m_contentWidget = nullptr;
     QFrame *m_horizontalLine = nullptr;
-    QColor m_backgroundColor;
     bool m_resizable = false;
     bool m_resizing = false;
     QPoint m_resizeOrigin;

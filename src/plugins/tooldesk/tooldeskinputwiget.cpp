@@ -182,7 +182,7 @@ void TooldeskInputWiget::autoSyncInputData(QList<QString> names, QList<StateMode
     }
 }
 
-bool TooldeskInputWiget::applyCurrentPage()
+void TooldeskInputWiget::applyCurrentPage()
 {
     QWidget *current = currentPage();
     if (current && current == m_pInputRes)
@@ -191,7 +191,6 @@ bool TooldeskInputWiget::applyCurrentPage()
         m_pZW38->on_pushButton_apply_clicked(false);
     else if (current && current == m_pBackup)
         m_pBackup->slot_OnApplyButtonClicked(true);
-    return true;
 }
 
 } // namespace Tooldesk

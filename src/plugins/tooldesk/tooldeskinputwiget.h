@@ -46,7 +46,7 @@ public:
     // keeping the operator's choices.
     void autoSyncInputData(QList<QString> names, QList<StateModel::ImageQualityAdjustment> adjustments);
     // Runs the apply of the current tab's page (resolution, DVI or HotBackup).
-    bool applyCurrentPage() override;
+    void applyCurrentPage() override;
 
     InputResolutionFrame *inputResolutionPage() const { return m_pInputRes; }
     InputSetZW38 *dviPage() const { return m_pZW38; }

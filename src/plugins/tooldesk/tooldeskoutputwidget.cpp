@@ -7,7 +7,6 @@
 #include <outputinterfaceset.h>
 #include <outputresolutionframe.h>
 #include <outputresolutionmodel.h>
-#include <radiobuttonex.h>
 
 #include <QTabWidget>
 
@@ -132,7 +131,6 @@ void TooldeskOutputWidget::setOutPutTimingSettings(StateModel::OutputTimingData 
     if (!m_pResolution)
         return;
     const QList<StateModel::EveryTimingData> list = timing.getTiningDataList();
-    m_pResolution->setOutPutTimingList(list);
     if (!list.isEmpty())
         m_pResolution->setOutPutTimingSettingsOfone(list.first());
 }
@@ -155,27 +153,24 @@ void TooldeskOutputWidget::setAOIData(bool enable, QRect area)
         m_pAoi->setAOIData(enable, area);
 }
 
-bool TooldeskOutputWidget::applyCurrentPage()
+void TooldeskOutputWidget::applyCurrentPage()
 {
     if (!tabWidget())
-        return true;
-    // Only a self-defined size the page refused keeps the dialog open; the page said why.
-    if (m_pResolution && currentPage() == m_pResolution && !m_pResolution->sendingInfoData()
-        && m_pResolution->radioButton_customize->isChecked())
-        return false;
-    // The interface page keeps its edits until applied; it signals nothing itself. Without
-    // the device's records (their read failed) there is nothing to send: an empty record
-    // would overwrite output 0 of every device.
+        return;
+    if (m_pResolution && currentPage() == m_pResolution)
+        m_pResolution->slot_OnApplyButtonClicked(true);
     // The AOI page sends each change as it is made; Apply sends what it shows once more.
     if (m_pAoi && currentPage() == m_pAoi)
         m_pAoi->sendCurrent();
+    // The interface page keeps its edits until applied; it signals nothing itself. Without
+    // the device's records (their read failed) there is nothing to send: an empty record
+    // would overwrite output 0 of every device.
     if (m_pInterface && currentPage() == m_pInterface) {
         if (m_pInterface->hasValidSelection())
             emit signal_sendTimingOutPut(m_pInterface->getCurrentSelectTimingData());
         else
             emit signal_interfaceNotRead();
     }
-    return true;
 }
 
 } // namespace Tooldesk

@@ -50,7 +50,7 @@ public:
     void setHeigthAOIRange(int min, int max);
     void setAOIData(bool enable, QRect area);
     // Runs the apply of the resolution page when it is the current tab.
-    bool applyCurrentPage() override;
+    void applyCurrentPage() override;
 
     OutputResolutionFrame *resolutionPage() const { return m_pResolution; }
     AOIWidget *aoiPage() const { return m_pAoi; }

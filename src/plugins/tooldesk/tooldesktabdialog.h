@@ -34,8 +34,7 @@ public:
     void setCurrentPage(QWidget *page);
     int tabIndexOf(QWidget *page) const;
 
-    // False when the page refused to apply (it has said why): OK then keeps the dialog open.
-    virtual bool applyCurrentPage() = 0;
+    virtual void applyCurrentPage() = 0;
 
     // Largest size the dialog takes: a 1366 x 768 screen less its task bar.
     static constexpr int MaxWidth = 1300;

@@ -85,7 +85,8 @@ int ExportPresets::windowLimit(const DeviceBaseInfo &device)
 
 int ExportPresets::gammaHundredths(double gamma)
 {
-    // The low 16 bits: a negative gamma reads back through the signed window record.
+    // Rounded, not cut: 2.3 x 100 is 229.99999999999997 in a double, which a cut stores as
+    // 2.29. The low 16 bits: a negative gamma reads back through the signed window record.
     return qRound(gamma * 100) & 0xFFFF;
 }
 

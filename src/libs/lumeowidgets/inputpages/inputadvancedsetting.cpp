@@ -43,12 +43,6 @@ bool firstDevice(StateModel::DeviceBaseInfo &out)
     return true;
 }
 
-bool itemEnabled(ComboBoxEx *combo, int row)
-{
-    const QModelIndex index = combo->model()->index(row, combo->modelColumn());
-    return (combo->model()->flags(index) & Qt::ItemIsEnabled) != 0;
-}
-
 QString detectedColorAreaText(int v)
 {
     switch (v) {
@@ -357,14 +351,9 @@ void InputAdvancedSetting::setInputInfoList(QList<StateModel::InputInfo> inputs)
             &InputAdvancedSetting::slot_OnSignalIndexChanged);
     if (m_comboSignal->count() == 0)
         return;
-    // The first row the operator could choose; a greyed first row is skipped.
-    int first = -1;
-    for (int row = 0; row < m_comboSignal->count() && first < 0; ++row)
-        if (itemEnabled(m_comboSignal, row))
-            first = row;
+    // Through -1, so the first input fills the page even when it was already current.
     m_comboSignal->setCurrentIndex(-1);
-    if (first >= 0)
-        m_comboSignal->setCurrentIndex(first);
+    m_comboSignal->setCurrentIndex(0);
 }
 
 int InputAdvancedSetting::currentInputIndex() const
@@ -533,8 +522,7 @@ void InputAdvancedSetting::slot_OnSignalIndexChanged(int row)
     m_comboColorArea->setCurrentIndex(int(input.getInputColorArea()));
     m_comboDynamicRange->setCurrentIndex(int(input.getDynamicRange()));
 
-    // What the rules force is what the page shows: keep it so the next change sends it.
-    m_inputList[index] = setComboboxEnable(input);
+    setComboboxEnable(input);
     connectValueHandlers(true);
 }
 

@@ -219,8 +219,6 @@ void auxDialog::iniUIdialog()
     connect(m_location, &GatherWidget::signal_OnHeightValueChanged, this, &auxDialog::slot_OnHeightValueChanged);
     connect(m_location, &GatherWidget::signal_OnXValueChanged, this, &auxDialog::slot_OnXValueChanged);
     connect(m_location, &GatherWidget::signal_OnYValueChanged, this, &auxDialog::slot_OnYValueChanged);
-    // Edits under the aspect lock arrive as the whole rectangle.
-    connect(m_location, &GatherWidget::signal_OnRectValueChanged, this, &auxDialog::slot_OnRectValueChanged);
     m_crop = new GatherWidget(this, 16);
     m_crop->initControls(0);
     m_crop->setCheckboxVisible(true);
@@ -427,17 +425,6 @@ void auxDialog::slot_OnHeightValueChanged(int value)
 {
     if (StateModel::TeleprompterInfo *r = currentRecord()) {
         r->setWindowHeight(value);
-        placeCurrentItem();
-    }
-}
-
-void auxDialog::slot_OnRectValueChanged(QRect rect)
-{
-    if (StateModel::TeleprompterInfo *r = currentRecord()) {
-        r->setWindowStartX(rect.left());
-        r->setWindowStartY(rect.top());
-        r->setWindowWidth(rect.width());
-        r->setWindowHeight(rect.height());
         placeCurrentItem();
     }
 }

@@ -76,7 +76,6 @@ private:
     int tabOfButton(QObject *button, int which) const;
     StateModel::TeleprompterInfo *currentRecord();
     void placeCurrentItem();
-    void slot_OnRectValueChanged(QRect rect);
 
     QTabWidget *m_tabs = nullptr;
     std::array<TabUi, 3> m_tabsUi{};

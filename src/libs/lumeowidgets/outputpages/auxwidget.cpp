@@ -107,11 +107,6 @@ auxWidget::auxWidget(QList<StateModel::TeleprompterInfo> auxList, QWidget *paren
             m_records << r;
         }
     }
-    // One follow flag per AUX output, missing ones false.
-    while (m_followScene.size() < std::max(3, auxCount))
-        m_followScene << false;
-    while (m_followBlack.size() < std::max(3, auxCount))
-        m_followBlack << false;
 
     m_pageCount = auxCount >= 2 ? std::min(auxCount, 3) : 1;
     for (int i = 0; i < m_pageCount; ++i)
@@ -439,19 +434,27 @@ void auxWidget::enableTable2Splice(bool on)
             w->setEnabled(on);
 }
 
+void auxWidget::setFollowFlag(QList<bool> &flags, int page, bool on)
+{
+    if (flags.isEmpty())
+        flags = {false, false, false};
+    // A list shorter than the pages gets the missing flags, false, up to this page.
+    while (flags.size() <= page)
+        flags << false;
+    flags[page] = on;
+}
+
 void auxWidget::slot_OnFollowScenceChanged(bool isFollowScene)
 {
     const int page = pageOf(sender()) >= 0 ? pageOf(sender()) : currentPage();
-    if (page < m_followScene.size())
-        m_followScene[page] = isFollowScene;
+    setFollowFlag(m_followScene, page, isFollowScene);
     emit signal_OnChangeFollowScene(m_followScene);
 }
 
 void auxWidget::slot_OnFollowScreenBlackChanged(bool isFollowScreenBlack)
 {
     const int page = pageOf(sender()) >= 0 ? pageOf(sender()) : currentPage();
-    if (page < m_followBlack.size())
-        m_followBlack[page] = isFollowScreenBlack;
+    setFollowFlag(m_followBlack, page, isFollowScreenBlack);
     emit signal_OnChangeFollowScreenBlack(m_followBlack);
 }
 

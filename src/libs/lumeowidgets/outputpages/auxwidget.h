@@ -85,6 +85,7 @@ private:
     bool selectedDevice(StateModel::DeviceBaseInfo &out) const;
     bool keepsNotAvailable() const;
     void emitRecords();
+    static void setFollowFlag(QList<bool> &flags, int page, bool on);
 
     QTabWidget *m_tabs = nullptr;
     std::array<Page, 3> m_pages{};

@@ -57,6 +57,7 @@ void OutputMapping::setUpMappingUI(OutMappingType type)
     boxRow->addWidget(m_checkBox, 0, Qt::AlignLeft);
     m_layout->addLayout(boxRow);
     connect(m_checkBox, &QCheckBox::clicked, this, &OutputMapping::slot_enableAUXfunction);
+    connect(m_checkBox, &QCheckBox::toggled, this, &OutputMapping::updateOk);
     const int count = type == OUT_MAPPING_THREE ? 3 : 2;
     for (int r = 1; r <= count; ++r) {
         auto *row = new QHBoxLayout;
@@ -84,13 +85,30 @@ void OutputMapping::setUpMappingUI(OutMappingType type)
     updateOk();
 }
 
+QList<int> OutputMapping::mapping() const
+{
+    // A row without a choice keeps what the device reported for its connector, or the
+    // connector's own output: never -1, which the device would take as output 256.
+    QList<int> values;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const int chosen = m_rows.at(i)->currentIndex();
+        values << (chosen >= 0 ? chosen : m_readBack.value(i, i));
+    }
+    return values;
+}
+
+bool OutputMapping::mappingComplete() const
+{
+    for (ComboBoxEx *row : qAsConst(m_rows))
+        if (row->currentIndex() < 0)
+            return false;
+    return true;
+}
+
 void OutputMapping::updateOk()
 {
-    // A row without a choice would send -1 for its connector.
-    bool complete = true;
-    for (ComboBoxEx *row : qAsConst(m_rows))
-        complete = complete && row->currentIndex() >= 0;
-    m_btnOk->setEnabled(complete);
+    // A mapping switched on needs an output on every row; switching it off needs none.
+    m_btnOk->setEnabled(!m_checkBox->isChecked() || mappingComplete());
 }
 
 void OutputMapping::setReadBackData(bool on, const QList<int> &list)
@@ -115,12 +133,9 @@ void OutputMapping::slot_enableAUXfunction(bool checked)
 
 void OutputMapping::slot_pushButton_ok_clicked()
 {
-    QList<int> mapping;
-    for (ComboBoxEx *row : qAsConst(m_rows))
-        mapping << row->currentIndex();
-    if (mapping.contains(-1))
+    if (m_checkBox->isChecked() && !mappingComplete())
         return;
-    emit signal_OnSendMappingValue(m_checkBox->isChecked(), mapping);
+    emit signal_OnSendMappingValue(m_checkBox->isChecked(), mapping());
     close();
 }
 

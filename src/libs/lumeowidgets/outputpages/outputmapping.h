@@ -14,7 +14,8 @@ enum OutMappingType : int { OUT_MAPPING_TWO = 0, OUT_MAPPING_THREE = 1 };
 
 // Maps the device's DVI output connectors to its outputs: "Enable" switches the mapping,
 // each row picks the output its connector carries. OK emits the state and the mapping
-// (row order, value k = output k + 1); OK stays disabled while a row has no choice.
+// (row order, value k = output k + 1); OK stays disabled while the mapping is on and a
+// row has no choice.
 class LUMEOWIDGETS_EXPORT OutputMapping : public Bx::Widgets::FramelessDialog
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ public slots:
     void slot_pushButton_cancel_clicked();
 
 private:
+    QList<int> mapping() const;
+    bool mappingComplete() const;
     void updateOk();
 
     QList<ComboBoxEx *> m_rows;

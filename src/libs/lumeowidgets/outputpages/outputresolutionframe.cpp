@@ -40,6 +40,7 @@ constexpr int kVBackPorch = 4;
 constexpr std::array<int, 8> kTimingMin{{848, 16, 800, 16, 609, 4, 600, 1}};
 constexpr std::array<int, 8> kTimingInitial{{2200, 88, 1920, 48, 1125, 4, 1080, 5}};
 constexpr int kTimingMax = 8192;
+constexpr int kTimingRecords = 5;
 
 struct DepthGuard
 {
@@ -515,7 +516,6 @@ void OutputResolutionFrame::InitScreenValidAreaIsVisible()
     label_edidExport->setVisible(edid);
     pushButton_export->setVisible(edid);
     line_edidExport->setVisible(edid);
-    bool bypassLock = false;
     if (book->isSupportPresetOutputRateSet(dev)) {
         radioButton_preset->setChecked(true);
         radioButton_customize->setChecked(false);
@@ -524,12 +524,12 @@ void OutputResolutionFrame::InitScreenValidAreaIsVisible()
         applyLayout(0);
         StateModel::GlobalInfo global;
         data->getGlobalInfo(global);
-        bypassLock = global.getDeviceModel() == 1;
+        // The settings page makes a new page for every opening of its output dialog.
+        if (global.getDeviceModel() == 1)
+            for (QWidget *w : std::initializer_list<QWidget *>{label_resolution, comboBox_resolution, label_refresh,
+                                                              comboBox_presentHz})
+                w->setEnabled(false);
     }
-    // Enabled again for a device that does not lock them, since the page is reused.
-    for (QWidget *w : std::initializer_list<QWidget *>{label_resolution, comboBox_resolution, label_refresh,
-                                                      comboBox_presentHz})
-        w->setEnabled(!bypassLock);
     if (book->isDeviceZW38(dev) || book->isDevice4KQuarn(dev) || book->isDeviceKovraKi(dev)
         || book->isDeviceWF32L(dev) || book->isDeviceW2370(dev)) {
         StateModel::GlobalInfo global;
@@ -1054,8 +1054,7 @@ void OutputResolutionFrame::slot_OnComboBoxCustomHzValueChanged(int i)
     const int bw = bandwidth();
     TimingConstraint::setTimes(book->isSupportDecimalFrame(dev) ? 4 : 2);
     const int wanted = r > 0 ? hundredths(comboBox_customHz->currentText()) : 6000;
-    const bool overBandwidth = bw > 0 && wanted > largestRate(w, h, bw, hb, vb);
-    bool refused = overBandwidth;
+    bool refused = wanted > largestRate(w, h, bw, hb, vb);
     if (!refused
         && (book->isDeviceW2370(dev) || book->isDeviceZW38(dev) || book->isDeviceKovraKi(dev)
             || book->isDeviceWF32L(dev) || book->isDeviceW3570(dev) || book->isDeviceW2370m(dev))) {
@@ -1464,35 +1463,6 @@ void OutputResolutionFrame::setOutPutTimingSettingsOfone(StateModel::EveryTiming
                   t.getIVFrontPorch(), t.getIVActive(), t.getIVSync()}});
 }
 
-void OutputResolutionFrame::setOutPutTimingList(const QList<StateModel::EveryTimingData> &timings)
-{
-    m_timingList = timings;
-}
-
-// A typed size reaches the custom record only when its box reports it (Return, or focus
-// leaving the box); OK can come first, so the boxes' values go through the size rules here.
-// A size the rules had to change is not written: the boxes show what the device can take.
-bool OutputResolutionFrame::commitCustomSize()
-{
-    const int w = cudtom_width->getSpinBoxValue();
-    const int h = custom_height->getSpinBoxValue();
-    on_cudtom_width_valueChanged(w);
-    on_custom_height_valueChanged(custom_height->getSpinBoxValue());
-    const OutputScreenInfo &record = model->customScreenRelustion;
-    if (cudtom_width->getSpinBoxValue() == w && custom_height->getSpinBoxValue() == h && record.WValue() == w
-        && record.HValue() == h)
-        return true;
-    CustomMegBox::informationMessageBox(parentWidget, tr("Tip"),
-                                        tr("%1 x %2 is beyond what the output can take, it is corrected to %3 x %4. "
-                                           "Nothing was written.")
-                                            .arg(w)
-                                            .arg(h)
-                                            .arg(cudtom_width->getSpinBoxValue())
-                                            .arg(custom_height->getSpinBoxValue()),
-                                        tr("Ok"));
-    return false;
-}
-
 bool OutputResolutionFrame::sendingInfoData()
 {
     const int i = comboBox_outPort->currentIndex();
@@ -1500,28 +1470,25 @@ bool OutputResolutionFrame::sendingInfoData()
         return false;
     model->RefreshUICanvans(i);
     if (radioButton_TimingSettings->isChecked()) {
-        // Each real output keeps its own record; only the eight timing values change.
-        QList<StateModel::EveryTimingData> list = m_timingList;
-        if (list.isEmpty())
-            list << StateModel::EveryTimingData();
-        for (StateModel::EveryTimingData &t : list) {
-            t.setITimingHtotal(spinBox_HTotal->value());
-            t.setIVTotal(spinBox_VTotal->value());
-            t.setIHFrontPorch(spinBox_HFrontPorch->value());
-            t.setIVFrontPorch(spinBox_VFrontPorch->value());
-            t.setITimingHActive(spinBox_HWidth->value());
-            t.setIVActive(spinBox_VHeigh->value());
-            t.setIHSync(spinBox_HSync->value());
-            t.setIVSync(spinBox_VSync->value());
-        }
+        // The receiver takes the eight values into each device's own output records.
+        StateModel::EveryTimingData t;
+        t.setITimingHtotal(spinBox_HTotal->value());
+        t.setIVTotal(spinBox_VTotal->value());
+        t.setIHFrontPorch(spinBox_HFrontPorch->value());
+        t.setIVFrontPorch(spinBox_VFrontPorch->value());
+        t.setITimingHActive(spinBox_HWidth->value());
+        t.setIVActive(spinBox_VHeigh->value());
+        t.setIHSync(spinBox_HSync->value());
+        t.setIVSync(spinBox_VSync->value());
+        QList<StateModel::EveryTimingData> list;
+        for (int k = 0; k < kTimingRecords; ++k)
+            list << t;
         StateModel::OutputTimingData data;
-        data.setOutputTotalNumber(list.size());
+        data.setOutputTotalNumber(kTimingRecords);
         data.setTiningDataList(list);
         emit signal_sendTimingSettings(data);
         return true;
     }
-    if (radioButton_customize->isChecked() && !commitCustomSize())
-        return false;
     return model->sendingInfoData(radioButton_preset->isChecked(), radioButton_single_modle->isChecked(), i,
                                   defalut_width->getSpinBoxValue(), default_height->getSpinBoxValue());
 }

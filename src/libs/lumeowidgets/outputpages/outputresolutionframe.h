@@ -45,8 +45,6 @@ public:
     void adjustCustomWidthHeightRange();
     void setSelfDifineHz(QString rates);
     void setOutPutTimingSettingsOfone(StateModel::EveryTimingData timing);
-    // The device's timing list that an applied timing starts from.
-    void setOutPutTimingList(const QList<StateModel::EveryTimingData> &timings);
     bool sendingInfoData();
 
     CustomCanvasFrame *canvas() const { return m_canvas; }
@@ -157,7 +155,6 @@ private:
     int largestRate(int w, int h, int bw, int hb, int vb) const;
     int totalPointLimit() const;
     void updateCustomRecord();
-    bool commitCustomSize();
     void revertCustomRate();
     void loadTimings(const std::array<int, 8> &values);
     void deriveTimingRanges();
@@ -174,7 +171,6 @@ private:
     int customHeightStep = 1;
     int customHzIndex = -1;
     std::array<int, 8> lastTiming{{2200, 88, 1920, 48, 1125, 4, 1080, 5}};
-    QList<StateModel::EveryTimingData> m_timingList;
     int m_ruleDepth = 0;
     bool m_timingRuleSuspended = false;
 };

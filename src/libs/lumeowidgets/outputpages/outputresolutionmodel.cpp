@@ -10,9 +10,6 @@
 OutputResolutionModel::OutputResolutionModel(QObject *parent)
     : QObject(parent)
 {
-    // Rates are carried in hundredths of a hertz.
-    selectScreenRelustion.setFrequencyValue(6000);
-    customScreenRelustion.setFrequencyValue(6000);
 }
 
 OutputResolutionModel::~OutputResolutionModel()
@@ -78,6 +75,8 @@ void OutputResolutionModel::updateResolutionRateData(bool custom)
         const QStringList parts = QString::fromUtf8(entry.first).split(QLatin1Char('*'));
         if (parts.size() == 2) {
             auto *record = new OutputScreenInfo(parts.at(0).toInt(), parts.at(1).toInt(), custom);
+            // A resolution listed without rates keeps this one when it is chosen: 60 Hz,
+            // in the hundredths the page sends, not the record's 0.6 Hz.
             record->setFrequencyValue(6000);
             record->setPresetNo(rowIndex);
             presetScreenInfoList.append(record);

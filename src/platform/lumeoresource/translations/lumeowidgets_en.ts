@@ -1287,10 +1287,6 @@
         <source>VSync</source>
         <translation>V Sync</translation>
     </message>
-    <message>
-        <source>%1 x %2 is beyond what the output can take, it is corrected to %3 x %4. Nothing was written.</source>
-        <translation>%1 x %2 is beyond what the output can take, it is corrected to %3 x %4. Nothing was written.</translation>
-    </message>
 </context>
 <context>
     <name>OutputResolutionModel</name>

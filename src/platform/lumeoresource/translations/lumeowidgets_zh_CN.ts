@@ -1287,10 +1287,6 @@
         <source>VSync</source>
         <translation>垂直同步</translation>
     </message>
-    <message>
-        <source>%1 x %2 is beyond what the output can take, it is corrected to %3 x %4. Nothing was written.</source>
-        <translation>%1 x %2 超出输出所能支持的范围，已修正为 %3 x %4。未写入任何设置。</translation>
-    </message>
 </context>
 <context>
     <name>OutputResolutionModel</name>
