@@ -276,6 +276,50 @@ TEST_F(Engine, AFileThatCannotBeDecipheredFailsTheLoadAfterASpecialEnd)
     EXPECT_TRUE(pkg.workingCopies().isEmpty());
 }
 
+// A package's file names come from its configuration, which for a downloaded package
+// is the update service's: a name that leaves the folder gets no working copy, and
+// nothing outside the folder is written or removed.
+TEST_F(Engine, AFileNameLeavingThePackageFolderFailsTheLoadAndTouchesNothingOutside)
+{
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("package"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray victim("the operator's own file");
+    for (const char *name : {"victim_dn", "victim"}) {
+        QFile f(parent.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(victim);
+    }
+    QByteArray config(Config);
+    config.replace("FileName=\"FPGA.bin\"", "FileName=\"../victim\"");
+    QFile cfg(folder + QStringLiteral("/UpgradeConfig.xml"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write(config);
+    cfg.close();
+
+    LoadProgramAccessor engine(&fake);
+    watch(engine);
+    engine.setUpdataDevList({device(1)});
+    ASSERT_EQ(engine.update(folder), 4);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 20000));
+    EXPECT_EQ(results, QList<bool>{false});
+    QList<enum_ProgramType> types{en_FPGA};
+    results.clear();
+    ASSERT_TRUE(engine.update(folder, types));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 20000));
+    EXPECT_EQ(results, QList<bool>{false});
+    Bx::Load::NLoadprogram facade(&fake);
+    facade.rc2CBCFile(folder, QStringLiteral("../victim"));
+
+    for (const char *name : {"victim_dn", "victim"}) {
+        QFile f(parent.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name << " was removed";
+        EXPECT_EQ(f.readAll(), victim) << name;
+    }
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(trace().filter(QStringLiteral("@2000")).isEmpty()) << "no program data went out";
+}
+
 TEST_F(Engine, ChosenItemsOnlyAndTheirChunksFollowTheLinkPacketSize)
 {
     pkg.write("UpgradeConfig.xml", R"(<DataPackage ModuleID="6204">

@@ -256,17 +256,21 @@ qint64 LoadProgramAccessor::getFileTotalLength(const QString &path)
 
 bool LoadProgramAccessor::rcFile(const QString &fileName, QString *workPath)
 {
+    // Only a path this function handed back is removed: it named a copy inside the folder.
     if (workPath && !workPath->isEmpty())
         QFile::remove(*workPath);
+    // Names from the package stay inside its folder; a refused name gets no path at all.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
+        || fileName == QLatin1String("..") || fileName == QLatin1String(".")) {
+        qWarning() << "LoadProgramAccessor: a program file name leaves the package folder:" << fileName;
+        if (workPath)
+            workPath->clear();
+        return false;
+    }
     const QString source = m_strPath + QLatin1Char('/') + fileName;
     const QString target = source + QStringLiteral("_dn");
-    // Names from the package stay inside its folder.
-    bool ok = !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-              && fileName != QLatin1String("..") && fileName != QLatin1String(".");
-    if (ok) {
-        CryptRc2 crypt;
-        ok = crypt.ReadFileToEncryptOrDecrypt(source, target, CRYPT_STYLE_CBC, CRYPT_TYPE_DECRYPT);
-    }
+    CryptRc2 crypt;
+    const bool ok = crypt.ReadFileToEncryptOrDecrypt(source, target, CRYPT_STYLE_CBC, CRYPT_TYPE_DECRYPT);
     if (workPath)
         *workPath = target;
     return ok;
@@ -381,6 +385,7 @@ void LoadProgramAccessor::sotDevList()
 
 void LoadProgramAccessor::getFileTotal()
 {
+    // The copies stay: the step machine remakes and removes each in turn.
     m_allFileLength = 0;
     for (const FileInfo *f : qAsConst(m_dataPackage.m_files)) {
         for (const CommandConfig *c : f->commands()) {
@@ -389,7 +394,6 @@ void LoadProgramAccessor::getFileTotal()
             QString work;
             if (rcFile(f->m_fileName, &work))
                 m_allFileLength += getFileTotalLength(work);
-            QFile::remove(work);
         }
     }
 }
@@ -467,11 +471,6 @@ void LoadProgramAccessor::finish(bool result, int errType)
     if (!m_isUpdating)
         return; // one result per load
     m_isUpdating = false;
-    // The deciphered working copy never outlives the load, whatever its end.
-    if (!m_workFilePath.isEmpty()) {
-        QFile::remove(m_workFilePath);
-        m_workFilePath.clear();
-    }
     if (result) {
         qDebug() << "LoadProgramAccessor::startUpdateStep signal_upDataResult true";
     } else {
@@ -493,9 +492,8 @@ LoadProgramAccessor::Answer LoadProgramAccessor::doNextFile()
     m_curFile = *m_dataPackage.m_files.at(m_fileIndex);
     QString work = m_workFilePath;
     if (!rcFile(m_curFile.m_fileName, &work)) {
-        // A program file that cannot be deciphered fails the load; the device leaves
-        // its special mode first.
-        QFile::remove(work);
+        // A program file that cannot be deciphered fails the load (rather than ending the
+        // program files as if all were sent); the device leaves its special mode first.
         m_workFilePath.clear();
         qWarning() << "LoadProgramAccessor: cannot make the working copy of" << m_curFile.m_fileName;
         const load_DeviceBase target =

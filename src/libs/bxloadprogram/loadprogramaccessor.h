@@ -35,6 +35,9 @@ public:
     void startUpdateStep(bool bret, TZDEFINE::en_load_Error_type errType);
     bool checkModelId() const;
     bool checkScannerModelId(const TZDEFINE::load_DeviceBase &device) const;
+    // Deciphers `fileName` of the package folder into "<name>_dn" beside it, after removing
+    // the copy `workPath` names; `workPath` then names the new copy, or is emptied when the
+    // name would leave the folder.
     bool rcFile(const QString &fileName, QString *workPath);
     // Receiving-card packages address every step to the link's broadcast address.
     void chenkSendDev();
