@@ -220,6 +220,13 @@ TEST_F(Engine, APackageThatDoesNotFitIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(engine.update(pkg.dir.path()), 3);
     QTemporaryDir empty;
     EXPECT_EQ(engine.update(empty.path()), 1);
+    QTemporaryDir otherCase;
+    QFile lower(otherCase.filePath(QStringLiteral("upgradeconfig.xml")));
+    ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
+    lower.write(Config);
+    lower.close();
+    engine.setUpdataDevList({device(1)});
+    EXPECT_EQ(engine.update(otherCase.path()), 2) << "the configuration's name ends in \"Config.xml\"";
     QList<enum_ProgramType> types{en_FPGA};
     EXPECT_FALSE(engine.update(empty.path(), types));
     EXPECT_EQ(fake.sentCount(), 0);

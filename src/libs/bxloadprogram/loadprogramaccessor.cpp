@@ -155,32 +155,25 @@ bool LoadProgramAccessor::readXmlFileInfo(const QString &filePath, int &modelId,
     return true;
 }
 
-QString LoadProgramAccessor::configFileName(const QString &folder)
+QString LoadProgramAccessor::configFileName(const QString &folder, const QString &suffix)
 {
     const QStringList entries =
-        QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    QString found;
-    for (const QString &name : entries) {
-        if (!name.endsWith(QLatin1String("Config.xml"), Qt::CaseInsensitive))
-            continue;
-        if (!found.isEmpty()) {
-            qWarning() << "LoadProgramAccessor: more than one command configuration in" << folder;
-            return QString();
-        }
-        found = name;
-    }
-    return found;
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : entries)
+        if (name.endsWith(suffix))
+            return name;
+    return QString();
 }
 
 bool LoadProgramAccessor::getFileInfo(const QString &folder, int &modelId, QString &version)
 {
-    const QString name = configFileName(folder);
+    const QString name = configFileName(folder, QStringLiteral(".xml"));
     return !name.isEmpty() && readXmlFileInfo(folder + QLatin1Char('/') + name, modelId, version);
 }
 
 bool LoadProgramAccessor::getFileInfo(const QString &folder, int &modelId, QString &version, QStringList &labels)
 {
-    const QString name = configFileName(folder);
+    const QString name = configFileName(folder, QStringLiteral(".xml"));
     return !name.isEmpty() && readXmlFileInfo(folder + QLatin1Char('/') + name, modelId, version, labels);
 }
 
@@ -284,7 +277,7 @@ bool LoadProgramAccessor::prepare(const QString &folder, int &code)
         code = 1;
         return false;
     }
-    const QString name = configFileName(folder);
+    const QString name = configFileName(folder, QStringLiteral("Config.xml"));
     if (name.isEmpty() || !readXmlFile(folder + QLatin1Char('/') + name, m_dataPackage)) {
         code = 2;
         return false;

@@ -68,12 +68,13 @@ public:
     bool readXmlFileInfo(const QString &filePath, int &modelId, QString &version);
     bool readXmlFileInfo(const QString &filePath, int &modelId, QString &version, QStringList &labels);
 
-    // The package folder's configuration: its one entry whose name ends in "Config.xml".
+    // Described by the folder's first entry (by name, in any case) whose name ends in ".xml".
     bool getFileInfo(const QString &folder, int &modelId, QString &version);
     bool getFileInfo(const QString &folder, int &modelId, QString &version, QStringList &labels);
 
-    // Name of the folder's configuration file, empty when there is none or more than one.
-    static QString configFileName(const QString &folder);
+    // The folder's first entry, by name in any case, whose name ends in `suffix` (matched
+    // in its own case); empty when there is none. A load takes the one ending in "Config.xml".
+    static QString configFileName(const QString &folder, const QString &suffix);
     // ModuleID read as hexadecimal; 0 when it is no hexadecimal number.
     static int moduleIdOf(const NLoad::DataPackage &package);
     // Whether a file of the package is offered to the operator for board type `board`.
