@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Bx;
 using namespace Bx::TZDEFINE;
@@ -325,6 +327,49 @@ TEST_F(Engine, AFileNameLeavingThePackageFolderFailsTheLoadAndTouchesNothingOuts
     }
     EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(trace().filter(QStringLiteral("@2000")).isEmpty()) << "no program data went out";
+}
+
+// Steps that end inside their own start (a handshake skipped before the last file, a
+// command name without a step) follow one another without nesting: a long run of them
+// in a package's configuration would otherwise take one call level per step.
+TEST_F(Engine, ALongRunOfStepsThatEndAtOnceDoesNotNest)
+{
+    constexpr int Steps = 40000;
+    QByteArray config = R"(<DataPackage ModuleID="6204">
+  <BeforeStartCmd>
+    <CommandConfig CmdName="StartSpecialPack" SpecialPackID="5" TimeOut="2000"/>
+  </BeforeStartCmd>
+  <FileInfo FileName="A.bin" FileLabel="FPGA">
+)";
+    for (int i = 0; i < Steps; ++i)
+        config += i % 2 ? "    <CommandConfig CmdName=\"NoForceSoftWareHandshake\"/>\n"
+                        : "    <CommandConfig CmdName=\"NoSuchStep\"/>\n";
+    config += R"(  </FileInfo>
+  <FileInfo FileName="B.bin" FileLabel="FPGA">
+    <CommandConfig CmdName="SendFileData" Address="536870912" TimeOut="1000" SpecialPackID="5"/>
+  </FileInfo>
+  <EndSendCmd>
+    <CommandConfig CmdName="SenderForeReset" Address="512" Data="7"/>
+  </EndSendCmd>
+</DataPackage>
+)";
+    pkg.write("UpgradeConfig.xml", config);
+    pkg.program("A.bin", pattern(16, 1));
+    pkg.program("B.bin", pattern(16, 2));
+    LoadProgramAccessor engine(&fake);
+    watch(engine);
+    engine.setUpdataDevList({device(1)});
+    // The program's own event loop: a test wait sleeps between its passes.
+    QEventLoop loop;
+    QObject::connect(&engine, &LoadProgramAccessor::signal_upDataResult, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    ASSERT_EQ(engine.update(pkg.dir.path()), 4);
+    if (results.isEmpty())
+        loop.exec();
+    ASSERT_EQ(results, QList<bool>{true}) << "no end within 60 s";
+    EXPECT_EQ(trace(), QStringList({"Special", QStringLiteral("W 1@20000000:%1").arg(QString::fromLatin1(pattern(4, 2).toHex())),
+                                    "W 255@200:07"}));
 }
 
 TEST_F(Engine, ChosenItemsOnlyAndTheirChunksFollowTheLinkPacketSize)

@@ -445,6 +445,7 @@ void LoadProgramAccessor::prepareRun()
     m_devIndex = m_fileIndex = m_beforeCmdIndex = m_endCmdIndex = m_stepIndex = 0;
     m_fileLengthMap.clear();
     m_workFilePath.clear();
+    m_workFileIndex = -1;
     m_curDev = m_broadcastDevList.isEmpty() ? load_DeviceBase() : m_broadcastDevList.first();
     setSendPackMax();
     m_isUpdating = true;
@@ -482,6 +483,9 @@ LoadProgramAccessor::Answer LoadProgramAccessor::doNextFile()
         m_workFilePath.clear();
         return Answer::NoStep;
     }
+    // Once per file: the steps of one file, device after device, share its copy.
+    if (m_fileIndex == m_workFileIndex && !m_workFilePath.isEmpty())
+        return doNextDev();
     m_curFile = *m_dataPackage.m_files.at(m_fileIndex);
     QString work = m_workFilePath;
     if (!rcFile(m_curFile.m_fileName, &work)) {
@@ -495,6 +499,7 @@ LoadProgramAccessor::Answer LoadProgramAccessor::doNextFile()
         return Answer::Failed;
     }
     m_workFilePath = work;
+    m_workFileIndex = m_fileIndex;
     m_isBroadcast = m_deviceType == en_Scanner || m_curFile.m_isSupportBroadcast;
     return doNextDev();
 }

@@ -120,6 +120,7 @@ private:
     TZDEFINE::enum_DeviceType m_deviceType = TZDEFINE::en_FirstScaleDevice;
     QString m_strPath;
     QString m_workFilePath;
+    int m_workFileIndex = -1; // the file m_workFilePath is the copy of
     bool m_isBroadcast = false;
     bool m_isUpdating = false;
     QMap<int, qint64> m_fileLengthMap;
