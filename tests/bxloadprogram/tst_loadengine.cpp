@@ -235,6 +235,27 @@ TEST_F(Engine, APackageThatDoesNotFitIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(results.isEmpty());
 }
 
+// Without devices a load would report success having loaded nothing, and would send a
+// receiving-card package to whatever address the engine held.
+TEST_F(Engine, AnEmptyDeviceListIsRefused)
+{
+    pkg.program("FPGA.bin", pattern(100, 1));
+    for (const char *kind : {"FirstScaleDevice", "Scanner"}) {
+        QByteArray config(Config);
+        config.replace("DeviceTypes=\"FirstScaleDevice\"", QByteArray("DeviceTypes=\"") + kind + "\"");
+        pkg.write("UpgradeConfig.xml", config);
+        LoadProgramAccessor engine(&fake);
+        watch(engine);
+        engine.setUpdataDevList({});
+        EXPECT_EQ(engine.update(pkg.dir.path()), 3) << kind;
+        QList<enum_ProgramType> types{en_FPGA};
+        EXPECT_FALSE(engine.update(pkg.dir.path(), types)) << kind;
+    }
+    LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 200);
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_EQ(fake.sentCount(), 0);
+}
+
 // The package's ModuleID read in either base: before, only the hexadecimal reading
 // passed, so a package naming its model in decimal was refused (3) for its own device.
 TEST_F(Engine, AModuleIdPassesTheDevicesItNamesInHexadecimalOrDecimal)
