@@ -527,7 +527,9 @@ TEST_F(Engine, StoppingARunningLoadReportsOneFailure)
     facade.setUpdataDevList({device(1)});
     QList<enum_ProgramType> types{en_FPGA};
     ASSERT_TRUE(facade.update(pkg.dir.path(), types));
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 1; }));
+    ASSERT_TRUE(LumeoTest::waitUntil(
+        [&] { return !trace().filter(QStringLiteral("@20000000")).isEmpty() && fake.pendingCount() == 1; }))
+        << "the first chunk is held";
     QMetaObject::invokeMethod(&facade, "slot_exitLoad");
     EXPECT_EQ(res, QList<bool>{false});
     fake.releaseHeld();

@@ -203,11 +203,14 @@ LoadProgramAccessor::LoadProgramAccessor(IZelServerBaseProxy *proxy, QObject *pa
 
 LoadProgramAccessor::~LoadProgramAccessor()
 {
-    // No event loop here: a running step only gets its special mode ended.
+    // A running step is told to exit and given a second for its replies, which end its
+    // mode; no step of this engine starts again.
     if (m_pCommand) {
+        m_isUpdating = false;
+        ++m_stepSerial;
         disconnect(m_pCommand, nullptr, this, nullptr);
-        if (m_isUpdating)
-            NLoad::IupdatCommand::sendSpecialEnd(m_proxy, m_curDev.commPortName, specialPackIdOfRun(), 1000);
+        m_pCommand->setBExit(true);
+        m_pCommand->delayTimeout(1000);
         delete m_pCommand;
     }
     delete m_pCascadeCommand;
