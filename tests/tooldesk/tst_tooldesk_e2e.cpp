@@ -1443,6 +1443,33 @@ TEST_F(WebServiceUpgradeEndToEnd, EveryEndTheDeviceReportsEndsTheUpgradeAndASile
     system->setWebServiceUpgradeLimit(0);
 }
 
+// Only an integer result is an end: a report whose result is text, null or a fraction has
+// told none, so polling goes on until the bound (before: each read as 0, success at once).
+TEST_F(WebServiceUpgradeEndToEnd, AReportWhoseResultIsNoIntegerEndsNothing)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    serveDeviceFrom(web);
+    web.setAnswer("/uploadUpgrade", {200, QByteArray("ok")});
+    QTemporaryDir files;
+    FrimWare_Upgrade *dialog = openWithImage(writeImage(files));
+    ASSERT_NE(dialog, nullptr);
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->setWebServiceUpgradeLimit(1500);
+    for (const char *result : {"\"-1\"", "null", "-1.5"}) {
+        SCOPED_TRACE(result);
+        web.setAnswer("/getUpgradeRate", {200, report(1000, 40).replace("\"result\":1000,", QByteArray("\"result\":") + result + ",")});
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 30000);
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 30000)) << "the upgrade never ended";
+        EXPECT_TRUE(answer.texts(0).contains(
+            QStringLiteral("Update failed: The device did not report the end of the upgrade in time.")))
+            << answer.texts(0).join('|').toStdString();
+        EXPECT_FALSE(dialog->isUpdating());
+    }
+    system->setWebServiceUpgradeLimit(0);
+}
+
 namespace {
 // A link whose frames are shorter than a program chunk: the server splits each chunk.
 class ShortFrameEndToEnd : public SettingsEndToEnd
