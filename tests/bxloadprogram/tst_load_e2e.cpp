@@ -196,7 +196,7 @@ TEST_P(LoadEndToEnd, ANakedChunkFailsTheLoadOnceAndStopsTheData)
         expectedBefore << a;
     EXPECT_EQ(before, expectedBefore);
     EXPECT_EQ(after, QList<quint32>());
-    EXPECT_TRUE(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(pkg.path()).entryList({"*_dn"}, QDir::Files).size(), 1) << "the failed file's copy stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(LinkMaximum, LoadEndToEnd, ::testing::Values(256, 512));

@@ -177,20 +177,22 @@ TEST(PackageConfiguration, OfferedItemsFollowTheBoardTypeOfTheTarget)
     EXPECT_EQ(labels, QStringList({"FPGA", "MCU", "Web"}));
 }
 
-TEST(PackageConfiguration, TheFolderMustHoldOneReadableConfiguration)
+TEST(PackageConfiguration, TheFolderIsDescribedByItsFirstXmlEntryByName)
 {
     const struct
     {
         const char *what;
         QList<QPair<QString, QByteArray>> files;
         bool found;
+        int modelId;
     } cases[] = {
-        {"config in another case", {{"upgradeconfig.XML", packageWith("1A")}}, true},
-        {"other xml beside it", {{"Aaa.xml", "<Other/>"}, {"ZConfig.xml", packageWith("1A")}}, true},
-        {"no configuration", {{"FPGA.xml", packageWith("1A")}}, false},
-        {"two configurations", {{"AConfig.xml", packageWith("1A")}, {"BConfig.xml", packageWith("2")}}, false},
-        {"unreadable configuration", {{"LoadConfig.xml", "<DataPackage ModuleID=\"1A\""}}, false},
-        {"empty configuration", {{"LoadConfig.xml", ""}}, false},
+        {"the configuration", {{"LoadConfig.xml", packageWith("1A")}, {"FPGA.bin", "x"}}, true, 26},
+        {"the first by name, in any case", {{"b.xml", packageWith("2")}, {"AConfig.xml", packageWith("1A")}}, true, 26},
+        {"another .xml before it", {{"Aaa.xml", packageWith("2")}, {"ZConfig.xml", packageWith("1A")}}, true, 2},
+        {"the suffix in another case", {{"LoadConfig.XML", packageWith("1A")}}, false, 0},
+        {"no .xml entry", {{"FPGA.bin", packageWith("1A")}}, false, 0},
+        {"unreadable configuration", {{"LoadConfig.xml", "<DataPackage ModuleID=\"1A\""}}, false, 0},
+        {"empty configuration", {{"LoadConfig.xml", ""}}, false, 0},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -202,7 +204,7 @@ TEST(PackageConfiguration, TheFolderMustHoldOneReadableConfiguration)
         QStringList labels;
         EXPECT_EQ(accessor.getFileInfo(dir.path(), modelId, version, labels), c.found) << c.what;
         if (c.found) {
-            EXPECT_EQ(modelId, 26) << c.what;
+            EXPECT_EQ(modelId, c.modelId) << c.what;
         } else {
             EXPECT_EQ(modelId, -5) << c.what;
             EXPECT_EQ(version, "untouched") << c.what;

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Bx;
 using namespace Bx::TZDEFINE;
@@ -220,10 +222,38 @@ TEST_F(Engine, APackageThatDoesNotFitIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(engine.update(pkg.dir.path()), 3);
     QTemporaryDir empty;
     EXPECT_EQ(engine.update(empty.path()), 1);
+    QTemporaryDir otherCase;
+    QFile lower(otherCase.filePath(QStringLiteral("upgradeconfig.xml")));
+    ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
+    lower.write(Config);
+    lower.close();
+    engine.setUpdataDevList({device(1)});
+    EXPECT_EQ(engine.update(otherCase.path()), 2) << "the configuration's name ends in \"Config.xml\"";
     QList<enum_ProgramType> types{en_FPGA};
     EXPECT_FALSE(engine.update(empty.path(), types));
     EXPECT_EQ(fake.sentCount(), 0);
     EXPECT_TRUE(results.isEmpty());
+}
+
+// Without devices a load would report success having loaded nothing, and would send a
+// receiving-card package to whatever address the engine held.
+TEST_F(Engine, AnEmptyDeviceListIsRefused)
+{
+    pkg.program("FPGA.bin", pattern(100, 1));
+    for (const char *kind : {"FirstScaleDevice", "Scanner"}) {
+        QByteArray config(Config);
+        config.replace("DeviceTypes=\"FirstScaleDevice\"", QByteArray("DeviceTypes=\"") + kind + "\"");
+        pkg.write("UpgradeConfig.xml", config);
+        LoadProgramAccessor engine(&fake);
+        watch(engine);
+        engine.setUpdataDevList({});
+        EXPECT_EQ(engine.update(pkg.dir.path()), 3) << kind;
+        QList<enum_ProgramType> types{en_FPGA};
+        EXPECT_FALSE(engine.update(pkg.dir.path(), types)) << kind;
+    }
+    LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 200);
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_EQ(fake.sentCount(), 0);
 }
 
 // The package's ModuleID read in either base: before, only the hexadecimal reading
@@ -274,6 +304,93 @@ TEST_F(Engine, AFileThatCannotBeDecipheredFailsTheLoadAfterASpecialEnd)
     EXPECT_EQ(results, QList<bool>{false});
     EXPECT_EQ(trace(), QStringList({"Special", "SpecialEnd"}));
     EXPECT_TRUE(pkg.workingCopies().isEmpty());
+}
+
+// A package's file names come from its configuration, which for a downloaded package
+// is the update service's: a name that leaves the folder gets no working copy, and
+// nothing outside the folder is written or removed.
+TEST_F(Engine, AFileNameLeavingThePackageFolderFailsTheLoadAndTouchesNothingOutside)
+{
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("package"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray victim("the operator's own file");
+    for (const char *name : {"victim_dn", "victim"}) {
+        QFile f(parent.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(victim);
+    }
+    QByteArray config(Config);
+    config.replace("FileName=\"FPGA.bin\"", "FileName=\"../victim\"");
+    QFile cfg(folder + QStringLiteral("/UpgradeConfig.xml"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write(config);
+    cfg.close();
+
+    LoadProgramAccessor engine(&fake);
+    watch(engine);
+    engine.setUpdataDevList({device(1)});
+    ASSERT_EQ(engine.update(folder), 4);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 20000));
+    EXPECT_EQ(results, QList<bool>{false});
+    QList<enum_ProgramType> types{en_FPGA};
+    results.clear();
+    ASSERT_TRUE(engine.update(folder, types));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 20000));
+    EXPECT_EQ(results, QList<bool>{false});
+    Bx::Load::NLoadprogram facade(&fake);
+    facade.rc2CBCFile(folder, QStringLiteral("../victim"));
+
+    for (const char *name : {"victim_dn", "victim"}) {
+        QFile f(parent.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name << " was removed";
+        EXPECT_EQ(f.readAll(), victim) << name;
+    }
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(trace().filter(QStringLiteral("@2000")).isEmpty()) << "no program data went out";
+}
+
+// Steps that end inside their own start (a handshake skipped before the last file, a
+// command name without a step) follow one another without nesting: a long run of them
+// in a package's configuration would otherwise take one call level per step.
+TEST_F(Engine, ALongRunOfStepsThatEndAtOnceDoesNotNest)
+{
+    constexpr int Steps = 40000;
+    QByteArray config = R"(<DataPackage ModuleID="6204">
+  <BeforeStartCmd>
+    <CommandConfig CmdName="StartSpecialPack" SpecialPackID="5" TimeOut="2000"/>
+  </BeforeStartCmd>
+  <FileInfo FileName="A.bin" FileLabel="FPGA">
+)";
+    for (int i = 0; i < Steps; ++i)
+        config += i % 2 ? "    <CommandConfig CmdName=\"NoForceSoftWareHandshake\"/>\n"
+                        : "    <CommandConfig CmdName=\"NoSuchStep\"/>\n";
+    config += R"(  </FileInfo>
+  <FileInfo FileName="B.bin" FileLabel="FPGA">
+    <CommandConfig CmdName="SendFileData" Address="536870912" TimeOut="1000" SpecialPackID="5"/>
+  </FileInfo>
+  <EndSendCmd>
+    <CommandConfig CmdName="SenderForeReset" Address="512" Data="7"/>
+  </EndSendCmd>
+</DataPackage>
+)";
+    pkg.write("UpgradeConfig.xml", config);
+    pkg.program("A.bin", pattern(16, 1));
+    pkg.program("B.bin", pattern(16, 2));
+    LoadProgramAccessor engine(&fake);
+    watch(engine);
+    engine.setUpdataDevList({device(1)});
+    // The program's own event loop: a test wait sleeps between its passes.
+    QEventLoop loop;
+    QObject::connect(&engine, &LoadProgramAccessor::signal_upDataResult, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    ASSERT_EQ(engine.update(pkg.dir.path()), 4);
+    if (results.isEmpty())
+        loop.exec();
+    ASSERT_EQ(results, QList<bool>{true}) << "no end within 60 s";
+    EXPECT_EQ(trace(), QStringList({"Special", QStringLiteral("W 1@20000000:%1").arg(QString::fromLatin1(pattern(4, 2).toHex())),
+                                    "W 255@200:07"}));
 }
 
 TEST_F(Engine, ChosenItemsOnlyAndTheirChunksFollowTheLinkPacketSize)
@@ -410,7 +527,9 @@ TEST_F(Engine, StoppingARunningLoadReportsOneFailure)
     facade.setUpdataDevList({device(1)});
     QList<enum_ProgramType> types{en_FPGA};
     ASSERT_TRUE(facade.update(pkg.dir.path(), types));
-    ASSERT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 1; }));
+    ASSERT_TRUE(LumeoTest::waitUntil(
+        [&] { return !trace().filter(QStringLiteral("@20000000")).isEmpty() && fake.pendingCount() == 1; }))
+        << "the first chunk is held";
     QMetaObject::invokeMethod(&facade, "slot_exitLoad");
     EXPECT_EQ(res, QList<bool>{false});
     fake.releaseHeld();

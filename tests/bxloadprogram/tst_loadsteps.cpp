@@ -208,8 +208,10 @@ TEST_F(Steps, AMissingOrEmptyFileEndsTheStepWithoutSending)
             ends.clear();
             fake.clearSent();
             ASSERT_TRUE(run(name, record(), path)) << name;
-            EXPECT_EQ(ends, (QList<QPair<bool, int>>{{false, 3}})) << name;
-            EXPECT_EQ(fake.sentCount(), 0);
+            // An empty file has a length to tell: 0.
+            const bool told = path.endsWith("f0_dn") && QLatin1String(name) == QLatin1String("SendFileLength");
+            EXPECT_EQ(ends, (QList<QPair<bool, int>>{{told, told ? 6 : 3}})) << name << qPrintable(path);
+            EXPECT_EQ(fake.sentCount(), told ? 4 : 0) << name << qPrintable(path);
         }
     }
 }

@@ -121,7 +121,7 @@ TEST_F(Online, FailuresAreToldAndLeaveNothingToLoad)
         {"no address", QString(), good, {}, "not support to download!", 0},
         {"unknown description", QString("http://127.0.0.1:%1/none.json").arg(server.port()), good, {},
          "get upgrade package info from the web error!", 0},
-        {"wrong MD5", url(), good, QByteArray(32, 'a'), "download failed!", 0},
+        {"wrong MD5", url(), good, QByteArray(32, 'a'), "download failed!", 1},
         {"not an archive", url(), "plain text", {}, nullptr, 1},
     };
     for (const auto &c : cases) {
@@ -148,6 +148,30 @@ TEST_F(Online, FailuresAreToldAndLeaveNothingToLoad)
         // Nothing unpacked: no folder with a configuration to load.
         EXPECT_TRUE(FindFile(downloader.downloadFolder(), "Config.xml").isEmpty()) << c.what;
     }
+}
+
+// The download folder lies in the shared temporary folder: one another user made first (a
+// link to a folder of theirs) is not used, so nothing of theirs is unpacked and loaded and
+// nothing of ours lands with them.
+TEST_F(Online, ADownloadFolderSomeoneElsePlantedIsNotUsed)
+{
+    QTemporaryDir planted;
+    ASSERT_TRUE(QFile::link(planted.path(), tmp.filePath("orinfieldupdatedir")));
+    QDir(planted.path()).mkpath("FW");
+    QFile theirs(planted.filePath("FW/Config.xml"));
+    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+    theirs.close();
+    serve(zipOf({{"Config.xml", "<x/>"}}, scratch.filePath("c.zip")));
+    UpgradePackageDownLoadder downloader(nullptr);
+    EXPECT_TRUE(downloader.downloadFolder().isEmpty());
+    QSignalSpy status(&downloader, &UpgradePackageDownLoadder::signal_downLoadStatusChanged);
+    QSignalSpy end(&downloader, &UpgradePackageDownLoadder::signal_notifyUpdateEnd);
+    EXPECT_FALSE(downloader.startDownLoad(url(), QString(), 0, 0));
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_EQ(end.at(0).at(1).toString(), "download failed!");
+    EXPECT_TRUE(status.isEmpty());
+    downloader.clearUpdateFiles();
+    EXPECT_EQ(QDir(planted.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"FW"});
 }
 
 TEST_F(Online, APackageWithoutConfigurationSucceedsWithNoFolder)
@@ -192,25 +216,13 @@ TEST_F(Online, ACancelDuringTheTransferSilencesTheRest)
     EXPECT_TRUE(QDir(downloader.downloadFolder()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(Online, AStalledTransferEndsAtTheInactivityBoundAndAGoneDownloaderIsLeftAlone)
+TEST_F(Online, ADownloaderThatGoesDuringAStalledTransferIsLeftAlone)
 {
     const QByteArray zip = zipOf({{"Config.xml", "<x/>"}}, scratch.filePath("s.zip"));
     serve(zip);
     ScriptedHttpServer::Answer stalled(200, zip);
     stalled.stallAfter = 10;
     server.setAnswer("/fw/FW.V2.1.zip", stalled);
-    const int before = UpgradePackageDownLoadder::inactivityLimitMs;
-    UpgradePackageDownLoadder::inactivityLimitMs = 300;
-    {
-        UpgradePackageDownLoadder downloader(nullptr);
-        QSignalSpy end(&downloader, &UpgradePackageDownLoadder::signal_notifyUpdateEnd);
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_FALSE(downloader.startDownLoad(url(), QString(), 0, 0));
-        EXPECT_LT(clock.elapsed(), 20000);
-        ASSERT_EQ(end.count(), 1);
-        EXPECT_EQ(end.at(0).at(1).toString(), "download failed!");
-    }
     // The dialog holding the downloader goes while the transfer runs (the operator opened
     // another upgrade): the transfer's loop ends and nothing of the downloader is touched.
     auto *gone = new UpgradePackageDownLoadder(nullptr);
@@ -219,8 +231,10 @@ TEST_F(Online, AStalledTransferEndsAtTheInactivityBoundAndAGoneDownloaderIsLeftA
                          if (result == DOWNLOAD_RUNNING)
                              QTimer::singleShot(0, [gone] { delete gone; });
                      });
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_FALSE(gone->startDownLoad(url(), QString(), 0, 0));
-    UpgradePackageDownLoadder::inactivityLimitMs = before;
+    EXPECT_LT(clock.elapsed(), 20000);
 }
 
 TEST(PackageDownloaderNotes, TheReleaseNotesFollowTheLanguage)

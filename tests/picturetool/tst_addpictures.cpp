@@ -201,17 +201,6 @@ TEST_F(AddFixture, AWideLogoOpensTheCutDialogWithin512AndTheCutIsAdded)
     VideoControlOSD *record = pageRecord(tool);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->size(), QSize(500, 400));
-
-    // A cut result that still breaks the logo rule is refused like a direct add.
-    chooser.file = writePicture(600, 400, "png");
-    tool.slot_addPictureButton();
-    ASSERT_NE(tool.cutDialog(), nullptr);
-    QImage tooWide(600, 100, QImage::Format_ARGB32);
-    tooWide.fill(Qt::yellow);
-    LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click("OK"));
-    emit tool.cutDialog()->applyCutImage(tooWide, QRect(0, 0, 600, 100));
-    EXPECT_TRUE(answer.allAnswered());
-    EXPECT_EQ(pageRecord(tool)->size(), QSize(500, 400));
 }
 
 TEST_F(AddFixture, AHeaderOnlyHugePngFailsToLoad)

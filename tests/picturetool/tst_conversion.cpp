@@ -84,7 +84,7 @@ TEST(PictureConversion, RecordsBecomeDeviceRecordsByTheDialogsKind)
         const StateModel::ImageFileData file = Conv::toImageFileData(record, c.source, c.toolType);
         EXPECT_EQ(file.imageType(), c.type) << c.toolType;
         EXPECT_EQ(file.cutoutColor() == QColor(250, 10, 20, 255), c.cutout) << c.toolType;
-        EXPECT_EQ(file.sourceData().getContent(), c.source && c.toolType <= 1 ? c.source->getContent() : QString())
+        EXPECT_EQ(file.sourceData().getContent(), c.source && c.toolType == 0 ? c.source->getContent() : QString())
             << c.toolType;
         EXPECT_EQ(file.imageIndex(), 5);
         EXPECT_EQ(file.imageSize(), QSize(400, 300));

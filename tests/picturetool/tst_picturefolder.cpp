@@ -59,7 +59,7 @@ TEST(PictureFolderFile, ExportWritesTheGoldenHeaderAndImportReadsItBack)
     EXPECT_EQ(Folder::fileName(4, false), "5.osd");
     EXPECT_EQ(Folder::fileName(0, true), "1.bkg");
 
-    std::unique_ptr<VideoControlOSD> record(Folder::parse(bytes, "5", Folder::Limits()));
+    std::unique_ptr<VideoControlOSD> record(Folder::parse(bytes, "5", 16));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->oSDNo(), 4);
     EXPECT_EQ(record->size(), QSize(4, 2));
@@ -86,12 +86,12 @@ TEST(PictureFolderFile, FilesThatClaimMoreThanTheyHoldAreRefused)
         {"number above the limit", header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "17"},
         {"no number", header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "abc"},
         {"number beyond 256", header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "257"},
+        {"no width", header(24, 1, 0, 2, 4) + QByteArray(24, '\0'), "1"},
     };
-    Folder::Limits limits;
-    limits.listLimit = 16;
+    int limit = 16;
     for (const Case &c : cases) {
         QString why;
-        std::unique_ptr<VideoControlOSD> record(Folder::parse(c.content, c.baseName, limits, &why));
+        std::unique_ptr<VideoControlOSD> record(Folder::parse(c.content, c.baseName, limit, &why));
         EXPECT_EQ(record, nullptr) << c.what;
         EXPECT_FALSE(why.isEmpty()) << c.what;
     }
@@ -100,7 +100,7 @@ TEST(PictureFolderFile, FilesThatClaimMoreThanTheyHoldAreRefused)
     for (int layout : {2, 3}) {
         SCOPED_TRACE(layout);
         const QByteArray pixels = QByteArray::fromHex("ff0102030405060708090a0b0c0d0e0f1011121314151617");
-        std::unique_ptr<VideoControlOSD> read(Folder::parse(header(24, layout, 4, 2, 4) + pixels, "1", limits));
+        std::unique_ptr<VideoControlOSD> read(Folder::parse(header(24, layout, 4, 2, 4) + pixels, "1", limit));
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->getImageGrayDataType(), layout);
         EXPECT_EQ(read->size(), QSize(4, 2));
@@ -111,8 +111,13 @@ TEST(PictureFolderFile, FilesThatClaimMoreThanTheyHoldAreRefused)
         EXPECT_EQ(picture->size(), QSize(4, 2));
         EXPECT_EQ(picture->pixelColor(3, 1), layout == 2 ? QColor(0, 0, 0, 0) : QColor(0x17, 0x16, 0x15, 255));
     }
-    limits.listLimit = 1000; // a device claiming more than 256 numbers still ends at 256
-    std::unique_ptr<VideoControlOSD> last(Folder::parse(header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "256", limits));
+    // A size beyond what a device takes, yet one a picture can have, is read; the device
+    // decides at Apply.
+    std::unique_ptr<VideoControlOSD> large(Folder::parse(header(24, 1, 4000, 2000, 4000) + QByteArray(24, '\0'), "1", limit));
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->size(), QSize(4000, 2000));
+    limit = 1000; // a device claiming more than 256 numbers still ends at 256
+    std::unique_ptr<VideoControlOSD> last(Folder::parse(header(24, 1, 4, 2, 4) + QByteArray(24, '\0'), "256", limit));
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->oSDNo(), 255);
 }

@@ -145,7 +145,6 @@ TEST_F(TextFixture, ATextAppliedOnTheTextToolBecomesTheOsdPictureOfItsNumber)
     tool.applyButton()->click();
 
     ASSERT_EQ(data->getTextImageList().size(), 1);
-    EXPECT_EQ(data->getTextImageList().first().sourceData().getContent(), "Hall");
     const QList<StateModel::ImageFileData> osd = data->getOsdImageList();
     ASSERT_EQ(osd.size(), 2);
     const StateModel::ImageFileData carried = data->getOsdImageInfoById(0);
@@ -160,4 +159,13 @@ TEST_F(TextFixture, ATextAppliedOnTheTextToolBecomesTheOsdPictureOfItsNumber)
     EXPECT_EQ(data->getOsdImageInfoById(1).imageByteData(), picture(1).imageByteData());
     ASSERT_EQ(data->getChangeImageIdList().size(), 1) << "only the text is sent";
     EXPECT_EQ(data->getChangeImageIdList().first().index, 0);
+
+    // The text dialog is reused: shown again it is rebuilt from the text list, and its next
+    // Apply carries the same words, not an empty text.
+    StateModel::DeviceControlDataModel::getInstance()->setSigCurSelDevice(device);
+    tool.initImageListUI();
+    ASSERT_EQ(tool.currentItems().size(), 1) << "rebuilt from the text list";
+    tool.applyButton()->click();
+    EXPECT_EQ(data->getOsdImageInfoById(0).sourceData().getContent(), "Hall");
+    EXPECT_EQ(data->getOsdImageInfoById(0).imageByteData(), carried.imageByteData());
 }

@@ -237,6 +237,10 @@ TEST(UpgradeProgress, RateResultAndFailingSections)
          1, 0, {"mainControl  -1"}},
         {"no sections", R"([{"result": -1}])", 0, -1, {}},
         {"no result key is still running", R"([{"deviceId": 3, "mainControl": []}])", 0, 1000, {}},
+        {"a result as text is still running", R"([{"result": "-1"}])", 0, 1000, {}},
+        {"a null result is still running", R"([{"result": null}])", 0, 1000, {}},
+        {"a fractional result is still running", R"([{"result": -1.5}])", 0, 1000, {}},
+        {"a result beyond an int is still running", R"([{"result": 1e12}])", 0, 1000, {}},
     };
     for (const Case &c : cases) {
         ArmUpdataProgress progress;

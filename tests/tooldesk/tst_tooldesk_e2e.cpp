@@ -780,23 +780,13 @@ TEST_F(SettingsEndToEnd, AFirmwareUpdateFromTheSystemPageLoadsThePlainProgramInt
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     ASSERT_EQ(dialog->portBox()->count(), 1);
-    // The link's whole description is the port taken, whatever part of it the box shows.
-    EXPECT_EQ(dialog->portBox()->itemData(0, Qt::UserRole).toString(), key);
+    EXPECT_EQ(dialog->portBox()->itemText(0), key);
     EXPECT_EQ(dialog->getCurSelDevicePort(), key);
-    // A package is judged against the model the version read finds: until then Browse
-    // and Update take nothing (no chooser, no "does not match").
     PackageChooser chooser(pkg.path());
     FlashChooser::setInstance(&chooser);
-    ASSERT_GT(Tooldesk::ResultWaiter::liveCount(), 0) << "the versions are still being read";
-    EXPECT_FALSE(dialog->browseButton()->isEnabled());
-    EXPECT_FALSE(dialog->updateButton()->isEnabled());
-    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
-    EXPECT_EQ(chooser.asked, 0);
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
     ASSERT_NE(dialog->versionModel(), nullptr);
     EXPECT_EQ(dialog->versionModel()->rowCount(), 2) << "the header row and the emulated device";
-    EXPECT_TRUE(dialog->browseButton()->isEnabled());
-    EXPECT_TRUE(dialog->updateButton()->isEnabled());
 
     // Browse picks the package folder: the dialog shows its path and its item.
     QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
@@ -1244,7 +1234,6 @@ TEST_F(WebServiceUpgradeEndToEnd, AnImageGoesToTheDevicesWebServiceAndTheUpgrade
     FrimWare_Upgrade *dialog = system->upgrade();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
-    ASSERT_TRUE(dialog->browseButton()->isEnabled());
 
     {
         ImageChooser chooser(other.fileName());
@@ -1450,6 +1439,33 @@ TEST_F(WebServiceUpgradeEndToEnd, EveryEndTheDeviceReportsEndsTheUpgradeAndASile
         EXPECT_FALSE(HttpClientProxy::getinstance()->isPolling());
         EXPECT_FALSE(dialog->isUpdating());
         EXPECT_FALSE(system->upgradeProgress() && system->upgradeProgress()->isVisible());
+    }
+    system->setWebServiceUpgradeLimit(0);
+}
+
+// Only an integer result is an end: a report whose result is text, null or a fraction has
+// told none, so polling goes on until the bound (before: each read as 0, success at once).
+TEST_F(WebServiceUpgradeEndToEnd, AReportWhoseResultIsNoIntegerEndsNothing)
+{
+    LumeoTest::ScriptedHttpServer web;
+    ASSERT_TRUE(web.listen());
+    serveDeviceFrom(web);
+    web.setAnswer("/uploadUpgrade", {200, QByteArray("ok")});
+    QTemporaryDir files;
+    FrimWare_Upgrade *dialog = openWithImage(writeImage(files));
+    ASSERT_NE(dialog, nullptr);
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    system->setWebServiceUpgradeLimit(1500);
+    for (const char *result : {"\"-1\"", "null", "-1.5"}) {
+        SCOPED_TRACE(result);
+        web.setAnswer("/getUpgradeRate", {200, report(1000, 40).replace("\"result\":1000,", QByteArray("\"result\":") + result + ",")});
+        ModalAnswer answer(ModalAction::click(QStringLiteral("OK")), 30000);
+        QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 30000)) << "the upgrade never ended";
+        EXPECT_TRUE(answer.texts(0).contains(
+            QStringLiteral("Update failed: The device did not report the end of the upgrade in time.")))
+            << answer.texts(0).join('|').toStdString();
+        EXPECT_FALSE(dialog->isUpdating());
     }
     system->setWebServiceUpgradeLimit(0);
 }
@@ -2227,7 +2243,7 @@ TEST_F(BookChainEndToEnd, TheBackupDialogListsAgainWhatAReconnectFound)
     shoot(dialog, "backup-after-reconnect");
 }
 
-TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnectAndTakesAPackageOnlyThen)
+TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnect)
 {
     Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
     QTest::mouseClick(system->button(QStringLiteral("Upgrade")), Qt::LeftButton);
@@ -2235,10 +2251,9 @@ TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnectAn
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
     ASSERT_EQ(dialog->versionModel()->rowCount(), 4);
-    ASSERT_TRUE(dialog->browseButton()->isEnabled());
 
-    // "reconnect": the list comes back from the server, the table empties and Browse waits
-    // until the versions behind the port are read again.
+    // "reconnect": the list comes back from the server, the table empties and the versions
+    // behind the port are read again.
     QSignalSpy answered(DeviceBook::getInstance(), &DeviceBook::signals_completeChangeDevice);
     const std::size_t before = chain->requests().size();
     QPushButton *reconnect = nullptr;
@@ -2252,11 +2267,9 @@ TEST_F(BookChainEndToEnd, TheUpgradeDialogReadsTheVersionsAgainAfterAReconnectAn
         << bundle.logLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_GT(Tooldesk::ResultWaiter::liveCount(), 0) << "the versions are read again";
     EXPECT_EQ(dialog->versionModel()->rowCount(), 0);
-    EXPECT_FALSE(dialog->browseButton()->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
     EXPECT_EQ(dialog->versionModel()->rowCount(), 4) << "the header row and three devices";
     EXPECT_EQ(dialog->deviceCountLabel()->text(), "3");
-    EXPECT_TRUE(dialog->browseButton()->isEnabled());
     EXPECT_GT(chain->requests().size(), before);
     shoot(dialog, "upgrade-after-reconnect");
 }

@@ -35,27 +35,41 @@ TEST(DirectFrame, WriteRequestFrameCarriesItsData)
               QByteArray::fromHex("55aa0002fe0000000000010010000213040001020304 8956").toHex());
 }
 
+// A head and data with their checksum appended, as a device sends them.
+static QByteArray framed(const QByteArray &hex)
+{
+    QByteArray frame = QByteArray::fromHex(hex);
+    int sum = 0;
+    PackageBase::calcRevise(frame, 2, frame.size() - 2, &sum);
+    frame.append(char(sum & 0xFF));
+    frame.append(char((sum >> 8) & 0xFF));
+    return frame;
+}
+
 TEST(DirectFrame, ReplyFramesAreCheckedBeforeAnythingIsRead)
 {
+    const QByteArray head = "000100fe000000000000000002130400";
     struct Case
     {
         const char *name;
         QByteArray frame;
         bool ok;
+        QByteArray data; // appended to the 99 the package held
+        int length;
     };
     const Case cases[] = {
-        {"good", GoodReply, true},
+        {"good", GoodReply, true, "9911223344", 4},
+        {"start bytes in the other order", framed("55aa" + head + "11223344"), true, "9911223344", 4},
+        {"length says 8, carries 4", framed(QByteArray("aa55" + head + "11223344").replace(32, 2, "08")), true,
+         "9911223344", 8},
+        {"carries more than its length", framed("aa55" + head + "1122334455"), true, "9911223344", 4},
         {"checksum off by one",
-         QByteArray::fromHex("aa55000100fe000000000000000002130400112233441857"), false},
-        {"request head", QByteArray::fromHex("55aa000100fe000000000000000002130400112233441757"),
-         false},
-        {"cut before its checksum", GoodReply.left(GoodReply.size() - 1), false},
-        {"shorter than a head", GoodReply.left(19), false},
-        {"length says 8, carries 4",
-         QByteArray::fromHex("aa55000100fe000000000000000002130800112233441957"), false},
-        {"trailing byte", GoodReply + QByteArray(1, '\0'), false},
-        {"two bytes", QByteArray::fromHex("5555"), false},
-        {"empty", QByteArray(), false},
+         QByteArray::fromHex("aa55000100fe000000000000000002130400112233441857"), false, "99", 0},
+        {"cut before its checksum", GoodReply.left(GoodReply.size() - 1), false, "99", 0},
+        {"a trailing byte after its checksum", GoodReply + QByteArray(1, '\0'), false, "99", 0},
+        {"shorter than a head", GoodReply.left(19), false, "99", 0},
+        {"two bytes", QByteArray::fromHex("5555"), false, "99", 0},
+        {"empty", QByteArray(), false, "99", 0},
     };
     for (const Case &c : cases) {
         PackageRequestReadData read;
@@ -63,30 +77,39 @@ TEST(DirectFrame, ReplyFramesAreCheckedBeforeAnythingIsRead)
         read.setSerialNum(77);
         read.setCommResult(C::pending);
         EXPECT_EQ(read.unPackageReply_Linux(c.frame), c.ok) << c.name;
+        EXPECT_EQ(read.data().toHex(), c.data) << c.name;
         if (c.ok) {
-            EXPECT_TRUE(read.isPackageSuccess());
+            EXPECT_TRUE(read.isPackageSuccess()) << c.name;
             EXPECT_EQ(read.getSerialNum(), 1u);
             EXPECT_EQ(read.getDesAddr(), 0xFE);
             EXPECT_EQ(read.registerAddress(), 0x13020000u);
-            EXPECT_EQ(read.getReplyDataLength(), 4);
-            EXPECT_EQ(read.data().toHex(), QByteArray("11223344")); // replaces what was held
+            EXPECT_EQ(read.getReplyDataLength(), c.length) << c.name;
         } else {
             EXPECT_EQ(read.getSerialNum(), 77u) << c.name;
             EXPECT_EQ(read.getCommResult(), C::pending) << c.name;
-            EXPECT_EQ(read.data().toHex(), QByteArray("99")) << c.name;
         }
     }
 }
 
+// The ack byte is signed; the communication result is it plus one, the package result it.
 TEST(DirectFrame, AckByteOfTheDevice)
 {
-    PackageRequestReadData read;
-    ASSERT_TRUE(read.unPackageReply_Linux(
-        QByteArray::fromHex("aa55ff0100fe000000000000000002130400112233441658")));
-    EXPECT_EQ(read.getAckCode(), 0xFFu);
-    EXPECT_EQ(read.getCommResult(), C::ok);
-    EXPECT_EQ(read.getPackResult(), P::ok);
-    EXPECT_FALSE(read.isPackageSuccess());
+    const struct
+    {
+        const char *ack;
+        int code;
+        C comm;
+        int pack;
+    } cases[] = {{"00", 0, C::ok, 0}, {"ff", -1, C::pending, -1}, {"04", 4, C::timeout, 4}};
+    for (const auto &c : cases) {
+        PackageRequestReadData read;
+        ASSERT_TRUE(read.unPackageReply_Linux(framed(QByteArray("aa55") + c.ack + "0100fe00000000000000000213040011223344")))
+            << c.ack;
+        EXPECT_EQ(int(read.getAckCode()), c.code) << c.ack;
+        EXPECT_EQ(read.getCommResult(), c.comm) << c.ack;
+        EXPECT_EQ(int(read.getPackResult()), c.pack) << c.ack;
+        EXPECT_EQ(read.isPackageSuccess(), c.code == 0) << c.ack;
+    }
 }
 
 TEST(DirectFrame, WriteReplyWithoutDataEmptiesTheData)

@@ -9,7 +9,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
-#include <QTimer>
 
 namespace AppUpgrade {
 
@@ -39,11 +38,6 @@ QString AppUpgradeFileDownLoader::targetPath() const
     return AppUpgradeManager::updateFolder() + m_info.FileName;
 }
 
-void AppUpgradeFileDownLoader::endWithoutRequest()
-{
-    QTimer::singleShot(0, this, &AppUpgradeFileDownLoader::finished);
-}
-
 void AppUpgradeFileDownLoader::beginDownLoad()
 {
     m_succeeded = false;
@@ -53,12 +47,10 @@ void AppUpgradeFileDownLoader::beginDownLoad()
     const QUrl url = QUrl(getFileFullUrl(), QUrl::TolerantMode);
     if (m_file || !isPlainFileName(m_info.FileName) || !ensurePrivateFolder(AppUpgradeManager::updateFolder())) {
         qDebug().noquote() << "this file location can't to write.location:" + path;
-        endWithoutRequest();
         return;
     }
     if (!isFetchableUrl(url)) {
         qDebug() << "not an http(s) address:" << url.toString();
-        endWithoutRequest();
         return;
     }
     m_file = new QFile(path + ".part");
@@ -66,7 +58,6 @@ void AppUpgradeFileDownLoader::beginDownLoad()
         delete m_file;
         m_file = nullptr;
         qDebug().noquote() << "this file location can't to write.location:" + path;
-        endWithoutRequest();
         return;
     }
     QNetworkRequest request(url);

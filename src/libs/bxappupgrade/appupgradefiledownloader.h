@@ -13,10 +13,12 @@ class QNetworkReply;
 namespace AppUpgrade {
 
 // Downloads one file of an application version into "zelUpdateFiles" of the temporary
-// folder. The base address is the setting "AppUpgrade/FileBaseAddress" (an http(s)
-// address ending in "/"). The file is written as "<name>.part" and takes its name only
-// when the answer was 200; `finished()` comes once per beginDownLoad, also when nothing
-// could be requested, and succeeded() tells the outcome. GUI thread only.
+// folder, which must be this user's own. The base address is the setting
+// "AppUpgrade/FileBaseAddress" (an http(s) address ending in "/"); nothing else is fetched.
+// The file is written as "<name>.part" and takes its name only when the answer was 200;
+// `finished()` comes once when the reply has finished, and succeeded() tells the outcome.
+// Nothing is requested and no signal comes when the file cannot be written or the address
+// is no http(s) one. GUI thread only.
 class BXAPPUPGRADE_EXPORT AppUpgradeFileDownLoader : public QObject
 {
     Q_OBJECT
@@ -42,8 +44,6 @@ public slots:
     void httpDowloadFinished();
 
 private:
-    void endWithoutRequest();
-
     AppVersionFileInfo m_info;
     QFile *m_file = nullptr;
     QNetworkReply *m_reply = nullptr;

@@ -69,11 +69,10 @@ QNetworkRequest requestFor(const QUrl &url)
     return request;
 }
 
+// What was fetched must stay an http(s) answer, redirects included.
 bool answeredOk(QNetworkReply *reply)
 {
-    return reply->error() == QNetworkReply::NoError
-        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200
-        && isFetchableUrl(reply->url());
+    return reply->error() == QNetworkReply::NoError && isFetchableUrl(reply->url());
 }
 
 } // namespace
@@ -147,27 +146,22 @@ bool AppUpgradeManager::checkAppVersionStatus(ServicesPackage &package)
     if (!reply->isFinished()) {
         qInfo() << "the description query timed out";
         reply->abort();
-    } else if (tooLarge || !answeredOk(reply)) {
-        qInfo() << "the description query failed:" << reply->errorString()
-                << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    } else if (tooLarge || !answeredOk(reply) || reply->bytesAvailable() > kMaxDescriptionBytes) {
+        qInfo() << "the description query failed:" << reply->errorString() << reply->bytesAvailable();
     } else {
-        const QByteArray body = reply->read(kMaxDescriptionBytes + 1);
-        ServicesPackage answer;
+        // An answer that is no description still counts: `package` holds what it could
+        // read, and a download address that is none fails the download.
+        const QByteArray body = reply->readAll();
         Bx::Serialize::JsonSerializer json;
         json.setAttribute(32);
-        if (body.size() <= kMaxDescriptionBytes && json.load(body, &answer, QString())
-            && isFetchableUrl(QUrl(answer.downloadAddress))) {
-            qDebug() << "CDN JSON:" << body;
-            package = answer;
-            m_packageAddress = answer.downloadAddress;
-            m_packageSize = answer.size;
-            m_packageMd5 = answer.md5;
-            qDebug() << "CDN JSON property product type:" << package.productType;
-            qDebug() << "CDN JSON property m_fileList's data count:" << package.annexesDescription.filelist.size();
-            result = true;
-        } else {
-            qInfo() << "the description answer names no http(s) download address";
-        }
+        json.load(body, &package, QString());
+        qDebug() << "CDN JSON:" << body;
+        m_packageAddress = package.downloadAddress;
+        m_packageSize = package.size;
+        m_packageMd5 = package.md5;
+        qDebug() << "CDN JSON property product type:" << package.productType;
+        qDebug() << "CDN JSON property m_fileList's data count:" << package.annexesDescription.filelist.size();
+        result = true;
     }
     delete reply;
     return result;
@@ -244,7 +238,6 @@ int AppUpgradeManager::downLoadFullPackage(const QString &folder, const int &ina
         qDebug().noquote() << "this file location can't to write.location:" + target;
         return FolderOrFileNotWritable;
     }
-    m_packageFile.clear();
     QPointer<AppUpgradeManager> alive(this);
     const int result = fetchInto(QUrl(m_packageAddress), target, m_packageSize, m_packageMd5, inactivityLimitMs, true,
                                  [&](qint64 received, qint64 total) {
@@ -254,8 +247,6 @@ int AppUpgradeManager::downLoadFullPackage(const QString &folder, const int &ina
         return result;
     if (result == FolderOrFileNotWritable)
         return result;
-    if (result == Success)
-        m_packageFile = target;
     emit downLoadStatusChanged(0, 0, 1, 1, true, target);
     return result;
 }
@@ -287,8 +278,9 @@ int AppUpgradeManager::fetchInto(const QUrl &url, const QString &target, const Q
     bool overflow = false;
     bool writeFailed = false;
     bool timedOut = false;
-    // Progress is told per arrival of data: the reply's own progress signal is throttled
-    // and may stay silent for a transfer that stalls early.
+    // Progress is told with each arrival of data: the reply's own progress signal comes at
+    // most every 100 ms, so data that arrives sooner and then stalls would report nothing
+    // and never start the inactivity limit.
     connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         const QByteArray data = reply->readAll();
         if (written + data.size() > size) {
@@ -324,8 +316,10 @@ int AppUpgradeManager::fetchInto(const QUrl &url, const QString &target, const Q
             loop.quit();
             inactivity.stop();
         });
-        inactivity.start();
+        // Started by the first progress report: the limit is the time between reports.
     }
+    // A manager deleted meanwhile (its owner went) ends the wait, whatever the transfer does.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     QPointer<AppUpgradeManager> alive(this);
     loop.exec();
     if (!alive) {

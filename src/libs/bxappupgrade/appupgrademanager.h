@@ -30,9 +30,9 @@ BXAPPUPGRADE_EXPORT bool ensurePrivateFolder(const QString &path);
 // Client of the update service: the package description query, the whole package and
 // the single files of a package. Every transfer blocks its caller in a nested event
 // loop of its own; the caller's thread keeps handling events (a cancel among them).
-// A transfer keeps a file only when the answer was 200 (after redirects that never go
-// from https to http) and the bytes match the described size and MD5; otherwise the
-// partial file is removed. GUI thread only; one transfer at a time.
+// Only http(s) addresses are fetched, and redirects never go from https to http. A transfer
+// keeps a file only when it ended without error and its bytes match the described size and
+// MD5; otherwise the partial file is removed. GUI thread only; one transfer at a time.
 class BXAPPUPGRADE_EXPORT AppUpgradeManager : public QObject
 {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
         Success = 0,
         FolderOrFileNotWritable = 1,
         InactivityLimit = 3,
-        ReplyError = 4,          // network, HTTP status or an abort through signal_cancel_download
+        ReplyError = 4,          // a network or HTTP error, or an abort through signal_cancel_download
         DoesNotMatchDescription = 5, // size or MD5 differ from the description, or it names neither
     };
     static constexpr int kQueryTimeoutMs = 10000;
@@ -51,8 +51,9 @@ public:
     AppUpgradeManager(const QString &appFolder, const QString &descriptionUrl, const QString &localDescriptionPath);
     ~AppUpgradeManager() override;
 
-    // True only when a 200 answer came in time and names an http(s) download address;
-    // otherwise `package` and the download address stay as they were.
+    // True when an answer came in time without error (its body, at most
+    // kMaxDescriptionBytes, is read into `package`); otherwise `package` and the download
+    // address stay as they were.
     bool checkAppVersionStatus(AppUpgrade::ServicesPackage &package);
     bool comparePackageDifference(const AppUpgrade::ServicesPackage &first, const AppUpgrade::ServicesPackage &second,
                                   QVector<AppUpgrade::AnnexesDescItem> &out);
@@ -66,8 +67,6 @@ public:
 
     QString descriptionUrl() const { return m_descriptionUrl; }
     QString packageAddress() const { return m_packageAddress; }
-    // The package file of the last whole-package download; empty before.
-    QString packageFile() const { return m_packageFile; }
     void setQueryTimeoutMs(int ms) { m_queryTimeoutMs = ms; }
     static QString updateFolder();
 
@@ -77,8 +76,8 @@ signals:
     void signal_cancel_download();
 
 private:
-    // Streams `url` into "<target>.part" and renames it to `target` only when the answer
-    // was 200 and the bytes match `size` and `md5Hex`; the partial file never stays.
+    // Streams `url` into "<target>.part" and renames it to `target` only when the transfer
+    // ended without error and the bytes match `size` and `md5Hex`; the partial file never stays.
     int fetchInto(const QUrl &url, const QString &target, const QString &size, const QString &md5Hex,
                   int inactivityLimitMs, bool cancellable, const std::function<void(qint64, qint64)> &progress);
 
@@ -90,7 +89,6 @@ private:
     // Size and MD5 of the whole package from the last successful query.
     QString m_packageSize;
     QString m_packageMd5;
-    QString m_packageFile;
     int m_queryTimeoutMs = kQueryTimeoutMs;
 };
 

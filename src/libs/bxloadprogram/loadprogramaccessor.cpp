@@ -155,32 +155,25 @@ bool LoadProgramAccessor::readXmlFileInfo(const QString &filePath, int &modelId,
     return true;
 }
 
-QString LoadProgramAccessor::configFileName(const QString &folder)
+QString LoadProgramAccessor::configFileName(const QString &folder, const QString &suffix)
 {
     const QStringList entries =
-        QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    QString found;
-    for (const QString &name : entries) {
-        if (!name.endsWith(QLatin1String("Config.xml"), Qt::CaseInsensitive))
-            continue;
-        if (!found.isEmpty()) {
-            qWarning() << "LoadProgramAccessor: more than one command configuration in" << folder;
-            return QString();
-        }
-        found = name;
-    }
-    return found;
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : entries)
+        if (name.endsWith(suffix))
+            return name;
+    return QString();
 }
 
 bool LoadProgramAccessor::getFileInfo(const QString &folder, int &modelId, QString &version)
 {
-    const QString name = configFileName(folder);
+    const QString name = configFileName(folder, QStringLiteral(".xml"));
     return !name.isEmpty() && readXmlFileInfo(folder + QLatin1Char('/') + name, modelId, version);
 }
 
 bool LoadProgramAccessor::getFileInfo(const QString &folder, int &modelId, QString &version, QStringList &labels)
 {
-    const QString name = configFileName(folder);
+    const QString name = configFileName(folder, QStringLiteral(".xml"));
     return !name.isEmpty() && readXmlFileInfo(folder + QLatin1Char('/') + name, modelId, version, labels);
 }
 
@@ -210,11 +203,14 @@ LoadProgramAccessor::LoadProgramAccessor(IZelServerBaseProxy *proxy, QObject *pa
 
 LoadProgramAccessor::~LoadProgramAccessor()
 {
-    // No event loop here: a running step only gets its special mode ended.
+    // A running step is told to exit and given a second for its replies, which end its
+    // mode; no step of this engine starts again.
     if (m_pCommand) {
+        m_isUpdating = false;
+        ++m_stepSerial;
         disconnect(m_pCommand, nullptr, this, nullptr);
-        if (m_isUpdating)
-            NLoad::IupdatCommand::sendSpecialEnd(m_proxy, m_curDev.commPortName, specialPackIdOfRun(), 1000);
+        m_pCommand->setBExit(true);
+        m_pCommand->delayTimeout(1000);
         delete m_pCommand;
     }
     delete m_pCascadeCommand;
@@ -256,17 +252,21 @@ qint64 LoadProgramAccessor::getFileTotalLength(const QString &path)
 
 bool LoadProgramAccessor::rcFile(const QString &fileName, QString *workPath)
 {
+    // Only a path this function handed back is removed: it named a copy inside the folder.
     if (workPath && !workPath->isEmpty())
         QFile::remove(*workPath);
+    // Names from the package stay inside its folder; a refused name gets no path at all.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
+        || fileName == QLatin1String("..") || fileName == QLatin1String(".")) {
+        qWarning() << "LoadProgramAccessor: a program file name leaves the package folder:" << fileName;
+        if (workPath)
+            workPath->clear();
+        return false;
+    }
     const QString source = m_strPath + QLatin1Char('/') + fileName;
     const QString target = source + QStringLiteral("_dn");
-    // Names from the package stay inside its folder.
-    bool ok = !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-              && fileName != QLatin1String("..") && fileName != QLatin1String(".");
-    if (ok) {
-        CryptRc2 crypt;
-        ok = crypt.ReadFileToEncryptOrDecrypt(source, target, CRYPT_STYLE_CBC, CRYPT_TYPE_DECRYPT);
-    }
+    CryptRc2 crypt;
+    const bool ok = crypt.ReadFileToEncryptOrDecrypt(source, target, CRYPT_STYLE_CBC, CRYPT_TYPE_DECRYPT);
     if (workPath)
         *workPath = target;
     return ok;
@@ -280,7 +280,7 @@ bool LoadProgramAccessor::prepare(const QString &folder, int &code)
         code = 1;
         return false;
     }
-    const QString name = configFileName(folder);
+    const QString name = configFileName(folder, QStringLiteral("Config.xml"));
     if (name.isEmpty() || !readXmlFile(folder + QLatin1Char('/') + name, m_dataPackage)) {
         code = 2;
         return false;
@@ -381,6 +381,7 @@ void LoadProgramAccessor::sotDevList()
 
 void LoadProgramAccessor::getFileTotal()
 {
+    // The copies stay: the step machine remakes and removes each in turn.
     m_allFileLength = 0;
     for (const FileInfo *f : qAsConst(m_dataPackage.m_files)) {
         for (const CommandConfig *c : f->commands()) {
@@ -389,7 +390,6 @@ void LoadProgramAccessor::getFileTotal()
             QString work;
             if (rcFile(f->m_fileName, &work))
                 m_allFileLength += getFileTotalLength(work);
-            QFile::remove(work);
         }
     }
 }
@@ -448,6 +448,7 @@ void LoadProgramAccessor::prepareRun()
     m_devIndex = m_fileIndex = m_beforeCmdIndex = m_endCmdIndex = m_stepIndex = 0;
     m_fileLengthMap.clear();
     m_workFilePath.clear();
+    m_workFileIndex = -1;
     m_curDev = m_broadcastDevList.isEmpty() ? load_DeviceBase() : m_broadcastDevList.first();
     setSendPackMax();
     m_isUpdating = true;
@@ -467,11 +468,6 @@ void LoadProgramAccessor::finish(bool result, int errType)
     if (!m_isUpdating)
         return; // one result per load
     m_isUpdating = false;
-    // The deciphered working copy never outlives the load, whatever its end.
-    if (!m_workFilePath.isEmpty()) {
-        QFile::remove(m_workFilePath);
-        m_workFilePath.clear();
-    }
     if (result) {
         qDebug() << "LoadProgramAccessor::startUpdateStep signal_upDataResult true";
     } else {
@@ -490,12 +486,14 @@ LoadProgramAccessor::Answer LoadProgramAccessor::doNextFile()
         m_workFilePath.clear();
         return Answer::NoStep;
     }
+    // Once per file: the steps of one file, device after device, share its copy.
+    if (m_fileIndex == m_workFileIndex && !m_workFilePath.isEmpty())
+        return doNextDev();
     m_curFile = *m_dataPackage.m_files.at(m_fileIndex);
     QString work = m_workFilePath;
     if (!rcFile(m_curFile.m_fileName, &work)) {
-        // A program file that cannot be deciphered fails the load; the device leaves
-        // its special mode first.
-        QFile::remove(work);
+        // A program file that cannot be deciphered fails the load (rather than ending the
+        // program files as if all were sent); the device leaves its special mode first.
         m_workFilePath.clear();
         qWarning() << "LoadProgramAccessor: cannot make the working copy of" << m_curFile.m_fileName;
         const load_DeviceBase target =
@@ -504,6 +502,7 @@ LoadProgramAccessor::Answer LoadProgramAccessor::doNextFile()
         return Answer::Failed;
     }
     m_workFilePath = work;
+    m_workFileIndex = m_fileIndex;
     m_isBroadcast = m_deviceType == en_Scanner || m_curFile.m_isSupportBroadcast;
     return doNextDev();
 }

@@ -35,6 +35,9 @@ public:
     void startUpdateStep(bool bret, TZDEFINE::en_load_Error_type errType);
     bool checkModelId() const;
     bool checkScannerModelId(const TZDEFINE::load_DeviceBase &device) const;
+    // Deciphers `fileName` of the package folder into "<name>_dn" beside it, after removing
+    // the copy `workPath` names; `workPath` then names the new copy, or is emptied when the
+    // name would leave the folder.
     bool rcFile(const QString &fileName, QString *workPath);
     // Receiving-card packages address every step to the link's broadcast address.
     void chenkSendDev();
@@ -65,12 +68,13 @@ public:
     bool readXmlFileInfo(const QString &filePath, int &modelId, QString &version);
     bool readXmlFileInfo(const QString &filePath, int &modelId, QString &version, QStringList &labels);
 
-    // The package folder's configuration: its one entry whose name ends in "Config.xml".
+    // Described by the folder's first entry (by name, in any case) whose name ends in ".xml".
     bool getFileInfo(const QString &folder, int &modelId, QString &version);
     bool getFileInfo(const QString &folder, int &modelId, QString &version, QStringList &labels);
 
-    // Name of the folder's configuration file, empty when there is none or more than one.
-    static QString configFileName(const QString &folder);
+    // The folder's first entry, by name in any case, whose name ends in `suffix` (matched
+    // in its own case); empty when there is none. A load takes the one ending in "Config.xml".
+    static QString configFileName(const QString &folder, const QString &suffix);
     // ModuleID read as hexadecimal; 0 when it is no hexadecimal number.
     static int moduleIdOf(const NLoad::DataPackage &package);
     // Whether a file of the package is offered to the operator for board type `board`.
@@ -116,6 +120,7 @@ private:
     TZDEFINE::enum_DeviceType m_deviceType = TZDEFINE::en_FirstScaleDevice;
     QString m_strPath;
     QString m_workFilePath;
+    int m_workFileIndex = -1; // the file m_workFilePath is the copy of
     bool m_isBroadcast = false;
     bool m_isUpdating = false;
     QMap<int, qint64> m_fileLengthMap;

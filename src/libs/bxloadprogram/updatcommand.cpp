@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -155,11 +156,15 @@ bool IupdatCommand::RequestSpecialPackeCommand(QString tag, COMMANDCONFIG config
 
 void IupdatCommand::sendExitRequest()
 {
-    if (m_exitSent)
-        return;
-    m_exitSent = true;
-    // The mode that the step's own request opened is the one to end.
-    sendSpecialEnd(m_proxy, m_deviceKey, m_cmdConfig.config.m_specialPackID, 1000);
+    sendSpecialEnd(m_proxy, m_deviceKey, 0, 1000);
+}
+
+bool IupdatCommand::delayAlive(int ms)
+{
+    // The events run meanwhile may end the step's owner and the step with it.
+    QPointer<IupdatCommand> alive(this);
+    delayTimeout(ms);
+    return alive;
 }
 
 void IupdatCommand::endStep(bool bret, en_load_Error_type type)
@@ -198,7 +203,7 @@ void IupdatCommand::slot_cmdNotifyEvent(void *, PackageBase *e)
     const int wait = m_cmdConfig.config.m_waitTime;
     if (success) {
         if (tag == m_tagInfo.SendFileData)
-            QMetaObject::invokeMethod(this, [this] { UpdateStep(m_cmdConfig); }, Qt::QueuedConnection);
+            UpdateStep(m_cmdConfig);
         else if (tag == m_tagInfo.SendFileDataEnd)
             endStep(true, en_StepDone);
         else
@@ -372,16 +377,11 @@ void IupdatCommand::slot_CompletedDispersedWrite(void *, PackageBase *e)
 
 void StartSpecialPack_Command::UpdateStep(COMMANDCONFIG &config)
 {
-    m_cmdConfig.config.m_specialPackID = config.config.m_specialPackID; // the exit request ends this mode
     const bool result = RequestSpecialPackeCommand(m_tagInfo.StartSpecialPack, config);
     if (!result)
         qDebug() << "StartSpecialPack_Command::UpdateStep fail";
-    QTimer::singleShot(waitOf(config.config.m_waitTime), this, [this, result] {
-        if (m_bExit)
-            sendExitRequest();
-        else
-            endStep(result, en_StartSpecialPackEnd);
-    });
+    if (delayAlive(config.config.m_waitTime))
+        endStep(result, en_StartSpecialPackEnd);
 }
 
 void EndSpecialPack_Command::UpdateStep(COMMANDCONFIG &config)
@@ -389,8 +389,8 @@ void EndSpecialPack_Command::UpdateStep(COMMANDCONFIG &config)
     const bool result = RequestSpecialPackeCommand(m_tagInfo.EndSpecialPack, config);
     if (!result)
         qDebug() << "EndSpecialPack_Command::UpdateStep fail";
-    QTimer::singleShot(waitOf(config.config.m_waitTime), this,
-                       [this, result] { endStep(result, en_EndSpecialPackEnd); });
+    if (delayAlive(config.config.m_waitTime))
+        endStep(result, en_EndSpecialPackEnd);
 }
 
 #define BX_SENDER_STEP(Name, TagField)                                                                               \
@@ -440,13 +440,10 @@ void SoftWareHandshake_Command::UpdateStep(COMMANDCONFIG &config)
     m_retryCount = 0;
     if (config.config.m_waitTime < 20000)
         config.config.m_waitTime = 20000;
-    QTimer::singleShot(config.config.m_waitTime, this, [this] {
-        qDebug() << "SoftWareHandshake_Command::UpdateStep end";
-        if (m_bExit)
-            sendExitRequest();
-        else
-            startReconnectCycle();
-    });
+    if (!delayAlive(config.config.m_waitTime))
+        return;
+    qDebug() << "SoftWareHandshake_Command::UpdateStep end";
+    startReconnectCycle();
 }
 
 void NoForceSoftWareHandshake_Command::UpdateStep(COMMANDCONFIG &config)
@@ -457,12 +454,8 @@ void NoForceSoftWareHandshake_Command::UpdateStep(COMMANDCONFIG &config)
     }
     m_cmdConfig = config;
     m_retryCount = 0;
-    QTimer::singleShot(waitOf(config.config.m_waitTime), this, [this] {
-        if (m_bExit)
-            sendExitRequest();
-        else
-            startReconnectCycle();
-    });
+    if (delayAlive(config.config.m_waitTime))
+        startReconnectCycle();
 }
 
 void SendFileData_Command::UpdateStep(COMMANDCONFIG &config)
@@ -522,7 +515,7 @@ void SendFileLength_Command::UpdateStep(COMMANDCONFIG &config)
 {
     m_cmdConfig = config;
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+    if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "SendFileLength_Command::UpdateStep open fail  m_filePath ==== " << m_filePath;
         endStep(false, en_FileOpenFail);
         return;

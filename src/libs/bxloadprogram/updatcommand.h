@@ -98,6 +98,8 @@ public slots:
 protected:
     // Sends the exit request: the special mode of the target ends; nothing follows.
     void sendExitRequest();
+    // delayTimeout(ms); false when the step was destroyed meanwhile.
+    bool delayAlive(int ms);
     void startTimer(int ms, const char *slot);
     void startReconnectCycle();
     void connectReconnect();
@@ -134,7 +136,6 @@ protected:
 
 private:
     bool m_ended = false;
-    bool m_exitSent = false;
     QSet<PackageBase *> m_pending;
 };
 

@@ -26,8 +26,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -182,9 +180,7 @@ QFrame *FrimWare_Upgrade::buildDeviceSection()
     m_pPortBox = new ComboBoxEx(frame, QString(), QString(), QString(), false, false);
     m_pPortBox->setEditable(false);
     m_pPortBox->setFixedSize(208, 28);
-    // An entry may show a shortened text: the port is the whole description it holds.
-    connect(m_pPortBox, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { slot_commboxItemTextActived(m_pPortBox->itemData(index, Qt::UserRole).toString()); });
+    connect(m_pPortBox, &QComboBox::textActivated, this, &FrimWare_Upgrade::slot_commboxItemTextActived);
     portRow->addWidget(m_pPortBox);
     portRow->addSpacing(12);
     m_pCountCaption = new QLabel(tr("devcount"), frame);
@@ -370,67 +366,18 @@ QWidget *FrimWare_Upgrade::initProgramUpdateControl()
     return section;
 }
 
-namespace {
-
-// The text an entry shows within `room` pixels: the whole description when it fits, else
-// cut so that where it differs from the other descriptions stays in sight.
-QString portEntryText(const QString &port, const QStringList &all, const QFontMetrics &metrics, int room)
-{
-    if (metrics.horizontalAdvance(port) <= room)
-        return port;
-    // Where it first differs from the description most like it.
-    int at = 0;
-    for (const QString &other : all) {
-        if (other == port)
-            continue;
-        int same = 0;
-        while (same < port.size() && same < other.size() && port.at(same) == other.at(same))
-            ++same;
-        at = qMax(at, same);
-    }
-    const QString dots = QStringLiteral("\u2026");
-    // From the start of the word that differs (a path's last part, a number), or a few
-    // characters before the difference.
-    int from = qMax(0, at - 4);
-    for (int i = at - 1; i >= qMax(0, at - 10); --i)
-        if (QStringLiteral(" /\\(:._-").contains(port.at(i))) {
-            from = i + 1;
-            break;
-        }
-    if (from == 0)
-        return metrics.elidedText(port, Qt::ElideRight, room);
-    const QString tail = port.mid(from);
-    if (metrics.horizontalAdvance(dots + tail) > room)
-        return dots + metrics.elidedText(tail, Qt::ElideRight, room - metrics.horizontalAdvance(dots));
-    // As much of the description's start as still fits before the differing part.
-    int head = 0;
-    while (head + 1 < from && metrics.horizontalAdvance(port.left(head + 1) + dots + tail) <= room)
-        ++head;
-    return port.left(head) + dots + tail;
-}
-
-} // namespace
-
 void FrimWare_Upgrade::setAllDeviceInfo(const QList<StateModel::UpgradeDevinfo> &devices)
 {
     m_pPortBox->clear();
     m_pDevCount->clear();
     auto *ports = new QStandardItemModel(m_pPortBox);
     QStringList seen;
-    for (const StateModel::UpgradeDevinfo &d : devices)
-        if (!seen.contains(d.linkPortDescName))
-            seen << d.linkPortDescName;
-    // Long descriptions of two links may share their start; the box shows each so that
-    // the operator tells them apart, and the tip shows the whole description.
-    QStyleOptionComboBox option;
-    option.initFrom(m_pPortBox);
-    const QRect field =
-        m_pPortBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_pPortBox);
-    const int room = qMin(field.width(), m_pPortBox->width() - 32) - 4;
-    for (const QString &port : qAsConst(seen)) {
-        auto *item = new QStandardItem(portEntryText(port, seen, m_pPortBox->fontMetrics(), room));
-        item->setData(port, Qt::UserRole);
-        item->setToolTip(port);
+    for (const StateModel::UpgradeDevinfo &d : devices) {
+        if (seen.contains(d.linkPortDescName))
+            continue;
+        seen << d.linkPortDescName;
+        auto *item = new QStandardItem(d.linkPortDescName);
+        item->setToolTip(d.linkPortDescName);
         ports->appendRow(item);
     }
     m_pPortBox->setModel(ports);
@@ -444,16 +391,7 @@ void FrimWare_Upgrade::slot_commboxItemTextActived(QString strLinkPortString)
     m_pVersion_model->clear();
     if (strLinkPortString.isEmpty())
         return;
-    // A package is judged against the model the read finds: until the table is filled
-    // there is nothing to judge it by, so neither a package nor a download is taken.
-    setPackageChoiceEnabled(false);
     emit signal_getCascadeListByPort(strLinkPortString);
-}
-
-void FrimWare_Upgrade::setPackageChoiceEnabled(bool enabled)
-{
-    m_pBrowse->setEnabled(enabled);
-    m_pUpdate->setEnabled(enabled);
 }
 
 QString FrimWare_Upgrade::programName(int type) const
@@ -474,7 +412,6 @@ void FrimWare_Upgrade::setHWVersionInfo_Ex(StateModel::DeviceBaseInfo device,
                                            QMap<QString, StateModel::UpdateProgramr> devMap)
 {
     m_devBaseInfo = device;
-    setPackageChoiceEnabled(true);
     const bool partial = StateModel::DeviceBookModel::getInstance()->IsSupportMultipleSelectionUpdate(device);
     m_pVersion_model->clear();
     qDebug() << "devMap's Count:----------------------!" << devMap.size();
@@ -636,7 +573,7 @@ void FrimWare_Upgrade::slot_OnCheckBoxClicked(bool bIsCheck)
 
 QString FrimWare_Upgrade::getCurSelDevicePort() const
 {
-    const QString port = m_pPortBox->currentData(Qt::UserRole).toString();
+    const QString port = m_pPortBox->currentText();
     qDebug() << "strLinkPort:" << port;
     return port;
 }
@@ -783,15 +720,6 @@ void FrimWare_Upgrade::setModelIdAndVersion(const QString &strFilePath, int nMod
     if (!m_pOnline->isChecked()) {
         setFirwareFunctionItem(strOptionlist);
         m_pPathEdit->setText(strFilePath);
-        return;
-    }
-    // A downloaded package is loaded only once the operator has seen its version and agreed.
-    if (strOptionlist.isEmpty()
-        || CustomMegBox::questionMessageBox(m_pParentWidget, tr("Tip"),
-                                            tr("Update the device with version %1?").arg(strVersionValue), tr("OK"),
-                                            tr("Cancel"))
-            != 1) {
-        notifyUpdateEnd(false, tr("Update cancelled"));
         return;
     }
     emit signal_OnUpdateButtonClicked(strFilePath, strOptionlist);
@@ -1002,26 +930,13 @@ int FrimWare_Upgrade::getProgramTypeFromString(QString label)
                                              {"FPGA_C_G", 22}};
     if (exact.contains(label))
         return exact.value(label);
-    // An empty label names nothing (it would be "contained" in every entry).
-    if (label.isEmpty())
-        return 27;
     static const QStringList names = {"en_Mcu",      "en_Mcu_Scener", "FPGA_Sender",   "en_FPGA_A",
                                       "en_FPGA_B",   "en_FPGA_C",     "FPGA_3917",     "FPGA_7H",
                                       "FPGA_9H",     "FPGA_Scener",   "ImageLib",      "ImageDataTail",
                                       "FontData",    "WebData",       "FPGA_WG6_2",    "Mstar"};
-    // Whole tokens of the entry ("A" is no part of "FPGA_Sender"); the label may also be
-    // a leading part of a token ("Image" of "ImageLib", "Font" of "FontData").
-    for (int i = 0; i < names.size(); ++i) {
-        const QStringList tokens = names.at(i).split('_');
-        for (int start = 0; start < tokens.size(); ++start) {
-            for (int end = start; end < tokens.size(); ++end) {
-                const QString run = tokens.mid(start, end - start + 1).join('_');
-                if (run.compare(label, Qt::CaseInsensitive) == 0
-                    || (start == end && run.startsWith(label, Qt::CaseInsensitive) && label.size() >= 3))
-                    return i;
-            }
-        }
-    }
+    for (int i = 0; i < names.size(); ++i)
+        if (names.at(i).contains(label, Qt::CaseInsensitive))
+            return i;
     return 27;
 }
 

@@ -128,7 +128,6 @@ private:
     void clearOptionalItems();
     void showOptionalItems();
     QString programName(int type) const;
-    void setPackageChoiceEnabled(bool enabled);
     int deviceRowCount() const;
     void dropProgressDialog();
     void message(const QString &text);

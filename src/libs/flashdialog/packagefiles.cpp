@@ -25,21 +25,6 @@ QString FindFile(const QString &folder, const QString &name)
     return QString();
 }
 
-QString FindConfigFolder(const QString &folder)
-{
-    if (folder.isEmpty())
-        return QString();
-    QDirIterator it(folder, QStringList{QStringLiteral("*Config.xml")}, QDir::Files | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isFile() && !info.isSymLink() && info.fileName().endsWith(QLatin1String("config.xml"), Qt::CaseInsensitive))
-            return info.absolutePath();
-    }
-    return QString();
-}
-
 bool deleteDirectory(const QString &folder)
 {
     if (folder.isEmpty())

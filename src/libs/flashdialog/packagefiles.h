@@ -8,10 +8,6 @@
 // `folder`; symbolic links to folders are not followed. Empty when there is none.
 FLASHDIALOG_EXPORT QString FindFile(const QString &folder, const QString &name);
 
-// The absolute folder of the first package configuration below `folder`: a regular file
-// whose name ends in "Config.xml" (any case), as the firmware loader takes it.
-FLASHDIALOG_EXPORT QString FindConfigFolder(const QString &folder);
-
 // Deletes `folder` with its content (links are removed, never entered). Only that
 // folder goes: its parents stay. False for an empty name; true when it does not exist.
 FLASHDIALOG_EXPORT bool deleteDirectory(const QString &folder);

@@ -10,8 +10,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-int UpgradePackageDownLoadder::inactivityLimitMs = 30000;
-
 UpgradePackageDownLoadder::UpgradePackageDownLoadder(QObject *parent)
     : QObject(parent)
 {
@@ -74,12 +72,12 @@ bool UpgradePackageDownLoadder::startDownLoad(const QString &url, const QString 
     connect(manager, &AppUpgrade::AppUpgradeManager::downLoadStatusChanged, this,
             &UpgradePackageDownLoadder::slot_downLoadStatusChanged);
     QPointer<UpgradePackageDownLoadder> self(this);
-    const int result = manager->downLoadFullPackage(m_downloadFolder, inactivityLimitMs);
+    const int result = manager->downLoadFullPackage(m_downloadFolder, 0);
     // The dialog that holds this downloader may have gone inside the transfer's loop.
     if (!self)
         return false;
     if (result != 0) {
-        // A cancel is the operator's own doing: no failure notice.
+        // A cancel is the operator's own doing: the dialog shows no message for it.
         if (!m_cancelled)
             emit signal_notifyUpdateEnd(false, tr("download failed!"));
         dropManager();
@@ -127,11 +125,7 @@ bool UpgradePackageDownLoadder::check_downloadFileVaild(const QString &filePath,
     qDebug() << "downLoadFileFullPath:" << filePath << "extractPath:" << folder;
     if (file.fileName().section('.', 0, 0).isEmpty() || !extractPackageArchive(filePath, folder))
         return false;
-    // The folder the loader will read: "Config.xml" itself, else the name it takes
-    // ("UpgradeConfig.xml" and the like).
     configFolder = FindFile(folder, "Config.xml");
-    if (configFolder.isEmpty())
-        configFolder = FindConfigFolder(folder);
     return true;
 }
 
@@ -147,13 +141,10 @@ void UpgradePackageDownLoadder::slot_downLoadStatusChanged(qint64 bytesReceived,
         emit signal_downLoadStatusChanged(percent, DOWNLOAD_RUNNING, filePath);
         return;
     }
-    // The end report comes for failed transfers too; only a checked package is unpacked.
-    const QString packageFile = m_manager ? m_manager->packageFile() : QString();
-    if (packageFile.isEmpty())
-        return; // the transfer failed: startDownLoad tells it once
-
+    // A failed transfer leaves no file (the manager keeps only a whole, matching one), so
+    // its end report is one of a file that is missing.
     QString folder;
-    const bool valid = check_downloadFileVaild(packageFile, folder);
+    const bool valid = check_downloadFileVaild(filePath, folder);
     QString notes;
     setCompareStr(notes);
     emit signal_update_versionInfo(m_package.productVersion, m_package.productType, notes);

@@ -25,8 +25,6 @@ class FLASHDIALOG_EXPORT UpgradePackageDownLoadder : public QObject
 {
     Q_OBJECT
 public:
-    // A transfer that receives nothing for this long ends as failed; tests shorten it.
-    static int inactivityLimitMs;
     explicit UpgradePackageDownLoadder(QObject *parent);
     ~UpgradePackageDownLoadder() override;
 

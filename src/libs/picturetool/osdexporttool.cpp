@@ -354,7 +354,7 @@ QGraphicsView *OSDExportTool::pageView(int pos) const
 int OSDExportTool::getValidTabIndex() const
 {
     for (int n = 0; n < kNumberCount; ++n)
-        if (!m_imageIndexSet.test(size_t(n)) && !m_numbersHeldElsewhere.contains(n))
+        if (!m_imageIndexSet.test(size_t(n)))
             return n;
     return -1;
 }
@@ -570,13 +570,7 @@ void OSDExportTool::slot_getsendExportData()
                 osdTexts << PictureConversion::toImageFileData(*osd->getvideoControlOSD(), osd->getsourceData(), OSD);
         }
     }
-    if (PictureConversion::applyToSelectedDevices(list, m_toolType, osdTexts, m_shownList) < 0) {
-        CustomMegBox::waringMessageBox(this, tr("Tip"),
-                                       tr("The selected devices hold different pictures that this change "
-                                          "would overwrite; nothing was applied."),
-                                       tr("OK"));
-        return;
-    }
+    PictureConversion::applyToSelectedDevices(list, m_toolType, osdTexts);
     emit signal_deleteCurrentImage(m_toolType, m_usedImageChanged);
     m_usedImageChanged = 0;
     FramelessDialog::m_defaultBackgroundColor = FramelessDialog::m_defaultNormalBackgroungColor;

@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QSize>
 
 #include <bitset>
@@ -231,10 +230,6 @@ private:
     QGraphicsScene *newScene();
 
     std::bitset<kNumberCount> m_imageIndexSet;
-    // What the dialog showed when it opened, and the numbers other selected devices hold
-    // beside it: Apply changes each device's own list by what the operator did to this.
-    QList<StateModel::ImageFileData> m_shownList;
-    QSet<int> m_numbersHeldElsewhere;
     QHBoxLayout *m_mainLayout = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
     QHBoxLayout *m_toolBarLayout = nullptr;

@@ -99,11 +99,7 @@ void OSDExportTool::slot_outputButten()
                                        bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"), tr("OK"));
         return;
     }
-    int written = 0;
     for (const StateModel::ImageFileData &file : list) {
-        // Still missing after the read-back: nothing to write for that picture.
-        if (file.imageByteData().isEmpty())
-            continue;
         QSaveFile out(QDir(folder).filePath(PictureFolderFile::fileName(file.imageIndex(), bkg)));
         const QByteArray bytes = PictureConversion::encodeFolderFile(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
@@ -112,15 +108,10 @@ void OSDExportTool::slot_outputButten()
                                            bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"), tr("OK"));
             return;
         }
-        ++written;
     }
-    if (written > 0)
+    if (!list.isEmpty())
         CustomMegBox::informationMessageBox(this, tr("Tips"),
                                             bkg ? tr("Export BKG success.") : tr("Export OSD success."), tr("OK"));
-    else if (!list.isEmpty())
-        // Pictures listed but none of their bytes to be had: not a silent success.
-        CustomMegBox::waringMessageBox(this, tr("Tips"),
-                                       bkg ? tr("BKG file export fail?") : tr("OSD file export fail?"), tr("OK"));
 }
 
 void OSDExportTool::slot_OnCompleteSendOSDToHw(bool isSuccessfull, QList<StateModel::st_ResultData> result)
@@ -147,21 +138,9 @@ VideoControlOSD *OSDExportTool::parseImportBkgPic(QString path)
         qWarning() << "picture file refused:" << path << "too large or unreadable";
         return nullptr;
     }
-    PictureFolderFile::Limits limits;
-    limits.listLimit = getListLimitCount();
-    auto *book = StateModel::DeviceBookModel::getInstance();
-    int maxH = 0, minH = 0, maxW = 0, minW = 0;
-    if (backgroundSide(device)) {
-        book->getBkgImageMaxMinWidthHeight(device, maxH, minH, maxW, minW);
-        limits.maxPixel = book->getBkgImageMaxPixel(device);
-    } else {
-        book->getOsdImageMaxMinWidthHeight(device, maxH, minH, maxW, minW);
-        limits.maxPixel = book->getOsdImageMaxPixel(device);
-    }
-    limits.maxWidth = maxW;
-    limits.maxHeight = maxH;
     QString why;
-    VideoControlOSD *record = PictureFolderFile::parse(file.readAll(), QFileInfo(path).baseName(), limits, &why);
+    VideoControlOSD *record =
+        PictureFolderFile::parse(file.readAll(), QFileInfo(path).baseName(), getListLimitCount(), &why);
     if (!record)
         qWarning() << "picture file refused:" << path << why;
     return record;

@@ -5,7 +5,6 @@
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
 #include "inputpropertydata.h"
-#include "pictureconversion.h"
 #include "publicbase.h"
 #include "scenesdatamodel.h"
 #include "scrollbarex.h"
@@ -192,11 +191,8 @@ void OSDExportTool::initImageListUI()
 {
     m_usedImageId = -1;
     QList<StateModel::ImageFileData> list;
-    if (!deviceList(list)) {
-        m_shownList.clear();
-        m_numbersHeldElsewhere = PictureConversion::numbersHeldBeside(m_toolType, {});
+    if (!deviceList(list))
         return;
-    }
     if (!list.isEmpty()) {
         if (m_toolTypeName == "OSD")
             m_usedImageId = getOsdUsedImageId();
@@ -212,8 +208,6 @@ void OSDExportTool::initImageListUI()
             if (view->scene())
                 view->scene()->clear();
     clearAllData();
-    m_shownList = list;
-    m_numbersHeldElsewhere = PictureConversion::numbersHeldBeside(m_toolType, list);
     createTabUIByImageFileData(list);
 }
 

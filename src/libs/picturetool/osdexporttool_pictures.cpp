@@ -113,6 +113,8 @@ void OSDExportTool::slot_addPictureButton()
         ToolChooser::instance()->openFileName(this, tr("Open File"), tr("Images (*.bmp *.png *.jpg *.jpeg)"));
     if (path.isNull())
         return;
+    // One decode of the whole file, within the decode cap: a second try through
+    // QImage::loadFromData would allocate whatever size the file claims.
     QImage image;
     QFile file(path);
     bool outOfMemory = false;
@@ -172,13 +174,6 @@ void OSDExportTool::slot_pictureNeedCut(QImage img, QRect imgRect)
         m_cutDialog = nullptr;
     }
     QImage picture = img.convertToFormat(QImage::Format_ARGB32);
-    // A cut is held to the same limits as a picture added directly.
-    bool tooSmall = false;
-    if (!fitsDirectly(picture, tooSmall)) {
-        CustomMegBox::informationMessageBox(
-            this, tr("Tip"), tr("The cut picture does not fit the device's %1 size.").arg(m_toolTypeName), tr("OK"));
-        return;
-    }
     createPictureItem(picture);
 }
 

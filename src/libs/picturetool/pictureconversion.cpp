@@ -13,12 +13,9 @@
 #include "inputpropertydata.h"
 #include "scenesdatamodel.h"
 
-#include <QDebug>
 #include <QFont>
-#include <QMap>
 #include <QPainter>
 #include <QPen>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -122,8 +119,7 @@ StateModel::ImageFileData toImageFileData(const VideoControlOSD &record, const S
     file.setImageFileLength(record.oSDFileLength());
     file.setImage(record.imageValue());
     file.setCheckCode(checkCode(record.image()));
-    // The Text tool's list keeps its words too, so its pages offer them again to edit.
-    if ((toolType == 0 || toolType == 1) && source)
+    if (toolType == 0 && source)
         file.setSourceData(*source);
     if (toolType == 0 && source && !source->getContent().isEmpty())
         file.setCutoutColor(QColor(record.Red(), record.Green(), record.Blue(), 255));
@@ -207,7 +203,8 @@ void prepareTextPictures(QList<StateModel::ImageFileData> &list, StateModel::Dev
         int h = kTextHeight;
         int c = kTextCompletionWidth;
         const int o = findIn(old, n);
-        // A text keeps the size of the text it replaces; a picture's size is no text's.
+        // A text keeps the size of the text it replaces; a picture's size is no text's
+        // (its words would be cut to the picture's width and height).
         if (o >= 0 && old.at(o).imageType() == 1) {
             h = old.at(o).imageHeight();
             c = old.at(o).iCompletionImageWidth();
@@ -261,138 +258,8 @@ void carryTextsIntoOsdList(const QList<StateModel::ImageFileData> &texts, StateM
     device->setOsdImageList(list);
 }
 
-namespace {
-
-const StateModel::ImageFileData *pictureNumbered(const QList<StateModel::ImageFileData> &list, int n)
-{
-    for (const StateModel::ImageFileData &entry : list)
-        if (entry.imageIndex() == n)
-            return &entry;
-    return nullptr;
-}
-
-// What the device is sent again for when it changes (as the change list counts it).
-bool sameContent(const StateModel::ImageFileData &a, const StateModel::ImageFileData &b)
-{
-    return a.imageByteData() == b.imageByteData() && a.iCompletionImageWidth() == b.iCompletionImageWidth();
-}
-
-// Two devices' records of one picture.
-bool samePicture(const StateModel::ImageFileData &a, const StateModel::ImageFileData &b)
-{
-    return sameContent(a, b) && a.imageType() == b.imageType() && a.checkCode() == b.checkCode()
-        && a.imageFileLength() == b.imageFileLength();
-}
-
-QList<StateModel::ImageFileData> listOfKind(const StateModel::DeviceControlData *data, int toolType)
-{
-    switch (toolType) {
-    case 0:
-        return data->getOsdImageList();
-    case 1:
-        return data->getTextImageList();
-    case 3:
-        return data->getLogoImageList();
-    case 4:
-        return data->getBkgImageList();
-    default:
-        return {};
-    }
-}
-
-// The numbers whose pictures change from `before` to `after`, with what they become
-// (an empty entry for a removed one).
-QMap<int, StateModel::ImageFileData> changesOf(const QList<StateModel::ImageFileData> &before,
-                                               const QList<StateModel::ImageFileData> &after)
-{
-    QMap<int, StateModel::ImageFileData> changes;
-    for (const StateModel::ImageFileData &entry : after) {
-        const StateModel::ImageFileData *old = pictureNumbered(before, entry.imageIndex());
-        if (!old || !sameContent(*old, entry))
-            changes.insert(entry.imageIndex(), entry);
-    }
-    for (const StateModel::ImageFileData &entry : before)
-        if (!pictureNumbered(after, entry.imageIndex()))
-            changes.insert(entry.imageIndex(), StateModel::ImageFileData());
-    return changes;
-}
-
-bool sameChanges(const QList<StateModel::ImageFileData> &beforeA, const QList<StateModel::ImageFileData> &afterA,
-                 const QList<StateModel::ImageFileData> &beforeB, const QList<StateModel::ImageFileData> &afterB)
-{
-    const QMap<int, StateModel::ImageFileData> a = changesOf(beforeA, afterA);
-    const QMap<int, StateModel::ImageFileData> b = changesOf(beforeB, afterB);
-    if (a.keys() != b.keys())
-        return false;
-    for (auto it = a.constBegin(); it != a.constEnd(); ++it)
-        if (!sameContent(it.value(), b.value(it.key())))
-            return false;
-    return true;
-}
-
-} // namespace
-
-bool mergeEdits(const QList<StateModel::ImageFileData> &own, const QList<StateModel::ImageFileData> &shown,
-                const QList<StateModel::ImageFileData> &edited, QList<StateModel::ImageFileData> &out)
-{
-    QList<StateModel::ImageFileData> merged;
-    for (const StateModel::ImageFileData &entry : edited) {
-        const StateModel::ImageFileData *before = pictureNumbered(shown, entry.imageIndex());
-        const StateModel::ImageFileData *held = pictureNumbered(own, entry.imageIndex());
-        if (!held) {
-            // New, or changed by the operator: it goes where the number is free.
-            if (!before || !sameContent(entry, *before))
-                merged.append(entry);
-        } else if (before && samePicture(*held, *before)) {
-            merged.append(entry);
-        } else if (!before) {
-            return false; // a new picture on a number that holds another one here
-        }
-        // else: the device holds another picture at this number; it stays.
-    }
-    for (const StateModel::ImageFileData &entry : own) {
-        if (pictureNumbered(merged, entry.imageIndex()))
-            continue;
-        const StateModel::ImageFileData *before = pictureNumbered(shown, entry.imageIndex());
-        if (before && samePicture(entry, *before) && !pictureNumbered(edited, entry.imageIndex()))
-            continue; // removed by the operator
-        merged.append(entry);
-    }
-    out = merged;
-    return true;
-}
-
-QSet<int> numbersHeldBeside(int toolType, const QList<StateModel::ImageFileData> &shown)
-{
-    auto sameList = [&](const QList<StateModel::ImageFileData> &list) {
-        if (list.size() != shown.size())
-            return false;
-        for (const StateModel::ImageFileData &entry : list) {
-            const StateModel::ImageFileData *other = pictureNumbered(shown, entry.imageIndex());
-            if (!other || !samePicture(entry, *other))
-                return false;
-        }
-        return true;
-    };
-    QSet<int> numbers;
-    auto *controls = StateModel::DeviceControlDataModel::getInstance();
-    for (const StateModel::DeviceBaseInfo &device :
-         StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values()) {
-        const StateModel::DeviceControlData *data = controls->findDeviceControlData(device);
-        if (!data)
-            continue;
-        const QList<StateModel::ImageFileData> list = listOfKind(data, toolType);
-        if (sameList(list))
-            continue;
-        for (const StateModel::ImageFileData &entry : list)
-            numbers.insert(entry.imageIndex());
-    }
-    return numbers;
-}
-
-int applyToSelectedDevices(const QList<StateModel::ImageFileData> &edited, int toolType,
-                           const QList<StateModel::ImageFileData> &osdTexts,
-                           const QList<StateModel::ImageFileData> &shown)
+int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType,
+                           const QList<StateModel::ImageFileData> &osdTexts)
 {
     if (toolType != 0 && toolType != 1 && toolType != 3 && toolType != 4)
         return 0;
@@ -401,41 +268,12 @@ int applyToSelectedDevices(const QList<StateModel::ImageFileData> &edited, int t
     const auto devices = book->getCurSelDevice()->getDeviceData().values();
     if (devices.isEmpty())
         return 0;
-    // Each device keeps its own list with the operator's changes in it; a conflict on
-    // any device writes nothing anywhere.
-    QList<QPair<StateModel::DeviceControlData *, QList<StateModel::ImageFileData>>> plans;
-    QStringList ports;
+    const bool newScheme = book->isThisDevIsSupportNewOSD(devices.first());
+    int written = 0;
     for (const StateModel::DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = controls->findDeviceControlData(device);
         if (!data)
             continue;
-        QList<StateModel::ImageFileData> list;
-        if (!mergeEdits(listOfKind(data, toolType), shown, edited, list)) {
-            qWarning() << "pictures not applied: a new picture's number holds another picture on"
-                       << device.getCommPortName() << int(device.getConnectID());
-            return -1;
-        }
-        plans.append({data, list});
-        ports.append(device.getCommPortName());
-    }
-    // Devices of one link take one broadcast transfer of one device's changes: they must
-    // change alike, or a picture kept on one would be overwritten or removed there.
-    for (int i = 0; i < plans.size(); ++i) {
-        for (int j = i + 1; j < plans.size(); ++j) {
-            if (ports.at(i) != ports.at(j))
-                continue;
-            if (!sameChanges(listOfKind(plans.at(i).first, toolType), plans.at(i).second,
-                             listOfKind(plans.at(j).first, toolType), plans.at(j).second)) {
-                qWarning() << "pictures not applied: devices on" << ports.at(i) << "would change differently";
-                return -1;
-            }
-        }
-    }
-    const bool newScheme = book->isThisDevIsSupportNewOSD(devices.first());
-    int written = 0;
-    for (auto &plan : plans) {
-        StateModel::DeviceControlData *data = plan.first;
-        QList<StateModel::ImageFileData> &list = plan.second;
         switch (toolType) {
         case 0:
             if (newScheme)

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <QSet>
 #include <QString>
 
 class SourceData;
@@ -58,26 +57,12 @@ QByteArray encodeFolderFile(StateModel::ImageFileData file);
 // the sender and the canvas read. Entries that are no texts are left out.
 void carryTextsIntoOsdList(const QList<StateModel::ImageFileData> &texts, StateModel::DeviceControlData *device);
 
-// The device's own list `own` with the operator's changes: `shown` is what the dialog
-// showed when it opened, `edited` what it holds at Apply. Pictures the dialog never showed
-// stay; a picture is changed or removed only where the device holds the picture that was
-// shown; a new or changed picture goes where its number is free. False when a new picture's
-// number holds another picture in `own` (`out` untouched).
-bool mergeEdits(const QList<StateModel::ImageFileData> &own, const QList<StateModel::ImageFileData> &shown,
-                const QList<StateModel::ImageFileData> &edited, QList<StateModel::ImageFileData> &out);
-
-// The picture numbers of kind `toolType` held by the selected devices whose list is not
-// `shown`: a new picture must take none of them.
-QSet<int> numbersHeldBeside(int toolType, const QList<StateModel::ImageFileData> &shown);
-
-// Writes the operator's changes into the list of kind `toolType` of every selected device
-// that has control data (see mergeEdits), then notifies once. Returns the number of devices
-// written, or -1 and writes nothing when a new picture's number holds another picture on a
-// device. For the text tool (kind 1) on the new OSD scheme `osdTexts` are carried into the
-// OSD list as well.
-int applyToSelectedDevices(const QList<StateModel::ImageFileData> &edited, int toolType,
-                           const QList<StateModel::ImageFileData> &osdTexts = {},
-                           const QList<StateModel::ImageFileData> &shown = {});
+// Writes `list` as the list of kind `toolType` of every selected device that has control data
+// (one list for them all: a text drawn for one device stays drawn for the next), then
+// notifies once. Returns the number of devices written. For the text tool (kind 1) on the
+// new OSD scheme `osdTexts` are carried into the OSD list as well.
+int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType,
+                           const QList<StateModel::ImageFileData> &osdTexts = {});
 
 } // namespace PictureConversion
 } // namespace PictureTool

@@ -4,11 +4,25 @@
 
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace StateModel {
 
 namespace {
 
 const char *const kBoardKinds[4] = {"mainControl", "backPlane", "inputCard", "outputCard"};
+
+// A report's result ends an upgrade only as an integer (0 success, -1 failure); one that is
+// missing or of another kind ("-1" as text, null, -1.5) tells no end: still running.
+int reportResult(const QJsonValue &value)
+{
+    const double d = value.toDouble();
+    if (!value.isDouble() || d != std::floor(d) || d < std::numeric_limits<int>::min()
+        || d > std::numeric_limits<int>::max())
+        return 1000;
+    return int(d);
+}
 
 } // namespace
 
@@ -141,8 +155,7 @@ int ArmUpdataProgress::unserailize(QJsonArray const &array)
         return 0;
     const QJsonObject object = array.first().toObject();
     deviceId = object.value(QStringLiteral("deviceId")).toInt();
-    // Without a result the upgrade has not reported an end: it is still running.
-    result = object.contains(QStringLiteral("result")) ? object.value(QStringLiteral("result")).toInt() : 1000;
+    result = reportResult(object.value(QStringLiteral("result")));
     rate = object.value(QStringLiteral("updateBaseSections")).toObject().value(QStringLiteral("rate")).toInt();
     qint64 sum = 0;
     int count = 0;

@@ -101,7 +101,7 @@ uchar byteAt(const QByteArray &array, qint64 index)
     return index >= 0 && index < array.size() ? uchar(array.at(int(index))) : 0;
 }
 
-// Device reply frames: AA 55, an 18-byte head, the data, a 16-bit checksum.
+// Device frames: two start bytes and a 16-byte head (18 bytes), the data, a 16-bit checksum.
 constexpr int FrameHeadSize = 18;
 constexpr int FrameOverhead = 20;
 
@@ -663,26 +663,24 @@ void PackageBase::readReplyText(const QStringList &fields)
 
 bool PackageBase::unBasePackageReply_Linux(QByteArray frame)
 {
-    if (frame.size() < FrameOverhead || uchar(frame.at(0)) != 0xAA || uchar(frame.at(1)) != 0x55)
+    // Bytes 0 and 1 are the link's business (it takes either order); the checksum covers
+    // the rest. Each head field is read as far as the frame reaches.
+    if (!ReviseOk(frame, 0, frame.size()))
         return false;
-    const int length = uchar(frame.at(16)) | (uchar(frame.at(17)) << 8);
-    if (frame.size() != FrameOverhead + length || !ReviseOk(frame, 0, frame.size()))
-        return false;
-    // The exchange itself worked; a device that refused the request says so in its ack
-    // byte, which isPackageSuccess() looks at.
-    setAckCode(uchar(frame.at(2)));
-    setCommResult(OrinEnum::CommResults::ok);
-    setPackResult(OrinEnum::PackageResults::ok);
-    setSerialNum(uchar(frame.at(3)));
-    setScrAddr(uchar(frame.at(4)));
-    setDesAddr(uchar(frame.at(5)));
-    setDeviceType(qint8(frame.at(6)));
-    setPortAddr(uchar(frame.at(7)));
-    setScanBoardAddr(uchar(frame.at(8)) | (uchar(frame.at(9)) << 8));
-    setReadWriteCode(OrinEnum::ReadWriteCode(qint8(frame.at(10))));
-    setReserved2(qint8(frame.at(11)));
-    setLowAddr(ushort(uchar(frame.at(12)) | (uchar(frame.at(13)) << 8)));
-    setHighAddr(ushort(uchar(frame.at(14)) | (uchar(frame.at(15)) << 8)));
+    const int ack = qint8(byteAt(frame, 2));
+    setAckCode(uint(ack));
+    setCommResult(OrinEnum::CommResults(ack + 1));
+    setPackResult(OrinEnum::PackageResults(ack));
+    setSerialNum(byteAt(frame, 3));
+    setScrAddr(byteAt(frame, 4));
+    setDesAddr(byteAt(frame, 5));
+    setDeviceType(qint8(byteAt(frame, 6)));
+    setPortAddr(byteAt(frame, 7));
+    setScanBoardAddr(byteAt(frame, 8) | (byteAt(frame, 9) << 8));
+    setReadWriteCode(OrinEnum::ReadWriteCode(qint8(byteAt(frame, 10))));
+    setReserved2(qint8(byteAt(frame, 11)));
+    setLowAddr(ushort(byteAt(frame, 12) | (byteAt(frame, 13) << 8)));
+    setHighAddr(ushort(byteAt(frame, 14) | (byteAt(frame, 15) << 8)));
     return true;
 }
 
@@ -729,6 +727,17 @@ QByteArray buildRequestFrame(const PackageBase &package, int dataLength, const Q
     frame.append(char(sum & 0xFF));
     frame.append(char((sum >> 8) & 0xFF));
     return frame;
+}
+
+int replyFrameLength(const QByteArray &frame)
+{
+    return byteAt(frame, 16) | (byteAt(frame, 17) << 8);
+}
+
+QByteArray replyFrameData(const QByteArray &frame)
+{
+    const int available = frame.size() - 2 - FrameHeadSize;
+    return available > 0 ? frame.mid(FrameHeadSize, qMin(replyFrameLength(frame), available)) : QByteArray();
 }
 
 } // namespace PackageForms

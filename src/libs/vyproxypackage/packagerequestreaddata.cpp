@@ -159,8 +159,8 @@ bool PackageRequestReadData::unPackageReply_Linux(QByteArray frame)
 {
     if (!unBasePackageReply_Linux(frame))
         return false;
-    // The head check guarantees the frame is exactly 20 + length bytes.
-    const int length = uchar(frame.at(16)) | (uchar(frame.at(17)) << 8);
-    setData(frame.mid(18, length));
+    // Appended to what the package holds; the length is the frame's own.
+    m_data.append(PackageForms::replyFrameData(frame));
+    setReplyDataLength(PackageForms::replyFrameLength(frame));
     return true;
 }

@@ -158,8 +158,12 @@ bool PackageRequestWriteData::unPackageReply_Linux(QByteArray frame)
 {
     if (!unBasePackageReply_Linux(frame))
         return false;
-    const int length = uchar(frame.at(16)) | (uchar(frame.at(17)) << 8);
+    const int length = PackageForms::replyFrameLength(frame);
     setPackageDataLength(length);
-    m_data = frame.mid(18, length);
+    // As long as the length field says; what a short frame lacks stays zero.
+    QByteArray data(length, '\0');
+    const QByteArray carried = PackageForms::replyFrameData(frame);
+    data.replace(0, carried.size(), carried);
+    m_data = data;
     return true;
 }

@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string rest = in.rest();
     const QByteArray bytes(rest.data(), int(rest.size()));
     if (mode == 0) {
-        PictureTool::PictureFolderFile::Limits limits;
-        std::unique_ptr<VideoControlOSD> record(PictureTool::PictureFolderFile::parse(bytes, "1", limits));
+        std::unique_ptr<VideoControlOSD> record(PictureTool::PictureFolderFile::parse(bytes, "1", 16));
         if (record) {
             // Decoded as the page decodes it: pixels the bytes do not cover come out as zero,
             // and nothing is read past them.

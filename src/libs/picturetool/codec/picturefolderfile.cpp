@@ -2,6 +2,8 @@
 
 #include "videocontrolosd.h"
 
+#include <publicbase.h>
+
 #include <QSize>
 #include <QtEndian>
 
@@ -54,7 +56,7 @@ bool acceptsFolder(const QString &folderDirName, const QString &deviceName, bool
            && parts.at(0) == deviceName;
 }
 
-VideoControlOSD *parse(const QByteArray &content, const QString &baseName, const Limits &limits, QString *why)
+VideoControlOSD *parse(const QByteArray &content, const QString &baseName, int listLimit, QString *why)
 {
     if (content.size() < kHeaderSize) {
         refuse(why, "header incomplete");
@@ -66,7 +68,7 @@ VideoControlOSD *parse(const QByteArray &content, const QString &baseName, const
     }
     bool isNumber = false;
     const int n = baseName.toInt(&isNumber, 10);
-    const int limit = qMin(limits.listLimit, kMaxNumbers);
+    const int limit = qMin(listLimit, kMaxNumbers);
     if (!isNumber || limit < 1 || n < 1 || n > limit) {
         refuse(why, "Exceed count limit fileInfo.baseName() == " + baseName);
         return nullptr;
@@ -80,13 +82,11 @@ VideoControlOSD *parse(const QByteArray &content, const QString &baseName, const
         refuse(why, "data shorter than its length");
         return nullptr;
     }
-    if (width < 1 || height < 1 || width > limits.maxWidth || height > limits.maxHeight
-        || qint64(width) * height > limits.maxPixel || completion < 0 || completion > limits.maxWidth) {
-        refuse(why, "size beyond the device's limits");
+    // Sizes that no page could ever decode: the page would allocate for them.
+    if (width < 1 || height < 1 || qint64(width) * height > PublicBase::kMaxPicturePixels) {
+        refuse(why, "size no picture has");
         return nullptr;
     }
-    // A layout other than 2 reads as three bytes a pixel, and pixels the data does not
-    // cover as zero, where the page decodes the picture.
     auto *record = new VideoControlOSD;
     record->setOSDNo(n - 1);
     record->setOSDFileLength(length);

@@ -58,5 +58,10 @@ int partCountOf(qint64 length, int maxPartSize);
 // (padded with zeros or cut to dataLength), then the checksum. Empty when dataLength
 // does not fit the 16-bit length field.
 QByteArray buildRequestFrame(const PackageBase &package, int dataLength, const QByteArray &data);
+// The length field at 16 of a reply frame, 0 where the frame ends before it.
+int replyFrameLength(const QByteArray &frame);
+// The data bytes of a reply frame: from 18 on, at most its length field's count, and never
+// the last two bytes (the checksum), so a frame that ends early gives what it holds.
+QByteArray replyFrameData(const QByteArray &frame);
 
 } // namespace PackageForms

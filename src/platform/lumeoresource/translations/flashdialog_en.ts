@@ -135,18 +135,6 @@
         <translation>download failed</translation>
     </message>
     <message>
-        <source>Update the device with version %1?</source>
-        <translation>Update the device with version %1?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Update cancelled</source>
-        <translation>Update cancelled</translation>
-    </message>
-    <message>
         <source>Please select a path to update the device！</source>
         <translation>Please select a path to update the device！</translation>
     </message>

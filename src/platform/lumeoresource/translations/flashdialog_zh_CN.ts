@@ -135,18 +135,6 @@
         <translation>下载失败</translation>
     </message>
     <message>
-        <source>Update the device with version %1?</source>
-        <translation>是否将设备升级到版本 %1？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Update cancelled</source>
-        <translation>升级已取消</translation>
-    </message>
-    <message>
         <source>Please select a path to update the device！</source>
         <translation>请选择升级设备所用的文件路径！</translation>
     </message>

@@ -212,10 +212,6 @@
         <translation>OSD Image</translation>
     </message>
     <message>
-        <source>The cut picture does not fit the device&apos;s %1 size.</source>
-        <translation>The cut picture does not fit the device&apos;s %1 size.</translation>
-    </message>
-    <message>
         <source>TextEdit</source>
         <translation>Text Edit</translation>
     </message>
@@ -238,10 +234,6 @@
     <message>
         <source>否</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>The selected devices hold different pictures that this change would overwrite; nothing was applied.</source>
-        <translation>The selected devices hold different pictures that this change would overwrite; nothing was applied.</translation>
     </message>
 </context>
 <context>

@@ -212,10 +212,6 @@
         <translation>OSD图片</translation>
     </message>
     <message>
-        <source>The cut picture does not fit the device&apos;s %1 size.</source>
-        <translation>截取的图片不符合设备的%1尺寸。</translation>
-    </message>
-    <message>
         <source>TextEdit</source>
         <translation>文字编辑</translation>
     </message>
@@ -238,10 +234,6 @@
     <message>
         <source>否</source>
         <translation>否</translation>
-    </message>
-    <message>
-        <source>The selected devices hold different pictures that this change would overwrite; nothing was applied.</source>
-        <translation>所选设备上的图片各不相同，此更改会覆盖它们，未应用任何更改。</translation>
     </message>
 </context>
 <context>
