@@ -315,11 +315,13 @@ void TCPConnectionClient::handleUnregister(const std::shared_ptr<InterProtocolBa
         ZEL_LOG_ERROR(" strClientKey is not found in thread!!!");
         return;
     }
+    const std::vector<std::string> heldDevices = clients->getHeldDevices(clientKey);
     clients->removeClientKey_Registered(clientKey);
     clients->removeClientKey_SpecialMode(clientKey);
     clients->removeClientKey_ExclusiveAllDevice(clientKey);
     clients->removeServerConnectRelation(clientKey);
     clients->removeThreadIdClientKeyRelation(threadId);
+    ProtoAdapter::instance()->endClientHolds(clientKey, heldDevices);
     // A client that leaves takes its queued requests with it; the one in execution is
     // ended and answered.
     ProtoAdapter::instance()->clearClientAllRequstMsg(clientKey);
