@@ -332,7 +332,7 @@ void TCPConnectionClient::handleUnregister(const std::shared_ptr<InterProtocolBa
     // ended and answered.
     ProtoAdapter::instance()->clearClientAllRequstMsg(clientKey);
     if (connectionLost) {
-        ZEL_LOG_INFO("!!!  Invalid Unregister request, remove connection. clientKey:%s", clientKey.c_str());
+        ZEL_LOG_INFO("!!!  Invalid Unregister request, remove connection. ");
         handler->removeClient(clientKey);
         return;
     }

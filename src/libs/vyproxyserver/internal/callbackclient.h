@@ -71,8 +71,8 @@ public:
     const std::string& ownerConnection() const { return m_ownerConnection; }
 
 private:
-    // How one call went: done, timed out at the transport (its message written, its answer
-    // not read in time), failed otherwise, or ended by a failure outside the RPC.
+    // How one call went: done, timed out at the transport (in writing it or waiting for its
+    // answer), failed otherwise, or ended by a failure outside the RPC.
     enum class Outcome { Done, TimedOut, Failed, Ended };
 
     void run();
