@@ -12,11 +12,11 @@
 #include <pluginspec.h>
 #include <processutils.h>
 #include <qtsingleapplication.h>
+#include <stopsignals.h>
 #include <systemconfigconst.h>
 
 #include <QApplication>
 #include <QDebug>
-#include <QSocketNotifier>
 #include <QWidget>
 #include <QLocale>
 #include <QPixmap>
@@ -26,10 +26,7 @@
 #include <QTranslator>
 
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
-#include <sys/socket.h>
-#include <unistd.h>
 
 // Translation context of the start-up's own texts.
 class AppTranslate : public QObject
@@ -89,38 +86,6 @@ bool settleCompanion(QSplashScreen &splash)
     return true;
 }
 
-// SIGTERM and SIGINT reach the GUI thread through a socket pair: the handler only
-// writes the signal's number.
-int g_stopSocket[2] = {-1, -1};
-
-extern "C" void onStopSignal(int sig)
-{
-    const char number = char(sig);
-    const ssize_t written = ::write(g_stopSocket[1], &number, 1);
-    (void)written;
-}
-
-void installStopSignals(QObject *owner, std::function<void(int)> onSignal)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_stopSocket) != 0) {
-        qWarning() << "Lumeo: SIGTERM and SIGINT keep their default action (no socket pair)";
-        return;
-    }
-    ::fcntl(g_stopSocket[1], F_SETFL, O_NONBLOCK);
-    auto *notifier = new QSocketNotifier(g_stopSocket[0], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, owner, [onSignal](int fd) {
-        char number = 0;
-        if (::read(fd, &number, 1) == 1)
-            onSignal(int(number));
-    });
-    struct sigaction action = {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
-}
-
 } // namespace
 
 int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
@@ -148,7 +113,7 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
     // question; it quits whatever event loop runs, and the start checks for it between
     // its long steps.
     int stopSignal = 0;
-    installStopSignals(&app, [&stopSignal](int sig) {
+    const bool stopSignals = installStopSignals(&app, [&stopSignal](int sig) {
         if (stopSignal)
             return;
         stopSignal = sig;
@@ -159,6 +124,8 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
         }
         QCoreApplication::quit();
     });
+    if (!stopSignals)
+        qWarning() << "Lumeo: SIGTERM and SIGINT keep their default action (no socket pair)";
 
     const QString programDir = LumeoCommon::getApplicationPath();
     BxExceptionHandler crashHandler(BxExceptionHandler::getDumpDirDefault(QStringLiteral("Lumeo"), QStringLiteral("Orinfield")),

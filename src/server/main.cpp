@@ -1,10 +1,12 @@
 // ZelServerMaster: the device-access server. One copy per user and program tree; configuration from
 // "zelserver.ini" beside the executable; runs the server core until a client's exit
-// request ends the event loop. Reads no arguments and no environment variables.
+// request, SIGTERM or SIGINT ends the event loop after the ordered stop. Reads no
+// arguments and no environment variables.
 
 #include "qtsinglecoreapplication.h"
 #include "servercfg.h"
 #include "servercrashhandler.h"
+#include "stopsignals.h"
 #include "zel_tools.h"
 #include "zellog.h"
 #include "zelserverstub.h"
@@ -16,6 +18,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
@@ -69,6 +72,15 @@ int main(int argc, char *argv[])
     int result = -1;
     {
         auto stub = std::make_shared<ZelServerStub>();
+        // A stop asked from outside takes the road of a client's exit request; a signal
+        // during the start is handled once the event loop runs.
+        const std::weak_ptr<ZelServerStub> weakStub = stub;
+        if (!installStopSignals(&app, [weakStub](int sig) {
+                ZEL_LOG_INFO("ZelServer stopping on %s", sig == SIGTERM ? "SIGTERM" : "SIGINT");
+                if (const auto running = weakStub.lock())
+                    running->exitServer();
+            }))
+            ZEL_LOG_WARN("SIGTERM and SIGINT keep their default action (no socket pair)");
         if (!stub->startServer()) {
             ZEL_LOG_ERROR("ZelServer startServer failed!!");
             // The components that did start keep their threads (there is no roll-back);

@@ -9,6 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace DeviceBookTest;
 using VYPROXY_LINUX_CLIENT::InstanceLinuxServer;
 
@@ -72,6 +81,84 @@ TEST_F(DeviceBookProcesses, ReconnectStartsTheServerOnlyWhenItIsMissing)
     // Running: not started again.
     EXPECT_FALSE(book->reconnectdev());
     EXPECT_EQ(processesOf(bundle.executable()), QList<qint64>{pid});
+    book->closeServer();
+    EXPECT_TRUE(waitUntil([&]() { return processesOf(bundle.executable()).isEmpty(); }));
+}
+
+// Another program on 127.0.0.1 that takes connections and never answers, counting them.
+class SilentListener
+{
+public:
+    SilentListener()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&at), sizeof at) != 0 || ::listen(m_fd, 16) != 0
+            || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&at), &length) != 0)
+            return;
+        m_port = ntohs(at.sin_port);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd waiting{m_fd, POLLIN, 0};
+                if (::poll(&waiting, 1, 50) <= 0)
+                    continue;
+                const int accepted = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (accepted >= 0) {
+                    m_accepted.push_back(accepted);
+                    ++m_count;
+                }
+            }
+        });
+    }
+    ~SilentListener()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (int fd : m_accepted)
+            ::close(fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    std::uint16_t port() const { return m_port; }
+    int connections() const { return m_count; }
+
+private:
+    int m_fd = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_count{0};
+    std::vector<int> m_accepted; // the accepting thread's only
+    std::thread m_thread;
+};
+
+// While another program holds the server's port, every reconnect logs in again: it is
+// told the port is held by the login that goes unanswered, not skipped because an
+// earlier one was.
+TEST_F(DeviceBookProcesses, EveryReconnectLogsInAgainWhileAnotherProgramHoldsTheServersPort)
+{
+    TempBundle bundle;
+    SilentListener foreign;
+    ASSERT_NE(foreign.port(), 0);
+    configuredRelay(foreign.port());
+    DeviceBook *book = DeviceBook::getInstance();
+    book->setProxyServerPath(bundle.path());
+    QSignalSpy status(book, &DeviceBook::signals_serverStatusChanged);
+
+    EXPECT_FALSE(book->reconnectdev());
+    ASSERT_GE(foreign.connections(), 1);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last().at(0).toInt(), int(DeviceBook::PortTaken));
+    for (int reconnect = 1; reconnect <= 2; ++reconnect) {
+        SCOPED_TRACE(reconnect);
+        const int before = foreign.connections();
+        EXPECT_FALSE(book->reconnectdev());
+        EXPECT_GT(foreign.connections(), before) << "the reconnect made no login";
+        EXPECT_EQ(status.last().at(0).toInt(), int(DeviceBook::PortTaken));
+    }
     book->closeServer();
     EXPECT_TRUE(waitUntil([&]() { return processesOf(bundle.executable()).isEmpty(); }));
 }

@@ -1437,6 +1437,71 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// What answers slowly while the program closes: its server (stopped by SIGSTOP), or the
+// device, gone silent while the server's heartbeat checks it.
+struct SlowPeerCase
+{
+    const char *name;
+    bool serverStopped;
+};
+
+void PrintTo(const SlowPeerCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LumeoCloseBesideASlowPeer : public LumeoE2E, public ::testing::WithParamInterface<SlowPeerCase>
+{
+};
+
+} // namespace
+
+// The close waits for nothing the server or the device link has to answer: with either
+// one silent it ends as promptly as ever, with 0.
+TEST_P(LumeoCloseBesideASlowPeer, EndsWithZeroWithoutWaitingForIt)
+{
+    const SlowPeerCase &row = GetParam();
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    SessionProbe probe(inst);
+    ASSERT_TRUE(probe.synced()) << inst.log().right(3000).toStdString();
+    const QVector<qint64> servers = LumeoProcess::findOwnProcessesOf(inst.serverExecutable());
+    ASSERT_EQ(servers.size(), 1);
+    const QVector<qint64> emulators = LumeoProcess::findProcessesByName(QFileInfo(QStringLiteral(DEVEMU_PROGRAM)).fileName());
+    ASSERT_EQ(emulators.size(), 1);
+    const qint64 stopped = row.serverStopped ? servers.first() : emulators.first();
+    // The server Lumeo started writes its console where Lumeo's goes.
+    const QString check = QStringLiteral("recvData timeout, check One Port Availability");
+    const int checksBefore = probe.output().count(check);
+    ASSERT_EQ(::kill(pid_t(stopped), SIGSTOP), 0);
+    if (!row.serverStopped) {
+        // The server's heartbeat finds the device silent and checks it.
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return probe.output().count(check) > checksBefore; }, 90000))
+            << probe.output().right(3000).toStdString();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(::kill(pid_t(probe.process().processId()), SIGTERM), 0);
+    const bool ended = probe.process().waitForFinished(kExitBoundMs);
+    ::kill(pid_t(stopped), SIGCONT);
+    ASSERT_TRUE(ended) << "still closing after " << clock.elapsed() << " ms; " << inst.log().right(3000).toStdString();
+    EXPECT_EQ(probe.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.process().exitCode(), 0) << inst.log().right(3000).toStdString();
+    const QString log = inst.log();
+    const int closing = log.lastIndexOf(QStringLiteral("Lumeo: closing on SIGTERM"));
+    ASSERT_GE(closing, 0) << log.right(3000).toStdString();
+    EXPECT_GT(log.indexOf(QStringLiteral("Lumeo: closed, exit code 0"), closing), closing) << log.mid(closing).toStdString();
+    std::printf("%s: closed %lld ms after SIGTERM\n", row.name, static_cast<long long>(clock.elapsed()));
+    stopServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, LumeoCloseBesideASlowPeer,
+                         ::testing::Values(SlowPeerCase{"ServerStopped", true}, SlowPeerCase{"DeviceSilent", false}),
+                         [](const ::testing::TestParamInfo<SlowPeerCase> &info) { return std::string(info.param.name); });
+
+namespace {
+
 // The PVW window table of the device: a 16-byte head, then one 48-byte record a window.
 constexpr quint32 kWindowTable = 0x13020000;
 constexpr int kWindowRecords = 8;
@@ -2786,3 +2851,4 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+

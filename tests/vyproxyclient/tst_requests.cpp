@@ -461,6 +461,38 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
     }
 }
 
+// A write whose call timed out at the transport may still have reached the server and
+// the device: it stays pending and ends with the server's answer when one comes, and as
+// timed out (a failure, never a success) at its own deadline when none does.
+TEST_F(RelayFixture, AWriteWhoseCallTimesOutEndsByTheServersAnswerOrAsTimedOutNeverAsSent)
+{
+    loadDevices(server, localDevices());
+    for (const bool reachedTheDevice : {true, false}) {
+        SCOPED_TRACE(reachedTheDevice ? "the server answers later" : "no answer comes");
+        server.setDataResponder(reachedTheDevice ? answerWith(std::string()) : FakeZelServer::DataResponder());
+        // The call's own answer is held past the relay's receive time-out of 1000 ms.
+        server.setFault("send_ProtoData_Request", FakeZelServer::Fault::Silent, 1600);
+        auto *write = adopt(new PackageRequestWriteData());
+        write->setDeviceKey(QStringLiteral("dev1"));
+        write->setReadWriteCode(OrinEnum::ReadWriteCode::write);
+        write->setData(QByteArray("\x01\x02", 2));
+        write->setPackageDataLength(2);
+        write->setTimeout(300);
+        EXPECT_TRUE(proxy->SendRequestWriteData(write)) << "a time-out counts as sent";
+        ASSERT_TRUE(recorder.waitFor(write, 1, write->getTimeout() + ZelServerMessageProxy::PendingDeadlineMarginMs + 10000));
+        const auto done = recorder.last(write);
+        if (reachedTheDevice) {
+            EXPECT_EQ(done.comm, int(OrinEnum::CommResults::ok));
+            EXPECT_EQ(done.pack, int(OrinEnum::PackageResults::ok));
+        } else {
+            EXPECT_EQ(done.comm, int(OrinEnum::CommResults::forcedCancel));
+            EXPECT_EQ(done.pack, int(OrinEnum::PackageResults::timeOut));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recorder.completions(write), 1);
+    }
+}
+
 TEST_F(RelayFixture, AFileOrCombinationTheServerRefusesEndsAtOnceAsASendError)
 {
     loadDevices(server, localDevices());

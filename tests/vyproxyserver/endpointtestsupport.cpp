@@ -215,7 +215,7 @@ bool Endpoint::start(const std::string& address, std::size_t port)
 bool CallbackRecorder::record(const char* method, std::string bytes)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_calls.push_back({method, std::move(bytes)});
+    m_calls.push_back({method, std::move(bytes), std::this_thread::get_id()});
     m_changed.notify_all();
     m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return !m_hanging; });
     return true;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace endpointtest {
@@ -105,6 +106,7 @@ struct ReceivedCall
 {
     std::string method;
     std::string bytes;
+    std::thread::id thread; // one a connection: the callback service runs each on its own
 };
 
 // The callback service of one test desktop: keeps every call; can be told to hang.

@@ -218,6 +218,40 @@ TEST(ClientConnections, AFailedCallbackOpensAFreshConnection)
     EXPECT_EQ(endpoint.handler->getClientCount(), 1);
 }
 
+// A client slow to answer a callback (its answer past the socket's receive time-out) is
+// called once more over a fresh connection: the reconnect's completion it may never have
+// taken in is not lost for good. The call is repeated once, and the client goes on being
+// served.
+TEST(ClientConnections, ACallbackWhoseAnswerTimesOutIsMadeOnceMoreOverAFreshConnection)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop desktop(Loopback, endpoint.port());
+    ASSERT_TRUE(desktop.login("K1"));
+    desktop.recorder().hang();
+
+    auto complete = std::make_shared<INTER_ST::ReconnectAllEquipmentComplete_Response>();
+    complete->packagekey_ = "K1";
+    complete->proxyLabelNo = 8;
+    endpoint.reply(complete);
+    // Past the server's receive time-out of the first call, with a loaded machine's room.
+    const auto answerTimeOut = std::chrono::milliseconds(VY::Service::RpcClientTimeoutMs);
+    ASSERT_TRUE(desktop.recorder().waitForCalls(3, answerTimeOut + std::chrono::seconds(8)))
+        << "the completion was not called again";
+    desktop.recorder().release();
+    std::vector<ReceivedCall> calls = desktop.recorder().calls();
+    EXPECT_EQ(calls[1].method, "send_Reconnect_AllDevicesComplete_Response");
+    EXPECT_EQ(calls[2].method, calls[1].method);
+    EXPECT_EQ(calls[2].bytes, calls[1].bytes);
+    EXPECT_NE(calls[2].thread, calls[1].thread) << "called again over the same connection";
+
+    endpoint.reply(handshakeFor("K1", "after"));
+    ASSERT_TRUE(desktop.recorder().waitForCalls(4));
+    calls = desktop.recorder().calls();
+    EXPECT_EQ(calls.size(), 4u) << "called more than once again";
+    EXPECT_EQ(calls.back().bytes, handshakeBytes("after"));
+}
+
 TEST(ClientConnections, LostConnectionUnregistersTheClient)
 {
     Endpoint endpoint;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,6 +29,22 @@ QString bundleVersion(const QString &plistPath)
         return QString();
     const QRegularExpression version(QStringLiteral("<key>CFBundleVersion</key>\\s*<string>([^<]*)</string>"));
     return version.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
+// Runs lumeo-serverctl with `command` against the bundle's server; the endpoint comes up
+// on its own thread, so the tool is retried until it listens. The tool's exit code.
+int serverctl(const ServerBundle &bundle, const QString &command)
+{
+    QProcess control;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        control.start(SERVERCTL_PROGRAM, {"--port", QString::number(bundle.listenPort()), command});
+        if (!control.waitForFinished(30000))
+            return -1;
+        if (control.exitCode() == 0)
+            break;
+        QThread::msleep(250);
+    }
+    return control.exitCode();
 }
 
 } // namespace
@@ -176,17 +194,7 @@ TEST(ZelServerProgram, ExitRequestShutsDownInOrderAndEndsWithZero)
     QProcess *server = bundle.start();
     ASSERT_TRUE(bundle.waitForLog(QStringLiteral("startServer ok!")));
 
-    QProcess control;
-    // The endpoint comes up on its own thread; the tool is retried until it listens.
-    for (int attempt = 0; attempt < 60; ++attempt) {
-        control.start(SERVERCTL_PROGRAM, {"--port", QString::number(bundle.listenPort()), "exit"});
-        ASSERT_TRUE(control.waitForFinished(30000));
-        if (control.exitCode() == 0)
-            break;
-        QThread::msleep(250);
-    }
-    ASSERT_EQ(control.exitCode(), 0) << control.readAllStandardError().toStdString()
-                                     << bundle.output(server).right(3000).toStdString();
+    ASSERT_EQ(serverctl(bundle, QStringLiteral("exit")), 0) << bundle.output(server).right(3000).toStdString();
 
     ASSERT_TRUE(ServerBundle::waitForExit(server, 60000));
     EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
@@ -195,4 +203,50 @@ TEST(ZelServerProgram, ExitRequestShutsDownInOrderAndEndsWithZero)
     const int begin = output.indexOf("stopServer begin...");
     ASSERT_GE(begin, 0);
     EXPECT_GT(output.indexOf("stopServer ok!", begin), begin);
+}
+
+// SIGTERM and SIGINT stop the server as a client's exit request does, ending with 0. The
+// connections that ended before, one with its client still logged in and one after a
+// logout, are told as the normal events they are: with the address they came from and
+// no error.
+TEST(ZelServerProgram, SigtermAndSigintStopInOrderAndEndWithZero)
+{
+    for (const int sig : {SIGTERM, SIGINT}) {
+        const char *name = sig == SIGTERM ? "SIGTERM" : "SIGINT";
+        SCOPED_TRACE(name);
+        ServerBundle bundle;
+        ASSERT_TRUE(bundle.isValid());
+        bundle.writeIni();
+        QProcess *server = bundle.start();
+        ASSERT_TRUE(bundle.waitForLog(QStringLiteral("startServer ok!")));
+        ASSERT_EQ(serverctl(bundle, QStringLiteral("login")), 0) << bundle.output(server).right(3000).toStdString();
+        ASSERT_EQ(serverctl(bundle, QStringLiteral("logout")), 0) << bundle.output(server).right(3000).toStdString();
+        // Both connections have ended on the server's side.
+        QElapsedTimer clock;
+        clock.start();
+        while (bundle.output(server).count("server proxy: client was deleted") < 2 && clock.elapsed() < 20000)
+            QThread::msleep(20);
+        ASSERT_GE(bundle.output(server).count("server proxy: client was deleted"), 2)
+            << bundle.output(server).right(3000).toStdString();
+
+        ASSERT_EQ(::kill(pid_t(server->processId()), sig), 0);
+        ASSERT_TRUE(ServerBundle::waitForExit(server, 60000));
+        EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(server->exitCode(), 0);
+        const QString output = QString::fromUtf8(bundle.output(server));
+        const int stopping = output.indexOf(QStringLiteral("ZelServer stopping on %1").arg(QLatin1String(name)));
+        ASSERT_GE(stopping, 0) << output.right(3000).toStdString();
+        const int begin = output.indexOf(QStringLiteral("stopServer begin..."), stopping);
+        EXPECT_GT(begin, stopping);
+        EXPECT_GT(output.indexOf(QStringLiteral("stopServer ok!"), begin), begin);
+        // The listener starter's thread is joined by the stop.
+        EXPECT_GT(output.indexOf(QStringLiteral("CheckThriftConnection unInit ok"), begin), begin)
+            << output.mid(begin).toStdString();
+
+        EXPECT_FALSE(output.contains(QStringLiteral("no find strThreadId"))) << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("clientIp:, unRegister"))) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("clientIp:127.0.0.1, unRegister"))) << output.toStdString();
+        for (const QString &line : output.split(QLatin1Char('\n')))
+            EXPECT_FALSE(line.contains(QLatin1String("[error]"), Qt::CaseInsensitive)) << line.toStdString();
+    }
 }

@@ -12,12 +12,17 @@
 //                                                -> "burst <tag> <ended> <failed> <us> <us in send calls>"
 //       reads `count` packages round robin over the keys, at most `in flight` open at
 //       once; a read fails unless it ends well with the data given for its key
+//   special <tag> start|end <key> <end timeout ms>
+//                                                -> "done <tag> <comm> <package> <ack> <hex data>"
+//   exclusive <tag> <key> 1|0                    -> "exclusive <tag> <0 taken or given back|1 refused>"
+//   logout                                       -> "loggedout 1|0"
 //   quit                                         -> "bye", exit code 0
 // The server is found by name, as the desktop program finds it.
 #include "equipmentinfo.h"
 #include "eventargs.h"
 #include "packagerequestreaddata.h"
 #include "packagerequestwritedata.h"
+#include "specialpackagerequest.h"
 #include "zelservermessageproxy.h"
 
 #include <QCoreApplication>
@@ -63,6 +68,21 @@ public:
         QObject::connect(
             m_proxy.get(), &IZelServerBaseProxy::CompleteConnectAllController, m_proxy.get(),
             [this](void *, EventArgs) { ++m_completeAll; }, Qt::DirectConnection);
+        // One exclusive request is answered at a time, in the order they were made.
+        QObject::connect(
+            m_proxy.get(), &IZelServerBaseProxy::signal_makeDeviceExclusive, m_proxy.get(),
+            [this](void *, bool refused) {
+                QString tag;
+                {
+                    std::lock_guard<std::mutex> lock(m_exclusiveMutex);
+                    if (m_exclusiveTags.empty())
+                        return;
+                    tag = m_exclusiveTags.front();
+                    m_exclusiveTags.erase(m_exclusiveTags.begin());
+                }
+                say(QStringLiteral("exclusive %1 %2").arg(tag).arg(refused ? 1 : 0));
+            },
+            Qt::DirectConnection);
     }
 
     ~Driver() { m_proxy->UnRegister(); }
@@ -81,6 +101,12 @@ public:
             send(command == QLatin1String("read"), words);
         else if (command == QLatin1String("burst") && words.size() == 7)
             burst(words);
+        else if (command == QLatin1String("special") && words.size() == 5)
+            special(words);
+        else if (command == QLatin1String("exclusive") && words.size() == 4)
+            exclusive(words);
+        else if (command == QLatin1String("logout"))
+            say(QStringLiteral("loggedout %1").arg(m_proxy->UnRegister() ? 1 : 0));
         else if (command == QLatin1String("quit"))
             QCoreApplication::quit();
         else
@@ -128,8 +154,17 @@ private:
         package->setHighAddr(ushort(address >> 16));
         package->setLowAddr(ushort(address & 0xFFFF));
         package->setTimeout(words[5].toInt());
-        // The completion comes once, on the relay client's thread or posted to this
-        // one; the package goes on this thread afterwards.
+        reportCompletion(tag, package);
+        const bool sent = read ? m_proxy->SendRequestReadData(static_cast<PackageRequestReadData *>(package))
+                               : m_proxy->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package));
+        if (!ok || !sent)
+            std::fprintf(stderr, "request %s not sent\n", qPrintable(tag));
+    }
+
+    // The completion comes once, on the relay client's thread or posted to this one; the
+    // package goes on this thread afterwards.
+    static void reportCompletion(const QString &tag, PackageBase *package)
+    {
         QObject::connect(
             package, &PackageBase::CompleteRequestEvent, package,
             [tag](void *, PackageBase *p) {
@@ -142,10 +177,31 @@ private:
                 p->deleteLater();
             },
             Qt::DirectConnection);
-        const bool sent = read ? m_proxy->SendRequestReadData(static_cast<PackageRequestReadData *>(package))
-                               : m_proxy->SendRequestWriteData(static_cast<PackageRequestWriteData *>(package));
-        if (!ok || !sent)
-            std::fprintf(stderr, "request %s not sent\n", qPrintable(tag));
+    }
+
+    void special(const QStringList &words)
+    {
+        const QString tag = words[1];
+        const bool start = words[2] == QLatin1String("start");
+        auto *package = new SpecialPackageRequest(1, words[4].toInt(), words[3]);
+        package->setSerialNum(PackageBase::makeSerialNum());
+        reportCompletion(tag, package);
+        int result = 0;
+        const bool sent = start ? m_proxy->SendStartRequestSpecialPacke(package, &result)
+                                : m_proxy->SendEndRequestSpecialPacke(package, &result);
+        if (!sent)
+            std::fprintf(stderr, "special request %s not sent\n", qPrintable(tag));
+    }
+
+    void exclusive(const QStringList &words)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_exclusiveMutex);
+            m_exclusiveTags.push_back(words[1]);
+        }
+        bool take = words[3] == QLatin1String("1");
+        if (!m_proxy->makeDeviceExclusive(words[2], 3000, take))
+            std::fprintf(stderr, "exclusive request %s not sent\n", qPrintable(words[1]));
     }
 
     // Blocks the main thread for the whole burst: completions arrive on the relay
@@ -238,6 +294,8 @@ private:
 
     std::shared_ptr<ZelServerMessageProxy> m_proxy;
     std::atomic<int> m_completeAll{0};
+    std::mutex m_exclusiveMutex;
+    std::vector<QString> m_exclusiveTags;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 // lumeo-serverctl: logs in to a local server as a client of its own and asks it to
 // exit. Talks to 127.0.0.0/8 only, since the server takes the exit request from
 // loopback clients only.
-//   lumeo-serverctl [--address 127.0.0.1] [--port 15200] [--timeout-ms 10000] exit|ping
+//   lumeo-serverctl [--address 127.0.0.1] [--port 15200] [--timeout-ms 10000] exit|ping|login|logout
+// "login" logs in and ends with the connection open (the server sees it drop); "logout"
+// logs in, logs out and closes the connection.
 // Exit status: 0 the request was delivered, 1 the server could not be reached or did
 // not answer the login, 2 bad options.
 
@@ -32,7 +34,7 @@ namespace {
 
 constexpr const char kLoopback[] = "127.0.0.1";
 
-// The callback service: only the login answer matters here.
+// The callback service: only the login and logout answers matter here.
 class Callbacks : public Rpc::ProxyForClientNull
 {
 public:
@@ -44,16 +46,31 @@ public:
         return true;
     }
 
+    bool send_Logout_Response(const Rpc::ST_UnRegister_Response &) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loggedOut = true;
+        m_changed.notify_all();
+        return true;
+    }
+
     bool waitForLogin(int timeoutMs)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_loggedIn; });
     }
 
+    bool waitForLogout(int timeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_loggedOut; });
+    }
+
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_loggedIn = false;
+    bool m_loggedOut = false;
 };
 
 bool isLoopback(const std::string &address)
@@ -64,7 +81,8 @@ bool isLoopback(const std::string &address)
 
 int usage()
 {
-    std::fputs("usage: lumeo-serverctl [--address 127.x.y.z] [--port N] [--timeout-ms N] exit|ping\n", stderr);
+    std::fputs("usage: lumeo-serverctl [--address 127.x.y.z] [--port N] [--timeout-ms N] exit|ping|login|logout\n",
+               stderr);
     return 2;
 }
 
@@ -100,7 +118,7 @@ int main(int argc, char *argv[])
                     return usage();
                 (arg == "--port" ? port : timeoutMs) = number;
             }
-        } else if (command.empty() && (arg == "exit" || arg == "ping")) {
+        } else if (command.empty() && (arg == "exit" || arg == "ping" || arg == "login" || arg == "logout")) {
             command = arg;
         } else {
             return usage();
@@ -139,6 +157,24 @@ int main(int argc, char *argv[])
         if (!server.send_Login_Request(login) || !callbacks->waitForLogin(static_cast<int>(timeoutMs))) {
             std::fputs("lumeo-serverctl: login not answered\n", stderr);
             finish(1);
+        }
+
+        if (command == "login") {
+            std::puts("logged in");
+            finish(0);
+        }
+        if (command == "logout") {
+            Rpc::ST_UnRegister_Request logout;
+            logout.m_requstHeader.m_label = 2;
+            logout.m_requstHeader.m_strClientKey = key;
+            logout.m_strConnectionKey = login.m_strConnectionKey;
+            if (!server.send_Logout_Request(logout) || !callbacks->waitForLogout(static_cast<int>(timeoutMs))) {
+                std::fputs("lumeo-serverctl: logout not answered\n", stderr);
+                finish(1);
+            }
+            protocol->getTransport()->close();
+            std::puts("logged out");
+            finish(0);
         }
 
         Rpc::ST_ExitZelServer exitRequest;

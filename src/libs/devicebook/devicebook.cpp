@@ -357,12 +357,6 @@ bool DeviceBook::reconnectdev()
     const bool dropped = running && m_serverProblem == NoProblem && relay && !relay->isConnectedServer();
     if ((!running || dropped) && !bringServerUp(proxy))
         return false;
-    // A login there already went unanswered: the program holding the port would keep
-    // this one waiting for nothing again.
-    if (m_serverProblem == PortTaken && serverPortHeldByAnother()) {
-        qDebug() << "DeviceBook::reconnectdev() the server port is still held by another program";
-        return false;
-    }
     if (RegisterServer()) {
         setServerProblem(NoProblem, QString());
         // Asked for by the operator: the answer to a search begun earlier would show the

@@ -268,7 +268,7 @@ void VYProxyServerResponseHandler::getCleintIpOfThreadId(const std::string& thre
     // From the connections' record itself, which lives as long as this handler: the
     // listener serves before its start returns, and a login that comes in that moment
     // must find the address it came from as any later one does.
-    if (!d->state->peerOfThread(threadId, ip)) {
+    if (!d->state->addressOfThread(threadId, ip)) {
         ip.clear();
         ZEL_LOG_ERROR("no find strThreadId: %s' clientIp!", threadId.c_str());
     }

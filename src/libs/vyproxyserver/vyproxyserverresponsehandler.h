@@ -85,8 +85,9 @@ public:
     bool createClient(const std::string& clientIp, std::size_t port, const std::string& clientKey);
     void removeClient(const std::string& key);
     void sendReplyPack(std::shared_ptr<INTER_ST::InterProtocolBase> message);
-    // The peer address of an open connection's thread (text of ZEL_TOOLS::getThreadIdOfString);
-    // empty when there is none. Untouched before initServerProxy.
+    // The peer address of a connection's thread (text of ZEL_TOOLS::getThreadIdOfString),
+    // also while the connection closes; empty when there is none. Untouched before
+    // initServerProxy.
     void getCleintIpOfThreadId(const std::string& threadId, std::string& ip);
     int getClientCount();
     void sendFailedInfoToServer(const std::string& info);

@@ -155,6 +155,22 @@ int ClientManager::removeClientKey_ExclusiveAllDevice(const std::string &clientK
     return 0;
 }
 
+std::vector<std::string> ClientManager::getHeldDevices(const std::string &clientKey)
+{
+    std::vector<std::string> devices;
+    {
+        std::lock_guard<std::mutex> lock(m_specialMutex);
+        const auto it = m_specialMode.find(clientKey);
+        if (it != m_specialMode.end())
+            devices.push_back(it->second);
+    }
+    std::lock_guard<std::mutex> lock(m_exclusiveMutex);
+    const auto range = m_exclusive.equal_range(clientKey);
+    for (auto it = range.first; it != range.second; ++it)
+        devices.push_back(it->second);
+    return devices;
+}
+
 bool ClientManager::isLocked_Device(const std::string &deviceKey)
 {
     {

@@ -38,6 +38,8 @@ public:
     int removeClientKey_ExclusiveDevice(const std::string &clientKey, const std::string &deviceKey);
     int removeClientKey_ExclusiveAllDevice(const std::string &clientKey);
 
+    // The devices the client holds in special mode or exclusively.
+    std::vector<std::string> getHeldDevices(const std::string &clientKey);
     bool isLocked_Device(const std::string &deviceKey);
     bool isCanSendToDevice(const std::string &clientKey, const std::string &deviceKey);
     void getNoSpecialModeClients(std::vector<std::string> &clients);

@@ -247,6 +247,16 @@ int DevMapMgr::setIsCheckDeviceConnection(const std::string &port, bool check)
     return 0;
 }
 
+void DevMapMgr::refreshIsCheckDeviceConnection(const std::string &port)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const auto it = m_deviceMap.find(port);
+    if (it == m_deviceMap.end() || !it->second)
+        return;
+    const std::string &deviceKey = it->second->m_strText1;
+    it->second->m_bIsCheckDeviceConnection = deviceKey.empty() || !ClientManager::instance()->isLocked_Device(deviceKey);
+}
+
 void DevMapMgr::setAlreadyTryCheckDeviceTimes(const std::string &port, uint64_t times)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -69,6 +69,8 @@ public:
     void getLocalDeviceLinkPortVector(std::vector<INTER_ST::st_LinkPortInfo> &ports);
     void setLastResponseTime(const std::string &port);
     int setIsCheckDeviceConnection(const std::string &port, bool check);
+    // Switches the port's connection check on unless a client still holds its device.
+    void refreshIsCheckDeviceConnection(const std::string &port);
     void setAlreadyTryCheckDeviceTimes(const std::string &port, uint64_t times);
     void setDeviceTimeOut(const std::string &port, uint64_t timeoutMs);
     bool getDeviceHeartbeatData(const std::string &port, DeviceHeartbeatData &data);

@@ -418,8 +418,29 @@ int MsgSendThread::setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message)
     auto request = std::dynamic_pointer_cast<INTER_ST::SpecialProtolDataStartOrEnd_Request>(message);
     if (!request)
         return 17;
-    if (request->startOrEnd == INTER_ST::SpecialStart)
-        setSpecialFlagStart(request->packagekey_, static_cast<int>(request->specialMsgId), request->specialEndTimeout);
+    const std::string &client = request->packagekey_;
+    const bool start = request->startOrEnd == INTER_ST::SpecialStart;
+    // One start or end at a time, so that two clients cannot both pass the holder check.
+    std::lock_guard<std::mutex> special(m_specialRequestMutex);
+    std::string holder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bIsOpenSpecial)
+            holder = m_strSpecialModeClient;
+    }
+    // Only the holder renews or ends its mode; another client is refused, as a request
+    // for a device another client holds is.
+    const bool heldByOther =
+        (!holder.empty() && holder != client)
+        || (start && !ClientManager::instance()->isCanSendToDevice(
+                         client, DevMapMgr::instance()->getDeviceKeyByPortName(m_strLinkPortDesc)));
+    if (heldByOther) {
+        ZEL_LOG_WARN("special %s of client:%s refused, the port:%s is held by another client (special mode of:%s)",
+                     start ? "start" : "end", client.c_str(), m_strLinkPortDesc.c_str(), holder.c_str());
+        return kDeviceHeld;
+    }
+    if (start)
+        setSpecialFlagStart(client, static_cast<int>(request->specialMsgId), request->specialEndTimeout);
     else
         setSpecialFlagEnd();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -448,15 +469,33 @@ void MsgSendThread::setSpecialFlagStart(const std::string &clientKey, int specia
 
 void MsgSendThread::setSpecialFlagEnd()
 {
+    std::string client;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ZEL_LOG_INFO("setSpecialFlagEnd -m_strSpecialModeClient:%s", m_strSpecialModeClient.c_str());
         m_specialEndTimerId = 0;
         m_specialPackageId = 0;
         m_bIsOpenSpecial = false;
-        m_strSpecialModeClient.clear();
+        client.swap(m_strSpecialModeClient);
     }
-    DevMapMgr::instance()->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
+    // The client's special mode ends with the port's, or other clients would stay locked
+    // out and the holder would get no device lists until it disconnects. The check comes
+    // back only when no other hold (an exclusive one) remains on the device.
+    if (!client.empty())
+        ClientManager::instance()->removeClientKey_SpecialMode(client);
+    DevMapMgr::instance()->refreshIsCheckDeviceConnection(m_strLinkPortDesc);
+}
+
+bool MsgSendThread::endSpecialModeOf(const std::string &clientKey)
+{
+    std::lock_guard<std::mutex> special(m_specialRequestMutex);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bIsOpenSpecial || m_strSpecialModeClient != clientKey)
+            return false;
+    }
+    setSpecialFlagEnd();
+    return true;
 }
 
 void MsgSendThread::onTimerEvent(int timerId, void *thread)
@@ -472,19 +511,13 @@ void MsgSendThread::onSpecialEndTimer(int timerId)
         ZEL_LOG_INFO("MsgSendThread - onTimerEvent is timeOut!already");
         return;
     }
-    std::string client;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (timerId != m_specialEndTimerId)
             return;
         m_specialEndTimerId = 0;
-        client = m_strSpecialModeClient;
     }
     setSpecialFlagEnd();
-    // The client's special mode ends with the port's, or other clients would stay
-    // locked out and the holder would get no device lists until it disconnects.
-    if (!client.empty())
-        ClientManager::instance()->removeClientKey_SpecialMode(client);
 }
 
 bool MsgSendThread::test_autoReport(const std::string &bytes)

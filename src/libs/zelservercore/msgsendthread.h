@@ -60,9 +60,13 @@ public:
     int pushBack_CommonPackage(const std::shared_ptr<MSG_Client> &record);
     int pushBack_SpecialPackage(const std::shared_ptr<MSG_Client> &record);
 
+    // 0, 17 for no special request, 213 (kDeviceHeld) when another client holds the port
+    // in special mode or its device.
     int setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message);
     void setSpecialFlagStart(const std::string &clientKey, int specialId, int64_t endTimeoutMs);
     void setSpecialFlagEnd();
+    // Ends the port's special mode when `clientKey` holds it (the client left); true then.
+    bool endSpecialModeOf(const std::string &clientKey);
     static void onTimerEvent(int timerId, void *thread);
 
     bool test_autoReport(const std::string &bytes);
@@ -104,6 +108,7 @@ private:
     std::string m_strSpecialModeClient;
     int m_specialEndTimerId = 0;
     CTimer m_timer;
+    std::mutex m_specialRequestMutex; // taken before m_mutex, never inside it
 
     std::thread m_worker;
     std::mutex m_lifeMutex;

@@ -104,6 +104,12 @@ int MsgSendThreadManager::setSpecialPackageFlag(const std::string &linkPortDesc,
     return thread->setSpecialPackageFlag(std::move(message));
 }
 
+void MsgSendThreadManager::endClientSpecialMode(const std::string &clientKey)
+{
+    for (const auto &thread : allThreads())
+        thread->endSpecialModeOf(clientKey);
+}
+
 bool MsgSendThreadManager::isEnablePort(const std::string &linkPortDesc, const std::string &clientKey)
 {
     const auto thread = findThread(linkPortDesc);

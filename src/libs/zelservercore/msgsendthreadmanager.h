@@ -33,6 +33,8 @@ public:
     void clearClientAllRequstMsg(const std::string &clientKey);
     void clearClientPortRequestMsg(const std::string &clientKey, const std::string &linkPortDesc);
     int setSpecialPackageFlag(const std::string &linkPortDesc, INTER_ST::InterProtoBasePtr message);
+    // Ends every port's special mode that the client holds (it left).
+    void endClientSpecialMode(const std::string &clientKey);
     bool isEnablePort(const std::string &linkPortDesc, const std::string &clientKey);
     bool test_AutoPush(const std::string &linkPortDesc, const std::string &bytes);
     std::shared_ptr<MsgSendThread> findThread(const std::string &linkPortDesc);

@@ -15,9 +15,7 @@
 #include "zel_tools.h"
 #include "zellog.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QMetaObject>
 
 #include <exception>
 
@@ -303,28 +301,38 @@ void TCPConnectionClient::handleUnregister(const std::shared_ptr<InterProtocolBa
         return;
     }
     const std::string threadId = ZEL_TOOLS::getCurrentThreadIdOfString();
+    const bool connectionLost = request->msgSourceType_ == MsgSource_ConnectionLost;
     std::string peerIp;
     handler->getCleintIpOfThreadId(threadId, peerIp);
-    ZEL_LOG_INFO("clientIp:%s, unRegister info = %s", peerIp.c_str(), request->get_MemberVariableString().c_str());
-    ZEL_LOG_DEBUG("unregister thread:%s,ip:%s", threadId.c_str(), peerIp.c_str());
     std::string clientKey = request->packagekey_;
     ClientManager *clients = ClientManager::instance();
     if (clientKey.empty())
         clients->getClientKey(threadId, clientKey);
+    // A connection that ends with nobody logged in on it (its client logged out before,
+    // or never logged in) is a normal event with nothing to undo.
+    if (clientKey.empty() && connectionLost) {
+        ZEL_LOG_DEBUG("connection of %s closed with no client logged in on it, thread:%s", peerIp.c_str(),
+                      threadId.c_str());
+        return;
+    }
+    ZEL_LOG_INFO("clientIp:%s, unRegister info = %s", peerIp.c_str(), request->get_MemberVariableString().c_str());
+    ZEL_LOG_DEBUG("unregister thread:%s,ip:%s", threadId.c_str(), peerIp.c_str());
     if (clientKey.empty()) {
         ZEL_LOG_ERROR(" strClientKey is not found in thread!!!");
         return;
     }
+    const std::vector<std::string> heldDevices = clients->getHeldDevices(clientKey);
     clients->removeClientKey_Registered(clientKey);
     clients->removeClientKey_SpecialMode(clientKey);
     clients->removeClientKey_ExclusiveAllDevice(clientKey);
     clients->removeServerConnectRelation(clientKey);
     clients->removeThreadIdClientKeyRelation(threadId);
+    ProtoAdapter::instance()->endClientHolds(clientKey, heldDevices);
     // A client that leaves takes its queued requests with it; the one in execution is
     // ended and answered.
     ProtoAdapter::instance()->clearClientAllRequstMsg(clientKey);
-    if (request->msgSourceType_ == MsgSource_ConnectionLost) {
-        ZEL_LOG_WARN("!!!  Invalid Unregister request, remove connection. ");
+    if (connectionLost) {
+        ZEL_LOG_INFO("!!!  Invalid Unregister request, remove connection. ");
         handler->removeClient(clientKey);
         return;
     }
@@ -353,12 +361,8 @@ void TCPConnectionClient::handleExit(const std::shared_ptr<InterProtocolBase> &r
         std::lock_guard<std::mutex> lock(m_mutex);
         stub = m_serverStub.lock();
     }
-    if (!stub)
-        return;
-    stub->stopServer();
-    ZelSpdLog::flush_log();
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    if (stub)
+        stub->exitServer();
 }
 
 void TCPConnectionClient::answerUnauthorized(const std::shared_ptr<InterProtocolBase> &request)

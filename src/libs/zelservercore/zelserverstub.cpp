@@ -75,6 +75,14 @@ void ZelServerStub::stopServer()
         Qt::QueuedConnection);
 }
 
+void ZelServerStub::exitServer()
+{
+    stopServer();
+    ZelSpdLog::flush_log();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 void ZelServerStub::stopServerNow()
 {
     if (m_stopped)

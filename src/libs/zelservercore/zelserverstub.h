@@ -44,6 +44,10 @@ public:
     void stopServer();
     // The ordered stop itself; returns when every component has stopped.
     void stopServerNow();
+    // The server's end, for a client's exit request and for SIGTERM and SIGINT alike:
+    // the ordered stop, the log flushed, then the event loop ended with 0 once the
+    // stop queued before it has run.
+    void exitServer();
     bool isStopQueued() const { return m_stopQueued; }
     bool isStopped() const { return m_stopped; }
 

@@ -346,6 +346,11 @@ ClientProcess::ClientProcess(std::uint16_t serverPort)
 
 ClientProcess::~ClientProcess()
 {
+    close();
+}
+
+void ClientProcess::close()
+{
     if (m_process.state() == QProcess::NotRunning)
         return;
     command(QStringLiteral("quit"));
@@ -411,6 +416,31 @@ void ClientProcess::write(const QString &tag, const QString &key, quint32 addres
                 .arg(address, 0, 16)
                 .arg(QString::fromLatin1(data.toHex()))
                 .arg(timeoutMs));
+}
+
+void ClientProcess::special(const QString &tag, bool start, const QString &key, int endTimeoutMs)
+{
+    command(QStringLiteral("special %1 %2 %3 %4")
+                .arg(tag, start ? QStringLiteral("start") : QStringLiteral("end"), key)
+                .arg(endTimeoutMs));
+}
+
+bool ClientProcess::exclusive(const QString &tag, const QString &key, bool take, int timeoutMs)
+{
+    command(QStringLiteral("exclusive %1 %2 %3").arg(tag, key).arg(take ? 1 : 0));
+    return waitLine(QStringLiteral("exclusive %1 ").arg(tag), timeoutMs) == QStringLiteral("exclusive %1 0").arg(tag);
+}
+
+bool ClientProcess::logout()
+{
+    command(QStringLiteral("logout"));
+    return waitLine(QStringLiteral("loggedout "), 15000) == QLatin1String("loggedout 1");
+}
+
+void ClientProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(15000);
 }
 
 Completion ClientProcess::waitDone(const QString &tag, int timeoutMs)

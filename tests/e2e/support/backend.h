@@ -182,6 +182,17 @@ public:
     void read(const QString &tag, const QString &deviceKey, quint32 address, int length, int timeoutMs = 3000);
     void write(const QString &tag, const QString &deviceKey, quint32 address, const QByteArray &data,
                int timeoutMs = 3000);
+    // A special-mode start or end for the device (its completion under `tag`).
+    void special(const QString &tag, bool start, const QString &deviceKey, int endTimeoutMs = 60000);
+    // Takes (or gives back) the device for this client alone; true when the server
+    // accepted, false when it refused or did not answer in time.
+    bool exclusive(const QString &tag, const QString &deviceKey, bool take, int timeoutMs = 15000);
+    // Logs out and stays running; true when the server took the logout.
+    bool logout();
+    // Ends the process as it ends by itself (it logs out first).
+    void close();
+    // Ends the process with SIGKILL: its connections are reset, with no logout.
+    void kill();
     // The completion of the package sent under `tag`; comm -1 when none came in time.
     Completion waitDone(const QString &tag, int timeoutMs = 15000);
     // Every completion line so far, tag first.

@@ -209,6 +209,41 @@ bool CallbackClient::ensureConnected()
     return true;
 }
 
+bool CallbackClient::stopping() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_stopping;
+}
+
+CallbackClient::Outcome CallbackClient::callOnce(const CallbackJob& job)
+{
+    if (!ensureConnected()) {
+        ZEL_LOG_ERROR("%s", nullClientLineOf(job.tag).c_str());
+        return Outcome::Failed;
+    }
+    // Only this thread replaces or resets m_client, so it may be used unlocked.
+    try {
+        job.call(*m_client);
+        return Outcome::Done;
+    } catch (const TTransportException& error) {
+        ZEL_LOG_ERROR("%s TTransportException error: %s ", job.tag.c_str(), error.what());
+        return error.getType() == TTransportException::TIMED_OUT ? Outcome::TimedOut : Outcome::Failed;
+    } catch (const TProtocolException& error) {
+        ZEL_LOG_ERROR("%s TProtocolException error: %s ", job.tag.c_str(), error.what());
+    } catch (const TApplicationException& error) {
+        ZEL_LOG_ERROR("%s TApplicationException error: %s ", job.tag.c_str(), error.what());
+    } catch (const TException& error) {
+        ZEL_LOG_ERROR("%s TException error: %s ", job.tag.c_str(), error.what());
+    } catch (const std::exception& error) {
+        if (const char* text = failureTextOf(job.tag))
+            ZEL_LOG_ERROR("%s%s .", text, error.what());
+        else
+            ZEL_LOG_ERROR(" %s failed , error message : %s .", job.tag.c_str(), error.what());
+        return Outcome::Ended;
+    }
+    return Outcome::Failed;
+}
+
 void CallbackClient::run()
 {
     for (;;) {
@@ -221,37 +256,23 @@ void CallbackClient::run()
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        bool failed = false;
-        bool ended = false;
-        if (ensureConnected()) {
-            // Only this thread replaces or resets m_client, so it may be used unlocked.
-            try {
-                job.call(*m_client);
-            } catch (const TTransportException& error) {
-                ZEL_LOG_ERROR("%s TTransportException error: %s ", job.tag.c_str(), error.what());
-                failed = true;
-            } catch (const TProtocolException& error) {
-                ZEL_LOG_ERROR("%s TProtocolException error: %s ", job.tag.c_str(), error.what());
-                failed = true;
-            } catch (const TApplicationException& error) {
-                ZEL_LOG_ERROR("%s TApplicationException error: %s ", job.tag.c_str(), error.what());
-                failed = true;
-            } catch (const TException& error) {
-                ZEL_LOG_ERROR("%s TException error: %s ", job.tag.c_str(), error.what());
-                failed = true;
-            } catch (const std::exception& error) {
-                if (const char* text = failureTextOf(job.tag))
-                    ZEL_LOG_ERROR("%s%s .", text, error.what());
-                else
-                    ZEL_LOG_ERROR(" %s failed , error message : %s .", job.tag.c_str(), error.what());
-                failed = true;
-                ended = true;
-            }
-        } else {
-            ZEL_LOG_ERROR("%s", nullClientLineOf(job.tag).c_str());
-            failed = true;
+        // A call that timed out may have reached the client or not: what it wrote stays
+        // readable (the connection is closed without a reset), and it is made once more
+        // over a fresh connection, so that a slow client does not lose it for good; a
+        // client drops a reply it already had.
+        const bool mayRepeat = !job.retireAfter && !job.writeOnly;
+        Outcome outcome = callOnce(job);
+        if (outcome == Outcome::TimedOut && mayRepeat && !stopping()) {
+            closeAfterWrite();
+            ZEL_LOG_WARN(" %s of label %llu to client %s timed out; it is called again over a new connection.",
+                         job.tag.c_str(), job.label, m_key.c_str());
+            outcome = callOnce(job);
         }
-        if (failed)
+        const bool failed = outcome != Outcome::Done;
+        const bool ended = outcome == Outcome::Ended;
+        if (outcome == Outcome::TimedOut)
+            closeAfterWrite();
+        else if (failed)
             closeConnection();
         else if (job.writeOnly)
             closeAfterWrite();

@@ -71,7 +71,13 @@ public:
     const std::string& ownerConnection() const { return m_ownerConnection; }
 
 private:
+    // How one call went: done, timed out at the transport (in writing it or waiting for its
+    // answer), failed otherwise, or ended by a failure outside the RPC.
+    enum class Outcome { Done, TimedOut, Failed, Ended };
+
     void run();
+    Outcome callOnce(const CallbackJob& job);
+    bool stopping() const;
     bool ensureConnected();
     void closeConnection();
     // Closes after a call whose reply is not read: the message already written still

@@ -101,6 +101,16 @@ bool EndpointState::peerOfThread(const std::string& threadId, std::string& peer)
     return true;
 }
 
+bool EndpointState::addressOfThread(const std::string& threadId, std::string& peer) const
+{
+    std::lock_guard<std::mutex> lock(m_threadMutex);
+    auto connection = m_connections.find(threadId);
+    if (connection == m_connections.end())
+        return false;
+    peer = connection->second.peer;
+    return true;
+}
+
 bool EndpointState::peerOfCurrentThread(std::string& peer) const
 {
     return peerOfThread(ZEL_TOOLS::getCurrentThreadIdOfString(), peer);

@@ -50,6 +50,8 @@ public:
 
     // The peer of an open connection; false for an unknown or closing one.
     bool peerOfThread(const std::string& threadId, std::string& peer) const;
+    // The peer a connection came from, also while it closes (for what is said of its end).
+    bool addressOfThread(const std::string& threadId, std::string& peer) const;
     bool peerOfCurrentThread(std::string& peer) const;
     // The gate's record of the calling thread's connection; null when it has none.
     std::shared_ptr<VY::Service::GatedConnection> gateOfCurrentThread() const;

@@ -87,7 +87,7 @@ void VYProxyServerEventHandler::processContext(void* serverContext, std::shared_
 
 void VYProxyServerEventHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& ip) const
 {
-    if (!m_state->peerOfThread(threadId, ip)) {
+    if (!m_state->addressOfThread(threadId, ip)) {
         ip.clear();
         ZEL_LOG_ERROR("no find strThreadId: %s' clientIp!", threadId.c_str());
     }
@@ -100,6 +100,7 @@ void VYProxyServerEventHandler::sendUnRegisterRequestToServer(const std::string&
     message->proxyLabelNo = 0;
     message->msgSourceType_ = INTER_ST::MsgSource_ConnectionLost;
     message->connectionKey = "unknown  clientConnectionKey";
-    ZEL_LOG_ERROR(" send unRegister request to server!!!");
+    // A connection that ends is a normal event: the core drops whoever logged in on it.
+    ZEL_LOG_INFO(" send unRegister request to server!!!");
     m_requestHandler->pushRequestPackageToSendList(message);
 }

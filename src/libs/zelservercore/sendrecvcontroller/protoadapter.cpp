@@ -6,6 +6,7 @@
 
 #include "clientmanager.h"
 #include "devmapmgr.h"
+#include "msgsendthread.h"
 #include "msgsendthreadmanager.h"
 #include "peerlink_stub.h"
 #include "requestmessages.h"
@@ -304,6 +305,11 @@ int ProtoAdapter::request_SpecialPackage(const std::shared_ptr<InterProtocolBase
         const int flag = manager ? manager->setSpecialPackageFlag(linkPortDesc, request) : kNoManager;
         if (flag == kOk) {
             setTriple(*answer, 0, 1, 0);
+        } else if (flag == MsgSendThread::kDeviceHeld) {
+            // Another client holds the device: its start or end is refused and the holder's
+            // mode stays as it is.
+            setTriple(*answer, 5, 4, 255);
+            result = flag;
         } else {
             ZEL_LOG_ERROR("setSpecialPackageFlag error!,strClient=%s, strLinkPortDesc=%s,nRet=%d",
                           request->packagekey_.c_str(), linkPortDesc.c_str(), flag);
@@ -346,13 +352,26 @@ int ProtoAdapter::request_ExclusiveDevice(const std::shared_ptr<InterProtocolBas
         ZEL_LOG_ERROR("checkParaVaild error!");
         result = kInvalid;
     } else if (DevMapMgr::instance()->findDeviceObj(linkPortDesc)) {
-        result = DevMapMgr::instance()->setIsCheckDeviceConnection(linkPortDesc, !taking);
-        if (result == kOk) {
-            result = taking
-                         ? ClientManager::instance()->addClientKey_ExclusiveDevice(request->packagekey_,
-                                                                                   request->deviceKey)
-                         : ClientManager::instance()->removeClientKey_ExclusiveDevice(request->packagekey_,
-                                                                                      request->deviceKey);
+        ClientManager *clients = ClientManager::instance();
+        if (taking) {
+            // A device another client holds, in special mode too, is refused as a second
+            // exclusive hold is; the check is switched off before the hold begins, so that
+            // no check of the device goes out to be refused by it.
+            if (!clients->isCanSendToDevice(request->packagekey_, request->deviceKey)) {
+                result = kExclusiveHeld;
+            } else {
+                result = DevMapMgr::instance()->setIsCheckDeviceConnection(linkPortDesc, false);
+                if (result == kOk)
+                    result = clients->addClientKey_ExclusiveDevice(request->packagekey_, request->deviceKey);
+                if (result != kOk)
+                    DevMapMgr::instance()->refreshIsCheckDeviceConnection(linkPortDesc);
+            }
+        } else {
+            // Only the holder gives a device back; a refused release leaves the check as
+            // it was, and the check returns only when no hold remains on the device.
+            result = clients->removeClientKey_ExclusiveDevice(request->packagekey_, request->deviceKey);
+            if (result == kOk)
+                DevMapMgr::instance()->refreshIsCheckDeviceConnection(linkPortDesc);
         }
     } else {
         ZEL_LOG_ERROR("unknown linkPort=[%s],clientKey=[%s]", linkPortDesc.c_str(), request->packagekey_.c_str());
@@ -499,6 +518,14 @@ void ProtoAdapter::clearClientAllRequstMsg(const std::string &clientKey)
         manager->clearClientAllRequstMsg(clientKey);
     else
         ZEL_LOG_ERROR("m_pMsgSendThreadManager is nullptr!");
+}
+
+void ProtoAdapter::endClientHolds(const std::string &clientKey, const std::vector<std::string> &heldDevices)
+{
+    if (const auto manager = sendThreadManager())
+        manager->endClientSpecialMode(clientKey);
+    for (const auto &deviceKey : heldDevices)
+        DevMapMgr::instance()->refreshIsCheckDeviceConnection(DevMapMgr::instance()->getPortNameByDeviceKey(deviceKey));
 }
 
 void ProtoAdapter::clearClientRequestMsgByPort(const std::string &clientKey, const std::string &deviceKey)

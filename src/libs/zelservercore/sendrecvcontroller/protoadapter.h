@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class MsgSendThreadManager;
 class PeerLink_Stub;
@@ -34,6 +35,8 @@ public:
     static constexpr int kInvalid = 4;
     static constexpr int kNoDevice = 8;
     static constexpr int kNoManager = 17;
+    // Another client holds the device (the client registry's own code).
+    static constexpr int kExclusiveHeld = 216;
     static constexpr int kUnknownType = 208;
 
     static ProtoAdapter *instance();
@@ -45,6 +48,10 @@ public:
     bool destroyMsgSendThread(const std::string &linkPortDesc);
     void clearClientAllRequstMsg(const std::string &clientKey);
     void clearClientRequestMsgByPort(const std::string &clientKey, const std::string &deviceKey);
+    // A client that left gives up its holds on the ports too: its special mode ends and
+    // the connection check of each device it held (`heldDevices`, taken before the
+    // registry forgot them) comes back unless another client still holds it.
+    void endClientHolds(const std::string &clientKey, const std::vector<std::string> &heldDevices);
     void setHLHTEnabled(bool on);
     void setInterConnectModule(std::shared_ptr<PeerLink_Stub> module);
     bool dealLocalNetCardOnline(const LocalNetCardInfo &card);
