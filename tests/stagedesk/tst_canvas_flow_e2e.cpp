@@ -5286,6 +5286,40 @@ TEST_F(SplicedGroupFlow, ALayerPictureAppliedAgainAfterItWasClosedOrRefusedIsSen
 // The same change applied again is taken, and then the canvas follows it. The Setting page
 // offers no output mapping: its model's file names one, but a device of its protocol has
 // no mapping command to be sent.
+// An output change on a model whose program empties the canvases for it, on a device that
+// keeps its windows through the change: the program writes it the emptied windows, on its
+// preview and its program, so it holds none that no canvas draws.
+TEST_F(DemoOsdFlow, AnOutputChangeThatEmptiesTheCanvasesLeavesTheDeviceWithoutTheWindowsTheyNoLongerDraw)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    // The windows of the device's current preview (kind 2) and program (kind 3) scenes.
+    const auto sceneWindows = [this](std::uint8_t kind) {
+        int open = 0;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, kind);
+            for (int i = 0; table && i < qMin(int(table->at(0)), 8); ++i)
+                open += table->at(16 + 48 * i) == 1 ? 1 : 0;
+        });
+        return open;
+    };
+    ASSERT_GT(sceneWindows(2), 0) << "the demo device starts with windows";
+    ASSERT_TRUE(chain->withPort<devemu::PresetStore>(
+        [](devemu::PresetStore &presets) { presets.setOutputChangeClearsScenes(false); }));
+    const auto [taken, width] = applyAnotherResolution();
+    ASSERT_EQ(taken, QStringLiteral("Set output successful!"));
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << "the preview canvas is empty";
+    EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << "so is the program canvas";
+    EXPECT_TRUE(waitUntil([&] { return sceneWindows(2) == 0 && windowsHeld(*chain) == 0; }, kReplyMs))
+        << "the device's preview holds none either: " << sceneWindows(2);
+    EXPECT_TRUE(waitUntil([&] { return sceneWindows(3) == 0; }, kReplyMs)) << "nor does its program: " << sceneWindows(3);
+    waitUntilQuiet();
+    EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << "and nothing came back";
+}
+
 TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceHoldsThem)
 {
     REQUIRE_X_SERVER();
@@ -5551,6 +5585,47 @@ TEST_F(SplicedReturningFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterItRes
 // A window across both members is closed; the first member's screens are narrowed so that
 // the window's place lies beside them; Undo puts the window back on the second member
 // alone, which holds it where the canvas draws it, and the first member is given none.
+// Windows on each member and one across both; the first member's screens narrowed; every
+// step undone and then every step redone, each click once the last write ended: each member
+// holds exactly the windows the canvas draws on it, and a restart draws them again.
+TEST_F(SplicedGroupFlow, EveryStepUndoneThenRedoneAfterAnOutputChangeLeavesEachMemberHoldingWhatIsDrawn)
+{
+    const QPointF boundary = shownAt(secondDevice);
+    ASSERT_NE(dropInputOn(boundary + QPointF(-2400, 300)), nullptr);
+    waitUntilQuietBoth();
+    ASSERT_NE(dropInputOn(boundary + QPointF(600, 900)), nullptr);
+    waitUntilQuietBoth();
+    WindowItem *across = dropInputOn(boundary + QPointF(-1200, 300));
+    ASSERT_NE(across, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(across, boundary + QPointF(-across->getwidth() / 2, 300));
+    ASSERT_EQ(portsOf(across->windowModel()->getDeviceBaseList()), portsOf({device, secondDevice}));
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+
+    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "after the output change: " << heldAsDrawn().toStdString();
+    QPushButton *undo = centre->toolWidget()->undoButton();
+    QPushButton *redo = centre->toolWidget()->redoButton();
+    int undone = 0;
+    for (; undo->isEnabled() && undone < 20; ++undone) {
+        QTest::mouseClick(undo, Qt::LeftButton);
+        waitUntilQuietBoth();
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs))
+            << "after undo " << undone + 1 << ": " << heldAsDrawn().toStdString();
+    }
+    ASSERT_GT(undone, 0) << "there was something to undo";
+    for (int redone = 0; redo->isEnabled() && redone < 20; ++redone) {
+        QTest::mouseClick(redo, Qt::LeftButton);
+        waitUntilQuietBoth();
+        ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs))
+            << "after redo " << redone + 1 << ": " << heldAsDrawn().toStdString();
+    }
+    const int windows = int(pvw()->getWindowItemManger()->getItemListByType(65539).size());
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn(), QString()) << "a restart draws what each member holds";
+    EXPECT_EQ(int(pvw()->getWindowItemManger()->getItemListByType(65539).size()), windows) << "no window more, none less";
+}
+
 TEST_F(SplicedGroupFlow, AWindowPutBackByUndoAfterAnOutputChangeLiesOnTheMembersItCoversNow)
 {
     const QPointF boundary = shownAt(secondDevice);
@@ -6875,6 +6950,55 @@ TEST_F(RefusedEditsPairFlow, AMoveAcrossWhoseExtensionAMemberRefusesEndsWhereThe
     EXPECT_EQ(heldBy(*chain), firstHeld) << "and writes nothing";
 }
 
+// A window across the pair taken to the program, the second member refusing the take: the
+// program canvas draws the window as the first member's program holds it, the part over the
+// second member, whose program holds none of it, shaded; a restart draws the same.
+TEST_F(RefusedEditsPairFlow, ATakeTheSecondMemberRefusesShowsAWindowAcrossOnlyWhereTheFirstTookIt)
+{
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    click(centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the first take ends";
+    quiet();
+    ASSERT_TRUE(drop(shownAt(device) + QPointF(200, 150)));
+    quiet();
+    dragOnCanvas(shown().first(), onCanvas(shownAt(secondDevice) + QPointF(-shown().first()->getwidth() / 2, 150))
+                                      - onCanvas(shown().first()->scenePos()));
+    quiet();
+    ASSERT_EQ(shown().first()->windowModel()->getDeviceBaseList().size(), 2) << "the window lies across the pair";
+    bar->messageLabel()->clear();
+    second->injectStandingFaultAtAddress(kTakeRegister, devemu::Fault::nak());
+    click(centre->takeButton());
+    EXPECT_TRUE(waitUntil([&] { return status() == QStringLiteral("Take fail! (YH3-2)"); }, 10000))
+        << "told: " << status().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
+    quiet();
+    second->clearFaults();
+    const auto shadedOverSecond = [this] {
+        QStringList wrong;
+        int seen = 0;
+        for (WindowItem *w : shown(programWindows())) {
+            const QRectF rect(w->scenePos(), QSizeF(w->getwidth(), w->getheight()));
+            const QRectF overSecond = rect & areaOf(secondDevice);
+            if (w->windowModel()->getDeviceBaseList().contains(secondDevice) || overSecond.isEmpty())
+                continue;
+            ++seen;
+            w->updateValidReginPoly();
+            if (!w->validRegion().containsPoint(w->mapFromScene(overSecond.center()), Qt::OddEvenFill))
+                wrong << QStringLiteral("the part over the second member is not shaded");
+            const QRectF overFirst = rect & areaOf(device);
+            if (w->validRegion().containsPoint(w->mapFromScene(overFirst.center()), Qt::OddEvenFill))
+                wrong << QStringLiteral("the part over the first member is shaded");
+        }
+        if (seen != 1)
+            wrong << QStringLiteral("%1 windows of the first member's program reach over the second").arg(seen);
+        return wrong.join(QStringLiteral("; "));
+    };
+    EXPECT_EQ(shadedOverSecond().toStdString(), "");
+    EXPECT_TRUE(drawnOn(secondDevice, programWindows()).isEmpty()) << "the second member's program holds none of it";
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(shadedOverSecond().toStdString(), "") << "after a restart";
+}
+
 // A window across the pair moved; the second member refuses late, and the first, which took
 // the move, refuses what it is given back: the write ends in what each member holds, the
 // first keeping the moved window on the canvas as on the device, also after a restart.
@@ -6909,6 +7033,21 @@ TEST_F(RefusedEditsPairFlow, AGiveBackTheMemberRefusesEndsInWhatEachMemberHolds)
     EXPECT_NE(heldBy(*chain), firstHeld) << "and refused it";
     EXPECT_EQ(heldBy(*second), secondHeld);
     EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+    // A window one member alone holds, lying partly over the other: the other shows none of
+    // it, and that part is drawn shaded.
+    for (WindowItem *w : shown()) {
+        const QList<DeviceBaseInfo> holders = w->windowModel()->getDeviceBaseList();
+        const QRectF onFirst = QRectF(w->scenePos(), QSizeF(w->getwidth(), w->getheight())) & areaOf(device);
+        if (holders != QList<DeviceBaseInfo>{secondDevice} || onFirst.isEmpty())
+            continue;
+        w->updateValidReginPoly();
+        EXPECT_TRUE(w->validRegion().containsPoint(w->mapFromScene(onFirst.center()), Qt::OddEvenFill))
+            << "the part over the first member is shaded";
+        EXPECT_FALSE(w->validRegion().containsPoint(
+            w->mapFromScene((QRectF(w->scenePos(), QSizeF(w->getwidth(), w->getheight())) & areaOf(secondDevice)).center()),
+            Qt::OddEvenFill))
+            << "the part over the second is not";
+    }
     const Held firstNow = heldBy(*chain);
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     EXPECT_EQ(heldAsShown().toStdString(), "") << "a restart draws the same";

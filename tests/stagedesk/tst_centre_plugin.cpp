@@ -8,6 +8,7 @@
 #include <navigationmsg.h>
 #include <pluginspec.h>
 #include <stagedeskmsg.h>
+#include <resultmodel.h>
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,30 @@ TEST_F(CentrePlugin, EveryToolSubTypeIsRoutedToItsReaction)
         EXPECT_EQ(writes(), expected);
     }
     plugin->mode()->notifyMessage(nullptr);
+}
+
+// A layout that empties the canvases hears only its own send's answer: one nothing was
+// numbered for (no batch went out) hears nothing, and the next screen write another send
+// makes writes the device no windows and no take.
+TEST_F(CentrePlugin, ALayoutWhoseWriteWentNowhereHearsNoLaterScreenAnswer)
+{
+    const auto a = addDevice("COM1");
+    select({a});
+    start();
+    ToolToStageDeskMsg layout;
+    layout.subType = ToolToStageDeskMsg::MsgType_LayoutSetting;
+    plugin->mode()->notifyMessage(&layout);
+    ASSERT_EQ(writes(), QStringList{"19/0"}) << "the layout went to the device";
+    sink.calls.clear();
+    StateModel::st_ResultData entry;
+    entry.dataType = CommonType::SYSMDL_DATA_SCREEN;
+    entry.operationType = 1;
+    entry.success = true;
+    entry.device = a;
+    entry.batch = StateModel::ResultModel::getInstance()->newBatch();
+    StateModel::ResultModel::getInstance()->on_notifyResult(true, {entry});
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(writes(), QStringList{}) << "another send's screen answer writes no window and no take";
 }
 
 TEST_F(CentrePlugin, ReconnectClearsEveryDevicesScenesAndSyncOnlyTheSelected)

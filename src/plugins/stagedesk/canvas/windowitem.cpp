@@ -1,6 +1,7 @@
 #include "windowitem.h"
 
 #include "windowitemmanager.h"
+#include "outputmodel.h"
 #include "windowmodel.h"
 
 #include <combinedevicedata.h>
@@ -612,18 +613,24 @@ void WindowItem::setInputPropertyData(StateModel::DeviceBaseInfo &device, StateM
     m_sourceBefore.reset();
 }
 
-QVector<QRectF> WindowItem::getCollidingRectList() const
+QVector<QRectF> WindowItem::getCollidingRectList(bool holding) const
 {
     QVector<QRectF> rects;
     if (!scene())
         return rects;
     const QRectF mine(scenePos(), QSizeF(getwidth(), getheight()));
+    WindowModel *model = windowModel();
+    const QList<StateModel::DeviceBaseInfo> holders = model ? model->getDeviceBaseList() : QList<StateModel::DeviceBaseInfo>();
     QList<QGraphicsItem *> items = scene()->items(Qt::DescendingOrder);
     std::reverse(items.begin(), items.end());
     for (QGraphicsItem *item : items) {
         if (item->type() != 65537 || !collidesWithItem(item))
             continue;
         auto *device = static_cast<Programming::IGraphicsItem *>(item);
+        auto *deviceModel = dynamic_cast<DeviceModel *>(device->getModel());
+        const bool holds = holders.isEmpty() || !deviceModel || holders.contains(deviceModel->getDeviceBaseInfo());
+        if (holds != holding)
+            continue;
         const QRectF rect(device->scenePos(), QSizeF(device->getwidth(), device->getheight()));
         rects.append(mapRectFromScene(rect & mine));
     }
@@ -632,16 +639,19 @@ QVector<QRectF> WindowItem::getCollidingRectList() const
 
 void WindowItem::updateValidReginPoly()
 {
+    // Only the devices holding the window show it: over a group member that holds none of
+    // it, and where windows may lie anywhere, off every device, it is shown by none.
     m_validRegionPolygon.clear();
-    if (!anyPosition())
-        return;
-    const double w = getwidth(), h = getheight();
-    m_validRegionPolygon << QPointF(0, 0) << QPointF(w, 0) << QPointF(w, h) << QPointF(0, h) << QPointF(0, 0);
-    for (const QRectF &r : getCollidingRectList()) {
-        QPolygonF cut;
-        cut << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
-        m_validRegionPolygon = m_validRegionPolygon.subtracted(cut);
-    }
+    const auto polygon = [](const QRectF &r) {
+        return QPolygonF() << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
+    };
+    if (anyPosition())
+        m_validRegionPolygon = polygon(QRectF(0, 0, getwidth(), getheight()));
+    else
+        for (const QRectF &r : getCollidingRectList(false))
+            m_validRegionPolygon = m_validRegionPolygon.united(polygon(r));
+    for (const QRectF &r : getCollidingRectList(true))
+        m_validRegionPolygon = m_validRegionPolygon.subtracted(polygon(r));
 }
 
 // The right and bottom edges the window stays within, on the canvas: a window is an item
@@ -1348,14 +1358,13 @@ void WindowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
 
     if (hovered)
         drawTitleIcon(painter);
-    // The part that lies on no device is shaded whether or not the pointer is over it.
-    if (anyPosition()) {
-        updateValidReginPoly();
-        if (!m_validRegionPolygon.isEmpty()) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(QBrush(QColor(205, 204, 204, 200), Qt::SolidPattern));
-            painter->drawPolygon(m_validRegionPolygon, Qt::OddEvenFill);
-        }
+    // The part that no device holding the window shows (off every device, or over a group
+    // member that holds none of it) is shaded whether or not the pointer is over it.
+    updateValidReginPoly();
+    if (!m_validRegionPolygon.isEmpty()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(QColor(205, 204, 204, 200), Qt::SolidPattern));
+        painter->drawPolygon(m_validRegionPolygon, Qt::OddEvenFill);
     }
 }
 

@@ -122,7 +122,8 @@ public:
     void setInputPropertyData(StateModel::DeviceBaseInfo &device, StateModel::InputPropertyData &data,
                               bool perDeviceNumber);
 
-    QVector<QRectF> getCollidingRectList() const;
+    // The parts of the window over the device items that hold it (`holding`), or over the others.
+    QVector<QRectF> getCollidingRectList(bool holding = true) const;
     void updateValidReginPoly();
     QPolygonF validRegion() const { return m_validRegionPolygon; }
 
