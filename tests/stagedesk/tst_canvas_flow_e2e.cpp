@@ -5033,14 +5033,16 @@ namespace {
 
 // The pair's work mode picked while the members hold different modes, as they held them at
 // the start.
-// Which member refuses, the first member's mode (0 cut, 1 take; the second holds the other)
-// and the mode picked.
+// Which member refuses, the first member's mode (0 cut, 1 take; the second holds the other),
+// the mode picked, and whether the operator leaves the refusal's box open until the switch
+// has stopped waiting.
 struct MixedModeCase
 {
     const char *name;
     bool firstRefuses;
     int firstHeld;
     int picked;
+    bool boxLeftOpen = false;
 };
 
 class SplicedMixedModeFlow : public SplicedPresetFlow, public ::testing::WithParamInterface<MixedModeCase>
@@ -5050,7 +5052,7 @@ protected:
     // first member refusing or the second: the status bar names only the refusing member, at
     // most one box comes, each member and its record hold what it took, and the canvas and
     // the Work Mode dialog show the mode the group's first member holds.
-    void pickOverMixedModes(bool firstRefuses, int firstHeld, int picked)
+    void pickOverMixedModes(bool firstRefuses, int firstHeld, int picked, bool boxLeftOpen)
     {
         EmulatedDevice &refusing = firstRefuses ? *chain : *second;
         const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
@@ -5072,7 +5074,27 @@ protected:
         boxes.told.clear();
         StatusTexts texts(bar);
         refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
-        ASSERT_TRUE(pickMode(picked)) << "the switch ends";
+        // The box on the refusal stays up until the switch has told its outcome, by the
+        // devices' answer or at its deadline, or at most as long as a step may take.
+        QTimer operatorReads;
+        QElapsedTimer reading;
+        if (boxLeftOpen) {
+            boxes.pause();
+            reading.start();
+            QObject::connect(&operatorReads, &QTimer::timeout, [&] {
+                QWidget *box = QApplication::activeModalWidget();
+                const bool told = bar->messageLabel()->text().contains(QStringLiteral("Swtich work mode fail!"));
+                if ((box && !box->inherits("Dialog_Processing") && told) || reading.elapsed() > kReplyMs) {
+                    operatorReads.stop();
+                    boxes.resume();
+                }
+            });
+            operatorReads.start(20);
+        }
+        const bool switched = pickMode(picked);
+        operatorReads.stop();
+        boxes.resume();
+        ASSERT_TRUE(switched) << "the switch ends";
         waitUntilQuietBoth();
         refusing.clearFaults();
         const int firstHolds = firstRefuses ? firstHeld : picked;
@@ -5103,7 +5125,7 @@ protected:
 TEST_P(SplicedMixedModeFlow, AWorkModeOneMemberRefusesNamesItAndShowsWhatTheFirstHolds)
 {
     const MixedModeCase &c = GetParam();
-    pickOverMixedModes(c.firstRefuses, c.firstHeld, c.picked);
+    pickOverMixedModes(c.firstRefuses, c.firstHeld, c.picked, c.boxLeftOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -5115,7 +5137,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MixedModeCase{"SecondInTakeRefusesCutPicked", false, 0, 0},
                       MixedModeCase{"SecondInTakeRefusesTakePicked", false, 0, 1},
                       MixedModeCase{"SecondInCutRefusesCutPicked", false, 1, 0},
-                      MixedModeCase{"SecondInCutRefusesTakePicked", false, 1, 1}),
+                      MixedModeCase{"SecondInCutRefusesTakePicked", false, 1, 1},
+                      MixedModeCase{"SecondInCutRefusesCutPickedBoxLeftOpen", false, 1, 0, true},
+                      MixedModeCase{"FirstInCutRefusesTakePickedBoxLeftOpen", true, 0, 1, true}),
     [](const ::testing::TestParamInfo<MixedModeCase> &info) { return std::string(info.param.name); });
 
 // The property panel with no item to show shows its empty page, the title "Property" and no
