@@ -3295,7 +3295,10 @@ protected:
             SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
             const int way = direction < 0 ? 10 : 40; // screen pixels
             for (const QPointF &grip : grips) {
-                for (const int inset : {1, 3}) {
+                // The top edge between the corners grips only the upper 2 pixels of the
+                // title bar, where the rest of it moves the window.
+                const int deeper = grip == QPointF(0.5, 0) ? 2 : 3;
+                for (const int inset : {1, deeper}) {
                     SCOPED_TRACE(QStringLiteral("grip (%1, %2), %3 px inside")
                                      .arg(grip.x())
                                      .arg(grip.y())
@@ -3343,6 +3346,50 @@ protected:
             }
         }
     }
+    // At the zoom the canvas fits its device to, the window is taken by its title bar 3 to
+    // 9 screen pixels below its top edge and dragged, up and down again: it moves by the
+    // pointer's way and keeps its size, and the device holds it there.
+    void dragByTheTitleBar()
+    {
+        showWindow();
+        QPointer<WindowItem> window = dropInput();
+        ASSERT_NE(window, nullptr);
+        waitUntilQuiet();
+        GraphicsView *view = centre->pvwContainer()->getView();
+        QWidget *canvas = pvwCanvas();
+        const double scale = view->getScale();
+        SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
+        ASSERT_LT(scale, 0.5) << "the fitted canvas shows the device zoomed out";
+        for (const int below : {3, 6, 9}) {
+            SCOPED_TRACE(QStringLiteral("%1 px below the top edge").arg(below).toStdString());
+            ASSERT_FALSE(window.isNull()) << "the window stays on the canvas";
+            const QRectF before(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+            // A quarter along the title bar: its buttons sit at its right end.
+            const QPoint from = view->mapFromScene(window->mapToScene(QPointF(before.width() / 4, 0))) + QPoint(0, below);
+            // Up and left first: the window lies in the device's lower right quarter.
+            const QPoint by = QPoint(30, 20) * (below == 6 ? 1 : -1); // screen pixels
+            QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
+            QApplication::sendEvent(canvas, &hover);
+            QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 4; ++step) {
+                QMouseEvent move(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+                QApplication::sendEvent(canvas, &move);
+            }
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+            const QRectF after(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+            EXPECT_EQ(after.size(), before.size()) << "the drag resized the window";
+            // A move may snap to an edge near where it ends.
+            const double snap = window->getCollapseRange() + 1;
+            EXPECT_NEAR(after.left(), before.left() + by.x() / scale, snap) << "it moves with the pointer";
+            EXPECT_NEAR(after.top(), before.top() + by.y() / scale, snap);
+            ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the move is written";
+            EXPECT_EQ(QRectF(QPointF(storedWindow().getLocation()), QSizeF(storedWindow().getSize())), after)
+                << "the device holds the window as the canvas draws it";
+            if (HasFailure())
+                return;
+            waitUntilQuiet();
+        }
+    }
 };
 
 class KovraKiGripFlow : public GripFlow
@@ -3350,6 +3397,12 @@ class KovraKiGripFlow : public GripFlow
 protected:
     KovraKiGripFlow() { modelFile = "KovraKi_V2.4_0x6205"; }
     double protocolVersion() const override { return 2.4; }
+};
+
+class WG9GripFlow : public GripFlow
+{
+protected:
+    WG9GripFlow() { modelFile = "WG9_V2.0_0x7107"; }
 };
 
 TEST_F(GripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmallestAndTheLargestZoom)
@@ -3362,6 +3415,18 @@ TEST_F(KovraKiGripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmalle
 {
     REQUIRE_X_SERVER();
     dragEveryGrip();
+}
+
+TEST_F(GripFlow, ADragByTheTitleBarJustBelowTheTopEdgeMovesTheWindowAtTheFittedZoom)
+{
+    REQUIRE_X_SERVER();
+    dragByTheTitleBar();
+}
+
+TEST_F(WG9GripFlow, ADragByTheTitleBarJustBelowTheTopEdgeMovesTheWindowAtTheFittedZoom)
+{
+    REQUIRE_X_SERVER();
+    dragByTheTitleBar();
 }
 
 // On a model whose windows keep to their screens, a screen narrowed so that a window lies
