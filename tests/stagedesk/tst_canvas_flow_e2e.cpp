@@ -5700,6 +5700,76 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
     }
 }
 
+// On a model whose windows follow the screen size, the first member's screens narrowed:
+// a window the operator laid across both members, which then lies beside the first
+// member's screens, keeps the piece the second member shows; one on the second member over
+// its left edge stays as it is however often the first member's screens change, as the
+// second member's do not. Each member and its records hold what the canvas draws, and a
+// restart reads it back so.
+TEST_F(SplicedScreenSizeFlow, AnOutputChangeRefitsOnlyTheWindowsOfTheMemberItChangedToWhatTheyShowThere)
+{
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    // What differs between each member's records and what the canvas draws on it.
+    const auto recordedAsDrawn = [&] {
+        QStringList wrong;
+        for (DeviceBaseInfo member : {device, secondDevice}) {
+            QList<QRect> recorded;
+            if (StateModel::DeviceScenesData *data =
+                    windows->getCurDeviceSceneData(member, windows->getPresetIndex(), pvw()->getCurMode()))
+                for (const StateModel::StitchingWindow &w : data->getValidWindowsList())
+                    if (w.getSwitch())
+                        recorded << QRect(w.getLocation(), w.getSize());
+            std::sort(recorded.begin(), recorded.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+            if (recorded != drawnOn(pvw(), member))
+                wrong << member.getCommPortName() + QStringLiteral(" records other windows than the canvas draws");
+        }
+        return wrong.join(QStringLiteral("; "));
+    };
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    const QPointF boundary = shownAt(secondDevice);
+    QPointer<WindowItem> across = dropInputOn(boundary + QPointF(-2400, 800));
+    ASSERT_NE(across, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(across, boundary + QPointF(-400, 800));
+    const QRect laid = drawnRect(across);
+    ASSERT_TRUE(laid.left() < boundary.x() && laid.right() > boundary.x()) << "it lies across both members";
+
+    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_LT(shownRect(device).right(), laid.left()) << "the first member's screens end left of the window";
+    ASSERT_FALSE(across.isNull()) << "the window stays";
+    const QRect piece(QPoint(int(boundary.x()), laid.top()), laid.bottomRight());
+    EXPECT_EQ(text(drawnRect(across)), text(piece)) << "it keeps the piece the second member shows";
+    EXPECT_EQ(heldAsDrawn().toStdString(), "");
+    EXPECT_EQ(recordedAsDrawn().toStdString(), "");
+
+    // Beside the first member's screens now, over the second member's left edge.
+    QPointer<WindowItem> over = dropInputOn(boundary + QPointF(600, 200));
+    ASSERT_NE(over, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(over, boundary + QPointF(-340, 200));
+    const QRect overEdge = drawnRect(over);
+    ASSERT_TRUE(overEdge.left() < boundary.x() && overEdge.left() > shownRect(device).right())
+        << "it hangs over the second member's left edge";
+    ASSERT_EQ(heldAsDrawn().toStdString(), "");
+    for (const int width : {1400, 1440, 1400}) {
+        SCOPED_TRACE(width);
+        ASSERT_EQ(narrowFirstScreens(width), QStringLiteral("Set output successful!"));
+        ASSERT_FALSE(over.isNull()) << "the window over the edge stays";
+        ASSERT_FALSE(across.isNull());
+        EXPECT_EQ(text(drawnRect(over)), text(overEdge)) << "at its place and size";
+        EXPECT_EQ(text(drawnRect(across)), text(piece));
+        EXPECT_EQ(heldAsDrawn().toStdString(), "");
+        EXPECT_EQ(recordedAsDrawn().toStdString(), "");
+    }
+    shoot(QStringLiteral("pair-screen-size-refit"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(drawnOn(pvw(), secondDevice), (QList<QRect>{overEdge, piece})) << "read back";
+    EXPECT_EQ(heldAsDrawn().toStdString(), "");
+}
+
 // Windows the operator put at the first member's right edge and across both members, taken
 // to the program; then the first member's screens narrowed on the Output tool. The preview
 // fits them and writes what it fits; the program canvas, which writes nothing, keeps drawing

@@ -496,11 +496,17 @@ bool WindowItem::updateSizeWithChangeOutputResolution()
     if (area.contains(r))
         return true;
     const QRectF i = area & r;
-    if (i.width() != 0 && i.height() != 0) {
-        setSize(QSizeF(int(i.width()), int(i.height())), false);
+    if (i.width() == 0 || i.height() == 0)
+        return false;
+    if (getLocked())
         return true;
-    }
-    return false;
+    // The window keeps the piece its devices showed. Over a right or bottom edge that is
+    // its size alone; over a left or top edge the piece starts inside, and a window that
+    // kept its place would lie mostly beside the outputs.
+    if (i.topLeft() != r.topLeft())
+        setPos(pos() + i.topLeft() - r.topLeft());
+    setSize(QSizeF(int(i.width()), int(i.height())), false);
+    return true;
 }
 
 void WindowItem::setCloneWindowX(int x, bool send)
