@@ -3298,7 +3298,10 @@ protected:
             SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
             const int way = direction < 0 ? 10 : 40; // screen pixels
             for (const QPointF &grip : grips) {
-                for (const int inset : {1, 3}) {
+                // The top edge between the corners grips only the upper 2 pixels of the
+                // title bar, where the rest of it moves the window.
+                const int deeper = grip == QPointF(0.5, 0) ? 2 : 3;
+                for (const int inset : {1, deeper}) {
                     SCOPED_TRACE(QStringLiteral("grip (%1, %2), %3 px inside")
                                      .arg(grip.x())
                                      .arg(grip.y())
@@ -3346,6 +3349,50 @@ protected:
             }
         }
     }
+    // At the zoom the canvas fits its device to, the window is taken by its title bar 3 to
+    // 9 screen pixels below its top edge and dragged, up and down again: it moves by the
+    // pointer's way and keeps its size, and the device holds it there.
+    void dragByTheTitleBar()
+    {
+        showWindow();
+        QPointer<WindowItem> window = dropInput();
+        ASSERT_NE(window, nullptr);
+        waitUntilQuiet();
+        GraphicsView *view = centre->pvwContainer()->getView();
+        QWidget *canvas = pvwCanvas();
+        const double scale = view->getScale();
+        SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
+        ASSERT_LT(scale, 0.5) << "the fitted canvas shows the device zoomed out";
+        for (const int below : {3, 6, 9}) {
+            SCOPED_TRACE(QStringLiteral("%1 px below the top edge").arg(below).toStdString());
+            ASSERT_FALSE(window.isNull()) << "the window stays on the canvas";
+            const QRectF before(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+            // A quarter along the title bar: its buttons sit at its right end.
+            const QPoint from = view->mapFromScene(window->mapToScene(QPointF(before.width() / 4, 0))) + QPoint(0, below);
+            // Up and left first: the window lies in the device's lower right quarter.
+            const QPoint by = QPoint(30, 20) * (below == 6 ? 1 : -1); // screen pixels
+            QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
+            QApplication::sendEvent(canvas, &hover);
+            QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 4; ++step) {
+                QMouseEvent move(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+                QApplication::sendEvent(canvas, &move);
+            }
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+            const QRectF after(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+            EXPECT_EQ(after.size(), before.size()) << "the drag resized the window";
+            // A move may snap to an edge near where it ends.
+            const double snap = window->getCollapseRange() + 1;
+            EXPECT_NEAR(after.left(), before.left() + by.x() / scale, snap) << "it moves with the pointer";
+            EXPECT_NEAR(after.top(), before.top() + by.y() / scale, snap);
+            ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the move is written";
+            EXPECT_EQ(QRectF(QPointF(storedWindow().getLocation()), QSizeF(storedWindow().getSize())), after)
+                << "the device holds the window as the canvas draws it";
+            if (HasFailure())
+                return;
+            waitUntilQuiet();
+        }
+    }
 };
 
 class KovraKiGripFlow : public GripFlow
@@ -3353,6 +3400,12 @@ class KovraKiGripFlow : public GripFlow
 protected:
     KovraKiGripFlow() { modelFile = "KovraKi_V2.4_0x6205"; }
     double protocolVersion() const override { return 2.4; }
+};
+
+class WG9GripFlow : public GripFlow
+{
+protected:
+    WG9GripFlow() { modelFile = "WG9_V2.0_0x7107"; }
 };
 
 TEST_F(GripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmallestAndTheLargestZoom)
@@ -3365,6 +3418,18 @@ TEST_F(KovraKiGripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmalle
 {
     REQUIRE_X_SERVER();
     dragEveryGrip();
+}
+
+TEST_F(GripFlow, ADragByTheTitleBarJustBelowTheTopEdgeMovesTheWindowAtTheFittedZoom)
+{
+    REQUIRE_X_SERVER();
+    dragByTheTitleBar();
+}
+
+TEST_F(WG9GripFlow, ADragByTheTitleBarJustBelowTheTopEdgeMovesTheWindowAtTheFittedZoom)
+{
+    REQUIRE_X_SERVER();
+    dragByTheTitleBar();
 }
 
 // On a model whose windows keep to their screens, a screen narrowed so that a window lies
@@ -5057,14 +5122,16 @@ namespace {
 
 // The pair's work mode picked while the members hold different modes, as they held them at
 // the start.
-// Which member refuses, the first member's mode (0 cut, 1 take; the second holds the other)
-// and the mode picked.
+// Which member refuses, the first member's mode (0 cut, 1 take; the second holds the other),
+// the mode picked, and whether the operator leaves the refusal's box open until the switch
+// has stopped waiting.
 struct MixedModeCase
 {
     const char *name;
     bool firstRefuses;
     int firstHeld;
     int picked;
+    bool boxLeftOpen = false;
 };
 
 class SplicedMixedModeFlow : public SplicedPresetFlow, public ::testing::WithParamInterface<MixedModeCase>
@@ -5074,7 +5141,7 @@ protected:
     // first member refusing or the second: the status bar names only the refusing member, at
     // most one box comes, each member and its record hold what it took, and the canvas and
     // the Work Mode dialog show the mode the group's first member holds.
-    void pickOverMixedModes(bool firstRefuses, int firstHeld, int picked)
+    void pickOverMixedModes(bool firstRefuses, int firstHeld, int picked, bool boxLeftOpen)
     {
         EmulatedDevice &refusing = firstRefuses ? *chain : *second;
         const QString named = firstRefuses ? QStringLiteral("YH3-1") : QStringLiteral("YH3-2");
@@ -5096,7 +5163,27 @@ protected:
         boxes.told.clear();
         StatusTexts texts(bar);
         refusing.injectFaultAtAddress(kWorkModeRegister, devemu::Fault::nak());
-        ASSERT_TRUE(pickMode(picked)) << "the switch ends";
+        // The box on the refusal stays up until the switch has told its outcome, by the
+        // devices' answer or at its deadline, or at most as long as a step may take.
+        QTimer operatorReads;
+        QElapsedTimer reading;
+        if (boxLeftOpen) {
+            boxes.pause();
+            reading.start();
+            QObject::connect(&operatorReads, &QTimer::timeout, [&] {
+                QWidget *box = QApplication::activeModalWidget();
+                const bool told = bar->messageLabel()->text().contains(QStringLiteral("Swtich work mode fail!"));
+                if ((box && !box->inherits("Dialog_Processing") && told) || reading.elapsed() > kReplyMs) {
+                    operatorReads.stop();
+                    boxes.resume();
+                }
+            });
+            operatorReads.start(20);
+        }
+        const bool switched = pickMode(picked);
+        operatorReads.stop();
+        boxes.resume();
+        ASSERT_TRUE(switched) << "the switch ends";
         waitUntilQuietBoth();
         refusing.clearFaults();
         const int firstHolds = firstRefuses ? firstHeld : picked;
@@ -5127,7 +5214,7 @@ protected:
 TEST_P(SplicedMixedModeFlow, AWorkModeOneMemberRefusesNamesItAndShowsWhatTheFirstHolds)
 {
     const MixedModeCase &c = GetParam();
-    pickOverMixedModes(c.firstRefuses, c.firstHeld, c.picked);
+    pickOverMixedModes(c.firstRefuses, c.firstHeld, c.picked, c.boxLeftOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -5139,7 +5226,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MixedModeCase{"SecondInTakeRefusesCutPicked", false, 0, 0},
                       MixedModeCase{"SecondInTakeRefusesTakePicked", false, 0, 1},
                       MixedModeCase{"SecondInCutRefusesCutPicked", false, 1, 0},
-                      MixedModeCase{"SecondInCutRefusesTakePicked", false, 1, 1}),
+                      MixedModeCase{"SecondInCutRefusesTakePicked", false, 1, 1},
+                      MixedModeCase{"SecondInCutRefusesCutPickedBoxLeftOpen", false, 1, 0, true},
+                      MixedModeCase{"FirstInCutRefusesTakePickedBoxLeftOpen", true, 0, 1, true}),
     [](const ::testing::TestParamInfo<MixedModeCase> &info) { return std::string(info.param.name); });
 
 // The property panel with no item to show shows its empty page, the title "Property" and no
@@ -5708,6 +5797,76 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
         ASSERT_EQ(narrowFirstScreens(1920), QStringLiteral("Set output successful!")) << "the screens as they were";
         shoot(QStringLiteral("pair-screen-size-") + QString::fromLatin1(row.what).replace(' ', '-'));
     }
+}
+
+// On a model whose windows follow the screen size, the first member's screens narrowed:
+// a window the operator laid across both members, which then lies beside the first
+// member's screens, keeps the piece the second member shows; one on the second member over
+// its left edge stays as it is however often the first member's screens change, as the
+// second member's do not. Each member and its records hold what the canvas draws, and a
+// restart reads it back so.
+TEST_F(SplicedScreenSizeFlow, AnOutputChangeRefitsOnlyTheWindowsOfTheMemberItChangedToWhatTheyShowThere)
+{
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    // What differs between each member's records and what the canvas draws on it.
+    const auto recordedAsDrawn = [&] {
+        QStringList wrong;
+        for (DeviceBaseInfo member : {device, secondDevice}) {
+            QList<QRect> recorded;
+            if (StateModel::DeviceScenesData *data =
+                    windows->getCurDeviceSceneData(member, windows->getPresetIndex(), pvw()->getCurMode()))
+                for (const StateModel::StitchingWindow &w : data->getValidWindowsList())
+                    if (w.getSwitch())
+                        recorded << QRect(w.getLocation(), w.getSize());
+            std::sort(recorded.begin(), recorded.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+            if (recorded != drawnOn(pvw(), member))
+                wrong << member.getCommPortName() + QStringLiteral(" records other windows than the canvas draws");
+        }
+        return wrong.join(QStringLiteral("; "));
+    };
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    const QPointF boundary = shownAt(secondDevice);
+    QPointer<WindowItem> across = dropInputOn(boundary + QPointF(-2400, 800));
+    ASSERT_NE(across, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(across, boundary + QPointF(-400, 800));
+    const QRect laid = drawnRect(across);
+    ASSERT_TRUE(laid.left() < boundary.x() && laid.right() > boundary.x()) << "it lies across both members";
+
+    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_LT(shownRect(device).right(), laid.left()) << "the first member's screens end left of the window";
+    ASSERT_FALSE(across.isNull()) << "the window stays";
+    const QRect piece(QPoint(int(boundary.x()), laid.top()), laid.bottomRight());
+    EXPECT_EQ(text(drawnRect(across)), text(piece)) << "it keeps the piece the second member shows";
+    EXPECT_EQ(heldAsDrawn().toStdString(), "");
+    EXPECT_EQ(recordedAsDrawn().toStdString(), "");
+
+    // Beside the first member's screens now, over the second member's left edge.
+    QPointer<WindowItem> over = dropInputOn(boundary + QPointF(600, 200));
+    ASSERT_NE(over, nullptr);
+    waitUntilQuietBoth();
+    dragWindowTo(over, boundary + QPointF(-340, 200));
+    const QRect overEdge = drawnRect(over);
+    ASSERT_TRUE(overEdge.left() < boundary.x() && overEdge.left() > shownRect(device).right())
+        << "it hangs over the second member's left edge";
+    ASSERT_EQ(heldAsDrawn().toStdString(), "");
+    for (const int width : {1400, 1440, 1400}) {
+        SCOPED_TRACE(width);
+        ASSERT_EQ(narrowFirstScreens(width), QStringLiteral("Set output successful!"));
+        ASSERT_FALSE(over.isNull()) << "the window over the edge stays";
+        ASSERT_FALSE(across.isNull());
+        EXPECT_EQ(text(drawnRect(over)), text(overEdge)) << "at its place and size";
+        EXPECT_EQ(text(drawnRect(across)), text(piece));
+        EXPECT_EQ(heldAsDrawn().toStdString(), "");
+        EXPECT_EQ(recordedAsDrawn().toStdString(), "");
+    }
+    shoot(QStringLiteral("pair-screen-size-refit"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(drawnOn(pvw(), secondDevice), (QList<QRect>{overEdge, piece})) << "read back";
+    EXPECT_EQ(heldAsDrawn().toStdString(), "");
 }
 
 // Windows the operator put at the first member's right edge and across both members, taken

@@ -478,10 +478,11 @@ TEST_F(CentrePresets, SavingIntoATileSetsTheSaveAsListFirstAndItsDialogClosesOnT
     EXPECT_EQ(k.subCmd, 11);
     EXPECT_EQ(listAtWrite, QList<int>{6});
     EXPECT_TRUE(OperationDialog::isOpen());
-    // The device refuses: the dialog closes and the global block is read back.
+    // The device refuses: the dialog closes and, once the result has reached every
+    // listener, the global block is read back.
     centre->slot_ResultModel_Changed(false, {result(10, 1, false, -1, d)});
     EXPECT_FALSE(OperationDialog::isOpen());
-    ASSERT_EQ(probe.calls.size(), 2);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return probe.calls.size() == 2; }, 5000)) << probe.calls.size();
     EXPECT_EQ(probe.calls.last().kind, QStringLiteral("read"));
     EXPECT_EQ(int(probe.calls.last().devices.first().masterCmd), 10);
     EXPECT_EQ(probe.calls.last().devices.first().subCmd, qint32(0xFFFFFFFF));

@@ -21,6 +21,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -156,19 +157,48 @@ TEST_F(CentreWidget, AWorkModeBelowZeroChangesNothingAndAnEmptySelectionHidesThe
     EXPECT_EQ(centre->workMode(), 0);
 }
 
-TEST_F(CentreWidget, ZoomStepsBothViewsByOneAndNeverReachesZero)
+// From the zoom that fits the devices, each click on a zoom button steps both canvases by
+// one level, about 2 %: the first (minus) button larger, the second smaller, and each canvas
+// shows its new zoom. The view's own bound ends the steps down, never at zero.
+TEST_F(CentreWidget, TheZoomButtonsStepBothCanvasesOneLevelFromTheFittedZoom)
 {
     const auto d = addDevice("COM1");
     select({d});
     start();
-    centre->pvwContainer()->Slot_recvOtherViewScaleChanged(1.0);
-    centre->slot_zoomView(false);
-    EXPECT_DOUBLE_EQ(centre->pvwContainer()->getViewScaleRatio(), 2.0);
-    EXPECT_DOUBLE_EQ(centre->pgmContainer()->getViewScaleRatio(), 2.0);
-    centre->slot_zoomView(true);
-    centre->slot_zoomView(true);
-    EXPECT_GT(centre->pvwContainer()->getViewScaleRatio(), 0.0);
-    EXPECT_GT(centre->pgmContainer()->getViewScaleRatio(), 0.0);
+    centre->window()->resize(900, 600);
+    centre->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(centre->window()));
+    CenterToolWidget *bar = centre->toolWidget();
+    ContainerWidget *pvw = centre->pvwContainer();
+    ContainerWidget *pgm = centre->pgmContainer();
+    QTest::mouseClick(bar->fitButton(), Qt::LeftButton);
+    const double fitted = pvw->getViewScaleRatio();
+    const double fittedScale = pvw->getScale();
+    ASSERT_LT(fittedScale, 0.5) << "the fitted canvas shows the device zoomed out";
+    const auto shows = [](ContainerWidget *canvas) {
+        return canvas->scaleLabelText() == QString::number(int(canvas->getScale() * 100)) + QStringLiteral("%");
+    };
+    const struct
+    {
+        QPushButton *button;
+        double level; // after the click, from the fitted level
+    } clicks[] = {{bar->firstZoomButton(), 1}, {bar->firstZoomButton(), 2}, {bar->secondZoomButton(), 1},
+                  {bar->secondZoomButton(), 0}, {bar->secondZoomButton(), -1}};
+    for (const auto &click : clicks) {
+        QTest::mouseClick(click.button, Qt::LeftButton);
+        SCOPED_TRACE(click.level);
+        EXPECT_DOUBLE_EQ(pvw->getViewScaleRatio(), fitted + click.level);
+        EXPECT_DOUBLE_EQ(pgm->getViewScaleRatio(), fitted + click.level);
+        EXPECT_NEAR(pvw->getScale(), std::pow(2.718, (fitted + click.level) / 50), 1e-9);
+        EXPECT_DOUBLE_EQ(pgm->getScale(), pvw->getScale());
+        EXPECT_TRUE(shows(pvw)) << pvw->scaleLabelText().toStdString();
+        EXPECT_TRUE(shows(pgm)) << pgm->scaleLabelText().toStdString();
+    }
+    for (int i = 0; i < 300; ++i)
+        QTest::mouseClick(bar->secondZoomButton(), Qt::LeftButton);
+    EXPECT_GE(pvw->getViewScaleRatio(), -151.0);
+    EXPECT_GT(pvw->getScale(), 0.0);
+    EXPECT_DOUBLE_EQ(pgm->getViewScaleRatio(), pvw->getViewScaleRatio());
 }
 
 TEST_F(CentreWidget, TheWarningBarIsOneBarAndItsTwoExitsDifferInTheReconnectMessage)

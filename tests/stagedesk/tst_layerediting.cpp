@@ -1566,9 +1566,10 @@ TEST_F(LayerEditing, AWindowDroppedByTheOutputCheckIsTakenOffTheDevicesAndFreed)
     // The output shrinks to 1280 x 720: the second window lies on no output.
     giveOutputs(device, {QRect(0, 0, 1280, 720)});
     OutputResolutionChanged change;
-    scene.getDeviceItemManager()->changeOutputResolution(change);
+    const QList<DeviceBaseInfo> changed = scene.getDeviceItemManager()->changeOutputResolution(change);
+    ASSERT_EQ(changed, QList<DeviceBaseInfo>{device});
     sink.calls.clear();
-    manager->changeOutputResolution();
+    manager->changeOutputResolution(changed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_TRUE(droppedWindow.isNull()) << "before: off the canvas and still allocated";

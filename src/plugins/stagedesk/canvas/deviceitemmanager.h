@@ -73,9 +73,10 @@ public:
     void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
     void takeOutputData();
 
-    // Output resolution changes
-    void changeOutputResolution(OutputResolutionChanged &change);
-    void changeOneDeviceOutputResolution(StateModel::DeviceBaseInfo &device, OutputResolutionChanged &change);
+    // Output resolution changes: the stored output sizes applied; the devices whose area or
+    // outputs changed on the canvas (true for one of them).
+    QList<StateModel::DeviceBaseInfo> changeOutputResolution(OutputResolutionChanged &change);
+    bool changeOneDeviceOutputResolution(StateModel::DeviceBaseInfo &device, OutputResolutionChanged &change);
 
     int getDeviceSplitMode() const { return m_deviceSplitMode; }
     QString outputName(const StateModel::DeviceBaseInfo &device, const StateModel::OutputMosaicInfo &mosaic,

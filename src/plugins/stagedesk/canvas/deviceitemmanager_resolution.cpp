@@ -12,25 +12,45 @@
 
 using StateModel::DeviceBaseInfo;
 
-void DeviceItemManager::changeOutputResolution(OutputResolutionChanged &change)
+QList<DeviceBaseInfo> DeviceItemManager::changeOutputResolution(OutputResolutionChanged &change)
 {
+    QList<DeviceBaseInfo> changed;
     for (DeviceBaseInfo device : getCurrentDeviceBaseList())
-        changeOneDeviceOutputResolution(device, change);
+        if (changeOneDeviceOutputResolution(device, change))
+            changed.append(device);
+    return changed;
 }
 
-void DeviceItemManager::changeOneDeviceOutputResolution(DeviceBaseInfo &device, OutputResolutionChanged &)
+namespace {
+
+// Where a device item and its outputs lie on the canvas.
+QList<QRectF> drawnArea(Programming::IGraphicsItem *deviceItem)
+{
+    QList<QRectF> area{QRectF(deviceItem->scenePos(), QSizeF(deviceItem->getwidth(), deviceItem->getheight()))};
+    for (QGraphicsItem *child : deviceItem->childItems())
+        if (child->type() == DeviceItemManager::kOutputKind) {
+            auto *output = static_cast<Programming::IOutputItem *>(child);
+            area << QRectF(output->scenePos(), QSizeF(output->getwidth(), output->getheight()));
+        }
+    return area;
+}
+
+} // namespace
+
+bool DeviceItemManager::changeOneDeviceOutputResolution(DeviceBaseInfo &device, OutputResolutionChanged &)
 {
     StateModel::DeviceControlData *control =
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
     if (!control)
-        return;
+        return false;
     StateModel::OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);
     QList<StateModel::OutputInfo> outputs;
     mosaic.getOutputInfoList(outputs);
     Programming::IGraphicsItem *deviceItem = getDeviceItemByDeviceBase(device);
     if (!deviceItem)
-        return;
+        return false;
+    const QList<QRectF> before = drawnArea(deviceItem);
     for (QGraphicsItem *child : deviceItem->childItems()) {
         if (child->type() != kOutputKind)
             continue;
@@ -49,4 +69,5 @@ void DeviceItemManager::changeOneDeviceOutputResolution(DeviceBaseInfo &device, 
         output->setPos(QPointF(info.getLocation()) - deviceItem->pos());
     }
     refreshDeviceSize(deviceItem, outputs);
+    return drawnArea(deviceItem) != before;
 }

@@ -561,17 +561,17 @@ void GraphicsScene::updateAllItem()
 
 void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int kind)
 {
-    m_deviceManager->changeOutputResolution(change);
+    const QList<DeviceBaseInfo> changed = m_deviceManager->changeOutputResolution(change);
     // Moves and redos are checked against the outputs as they are now.
     m_windowManager->refresDeviceRectList();
     const QList<DeviceBaseInfo> devices = getCurrentDevices();
     DeviceBaseInfo first = devices.value(0);
-    // Windows that follow the screen size are re-fitted by the scene sync; every other
-    // case re-lays out the layers here.
+    // Windows that follow the screen size are re-fitted by the scene sync, those of the
+    // devices whose outputs changed; every other case re-lays out the layers here.
     if (devices.isEmpty() || kind != 1 || !StateModel::DeviceBookModel::getInstance()->isChangedWithScreenSize(first))
         m_windowManager->updateAllItem();
     else
-        m_windowManager->changeOutputResolution();
+        m_windowManager->changeOutputResolution(changed);
     m_windowManager->settleWindowsAfterOutputChange();
     update();
 }

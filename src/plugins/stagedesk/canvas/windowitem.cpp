@@ -118,6 +118,10 @@ constexpr double kButtonTop = 4;
 constexpr double kTitleHeight = 26;
 // Screen pixels from an edge within which a press grips it, at every zoom.
 constexpr double kEdgeReachPixels = 11;
+// Below the top edge, away from the corners, the title bar (26 screen pixels when zoomed
+// out) is where a window is taken to move: the top edge grips only its upper 2 pixels
+// there, and from outside the window as the other edges do.
+constexpr double kTopEdgeInsideReachPixels = 2.5;
 
 } // namespace
 
@@ -493,11 +497,17 @@ bool WindowItem::updateSizeWithChangeOutputResolution()
     if (area.contains(r))
         return true;
     const QRectF i = area & r;
-    if (i.width() != 0 && i.height() != 0) {
-        setSize(QSizeF(int(i.width()), int(i.height())), false);
+    if (i.width() == 0 || i.height() == 0)
+        return false;
+    if (getLocked())
         return true;
-    }
-    return false;
+    // The window keeps the piece its devices showed. Over a right or bottom edge that is
+    // its size alone; over a left or top edge the piece starts inside, and a window that
+    // kept its place would lie mostly beside the outputs.
+    if (i.topLeft() != r.topLeft())
+        setPos(pos() + i.topLeft() - r.topLeft());
+    setSize(QSizeF(int(i.width()), int(i.height())), false);
+    return true;
 }
 
 void WindowItem::setCloneWindowX(int x, bool send)
@@ -730,27 +740,28 @@ bool WindowItem::overButton(QPointF p) const
            || fullScreenRect().contains(p) || ptpMaxWindowRect().contains(p);
 }
 
-double WindowItem::edgeReach() const
+double WindowItem::edgeReach(double pixels) const
 {
     // A fixed reach in canvas units shrinks below a pixel when zoomed out (a corner then
     // moves the window) and grows huge when zoomed in; the view's scale turns the
     // on-screen reach into item units.
     const QList<QGraphicsView *> views = scene() ? scene()->views() : QList<QGraphicsView *>();
     const double scale = views.isEmpty() ? 1.0 : std::abs(views.first()->transform().m11());
-    return scale > 0 ? kEdgeReachPixels / scale : kEdgeReachPixels;
+    return scale > 0 ? pixels / scale : pixels;
 }
 
 void WindowItem::changeCursor(QPoint p)
 {
     const int w = int(getwidth()), h = int(getheight());
-    const double reach = edgeReach();
+    const double reach = edgeReach(kEdgeReachPixels);
     m_resizeZone = 0;
     if (std::abs(p.x()) < reach)
         m_resizeZone |= 1;
-    if (std::abs(p.y()) < reach)
-        m_resizeZone |= 2;
     if (std::abs(w - p.x()) < reach)
         m_resizeZone |= 4;
+    const bool corner = m_resizeZone != 0;
+    if (std::abs(p.y()) < (p.y() > 0 && !corner ? edgeReach(kTopEdgeInsideReachPixels) : reach))
+        m_resizeZone |= 2;
     if (std::abs(h - p.y()) < reach)
         m_resizeZone |= 8;
     Qt::CursorShape shape = Qt::ArrowCursor;

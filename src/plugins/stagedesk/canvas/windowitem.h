@@ -139,9 +139,9 @@ public:
     QRectF fullScreenRect() const;
     quint8 resizeZone() const { return m_resizeZone; }
     void changeCursor(QPoint pos);
-    // The distance from an edge, in item units, within which the pointer grips it: 11
-    // screen pixels at the view's zoom (11 units when no view shows the item).
-    double edgeReach() const;
+    // A distance of `pixels` screen pixels in item units, at the view's zoom (as many
+    // units when no view shows the item): how far from an edge the pointer grips it.
+    double edgeReach(double pixels) const;
     // Whether the point (item coordinates) lies on a title-bar button on offer.
     bool overButton(QPointF pos) const;
     void resizeWidget(unsigned char zone, QPointF scenePos);

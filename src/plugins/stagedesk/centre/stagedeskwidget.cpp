@@ -537,10 +537,9 @@ void StageDeskWidget::slot_zoomView(bool bZoomOut)
 {
     if (!m_pvw || !m_pgm)
         return;
+    // The views' zoom is a level (scale e^(level / 50)); the view itself bounds it.
     const double base = m_pvw->isHidden() ? m_pgm->getViewScaleRatio() : m_pvw->getViewScaleRatio();
-    double ratio = bZoomOut ? base - 1.0 : base + 1.0;
-    if (ratio < kMinimumZoomRatio)
-        ratio = kMinimumZoomRatio;
+    const double ratio = bZoomOut ? base - 1.0 : base + 1.0;
     m_pvw->Slot_recvOtherViewScaleChanged(ratio);
     m_pgm->Slot_recvOtherViewScaleChanged(ratio);
 }

@@ -80,8 +80,6 @@ public:
     static constexpr int kCutUnlockMs = 1000;
     static constexpr int kCombineWaitRounds = 11;
     static constexpr int kCombineWaitStepMs = 20;
-    // The zoom never reaches 0 (a singular view transform) or below.
-    static constexpr double kMinimumZoomRatio = 0.1;
     static constexpr double kMinimumEffectSpeed = 0.5;
     static constexpr double kMaximumEffectSpeed = 2.0;
 

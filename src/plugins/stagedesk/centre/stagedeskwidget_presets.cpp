@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
+#include <QTimer>
 #include <checkboxex.h>
 #include <scenesdatamodel.h>
 
@@ -315,16 +316,20 @@ void StageDeskWidget::reportFailedWrite(const StateModel::ST_ResultData &result,
     qWarning() << "StageDeskWidget: a device refused a write of data type" << result.dataType;
     const QList<StateModel::DeviceBaseInfo> selection = refused.isEmpty() ? CentreSelection::devices() : refused;
     IConfigure::changeCheckDeviceThreadStat(true);
-    IConfigure::showWaringMessageBox(QCoreApplication::translate("StageDeskTranslate", "Tip"),
-                                     QCoreApplication::translate("StageDeskTranslate",
-                                                                 "The device did not take the change; its data are read again."),
-                                     QCoreApplication::translate("StageDeskTranslate", "OK"));
-    if (selection.isEmpty())
-        return;
     const int type = result.dataType == CommonType::SYSMDL_DATA_PRESET ? CommonType::SYSMDL_DATA_PRESET
                                                                        : CommonType::SYSMDL_DATA_GLOBAL_INFO;
-    SendWriteMsgToController::sendReadMsgToController(
-        selection, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(type), CommandKeys::All));
+    // The box waits for the operator in a loop of its own: shown from inside the result's
+    // delivery, it would hold the batch back from every later listener, and one waiting
+    // for it with a deadline (the work-mode switch) would take its own devices for silent.
+    QTimer::singleShot(0, this, [selection, type] {
+        IConfigure::showWaringMessageBox(
+            QCoreApplication::translate("StageDeskTranslate", "Tip"),
+            QCoreApplication::translate("StageDeskTranslate", "The device did not take the change; its data are read again."),
+            QCoreApplication::translate("StageDeskTranslate", "OK"));
+        if (!selection.isEmpty())
+            SendWriteMsgToController::sendReadMsgToController(
+                selection, CommandKeys::key(CommonType::em_SYSMDL_DATA_TYPE(type), CommandKeys::All));
+    });
 }
 
 void StageDeskWidget::tellSaved(presetDialog *dialog, const StateModel::BatchVerdict &saved,

@@ -235,7 +235,8 @@ public:
     void updateCutInfo(QList<StateModel::StitchingWindow> windows);
     void sendShapeInfoAfterSendPic();
     void updataInputResolution();
-    void changeOutputResolution();
+    // Refits the windows of `changed` (the devices whose outputs changed) to their outputs.
+    void changeOutputResolution(const QList<StateModel::DeviceBaseInfo> &changed);
     QList<StateModel::DeviceBaseInfo> getIntersectDeviceList(QPointF pos, QSizeF size, bool unused);
     // Run after a window of a spliced group moved, before the move is recorded: false
     // puts the window back and changes nothing.

@@ -202,21 +202,14 @@ void WindowItemManager::initOneDeviceBGData(DeviceBaseInfo &device)
         StateModel::ImageFileData file = control->getBkgImageInfoById(record.imageNo());
         if (!file.bIsAvailable() && record.imageSource() != 2)
             continue;
-        // A named spliced group shows one background over all its devices: the layer
-        // stored on every member is built once.
-        if (namedSplice) {
-            bool shown = false;
-            for (Programming::IGraphicsItem *each : getItemListByType(kBkgKind))
-                shown = shown || static_cast<OSDItem *>(each)->getOsdIndex() == record.osdNo() + 1;
-            if (shown)
-                continue;
-        }
         OSDItem *item = createOSDItem(record.osdNo() + 1, kBkgKind, nullptr);
         addItem(kBkgKind, item);
         item->setPriorityNum(record.osdPriority());
         item->setPriority(item->getBottomPriority());
         item->setOsdType(Programming::OSD_TYPE_BKG);
         auto *model = new OSDModel(device, record, file, 2);
+        // A named spliced group's background lies over the whole group; each member's
+        // layer is an item of its own, bound to that member's record.
         if (namedSplice) {
             if (getScene())
                 getScene()->addItem(item);

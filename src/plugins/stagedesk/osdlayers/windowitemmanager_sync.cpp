@@ -1124,7 +1124,7 @@ void WindowItemManager::updataInputResolution()
     }
 }
 
-void WindowItemManager::changeOutputResolution()
+void WindowItemManager::changeOutputResolution(const QList<DeviceBaseInfo> &changed)
 {
     // Removals below go around the undo stack: its steps must not outlive the items.
     dropUndoSteps();
@@ -1135,13 +1135,18 @@ void WindowItemManager::changeOutputResolution()
     const ItemList windows = editable ? getItemListByType(kWindowKind) : ItemList();
     for (Programming::IGraphicsItem *each : windows) {
         auto *item = static_cast<WindowItem *>(each);
+        // A window whose devices kept their outputs still lies as they show it: fitted
+        // again at every notice, one over an edge would shrink each time.
+        WindowModel *model = item->windowModel();
+        if (!model || !isListIntersected(model->getDeviceBaseList(), changed))
+            continue;
         if (item->getCloneWindowEnable())
             item->setCloneWindowType(3);
-        const QSizeF before(item->getwidth(), item->getheight());
+        const QRectF before(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
         if (!item->updateSizeWithChangeOutputResolution())
             discardDroppedWindow(item);
-        else if (QSizeF(item->getwidth(), item->getheight()) != before)
-            // The devices and the scene data take the fitted size too, or the next
+        else if (QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight())) != before)
+            // The devices and the scene data take the fitted rectangle too, or the next
             // rebuild brings the old one back.
             slot_windowRectChanged(item);
     }
