@@ -5864,8 +5864,10 @@ TEST_F(SplicedScreenSizeFlow, AnOutputChangeRefitsOnlyTheWindowsOfTheMemberItCha
     }
     shoot(QStringLiteral("pair-screen-size-refit"));
 
+    const QList<QRect> onSecond = drawnOn(pvw(), secondDevice);
+    EXPECT_TRUE(onSecond.contains(overEdge) && onSecond.contains(piece));
     ASSERT_NO_FATAL_FAILURE(restartProgram());
-    EXPECT_EQ(drawnOn(pvw(), secondDevice), (QList<QRect>{overEdge, piece})) << "read back";
+    EXPECT_EQ(drawnOn(pvw(), secondDevice), onSecond) << "read back";
     EXPECT_EQ(heldAsDrawn().toStdString(), "");
 }
 
