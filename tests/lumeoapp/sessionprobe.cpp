@@ -58,6 +58,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QDrag>
@@ -278,6 +279,13 @@ bool progressShown()
     return false;
 }
 
+// A window write is awaited while the busy cursor shows: the canvas takes no edit meanwhile.
+bool windowWriteAwaited()
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::BusyCursor;
+}
+
 // A take or cut runs while its buttons are off.
 bool transitionRunning()
 {
@@ -418,6 +426,11 @@ private:
         static const QSet<QString> onTheCanvas{"select",    "move",     "drag-input", "drop-input",
                                                "drag-from", "panel-x", "click-name", "click-tip"};
         if (onTheCanvas.contains(words.value(0)) && transitionRunning() && ++m_settleWaits < 150)
+            return;
+        // Nor does an operator act while the busy cursor says a window write is awaited: the
+        // window's editing widgets take nothing meanwhile. Looking is always possible.
+        static const QSet<QString> looking{"state", "status", "shot", "panel", "tree", "inputs", "controls", "signal"};
+        if (!looking.contains(words.value(0)) && windowWriteAwaited() && ++m_settleWaits < 900)
             return;
         // Nor does an operator reach past a "please wait" over the window (a modal window
         // takes every mouse event): the step waits until the program is done with it.

@@ -67,7 +67,6 @@ void ScenesDataModel::initSceneDataByXMLData(DeviceBaseInfo &device, int presetC
         scene.setScenesNo(k);
         presets.insert(k, scene);
     }
-    ++m_recordsGeneration;
     m_normalPgm[device] = DeviceScenesData();
     m_normalPvw[device] = presets;
     m_normalEdit[device] = DeviceScenesData();
@@ -172,28 +171,24 @@ DeviceScenesData ScenesDataModel::getSpliceingEditPresetData(DeviceBaseInfo cons
 
 void ScenesDataModel::addNormalPVWDeviceScenesData(DeviceBaseInfo device, PresetMap presets)
 {
-    ++m_recordsGeneration;
     m_normalPvw[device] = presets;
     emit signal_PVWScenesDataMode_Changed();
 }
 
 void ScenesDataModel::addNormalPGMDeviceScenesData(DeviceBaseInfo device, DeviceScenesData scene)
 {
-    ++m_recordsGeneration;
     m_normalPgm[device] = scene;
     emit signal_PGMScenesDataMode_Changed();
 }
 
 void ScenesDataModel::addSplicePVWDeviceScenesData(DeviceBaseInfo device, PresetMap presets)
 {
-    ++m_recordsGeneration;
     m_splicePvw[device] = presets;
     emit signal_MosaicScenesDataMode_Changed();
 }
 
 void ScenesDataModel::addSplicePGMDeviceScenesData(DeviceBaseInfo device, DeviceScenesData scene)
 {
-    ++m_recordsGeneration;
     m_splicePgm[device] = scene;
     emit signal_MosaicScenesDataMode_Changed();
 }
@@ -212,28 +207,24 @@ void ScenesDataModel::addSplicePVWDeviceScenesData(DeviceBaseInfo device, int n,
 
 void ScenesDataModel::deleteNormalPVWDeviceScenesData(DeviceBaseInfo device)
 {
-    ++m_recordsGeneration;
     if (m_normalPvw.remove(device) > 0)
         emit signal_PVWScenesDataMode_Changed();
 }
 
 void ScenesDataModel::deleteNormalPGMDeviceScenesData(DeviceBaseInfo device)
 {
-    ++m_recordsGeneration;
     if (m_normalPgm.remove(device) > 0)
         emit signal_PGMScenesDataMode_Changed();
 }
 
 void ScenesDataModel::deleteSplicePVWDeviceScenesData(DeviceBaseInfo device)
 {
-    ++m_recordsGeneration;
     if (m_splicePvw.remove(device) > 0)
         emit signal_MosaicScenesDataMode_Changed();
 }
 
 void ScenesDataModel::deleteSplicePGMDeviceScenesData(DeviceBaseInfo device)
 {
-    ++m_recordsGeneration;
     if (m_splicePgm.remove(device) > 0)
         emit signal_MosaicScenesDataMode_Changed();
 }
@@ -241,7 +232,6 @@ void ScenesDataModel::deleteSplicePGMDeviceScenesData(DeviceBaseInfo device)
 void ScenesDataModel::deleteNormalPVWDeviceScenesData(DeviceBaseInfo device, int n)
 {
     PresetMap *presets = lookup(&m_normalPvw, device);
-    ++m_recordsGeneration;
     if (presets && presets->remove(n) > 0)
         emit signal_PVWScenesDataMode_Changed();
 }
@@ -249,7 +239,6 @@ void ScenesDataModel::deleteNormalPVWDeviceScenesData(DeviceBaseInfo device, int
 void ScenesDataModel::deleteSplicePVWDeviceScenesData(DeviceBaseInfo device, int n)
 {
     PresetMap *presets = lookup(&m_splicePvw, device);
-    ++m_recordsGeneration;
     if (presets && presets->remove(n) > 0)
         emit signal_MosaicScenesDataMode_Changed();
 }

@@ -112,9 +112,6 @@ public:
     void takePresetData(CommonType::em_DEVICEMODEL mode, DeviceBaseInfo &device, DeviceScenesData *scene);
     void switchPresetData(CommonType::em_DEVICEMODEL mode, DeviceBaseInfo &device, DeviceScenesData *scene);
     void clearSceneData();
-    // Raised whenever scene records are freed (a clear, a device's records made anew or
-    // removed): a pointer taken under an older value may point nowhere.
-    quint64 recordsGeneration() const { return m_recordsGeneration; }
     void clearAllPresetData();
     void clearAllPresetDataWithOutEditPreset();
     void clearAllPresetData(DeviceBaseInfo device);
@@ -184,7 +181,6 @@ signals:
 
 private:
     ScenesDataModel() = default;
-    quint64 m_recordsGeneration = 0;
 
     PresetMaps *pvwMaps(CommonType::em_DEVICEMODEL mode);
     SceneMap *pgmMaps(CommonType::em_DEVICEMODEL mode);

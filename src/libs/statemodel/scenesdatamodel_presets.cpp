@@ -114,7 +114,6 @@ void ScenesDataModel::switchPresetData(CommonType::em_DEVICEMODEL mode, DeviceBa
 
 void ScenesDataModel::clearSceneData()
 {
-    ++m_recordsGeneration;
     m_normalPvw.clear();
     m_normalPgm.clear();
     m_normalEdit.clear();

@@ -190,12 +190,7 @@ WindowWrite::WindowWrite(WindowItemManager &canvas) : QObject(nullptr), m_canvas
     });
     m_showWait = new QTimer(this);
     m_showWait->setSingleShot(true);
-    connect(m_showWait, &QTimer::timeout, this, [] {
-        if (!anyAwaited())
-            return;
-        showBusyCursor(true);
-        tellWaiting();
-    });
+    connect(m_showWait, &QTimer::timeout, this, [] { tellWaiting(); });
     transactions().append(this);
     canvases().removeAll(nullptr);
     canvases().append(&canvas);
@@ -603,6 +598,7 @@ void WindowWrite::setStep(Step step)
     if (was == isAwaited())
         return;
     if (isAwaited()) {
+        showBusyCursor(true);
         m_showWait->start(showWaitAfterMs);
     } else {
         m_showWait->stop();

@@ -70,7 +70,7 @@ public:
     // How long the read after a failure waits: it goes behind any write still on its way to
     // the devices, which may take as long as the server's own wait for a reply.
     static int readWaitMs;
-    // After how long the wait shows in the status line and the cursor.
+    // After how long the wait shows in the status line (the cursor shows it at once).
     static int showWaitAfterMs;
 
     explicit WindowWrite(WindowItemManager &canvas);
