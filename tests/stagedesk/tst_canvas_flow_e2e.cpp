@@ -438,8 +438,9 @@ protected:
             DeviceCapabilityCollection::deleteInstance();
             StateModel::DeviceBookModel::getInstance()->loadXmlConfig(shipped.path());
         }
-        if (withDeviceManager)
+        if (withDeviceManager) {
             ASSERT_NO_FATAL_FAILURE(startDeviceManager());
+        }
         device = registerDevice(key, deviceName(0), deviceIndex(0));
         if (second) {
             secondDevice = registerDevice(secondKey, deviceName(1), deviceIndex(1));
@@ -607,11 +608,12 @@ protected:
             ASSERT_TRUE(probe.waitForDevices(deviceKeys, kDiscoveryMs)) << "the server finds the devices";
         }
         ASSERT_TRUE(registry->initServer());
-        if (listedAtLogin)
+        if (listedAtLogin) {
             ASSERT_TRUE(waitUntil([&] { return registry->getAllDeviceBaseList().size() == deviceKeys.size(); },
                                   kReplyMs))
                 << "the first list registers the devices; registered "
                 << registry->getAllDeviceBaseList().size();
+        }
         ASSERT_TRUE(client->waitForDevices(deviceKeys, kDiscoveryMs));
         ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kReplyMs))
             << "the registry took a device list";
@@ -2318,9 +2320,10 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
         QApplication::sendEvent(tile, &rightClick);
         EXPECT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && tile->getPresetDataStatus(); }, kReplyMs));
         EXPECT_TRUE(!answer || answer->allAnswered()) << "the question about the held preset";
-        if (answer && answer->allAnswered())
+        if (answer && answer->allAnswered()) {
             EXPECT_TRUE(answer->texts(0).contains(QStringLiteral("Whether to save preset ") + name + QStringLiteral("?")))
                 << answer->texts(0).join('|').toStdString();
+        }
         EXPECT_GT(programRequests(*chain), before) << "the save went to the device";
         waitUntilQuiet();
     };
@@ -4932,8 +4935,9 @@ TEST_F(SplicedPresetFlow, ATileClickedInTheSaveDialogSavesThenLoadsAndARefusedSa
                               kReplyMs))
             << "the outcome is told";
         presetDialog::saveWaitMs = saveWait;
-        if (row.secondLate)
+        if (row.secondLate) {
             EXPECT_TRUE(waitUntil([&] { return presetHeld(*second, row.tile); }, kReplyMs)) << "the late save";
+        }
         waitUntilQuietBoth();
         chain->clearFaults();
         second->clearFaults();
@@ -5250,8 +5254,9 @@ TEST_F(SplicedGroupFlow, ALayerPictureAppliedAgainAfterItWasClosedOrRefusedIsSen
         for (EmulatedDevice *member : {chain.get(), second.get()}) {
             const auto held = layersOn(*member, row.held);
             EXPECT_EQ(held.size(), 1u) << "each device's preview scene holds the layer";
-            if (!held.empty())
+            if (!held.empty()) {
                 EXPECT_TRUE(member->storedFile(0, held.front().at(3), std::uint8_t(row.fileKind))) << "and its picture";
+            }
         }
         shoot(QStringLiteral("layer-applied-again-") + QString::number(row.fileKind));
     }
@@ -6210,8 +6215,9 @@ protected:
             ASSERT_TRUE(edit.prepare()) << "set up";
             quiet();
             ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
-            if (edit.behind)
+            if (edit.behind) {
                 ASSERT_NO_FATAL_FAILURE(edit.behind(*refusing.emulated));
+            }
             const Held before = heldBy(*refusing.emulated);
             const int steps = stack()->count(), index = stack()->index();
             const bool take = edit.refusedAt == kTakeRegister;
