@@ -7,6 +7,10 @@ export CCACHE_BASEDIR="$lumeo_root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
+# Warnings in the project's own code fail every build these scripts make, and clang's
+# check of every file with it: the one switch (LUMEO_WERROR=OFF builds through them).
+: "${LUMEO_WERROR:=ON}"
+
 lumeo_jobs() { echo "${LUMEO_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
 
 lumeo_configure_and_build() {
@@ -19,6 +23,6 @@ lumeo_configure_and_build() {
   fi
   cmake -S "$lumeo_root" -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLUMEO_SANITIZE="$sanitize" "${compilers[@]}"
+    -DLUMEO_SANITIZE="$sanitize" -DLUMEO_WERROR="$LUMEO_WERROR" "${compilers[@]}"
   cmake --build "$build_dir" --parallel "$(lumeo_jobs)" "$@"
 }
