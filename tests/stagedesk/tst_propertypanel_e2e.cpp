@@ -4,6 +4,7 @@
 // on a virtual device the canvas changes and nothing is sent.
 #include "backend.h"
 #include "devcontroltestsupport.h"
+#include "heldwindow.h"
 #include "statemodelfixture.h"
 
 #include <advancewidget.h>
@@ -195,7 +196,7 @@ protected:
         splitter->show();
         panel->slot_deviceTreeActiveStatusChanged();
         panel->signalUIPropertyUpdate();
-        WindowItem *window = scene->addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
+        HeldWindow window = scene->addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
         if (!window || !waitUntil([&] { return reports.count() >= 1; }, kReplyMs))
             return nullptr;
         panel->selectItemChanged({window});
@@ -250,7 +251,7 @@ TEST_F(PropertyPanelEndToEnd, AWidthTypedIntoThePanelReachesTheDevicesWindowTabl
     panel->slot_deviceTreeActiveStatusChanged();
     panel->signalUIPropertyUpdate();
 
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
+    HeldWindow window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return reports.count() >= 1; }, kReplyMs));
     panel->selectItemChanged({window});
