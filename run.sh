@@ -31,15 +31,13 @@ source "$root/scripts/common.sh"
 build="$root/build"
 # A compiler other than the one the tree is kept warning-free with may warn where that one
 # does not: the demo is then built again with warnings as warnings, as the output says.
-build_log="$(mktemp)"
-trap 'rm -f "$build_log"' EXIT
-if ! lumeo_configure_and_build "$build" "" 2>&1 | tee "$build_log"; then
-  grep -qE -- '\[-Werror[=,]' "$build_log" || exit 1
+if ! lumeo_configure_and_build "$build" ""; then
+  # What failed is compiled once more, quietly, to tell whether warnings stopped it.
+  failed="$(cmake --build "$build" -- -k 0 2>&1 || true)"
+  grep -qE -- '\[-Werror[=,]' <<<"$failed" || exit 1
   echo "=== run.sh: warnings stopped the build; building again without -Werror"
   LUMEO_WERROR=OFF lumeo_configure_and_build "$build" ""
 fi
-rm -f "$build_log"
-trap - EXIT
 
 if [ "$list_models" = 1 ]; then
   exec "$build/tools/bin/lumeo-devemu" --devices-dir "$build/Lumeo.app/Contents/MacOS/Devices" --list-models
