@@ -31,6 +31,11 @@ if(LUMEO_SANITIZE STREQUAL "address")
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 elseif(LUMEO_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # GCC warns (-Wtsan) wherever Boost.Asio's handlers, inlined, use std::atomic_thread_fence,
+  # which ThreadSanitizer does not model: outside code, and no warning of the other builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-tsan)
+  endif()
   add_link_options(-fsanitize=thread)
 elseif(LUMEO_SANITIZE STREQUAL "fuzz")
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
