@@ -29,7 +29,15 @@ done
 "$root/scripts/deps.sh"
 source "$root/scripts/common.sh"
 build="$root/build"
-lumeo_configure_and_build "$build" ""
+# A compiler other than the one the tree is kept warning-free with may warn where that one
+# does not: the demo is then built again with warnings as warnings, as the output says.
+if ! lumeo_configure_and_build "$build" ""; then
+  # What failed is compiled once more, quietly, to tell whether warnings stopped it.
+  failed="$(cmake --build "$build" -- -k 0 2>&1 || true)"
+  grep -qE -- '\[-Werror[=,]' <<<"$failed" || exit 1
+  echo "=== run.sh: warnings stopped the build; building again without -Werror"
+  LUMEO_WERROR=OFF lumeo_configure_and_build "$build" ""
+fi
 
 if [ "$list_models" = 1 ]; then
   exec "$build/tools/bin/lumeo-devemu" --devices-dir "$build/Lumeo.app/Contents/MacOS/Devices" --list-models

@@ -17,15 +17,25 @@ endif()
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 
-# Project code is held to these warnings; generated code opts out through
-# lumeo_exempt_from_warnings().
+# Project code is held to these warnings; generated code opts out (NO_WARNINGS of
+# lumeo_add_library) and outside headers come in as system headers. With LUMEO_WERROR a
+# warning fails the build: scripts/common.sh turns it on for the scripts' builds.
+option(LUMEO_WERROR "Treat warnings in the project's own code as errors" OFF)
 set(LUMEO_WARNING_FLAGS -Wall -Wextra)
+if(LUMEO_WERROR)
+  list(APPEND LUMEO_WARNING_FLAGS -Werror)
+endif()
 
 if(LUMEO_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 elseif(LUMEO_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # GCC warns (-Wtsan) wherever Boost.Asio's handlers, inlined, use std::atomic_thread_fence,
+  # which ThreadSanitizer does not model: outside code, and no warning of the other builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-tsan)
+  endif()
   add_link_options(-fsanitize=thread)
 elseif(LUMEO_SANITIZE STREQUAL "fuzz")
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs clang's front end (-fsyntax-only) over every file of a build folder's compile
-database, in parallel: what GCC accepts and clang refuses fails here, at a fraction of the
-time a second build with clang takes. The folder's generated files (moc, Thrift) are used
-as they are, so it checks a folder that has been built.
+database, in parallel: what GCC accepts and clang refuses or warns of shows here, at a
+fraction of the time a second build with clang takes. Each file is checked with the flags
+the build gave it, so clang warns where GCC would (-Wall -Wextra on the project's own code)
+and a build with warnings as errors (-Werror) fails here on a warning too. The folder's
+generated files (moc, Thrift) are used as they are, so it checks a folder that has been built.
   scripts/clangcheck.py <build folder> [jobs]
 """
 import json
@@ -20,8 +22,7 @@ ALONE = {"-c", "-MD", "-MMD"}
 def clang_command(entry):
     args = entry.get("arguments") or shlex.split(entry["command"])
     compiler = "clang" if entry["file"].endswith(".c") else "clang++"
-    # Warnings stay GCC's business; only what clang refuses counts.
-    out = [compiler, "-fsyntax-only", "-w"]
+    out = [compiler, "-fsyntax-only"]
     skip = False
     for arg in args[1:]:
         if skip:
@@ -49,14 +50,19 @@ def main():
     # One check per file, whatever targets compile it more than once.
     unique = list({os.path.join(e["directory"], e["file"]): e for e in entries}.values())
     refused = []
+    warned = []
     with ThreadPoolExecutor(max_workers=jobs) as pool:
         for path, code, errors in pool.map(check, unique):
             if code != 0:
                 refused.append(path)
-                sys.stderr.write(errors)
-    print(f"clang check: {len(unique)} files, {len(refused)} refused")
+            elif "warning:" in errors:
+                warned.append(path)
+            sys.stderr.write(errors)
+    print(f"clang check: {len(unique)} files, {len(refused)} refused, {len(warned)} with warnings")
     for path in refused:
         print(f"clang refuses {path}")
+    for path in warned:
+        print(f"clang warns of {path}")
     return 1 if refused else 0
 
 

@@ -7,7 +7,25 @@ export CCACHE_BASEDIR="$lumeo_root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
-lumeo_jobs() { echo "${LUMEO_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
+# Warnings in the project's own code fail every build these scripts make, and clang's
+# check of every file with it: the one switch (LUMEO_WERROR=OFF builds through them).
+: "${LUMEO_WERROR:=ON}"
+
+# Parallel jobs: one a core, but no more than the memory free now holds at <MB> a job
+# (default 1536, what a compile of a sanitizer build needs). LUMEO_JOBS overrides.
+lumeo_jobs() {
+  if [ -n "${LUMEO_JOBS:-}" ]; then
+    echo "$LUMEO_JOBS"
+    return
+  fi
+  local per_job_mb="${1:-1536}" jobs free_mb
+  jobs=$(nproc 2>/dev/null || echo 4)
+  free_mb=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || true)
+  if [ -n "$free_mb" ] && [ $((free_mb / per_job_mb)) -lt "$jobs" ]; then
+    jobs=$((free_mb / per_job_mb))
+  fi
+  echo $((jobs > 0 ? jobs : 1))
+}
 
 lumeo_configure_and_build() {
   local build_dir="$1" sanitize="$2"
@@ -19,6 +37,9 @@ lumeo_configure_and_build() {
   fi
   cmake -S "$lumeo_root" -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLUMEO_SANITIZE="$sanitize" "${compilers[@]}"
-  cmake --build "$build_dir" --parallel "$(lumeo_jobs)" "$@"
+    -DLUMEO_SANITIZE="$sanitize" -DLUMEO_WERROR="$LUMEO_WERROR" "${compilers[@]}"
+  # An instrumented compile needs about 1.5 GB, a plain one about 1 GB.
+  local job_mb=1024
+  [ -z "$sanitize" ] || job_mb=1536
+  cmake --build "$build_dir" --parallel "$(lumeo_jobs "$job_mb")" "$@"
 }

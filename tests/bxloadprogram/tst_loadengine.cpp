@@ -287,8 +287,9 @@ TEST_F(Engine, AModuleIdPassesTheDevicesItNamesInHexadecimalOrDecimal)
         engine.setUpdataDevList({device(1, "COM3", c.model)});
         const int started = engine.update(pkg.dir.path());
         EXPECT_EQ(started, c.passes ? 4 : 3) << c.moduleId << " " << c.model;
-        if (started == 4)
+        if (started == 4) {
             EXPECT_TRUE(LumeoTest::waitUntil([&] { return !results.isEmpty(); }, 20000));
+        }
     }
 }
 

@@ -114,17 +114,19 @@ TEST(DevemuModelProfiles, EveryServedShippedModelAnswersLikeItsFile)
         // WF900 family reads compact records per output.
         EXPECT_EQ(le(at(device, 0x13040000, 9), m.generation == ProfileGeneration::Wg41 ? 2 : 3, 2),
                   m.facts.outputWidth);
-        if (m.family == "WF900")
+        if (m.family == "WF900") {
             EXPECT_EQ(le(at(device, 0x13041400 + 16 * std::uint32_t(m.facts.outputCount - 1), 3), 1, 2),
                       m.facts.outputWidth);
+        }
         // The output rate: the file's default output rate in hundredths of a hertz, one the
         // Output dialog's self-defined rate list offers, so the dialog can show it.
         const int rate = le(at(device, 0x13040000, 9), m.generation == ProfileGeneration::Wg41 ? 6 : 7, 2);
         const std::string preset = file->text("OutResolutionParam", "DefaultPresetResolution").value_or("@60");
         const std::string hz = preset.substr(preset.find('@') + 1);
         EXPECT_EQ(rate, int(std::lround(std::stod(hz) * 100))) << preset;
-        if (const auto rates = file->text("OutResolutionParam", "RefresRate"); rates && !rates->empty())
+        if (const auto rates = file->text("OutResolutionParam", "RefresRate"); rates && !rates->empty()) {
             EXPECT_NE(("|" + *rates + "|").find("|" + hz.substr(0, hz.find('/')) + "|"), std::string::npos) << *rates;
+        }
         // The timing block lists every output (five at most) as a DVI port at the output size.
         const Bytes timings = at(device, 0x13040100, 321);
         ASSERT_EQ(int(timings[0]), std::min(m.facts.outputCount, 5));

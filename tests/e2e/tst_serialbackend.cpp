@@ -632,8 +632,9 @@ TEST(SerialPortOfAUser, AServerStartedAgainAfterItsDeathGetsThePortBackAndASecon
     ASSERT_TRUE(bundle.isValid());
     std::unique_ptr<EmulatedDevice> device = startSerialDevice(bundle, 0);
     ASSERT_TRUE(device) << "no pseudo-terminal";
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(device->ptyPath().c_str(), 65534, 65534), 0) << std::strerror(errno);
+    }
     bundle.writeIni();
     QProcess *server = bundle.start(user);
     ASSERT_TRUE(bundle.waitForLog(QStringLiteral("startServer ok!"), 30000))

@@ -585,8 +585,9 @@ protected:
         // A package handed to the client is its until its completion: a write still being
         // sent when the client goes is completed from the client's closing thread, so it
         // is freed only after that.
-        if (!unwaited.empty())
+        if (!unwaited.empty()) {
             EXPECT_TRUE(packages->waitForAll(unwaited, 30000));
+        }
         packages.reset();
         bundle.stopAll();
         EXPECT_EQ(sanitizerReports(bundle), QStringList());
@@ -652,8 +653,9 @@ protected:
         const qint64 sendMs = clock.elapsed();
         // Refused, it completes at once as a failed send; taken, it is still being
         // written or has been written whole.
-        if (packages->waitFor(package, 300))
+        if (packages->waitFor(package, 300)) {
             EXPECT_TRUE(isOk(packages->last(package))) << packages->last(package);
+        }
         const Completion got = readOnce(pattern(64, 9));
         EXPECT_TRUE(isOk(got)) << got;
         std::cout << "honest 16 MiB write during " << during << ": taken in " << sendMs << " ms";

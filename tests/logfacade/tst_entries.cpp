@@ -4,10 +4,10 @@
 
 #include <QFileInfo>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 #include <thread>
 
 namespace {
@@ -72,9 +72,9 @@ TEST_F(LogEntries, LineAndFunctionDecorationAndHexDumps)
 
     const std::vector<std::string> lines = logcapture::logLines();
     ASSERT_EQ(lines.size(), 6u);
-    const std::regex prefix(R"(^\d\d-\d\d \d\d:\d\d:\d\d\.\d\d\d \[\d+\] \[(DEBUG|INFO |WARN |ERROR)\] .*)");
+    const char *const prefix = R"([0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} \[[0-9]+] \[(DEBUG|INFO |WARN |ERROR)] .*)";
     for (const std::string &line : lines)
-        EXPECT_TRUE(std::regex_match(line, prefix)) << line;
+        EXPECT_THAT(line, testing::MatchesRegex(prefix));
     EXPECT_TRUE(endsWith(lines[0], "[INFO ] [7   ]  [ZEL_TOOLS::getLocalPCInfo]   [cards:2]")) << lines[0];
     EXPECT_TRUE(endsWith(lines[1], "[DEBUG] [12345]  [plainName]   [{braces} {} 100%]")) << lines[1];
     EXPECT_TRUE(endsWith(lines[2], "[ERROR] [42  ]  [ServerCfg::checkValueVaild]   [x]")) << lines[2];

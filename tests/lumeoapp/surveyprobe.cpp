@@ -197,7 +197,7 @@ private:
             QString text;
             int wanted = 0;
             if (auto *label = qobject_cast<QLabel *>(w)) {
-                if (label->pixmap() && !label->pixmap()->isNull())
+                if (!label->pixmap(Qt::ReturnByValue).isNull())
                     continue;
                 text = label->text();
                 // A label with a buddy shows "&N" as an underlined N.

@@ -120,7 +120,7 @@ TEST(Catalogues, EveryMessageIsTranslatedAndNoneReadsAsAnIdentifier)
 TEST(Catalogues, EveryCatalogueExistsInBothLanguagesAndIsMaintained)
 {
     int code = 0;
-    const QStringList names = runScript({QStringLiteral("--list")}, &code).split(QLatin1Char('\n'), QString::SkipEmptyParts);
+    const QStringList names = runScript({QStringLiteral("--list")}, &code).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(names.contains(QStringLiteral("Lumeo")) && names.contains(QStringLiteral("lumeocore")));
     QStringList faults;

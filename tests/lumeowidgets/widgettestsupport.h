@@ -155,7 +155,7 @@ inline QStringList cutCaptions(QWidget *dialog)
             continue;
         QString text;
         if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->wordWrap() || (label->pixmap() && !label->pixmap()->isNull())
+            if (label->wordWrap() || !label->pixmap(Qt::ReturnByValue).isNull()
                 || Qt::mightBeRichText(label->text()))
                 continue;
             text = label->text();

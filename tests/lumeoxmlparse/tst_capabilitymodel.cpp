@@ -279,6 +279,7 @@ TEST(CapabilityModel, DeepCopyIsIndependent)
     copy = empty;
     EXPECT_EQ(copy.getProgramProperty(), nullptr);
     EXPECT_TRUE(copy.getInputSourceTable().isEmpty());
-    copy = copy; // self-assignment changes nothing
+    const DeviceCapability &same = copy;
+    copy = same; // self-assignment changes nothing
     EXPECT_DOUBLE_EQ(copy.getVersion(), 4.4);
 }

@@ -644,8 +644,9 @@ TEST(RpcServices, ProcessorAnswersEveryCallItIsGivenAndGoesOnServing)
             }
             out->readStructEnd();
             EXPECT_EQ(fields, c.replyFields);
-            if (c.replyFields)
+            if (c.replyFields) {
                 EXPECT_TRUE(success);
+            }
             ASSERT_EQ(handler->calls().size(), callsBefore + 1);
             EXPECT_EQ(handler->calls().back().method, c.handled);
             EXPECT_EQ(handler->calls().back().packBytes, c.packBytes);

@@ -248,8 +248,9 @@ TEST_F(LayerSwitchNames, EachNameShowsOrHidesTheStoredLayersOfItsKind)
         ASSERT_EQ(shown.size(), 1u);
         const auto *item = static_cast<OSDItem *>(shown.front());
         EXPECT_EQ(item->getOsdType(), row.type);
-        if (row.kind != WindowItemManager::kBkgKind)
+        if (row.kind != WindowItemManager::kBkgKind) {
             EXPECT_EQ(item->getwidth(), 64) << "the layer has its picture's size";
+        }
         (manager()->*row.close)();
         EXPECT_TRUE(manager()->getItemListByType(row.kind).empty());
     }

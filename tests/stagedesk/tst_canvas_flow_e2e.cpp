@@ -15,6 +15,7 @@
 #include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
+#include "heldwindow.h"
 #include "netnspair.h"
 #include "statemodelfixture.h"
 #include "dragdrop.h"
@@ -441,8 +442,9 @@ protected:
             DeviceCapabilityCollection::deleteInstance();
             StateModel::DeviceBookModel::getInstance()->loadXmlConfig(shipped.path());
         }
-        if (withDeviceManager)
+        if (withDeviceManager) {
             ASSERT_NO_FATAL_FAILURE(startDeviceManager());
+        }
         device = registerDevice(key, deviceName(0), deviceIndex(0));
         if (second) {
             secondDevice = registerDevice(secondKey, deviceName(1), deviceIndex(1));
@@ -610,11 +612,12 @@ protected:
             ASSERT_TRUE(probe.waitForDevices(deviceKeys, kDiscoveryMs)) << "the server finds the devices";
         }
         ASSERT_TRUE(registry->initServer());
-        if (listedAtLogin)
+        if (listedAtLogin) {
             ASSERT_TRUE(waitUntil([&] { return registry->getAllDeviceBaseList().size() == deviceKeys.size(); },
                                   kReplyMs))
                 << "the first list registers the devices; registered "
                 << registry->getAllDeviceBaseList().size();
+        }
         ASSERT_TRUE(client->waitForDevices(deviceKeys, kDiscoveryMs));
         ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kReplyMs))
             << "the registry took a device list";
@@ -731,12 +734,12 @@ protected:
                     return dynamic_cast<WindowItem *>(item);
             return nullptr;
         }
-        auto *window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
+        HeldWindow window = dynamic_cast<WindowItem *>(windows->getItemListByType(65539).front());
         const bool held = waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs);
         EXPECT_TRUE(held) << "the device holds the window";
         EXPECT_NE(tableRecord(), QByteArray(48, '\0'));
         EXPECT_EQ(window->pos(), QPointF(storedWindow().getLocation())) << "the canvas holds the device's pixels";
-        return held ? window : nullptr;
+        return held ? window.get() : nullptr;
     }
     // The device tree's header row (a device or a group) that shows `name`, or null.
     QWidget *rootRow(const QString &name) const
@@ -1474,7 +1477,7 @@ TEST_F(CanvasFlow, ADraggedInputOpensAWindowAndItsMoveUndoRedoAndResizeReachTheD
     EXPECT_FALSE(tools->undoButton()->isEnabled());
     EXPECT_FALSE(tools->redoButton()->isEnabled());
 
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(tools->redoButton()->isEnabled());
     QWidget *canvas = pvwCanvas();
@@ -1555,7 +1558,7 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     QPushButton *redo = page->findChild<QPushButton *>(QStringLiteral("RedoButton"));
     ASSERT_EQ(undo, tools->undoButton());
     ASSERT_EQ(redo, tools->redoButton());
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     QWidget *canvas = pvwCanvas();
     const QPointF opened = window->pos();
@@ -1656,7 +1659,7 @@ TEST_F(CanvasFlow, APressAtTheUpperLeftCornerUnderTheRestingPointerResizesTheWin
 {
     REQUIRE_X_SERVER();
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     QWidget *canvas = pvwCanvas();
     const QSizeF size(window->getwidth(), window->getheight());
@@ -1712,7 +1715,7 @@ TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShows
 {
     REQUIRE_X_SERVER();
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     const QByteArray held = tableRecord();
     auto tab = [&](const QString &text) {
@@ -1744,7 +1747,7 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     // A value no take writes, so the take's own byte shows.
     chain->writeMemory(space, kTakeRegister, devemu::Bytes{0xEE});
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     GraphicsScene *pgm = centre->pgmContainer()->getScene();
     ASSERT_NE(pgm, nullptr);
@@ -1788,7 +1791,7 @@ TEST_F(LanCanvasFlow, TakesPushedByTheDeviceAfterTheProgramsTakeBringPvwOntoPgm)
     DevController::SyncDevDataThreadController sync;
     sync.startSyncDevData();
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     GraphicsScene *pgm = centre->pgmContainer()->getScene();
     ASSERT_NE(pgm, nullptr);
@@ -1857,7 +1860,7 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
 {
     REQUIRE_X_SERVER();
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     const QByteArray windowRecord = tableRecord();
     QWidget *canvas = pvwCanvas();
@@ -1883,7 +1886,7 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
 
     WindowItemManager *windows = pvw()->getWindowItemManger();
     ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, 5000)) << "the clone is shown";
-    auto *clone = dynamic_cast<WindowItem *>(windows->getItemListByType(65545).front());
+    HeldWindow clone = dynamic_cast<WindowItem *>(windows->getItemListByType(65545).front());
     ASSERT_NE(clone, nullptr);
     ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
     EXPECT_EQ(cloneTable().at(0), 1);
@@ -1940,7 +1943,7 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
 {
     REQUIRE_X_SERVER();
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     QWidget *canvas = pvwCanvas();
     WindowItemManager *windows = pvw()->getWindowItemManger();
@@ -1997,7 +2000,7 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
     constexpr int kTile = 6;
     constexpr quint32 kSaveAsPvw = devemu::PresetStore::kSaveAsPvwRegister;
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     const QPointF savedAt = window->pos();
     const QByteArray savedRecord = tableRecord();
@@ -2114,7 +2117,7 @@ TEST_F(CanvasFlow, ClearingTheEditingAreaLeavesTheDeviceWithoutWindows)
         return open;
     };
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(windowsHeld(), 1) << "the device holds the window";
     QPushButton *clear = centre->toolWidget()->clearButton();
@@ -2169,7 +2172,7 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         }
         if (!page)
             showWindow();
-        WindowItem *window = nullptr;
+        HeldWindow window;
         if (pvw()->getWindowItemManger()->getItemListByType(65539).empty())
             window = dropInput();
         else
@@ -2321,9 +2324,10 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
         QApplication::sendEvent(tile, &rightClick);
         EXPECT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && tile->getPresetDataStatus(); }, kReplyMs));
         EXPECT_TRUE(!answer || answer->allAnswered()) << "the question about the held preset";
-        if (answer && answer->allAnswered())
+        if (answer && answer->allAnswered()) {
             EXPECT_TRUE(answer->texts(0).contains(QStringLiteral("Whether to save preset ") + name + QStringLiteral("?")))
                 << answer->texts(0).join('|').toStdString();
+        }
         EXPECT_GT(programRequests(*chain), before) << "the save went to the device";
         waitUntilQuiet();
     };
@@ -2390,7 +2394,7 @@ TEST_F(CanvasFlow, ASecondStartShowsTheWindowsTheDeviceHolds)
     showWindow();
     ASSERT_TRUE(startSync()) << "the first start's sync ends";
     waitUntilQuiet(); // the sync's follow-ups rebuild the trees and canvases
-    WindowItem *window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
+    HeldWindow window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
     ASSERT_NE(window, nullptr);
     const QPointF openedAt = window->pos();
     const QSizeF openedSize(window->getwidth(), window->getheight());
@@ -2570,7 +2574,7 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
 {
     REQUIRE_X_SERVER();
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     const QByteArray held = tableRecord();
     auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
@@ -2643,7 +2647,7 @@ TEST_F(ModeSwitchFlow, TheWorkModeSwitchesBothWaysAndTakeCarriesEveryPreviewWind
     showWindow();
     ASSERT_TRUE(startSync()) << "the first start's sync ends";
     waitUntilQuiet();
-    WindowItem *window = dropInput(QStringLiteral("DVI"));
+    HeldWindow window = dropInput(QStringLiteral("DVI"));
     ASSERT_NE(window, nullptr);
     // Two copies beside it: three windows on PVW and in the device.
     QWidget *canvas = pvwCanvas();
@@ -2706,7 +2710,7 @@ TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsC
     showWindow();
     ASSERT_TRUE(startSync()) << "the start sync ends";
     waitUntilQuiet();
-    WindowItem *window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
+    HeldWindow window = dropInput(QStringLiteral("DVI")); // the name the device gives its first input
     ASSERT_NE(window, nullptr);
     const QByteArray held = tableRecord();
     waitUntilQuiet();
@@ -2871,7 +2875,7 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
         << "PVW shows the device's three windows after the switch's read, not "
         << pvw()->getWindowItemManger()->getItemListByType(65539).size();
     const QByteArray cutBefore = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 4));
-    WindowItem *added = dropInput(QString(), 4);
+    HeldWindow added = dropInput(QString(), 4);
     ASSERT_NE(added, nullptr);
     ASSERT_TRUE(waitUntil(
         [&] { return quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)) == 4; },
@@ -3190,7 +3194,7 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     WindowItemManager *windows = pvw()->getWindowItemManger();
     ASSERT_EQ(windows->getItemListByType(65539).size(), 2u) << "the demo starts with two windows";
     // The window that lies furthest right, and the other one.
-    WindowItem *window = nullptr, *other = nullptr;
+    HeldWindow window, other;
     for (Programming::IGraphicsItem *item : windows->getItemListByType(65539)) {
         auto *each = dynamic_cast<WindowItem *>(item);
         ASSERT_NE(each, nullptr);
@@ -3288,7 +3292,7 @@ protected:
     void dragEveryGrip()
     {
         showWindow();
-        WindowItem *window = dropInput();
+        HeldWindow window = dropInput();
         ASSERT_NE(window, nullptr);
         GraphicsView *view = centre->pvwContainer()->getView();
         QWidget *canvas = pvwCanvas();
@@ -3443,7 +3447,7 @@ TEST_F(DemoOsdFlow, AWindowAnOutputChangeLeavesOnNoScreenStaysDrawnAndHeldThroug
     waitUntilQuiet();
     WindowItemManager *windows = pvw()->getWindowItemManger();
     ASSERT_EQ(windows->getItemListByType(65539).size(), 2u) << "the demo starts with two windows";
-    WindowItem *window = nullptr;
+    HeldWindow window;
     for (Programming::IGraphicsItem *item : windows->getItemListByType(65539))
         if (auto *each = dynamic_cast<WindowItem *>(item); each && (!window || each->pos().x() > window->pos().x()))
             window = each;
@@ -4247,7 +4251,7 @@ TEST_F(DemoOsdFlow, ACropFromThePanelAndAClearAllFromThePresetDialogEndInWhatThe
 {
     REQUIRE_X_SERVER();
     showWindow();
-    WindowItem *window = dropInput();
+    HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     const RegisterSpace own{0, 0, 0, 0};
     const auto heldCrops = [&] {
@@ -4393,7 +4397,7 @@ TEST_F(SplicedGroupFlow, AnInputDroppedOnTheSecondDeviceOpensWhereItWasDroppedAn
     const int firstHeld = windowsHeld(*chain), secondHeld = windowsHeld(*second);
     // A quarter into the second device, where the window fits whole.
     const QPointF at = corner + QPointF(240, 160);
-    WindowItem *window = dropInputOn(at);
+    HeldWindow window = dropInputOn(at);
     ASSERT_NE(window, nullptr);
     EXPECT_LT(QLineF(window->scenePos(), at).length(), 8.0)
         << "the window opens where it was dropped: " << window->scenePos().x() << "," << window->scenePos().y()
@@ -4450,7 +4454,7 @@ TEST_F(SplicedGroupFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterARestart)
 TEST_F(SplicedGroupFlow, AWindowClickedIsHighlightedOnlyOnTheMemberHoldingIt)
 {
     constexpr quint32 kSelectRegister = 0x13042004;
-    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    HeldWindow window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(20, 200))));
@@ -4481,7 +4485,7 @@ TEST_F(SplicedGroupFlow, AWindowClickedIsHighlightedOnlyOnTheMemberHoldingIt)
 // program canvas after TAKE draws it where the devices hold it.
 TEST_F(SplicedGroupFlow, AWindowMovedBetweenTheMembersIsHeldByTheMemberItIsDrawnOn)
 {
-    WindowItem *window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
+    HeldWindow window = dropInputOn(shownAt(secondDevice) + QPointF(240, 160));
     ASSERT_NE(window, nullptr);
     waitUntilQuietBoth();
     ASSERT_EQ(heldAsDrawn(), QString());
@@ -4523,7 +4527,7 @@ TEST_F(SplicedGroupFlow, AWindowAcrossBothMembersIsDrawnOverBothAndStaysOnBothAf
 {
     const QPointF boundary = shownAt(secondDevice);
     // A drop opens it within the member under the pointer; a drag puts it across.
-    WindowItem *window = dropInputOn(boundary + QPointF(-1200, 300));
+    HeldWindow window = dropInputOn(boundary + QPointF(-1200, 300));
     ASSERT_NE(window, nullptr);
     waitUntilQuietBoth();
     dragWindowTo(window, boundary + QPointF(-window->getwidth() / 2, 300));
@@ -5021,8 +5025,9 @@ TEST_F(SplicedPresetFlow, ATileClickedInTheSaveDialogSavesThenLoadsAndARefusedSa
                               kReplyMs))
             << "the outcome is told";
         presetDialog::saveWaitMs = saveWait;
-        if (row.secondLate)
+        if (row.secondLate) {
             EXPECT_TRUE(waitUntil([&] { return presetHeld(*second, row.tile); }, kReplyMs)) << "the late save";
+        }
         waitUntilQuietBoth();
         chain->clearFaults();
         second->clearFaults();
@@ -5363,8 +5368,9 @@ TEST_F(SplicedGroupFlow, ALayerPictureAppliedAgainAfterItWasClosedOrRefusedIsSen
         for (EmulatedDevice *member : {chain.get(), second.get()}) {
             const auto held = layersOn(*member, row.held);
             EXPECT_EQ(held.size(), 1u) << "each device's preview scene holds the layer";
-            if (!held.empty())
+            if (!held.empty()) {
                 EXPECT_TRUE(member->storedFile(0, held.front().at(3), std::uint8_t(row.fileKind))) << "and its picture";
+            }
         }
         shoot(QStringLiteral("layer-applied-again-") + QString::number(row.fileKind));
     }
@@ -5718,7 +5724,7 @@ TEST_F(SplicedGroupFlow, EveryStepUndoneThenRedoneAfterAnOutputChangeLeavesEachM
 TEST_F(SplicedGroupFlow, AWindowPutBackByUndoAfterAnOutputChangeLiesOnTheMembersItCoversNow)
 {
     const QPointF boundary = shownAt(secondDevice);
-    WindowItem *window = dropInputOn(boundary + QPointF(-1200, 300));
+    HeldWindow window = dropInputOn(boundary + QPointF(-1200, 300));
     ASSERT_NE(window, nullptr);
     waitUntilQuietBoth();
     dragWindowTo(window, boundary + QPointF(-window->getwidth() / 2, 300));
@@ -5759,7 +5765,7 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        QPointer<WindowItem> window = dropInputOn(boundary + QPointF(-2400, 400));
+        HeldWindow window = dropInputOn(boundary + QPointF(-2400, 400));
         ASSERT_NE(window, nullptr);
         waitUntilQuietBoth();
         if (!row.dragTo.isNull()) {
@@ -5788,7 +5794,7 @@ TEST_F(SplicedScreenSizeFlow, WindowsThatStillFitKeepTheirPlaceWhenTheScreensCha
         ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
         ASSERT_LT(shownRect(device).right(), boundary.x()) << "the first member's screens are narrower";
         const auto listed = pvw()->getWindowItemManger()->getItemListByType(65539);
-        const bool shown = std::find(listed.begin(), listed.end(), window.data()) != listed.end();
+        const bool shown = std::find(listed.begin(), listed.end(), window.get()) != listed.end();
         ASSERT_TRUE(shown) << "the window stays";
         EXPECT_EQ(drawnRect(window), placed) << "at its place and size";
         EXPECT_EQ(heldAsDrawn(), QString());
@@ -5880,7 +5886,7 @@ TEST_F(SplicedScreenSizeFlow, AnOutputChangeLeavesEachCanvasDrawingWhatTheMember
 {
     const QPointF boundary = shownAt(secondDevice);
     for (const QPointF to : {boundary + QPointF(-960, 200), boundary + QPointF(-400, 800)}) {
-        QPointer<WindowItem> window = dropInputOn(boundary + QPointF(-2400, to.y()));
+        HeldWindow window = dropInputOn(boundary + QPointF(-2400, to.y()));
         ASSERT_NE(window, nullptr);
         waitUntilQuietBoth();
         dragWindowTo(window, to);
@@ -6155,7 +6161,7 @@ TEST_F(SplicedAnywhereFlow, TheSecondMemberTakesWindowsDroppedOrMovedOntoIt)
                 free = QPointF(x, y);
         }
     ASSERT_GE(free.x(), 0) << "the first member has room for a window";
-    WindowItem *moved = dropInputOn(free);
+    HeldWindow moved = dropInputOn(free);
     ASSERT_NE(moved, nullptr);
     waitUntilQuietBoth();
     const QPointF target = corner + QPointF(1600, 600);
@@ -6477,8 +6483,9 @@ protected:
             ASSERT_TRUE(edit.prepare()) << "set up";
             quiet();
             ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
-            if (edit.behind)
+            if (edit.behind) {
                 ASSERT_NO_FATAL_FAILURE(edit.behind(*refusing.emulated));
+            }
             const Held before = heldBy(*refusing.emulated);
             const int steps = stack()->count();
             const bool take = edit.refusedAt == kTakeRegister;

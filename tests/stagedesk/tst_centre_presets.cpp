@@ -387,8 +387,9 @@ TEST_F(CentrePresets, ADropOfAKnownPresetIdAsksForItsCopyWhereverTheDragCameFrom
         QApplication::sendEvent(tile(1), &drop);
         EXPECT_TRUE(drop.isAccepted());
         ASSERT_EQ(copy.count(), row.copies);
-        if (row.copies)
+        if (row.copies) {
             EXPECT_EQ(copy.at(0), (QList<QVariant>{2, 1}));
+        }
     }
     QMimeData other;
     other.setText(QStringLiteral("2"));
@@ -615,11 +616,11 @@ TEST_F(ReadBackPresets, ALoadWaitsForTheFirstInputReadAndTimesOutWithTheSyncBox)
     QSignalSpy loaded(dialog(), &presetDialog::signal_loadPresetChanged);
     QSignalSpy sync(dialog(), &presetDialog::signal_refreshDeviceData);
     // The first type-14 read ends the wait, a write of type 14 or a read of another does not.
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, [] {
         emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(
             true, {result(14, 1, true, -1), result(10, 0, true, -1)});
     });
-    QTimer::singleShot(20, [this] {
+    QTimer::singleShot(20, [] {
         emit StateModel::ResultModel::getInstance()->signal_ResultModel_Changed(false, {result(14, 0, false, -1)});
     });
     sink.calls.clear();
@@ -1067,8 +1068,9 @@ TEST_P(PresetsMadeOnOpening, TheOpenedDialogShowsTheDevicesPresetsWithEveryChang
     }
     sink.calls.clear();
     change(c.change, d);
-    if (!openedBefore)
+    if (!openedBefore) {
         EXPECT_TRUE(dialog()->findChildren<PresetDataFrame *>().isEmpty()) << "the change makes no tile";
+    }
     open(savePreset, c.byToolDesk);
     ASSERT_TRUE(dialog()->isVisible());
     QCoreApplication::processEvents();
@@ -1522,8 +1524,9 @@ TEST_F(PresetClearCopy, AClearOfOnePresetOrOfTheOnlyOneAsksAndGoesThePathOfTheDe
         }
         EXPECT_EQ(writes(), c.writes);
         EXPECT_EQ(one.count(), c.oneSignals);
-        if (c.oneSignals)
+        if (c.oneSignals) {
             EXPECT_EQ(one.first().first().toInt(), 0);
+        }
         EXPECT_EQ(all.count(), c.allSignals);
         EXPECT_FALSE(tile(0)->getPresetDataStatus()) << "the tile is marked empty";
         dialog()->hide();
@@ -1620,10 +1623,11 @@ TEST_F(PresetClearCopy, ASaveStoresEachDevicesOwnSceneInItsPresetOrReachesNoDevi
                 told ? LumeoTest::ModalAnswer::kDefaultTimeoutMs : 300);
             menuPick(tile(6), QStringLiteral("Save"));
             EXPECT_EQ(answer.allAnswered(), told);
-            if (told)
+            if (told) {
                 EXPECT_TRUE(answer.texts(0).contains(c == EmptyEditScenes ? QStringLiteral("preset is empty is not save")
                                                                           : notRead))
                     << answer.texts(0).join('|').toStdString();
+            }
         }
         if (c == OneLink || c == TwoLinks) {
             ASSERT_EQ(writes(), QStringList{"10/11"});
@@ -1676,8 +1680,9 @@ TEST_F(PresetClearCopy, ACopyCopiesEachDevicesOwnPresetInItsOwnMapOrReachesNoDev
                                           refused ? LumeoTest::ModalAnswer::kDefaultTimeoutMs : 300);
             menuPick(tile(3), QStringLiteral("Paste"));
             EXPECT_EQ(answer.allAnswered(), refused);
-            if (refused)
+            if (refused) {
                 EXPECT_TRUE(answer.texts(0).contains(notRead)) << answer.texts(0).join('|').toStdString();
+            }
         }
         if (!refused) {
             ASSERT_EQ(writes(), QStringList{"7/9"});

@@ -310,7 +310,6 @@ TEST_F(LayerEditing, TheCropGoesOutOnlyForASplicedGroupAndTheWindowSpansTheDevic
     sink.calls.clear();
     select({a, b});
     GraphicsScene scene;
-    WindowItemManager *manager = scene.getWindowItemManger();
     sideBySide(scene, {a, b});
     WindowItem *across = drop(scene, QPointF(1500, 100));
     ASSERT_NE(across, nullptr);
@@ -701,7 +700,6 @@ TEST_F(LayerEditing, ASourceSwitchReachesEveryDeviceOrNone)
     select({a, b});
     choose(first);
     GraphicsScene scene;
-    WindowItemManager *manager = scene.getWindowItemManger();
     sideBySide(scene, {a, b});
     ASSERT_NE(drop(scene, QPointF(2000, 0)), nullptr); // number 0 on b
     WindowItem *across = drop(scene, QPointF(1500, 100));
@@ -1067,8 +1065,9 @@ TEST_F(LayerEditing, TheMainWindowOfTheMainAndPipSwitchAlwaysHasARealSize)
             EXPECT_TRUE(main.getSwitch());
             EXPECT_GT(main.getSize().width(), 0) << device.getCommPortName().toStdString();
             EXPECT_GT(main.getSize().height(), 0) << device.getCommPortName().toStdString();
-            if (row.devices == 1)
+            if (row.devices == 1) {
                 EXPECT_EQ(main.getSize(), row.expected);
+            }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

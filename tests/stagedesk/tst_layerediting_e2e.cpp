@@ -4,6 +4,7 @@
 #include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
+#include "heldwindow.h"
 #include "statemodelfixture.h"
 #include "dragdrop.h"
 
@@ -208,7 +209,7 @@ TEST_F(LayerEditingEndToEnd, ADraggedSourceOpensAWindowAndItsMovesAndUndoReachTh
     WindowItemManager *manager = scene.getWindowItemManger();
     ASSERT_TRUE(waitUntil([&] { return manager->getItemListByType(65539).size() == 1; }, 5000))
         << "the drop arrived; boxes: " << boxes.join(" | ").toStdString() << " drags " << source->drags;
-    auto *window = dynamic_cast<WindowItem *>(manager->getItemListByType(65539).front());
+    HeldWindow window = dynamic_cast<WindowItem *>(manager->getItemListByType(65539).front());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getWindowTitle().trimmed(), QStringLiteral("L1"));
     EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(960, 540));

@@ -5,6 +5,7 @@
 #include "operatorwaits.h"
 #include "backend.h"
 #include "devcontroltestsupport.h"
+#include "heldwindow.h"
 #include "statemodelfixture.h"
 
 #include <advancewidget.h>
@@ -197,7 +198,7 @@ protected:
         splitter->show();
         panel->slot_deviceTreeActiveStatusChanged();
         panel->signalUIPropertyUpdate();
-        WindowItem *window = scene->addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
+        HeldWindow window = scene->addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
         if (!window || !waitUntil([&] { return reports.count() >= 1; }, kReplyMs))
             return nullptr;
         panel->selectItemChanged({window});
@@ -252,7 +253,7 @@ TEST_F(PropertyPanelEndToEnd, AWidthTypedIntoThePanelReachesTheDevicesWindowTabl
     panel->slot_deviceTreeActiveStatusChanged();
     panel->signalUIPropertyUpdate();
 
-    WindowItem *window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
+    HeldWindow window = scene.addWindowItem(QPointF(0, 0), QRectF(0, 0, 3840, 2160));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return reports.count() >= 1; }, kReplyMs));
     panel->selectItemChanged({window});

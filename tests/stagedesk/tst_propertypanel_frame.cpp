@@ -515,8 +515,9 @@ TEST_F(PanelTest, TheForwardersReachTheirPage)
     };
     for (const Case &c : cases) {
         c.set();
-        if (c.expected.isValid())
+        if (c.expected.isValid()) {
             EXPECT_EQ(c.page(), c.expected) << c.name << " on its page";
+        }
         EXPECT_EQ(c.panel(), c.page()) << c.name << " read through the panel";
     }
 }

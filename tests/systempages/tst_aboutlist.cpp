@@ -122,8 +122,9 @@ TEST(ImageWidget, FitsThePictureAndStepsTheZoomToItsLimits)
         EXPECT_NEAR(view.getZoom(), stroke.zoomAfter, 1e-9);
         EXPECT_EQ(changed.count(), stroke.signalsAfter);
         view.grab();
-        if (stroke.zoomAfter == 0.0)
+        if (stroke.zoomAfter == 0.0) {
             EXPECT_EQ(view.getImageRec().width(), 0) << "the picture has vanished";
+        }
         wheel(stroke.delta);
         EXPECT_NEAR(view.getZoom(), stroke.zoomAfterOneMore, 1e-9);
         EXPECT_EQ(changed.count(), stroke.signalsAfter) << "a step at the limit reports nothing";

@@ -583,7 +583,10 @@ bool pickFromPictureMenu(PictureTool::OSDItem *item, const QString &entry)
         ADD_FAILURE() << "the item is not shown under its place in the view";
         return false;
     }
-    QTest::qWaitForWindowActive(view->window(), 5000);
+    if (!QTest::qWaitForWindowActive(view->window(), 5000)) {
+        ADD_FAILURE() << "the picture's window never became active";
+        return false;
+    }
     // A focus change the window system reports late still closes a menu just opened
     // (the popup goes when the application seems to lose its window): then the
     // operator's right click is repeated.
@@ -1004,8 +1007,9 @@ TEST_F(SettingsEndToEnd, AnAddressTypedIntoTheNetworkDialogAndReturnLandInTheDev
         << memory(0x13000006, 20).toHex().constData();
     const QByteArray block = memory(0x13000006, 20);
     EXPECT_EQ(octets(block, 8, 2), QStringLiteral("255.255.255.0")) << block.toHex().constData();
-    if (withGateway)
+    if (withGateway) {
         EXPECT_EQ(octets(block, 16, 1), QStringLiteral("127.0.0.1")) << block.toHex().constData();
+    }
     EXPECT_GT(writesSince(*chain, before), 0);
     ASSERT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 30000));
     EXPECT_FALSE(dialog->isVisible());
@@ -1433,8 +1437,9 @@ TEST_F(WebServiceUpgradeEndToEnd, EveryEndTheDeviceReportsEndsTheUpgradeAndASile
             ASSERT_TRUE(waitUntil([&] { return answer.allAnswered(); }, 30000)) << "the upgrade never ended";
             EXPECT_TRUE(answer.texts(0).contains(QString::fromUtf8(c.message))) << answer.texts(0).join('|').toStdString();
         }
-        if (c.limitMs > 0)
+        if (c.limitMs > 0) {
             EXPECT_GE(took.elapsed(), c.limitMs - 500) << "given up only at the bound";
+        }
         EXPECT_EQ(web.requestsTo("/uploadUpgrade").size(), ++uploads);
         EXPECT_FALSE(HttpClientProxy::getinstance()->isPolling());
         EXPECT_FALSE(dialog->isUpdating());
@@ -2666,8 +2671,9 @@ TEST_F(SettingsEndToEnd, RestoreSendsTheChosenFileToTheDevicesWebServiceAndSaysH
         EXPECT_EQ(reports.last().at(0).toString(), c.report);
         const QList<LumeoTest::ScriptedHttpServer::Request> sent = web.requestsTo("/uploadBackup");
         ASSERT_EQ(sent.size(), uploads + (c.sent ? 1 : 0));
-        if (c.sent)
+        if (c.sent) {
             EXPECT_TRUE(sent.last().body.contains(saved)) << "the file itself reaches the device";
+        }
     }
     Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
     HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
@@ -3484,8 +3490,9 @@ TEST_F(SettingsEndToEnd, ACaptureRetriedAfterThePageGaveUpOnASlowDeviceIsStoredA
                 << gaveUp.texts(0).join('|').toStdString();
         }
         EXPECT_FALSE(savedReported()) << "the page gave up before the device answered";
-        if (c.afterTheLateReply)
+        if (c.afterTheLateReply) {
             ASSERT_TRUE(waitUntil(savedReported, 2 * kLateReplyMs)) << "the device saved the first capture late";
+        }
 
         // The operator captures again, and the device answers in time.
         control->setBkgImageList({});
@@ -3989,8 +3996,9 @@ TEST_P(AuxEndToEnd, TheSourcePickedForAux1IsTheInputTheDeviceShowsThere)
         << "AUX 1 record " << record.toHex().toStdString();
     EXPECT_EQ(quint8(record.at(4)), c.code) << "input code: type x 16 + number";
     EXPECT_EQ(quint8(record.at(2)), quint8(wanted.getGroupNo())) << "card number: the input's group";
-    if (c.olderFrame)
+    if (c.olderFrame) {
         EXPECT_EQ(quint8(record.at(3)), 1) << "priority";
+    }
     const auto aux = StateModel::ScenesDataModel::getInstance()
                          ->getEditPresetData(CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW)
                          .getAuxInfoList();

@@ -481,11 +481,13 @@ TEST_F(EdidTable, EdidImport)
             EXPECT_TRUE(data(dev)->getCurrenSourcePropety().getEDIDData().getEDIDData().isEmpty())
                 << "no EDID stored for a device not written";
         // Each device that took the file is marked as holding it, whoever else failed.
-        if (firstWritable())
+        if (firstWritable()) {
             EXPECT_TRUE(data(a)->getCurrenSourcePropety().getEDIDData().getEdidAviable());
-        if (data(b))
+        }
+        if (data(b)) {
             EXPECT_EQ(data(b)->getCurrenSourcePropety().getEDIDData().getEdidAviable(),
                       row.devices == Devices::OneLink || row.devices == Devices::TwoLinks);
+        }
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
             EXPECT_TRUE(text.contains(QStringLiteral("Import edid file success"))) << text.toStdString();
         } else {
@@ -519,8 +521,9 @@ TEST_F(EdidTable, EdidReset)
 
         EXPECT_EQ(written(a), firstWritable());
         EXPECT_EQ(written(b), secondWritable());
-        if (secondWritable())
+        if (secondWritable()) {
             EXPECT_EQ(currentInput(b), 2) << "the second device resets the operator's input";
+        }
         if (row.devices == Devices::OneLink || row.devices == Devices::TwoLinks) {
             EXPECT_TRUE(text.contains(QStringLiteral("Reset edid file success"))) << text.toStdString();
         } else {

@@ -2890,8 +2890,9 @@ protected:
         EXPECT_TRUE(text.startsWith(failure)) << text.toStdString();
         EXPECT_TRUE(text.contains(label(odd()))) << text.toStdString();
         for (const DeviceBaseInfo &dev : selected())
-            if (!(dev == odd()))
+            if (!(dev == odd())) {
                 EXPECT_FALSE(text.contains(label(dev))) << "a device that took it is named: " << text.toStdString();
+            }
     }
     // What the emulated devices hold: the first device the last value written to each of its
     // registers; with two models or a dropped device, the other holds none of them.
@@ -2982,10 +2983,12 @@ TEST_F(SelectionTable, FactoryResetAndDhcp)
         EXPECT_TRUE(written(a));
         EXPECT_TRUE(lastIsRed(reports));
         expectOddNamed(lastReport(reports), QStringLiteral("Set network fail!"));
-        if (row.selection == Selection::SecondDropped)
+        if (row.selection == Selection::SecondDropped) {
             EXPECT_FALSE(written(b)) << "a dropped device is sent nothing";
-        if (row.selection == Selection::ThirdOfOneLinkUnread)
+        }
+        if (row.selection == Selection::ThirdOfOneLinkUnread) {
             EXPECT_EQ(data(c), nullptr) << "no record is made up for it";
+        }
         world().images.clearFaults();
     }
 }

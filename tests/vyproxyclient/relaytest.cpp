@@ -164,8 +164,9 @@ void RelayFixture::TearDown()
     packages.clear();
     remote.stop();
     server.stop();
-    if (standInPid > 0)
+    if (standInPid > 0) {
         EXPECT_TRUE(LumeoProcess::terminateProcess(standInPid, 2000));
+    }
     standInPid = 0;
 }
 

@@ -223,8 +223,9 @@ TEST(ProcessLayer, AProcessWhoseMainThreadEndedIsAliveUntilItsLastThreadHasEnded
         ::usleep(5000);
     ASSERT_EQ(mainThreadState(child), 'Z');
     const bool threadRunning = clock.elapsed() < 1200;
-    if (threadRunning)
+    if (threadRunning) {
         EXPECT_TRUE(LumeoProcess::isAlive(child)) << "its other thread still runs";
+    }
     EXPECT_TRUE(waitUntil([&] { return !LumeoProcess::isAlive(child); }, 10000));
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);

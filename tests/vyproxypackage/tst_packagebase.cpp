@@ -199,7 +199,8 @@ TEST(PackageBase, CopiesKeepEverythingButTheConnectionKey)
     target = original;
     EXPECT_EQ(target.getSerialNum(), original.getSerialNum());
     EXPECT_EQ(target.getSeverConnectionKey(), QStringLiteral("other"));
-    target = target;
+    const PackageBase &same = target;
+    target = same;
     EXPECT_EQ(target.getTag(), QStringLiteral("tag"));
 
     EXPECT_TRUE(PackageBase() < original);

@@ -315,8 +315,9 @@ TEST(TextForm, MismatchedDataBytesAreRefusedAfterTheFieldsBeforeThem)
         EXPECT_FALSE(c.reply ? package->unPackageReply(c.text) : package->unPackageRequest(c.text)) << c.name;
         EXPECT_EQ(package->getTag(), QStringLiteral("t")) << c.name;
         EXPECT_EQ(package->getSerialNum(), 7u) << c.name;
-        if (c.reply)
+        if (c.reply) {
             EXPECT_EQ(package->getAckCode(), 5u) << c.name;
+        }
         const int length = c.reply ? static_cast<PackageRequestRead *>(package.get())->getReplyDataLength()
                                    : package->getPackageDataLength();
         EXPECT_EQ(length, c.length) << c.name;

@@ -4,10 +4,10 @@
 #include "requestmessages.h"
 #include "responsemessages.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 
 using namespace INTER_ST;
 
@@ -178,7 +178,7 @@ TEST(InterSt, QueuedRecordSharesItsRequest)
     EXPECT_EQ(record.m_status, WAIT);
     EXPECT_EQ(record.m_msgId, 0u);
     EXPECT_EQ(record.m_msgType, 0);
-    EXPECT_TRUE(std::regex_match(record.m_createTime, std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d)")));
+    EXPECT_THAT(record.m_createTime, testing::MatchesRegex(R"([0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3})"));
     record.m_request = std::make_shared<ProtolData_Request>();
     record.m_clientKey = "c";
     record.m_msgId = 9;

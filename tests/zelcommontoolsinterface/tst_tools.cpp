@@ -3,9 +3,8 @@
 #include "snowflake_id.h"
 #include "zel_tools.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <regex>
 
 using Strings = std::vector<std::string>;
 using Numbers = std::vector<uint64_t>;
@@ -90,8 +89,8 @@ TEST(Tools, TimeText)
     EXPECT_EQ(ZEL_TOOLS::formatTimeText(0, day, 7), "20240102");
     EXPECT_EQ(ZEL_TOOLS::formatTimeText(1, day, 7), "09:05:03.007");
     EXPECT_EQ(ZEL_TOOLS::formatTimeText(2, day, 7), "");
-    EXPECT_TRUE(std::regex_match(ZEL_TOOLS::getTime(0), std::regex(R"(20\d{6})")));
-    EXPECT_TRUE(std::regex_match(ZEL_TOOLS::getTime(1), std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d)")));
+    EXPECT_THAT(ZEL_TOOLS::getTime(0), testing::MatchesRegex("20[0-9]{6}"));
+    EXPECT_THAT(ZEL_TOOLS::getTime(1), testing::MatchesRegex(R"([0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3})"));
     EXPECT_EQ(ZEL_TOOLS::getTime(3), "");
 }
 

@@ -15,7 +15,7 @@
 // offline notices.
 namespace linkprobe {
 
-class Consumer : public ReadDeviceData_CallBacker
+class Consumer final : public ReadDeviceData_CallBacker
 {
 public:
     explicit Consumer(int result = 0)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 
 using Numbers = std::vector<uint64_t>;
 
@@ -407,8 +407,8 @@ TEST_F(ServerCfgFiles, EveryLoadMakesANewKeyWithTheSameDescription)
     EXPECT_EQ(first.getDevicePortServerDesc(), std::string("Mac_") + host + "_206");
     EXPECT_EQ(second.getDevicePortServerDesc(), first.getDevicePortServerDesc());
     EXPECT_NE(first.getZelServerKey(), second.getZelServerKey());
-    const std::regex key("Mac_.*_206_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(first.getZelServerKey(), key)) << first.getZelServerKey();
+    EXPECT_THAT(first.getZelServerKey(),
+                testing::MatchesRegex("Mac_.*_206_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_EQ(first.getZelServerKey().rfind(first.getDevicePortServerDesc() + "_", 0), 0u);
 }
 

@@ -900,8 +900,9 @@ TEST_F(RequestPath, APortThatHangsWhileItIsShutDownHoldsUpNoOtherPort)
     // queueing itself would wait.
     other = std::thread([&] { core.push(coretest::readRequest("A", 62, kDeviceKey, kRegister, 4, 2000)); });
     EXPECT_TRUE(waitForFinal(62)) << "the other port's read was answered while the hanging port shut down";
-    if (const auto answer = finalOf(62))
+    if (const auto answer = finalOf(62)) {
         EXPECT_EQ(tripleOf(*answer), (Triple{0, 1, 0}));
+    }
 }
 
 TEST_F(RequestPath, OnlyALocalRegisteredClientStopsTheServer)

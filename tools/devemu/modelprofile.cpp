@@ -397,10 +397,11 @@ Bytes sceneBlob(const std::string &name, const std::vector<Bytes> &windows,
         // Offsets are taken before the block is appended, so each lies at its start.
         body.insert(body.end(), blocks[i].second->begin(), blocks[i].second->end());
     }
-    Bytes scene(256, 0);
+    // A 256-byte header (the body's length, the scene mark), then the body.
+    Bytes scene(256 + body.size(), 0);
     put(scene, 0, 4, long(body.size()));
     scene[10] = 0xA8;
-    scene.insert(scene.end(), body.begin(), body.end());
+    std::copy(body.begin(), body.end(), scene.begin() + 256);
     return scene;
 }
 

@@ -17,7 +17,6 @@ constexpr int Steps = 6;
 constexpr int StepLength[Steps] = {1, 1, 1, 4, 1, 3};
 constexpr int StepOffset[Steps] = {0, 1, 2, 3, 7, 8};
 constexpr int FirstSubCmd = 13;
-constexpr int DelayFactor = 125;
 // Steps past the position registers live on device type 4, which not every device
 // has: their failure leaves the read as good as the earlier steps made it.
 constexpr int FirstOptionalStep = 4;

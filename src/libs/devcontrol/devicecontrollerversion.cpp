@@ -14,8 +14,6 @@ namespace SYSTEM_CONTROL {
 namespace {
 const DeviceControllerBase::ResultKind Version{CommonType::SYSMDL_DATA_PROTOCOL_VERSION,
                                                CommonType::SYSMDL_OPERATE_READ};
-// A version step the registry tells apart; smaller differences are the same version.
-constexpr double VersionStep = 0.001;
 } // namespace
 
 DeviceControllerVersion::DeviceControllerVersion() = default;

@@ -18,7 +18,6 @@ namespace {
 
 namespace Sub = CommandKeys::Window;
 
-constexpr unsigned int WindowTableRegister = 0x13020000;
 constexpr unsigned int WindowRecordRegister = 0x13020010;
 constexpr int WindowRecordSize = 48;
 constexpr int WindowExRecordSize = 128;

@@ -11,7 +11,6 @@ using namespace StateModel;
 
 namespace {
 constexpr auto DataType = CommonType::SYSMDL_DATA_INPUT_CROP;
-constexpr auto Read = CommonType::SYSMDL_OPERATE_READ;
 constexpr auto Write = CommonType::SYSMDL_OPERATE_WRITE;
 constexpr int Timeout = 40000;
 } // namespace

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int BaseBlockLength = 512;
 constexpr int ModelIdLength = 2;
 constexpr int CabinetInfoLength = 28;
 constexpr int GainImageLength = 11;

@@ -59,8 +59,8 @@ int millisecondsOf(double seconds)
 }
 
 const char EffectNames[] = "CutIn,FadeInFadeOut,UpperLeftFlyIn,LeftFlyIn,DownLeftFlyIn,BottomFlyIn,DownRightFlyIn,RightFlyIn,UpperRightFlyIn,TopFlyIn,LeftRightExtension,UpDownExtension,ZoomIn,UpperLeftCutIn,LeftCutIn,DownLeftCutIn,BottomCutIn,DownRightCutIn,RightCutIn,UpperRightCutIn,TopCutIn,SplitVerticallyIn,SplitHorizontallyIn,ZoomOut,ZoomInRectangle,ZoomOutRectangle,ZoomInCircle,ZoomOutCircle,ZoomInDiamond,ZoomOutDiamond,windowShade";
-// The tool buttons' captions, translated where they are set.
-const char *const ButtonTexts[] = {
+// The tool buttons' captions, listed for lupdate only: they are translated where they are set.
+[[maybe_unused]] const char *const ButtonTexts[] = {
     QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Input"),
     QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Output"),
     QT_TRANSLATE_NOOP("Tooldesk::TooldeskSetWidget", "Play"),

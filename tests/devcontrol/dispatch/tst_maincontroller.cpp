@@ -364,8 +364,9 @@ TEST_F(MainControllerTest, VersionResultsStartTheFunctionProtocolRead)
         result.success = row.success;
         result.device = makeDevice("FP", 1, 0x6202, row.version);
         StateModel::ResultModel::getInstance()->on_notifyResult(row.success, {result});
-        if (row.now)
+        if (row.now) {
             EXPECT_TRUE(LumeoTest::waitUntil([&] { return sentTo(FunctionFileInfo) >= row.now; }));
+        }
         EXPECT_TRUE(LumeoTest::waitUntil([&] { return w.fake.pendingCount() == 0; }));
         EXPECT_EQ(sentTo(FunctionFileInfo), row.now);
     }

@@ -66,8 +66,9 @@ TEST_P(GlobalInfoGroupMembers, PresetLoadAndSaveAsReachEachMemberWithItsOwnPrese
         controller.setDevDataList(devices);
         controller.writeDeviceInfo(row.sub);
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
-        if (row.broadcast)
+        if (row.broadcast) {
             ASSERT_TRUE(LumeoTest::waitUntil([&] { return images.writesTo(0x13002000).size() == 2; }));
+        }
         QStringList writes;
         for (const auto &w : images.writes())
             if (w.address != 0x13002000)

@@ -353,9 +353,10 @@ TEST_P(InputResolutionTest, AReadAndAWriteInFlightTogetherEachReportTheirOwnAnsw
                 controller.writeDeviceInfo(12);
             else
                 controller.readDeviceInfo(0);
-            if (operationOf.size() == 1)
+            if (operationOf.size() == 1) {
                 ASSERT_TRUE(LumeoTest::waitUntil([&] { return fake.pendingCount() == 1; }))
                     << "the first send is held; pending " << fake.pendingCount();
+            }
         }
         ASSERT_TRUE(LumeoTest::waitUntil([&] { return seen.count() == 1; }))
             << "the later send reports; seen " << seen.count();

@@ -352,8 +352,9 @@ TEST_P(OutputControllers, OutputImageQualityReportsOnceWithTheRecord)
         for (const auto &r : images.readsOf(0x13050200))
             asked.append(r.length);
         EXPECT_EQ(asked, c.read ? (QList<int>{1, 1 + 20 * c.count}) : QList<int>{1});
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(mosaicOf(device).getOutputResolution().getOutputImageQualityData().getBright(), c.count);
+        }
     }
 
     // Only a failed count read logs its package's codes; a failed write carries no package.

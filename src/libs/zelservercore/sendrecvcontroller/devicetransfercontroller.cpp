@@ -34,10 +34,10 @@ DeviceTransferController::DeviceTransferController(std::weak_ptr<MsgSendThread> 
                                                    const std::string &linkPortDesc)
     : m_strLinkPortDesc(linkPortDesc)
     , m_thread(std::move(thread))
-    , m_pProtoStub(std::make_unique<ProtoStub>())
     , m_pDataRsp(std::make_unique<ProtolData_Response>())
     , m_pDataFileRsp(std::make_unique<ProtolDataFile_Response>())
     , m_pModifyIpRsp(std::make_unique<ModifyDeviceIp_Response>())
+    , m_pProtoStub(std::make_unique<ProtoStub>())
 {
     // A request's frames are built as they are sent, each from the request's data or its
     // file: the port holds one frame beside the request, not a second copy of its data.

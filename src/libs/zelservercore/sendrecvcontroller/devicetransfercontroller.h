@@ -33,8 +33,9 @@ class ModifyDeviceIp_Response;
 // its timer thread and the threads that stop the port or clear a client; one recursive
 // lock guards the request state, so exactly one ending of a request wins. Lock order:
 // this lock, then the send thread's queue mutex.
-class ZELSERVERCORE_EXPORT DeviceTransferController : public ReadDeviceData_CallBacker,
-                                                      public std::enable_shared_from_this<DeviceTransferController>
+class ZELSERVERCORE_EXPORT DeviceTransferController final
+    : public ReadDeviceData_CallBacker,
+      public std::enable_shared_from_this<DeviceTransferController>
 {
 public:
     // sendToDevicePort results.
