@@ -654,7 +654,7 @@ void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *
 
 // Clones
 
-WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at)
+WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep)
 {
     auto *clone = new WindowItem;
     clone->setWindowIndex(main->windowModel()->getStitchWindowInfo()->getWindowNum());
@@ -667,14 +667,17 @@ WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, 
     clone->setPos(at);
     QList<QGraphicsItem *> deviceItems = main->getDeviceItemList();
     clone->setDeviceItemList(deviceItems);
-    emit signal_addItem(clone);
+    clone->setMainWindItem(main);
+    if (asStep)
+        emit signal_addItem(clone);
+    else
+        addWindowItemByUndo(clone, false);
     if (main->windowModel()->getStitchWindowInfo()->getIsShapedWindowEnable()) {
         clone->setShapeImage(main->windowModel()->getStitchWindowInfo()->getShapedWindowID());
         clone->slot_changeWindowShapeImage(main->getWindowShapeImage());
     }
     if (isSupportAnyPositionWindow())
         clone->updateValidReginPoly();
-    clone->setMainWindItem(main);
     connect(clone, &WindowItem::signal_closeItem, this, &WindowItemManager::slot_closeCurrentItem);
     connect(main, &Programming::IGraphicsItem::signal_itemRectfChanged, clone,
             &WindowItem::slot_changeCloneWindowRectbyItemWithouSend);
@@ -761,7 +764,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
         }
         model->setWindowCloneInfo(&record);
         // One clone item per window, however many devices it spans.
-        createCloneItem(window, record.cloneType(), QPointF(int(x), record.startY()));
+        createCloneItem(window, record.cloneType(), QPointF(int(x), record.startY()), true);
     } else {
         for (int i = 0; i < devices.size(); ++i)
             if (scenes.at(i))
@@ -841,7 +844,7 @@ void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
         main->setCloneWindowType(3);
         return;
     }
-    createCloneItem(main, type, QPointF(x, model->getPos().y()));
+    createCloneItem(main, type, QPointF(x, model->getPos().y()), false);
 }
 
 // Matting
