@@ -293,17 +293,20 @@ public:
         m_readNow.clear();
         std::string wrong;
         m_waiting = m_refusals && WindowWrite::anyAwaited();
+        const bool selection = std::string("lgjb").find(s.op) != std::string::npos;
         if (!m_waiting) {
             beginTransaction(s);
             wrong = act(s);
             m_transaction.inAct = false;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        } else if (std::string("TXSLZQEOVFBop").find(s.op) == std::string::npos) {
+        } else if (selection
+                   || (m_scene->getWindowItemManger()->isWindowWriteAwaited()
+                       && std::string("TXSLZQEOVFBop").find(s.op) == std::string::npos)) {
             wrong = madeWhileWaiting(s);
         }
-        // Else the operator cannot make the step now: the centre's writing actions and the
-        // layer pages wait for the write, and a restart or a device's own change are no
-        // operator's.
+        // Else the operator cannot make the step now: the window editing widgets wait for
+        // any canvas's write, the centre's writing actions and the layer pages too, and a
+        // restart or a device's own change are no operator's.
         m_waiting = false;
         if (wrong.empty())
             wrong = m_refusals ? answerDue() : settlePosted();
@@ -815,6 +818,7 @@ public:
         drainPosted();
         if (!wrong.empty() || std::string("lgjb").find(s.op) != std::string::npos)
             return wrong;
+        // The preview's own write is awaited: its edits are refused.
         ++tally().madeWhileWaiting;
         if (!writes().isEmpty())
             return "a step made while a window write was awaited wrote " + writes().join(' ').toStdString();
@@ -1223,6 +1227,11 @@ public:
             m_scene->setSceneStatus(1, true, false);
             m_pgm->takePVWToPGMData();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Members left in pieces: the swap puts the windows on the devices they cover.
+            if (m_inPieces) {
+                settle();
+                break;
+            }
             // Windows of scenes edited while a device was away are put on the devices they
             // cover, their clones as the canvas shows them (and written): then the preview
             // is no plain copy of the program.
@@ -2251,6 +2260,9 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          2, "a 3 3695 812 0; K 3 0 0 0; m 0 488 272 0 1 0 1; b 0 0 0 0", pair},
         {"a canvas rebuilt after a refused write names no step on its undo stack, also with a clone", 1,
          "a 0 300 300 0; K 0 0 0 0; m 0 500 500 0 1", pair},
+        {"a member rejoining while a refused drop is awaited is settled from what the read brought, not from the "
+         "refused window",
+         2, "g 0 0 0 0; a 0 1500 680 0 1 0 1; j 0 0 0 0", pair},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
