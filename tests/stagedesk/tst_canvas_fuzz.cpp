@@ -628,7 +628,9 @@ public:
         if (devices.isEmpty())
             return true;
         Transaction &t = m_transaction;
-        const bool window = int(devices.first().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW);
+        // The window table and the clone table are awaited alike: both are answered.
+        const int kind = int(devices.first().masterCmd);
+        const bool window = kind == int(CommonType::SYSMDL_DATA_WINDOW) || kind == int(CommonType::SYSMDL_DATA_WINDOW_CLONE);
         // A window write after a refused one was told, before the read: the give-back.
         const bool giveBack = window && !t.inAct && !t.refusing.isEmpty() && !t.readSeen;
         QMap<DeviceBaseInfo, int> answers;
@@ -662,8 +664,7 @@ public:
             bool late = false, silent = false;
             for (const DeviceBaseInfo &d : batch) {
                 const int a = answers.value(d);
-                results.append(answerOf(d, CommonType::SYSMDL_DATA_WINDOW, CommonType::SYSMDL_OPERATE_WRITE,
-                                        a == Takes || a == TakesLate, number));
+                results.append(answerOf(d, kind, CommonType::SYSMDL_OPERATE_WRITE, a == Takes || a == TakesLate, number));
                 late = late || a == TakesLate;
                 silent = silent || a == Silent;
             }
@@ -1223,9 +1224,12 @@ public:
                 m_scene->refreshWindowPriority();
                 m_pgm->refreshWindowPriority();
             }
+            // As the centre's swap does: what the preview's build writes follows the swap.
+            m_scene->getWindowItemManger()->holdSettleForSwap();
             m_scene->switchPresetData();
             m_scene->setSceneStatus(1, true, false);
             m_pgm->takePVWToPGMData();
+            m_scene->getWindowItemManger()->releaseSettleAfterSwap();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // Members left in pieces: the swap puts the windows on the devices they cover.
             if (m_inPieces) {
@@ -1276,6 +1280,10 @@ public:
                     scenes->loadPresetData(d, n, PRESET_EDIT_PVW);
             rebuild();
             settle();
+            // A preset saved while a member was away is drawn as each member holds it, a
+            // window over the member that never got it included: the load writes nothing.
+            if (m_savedWith.contains(n) && m_savedWith.value(n) != m_group)
+                m_inPieces = true;
             break;
         }
         case 'Z': { // the edited scene saved as preset a % 4
@@ -1290,6 +1298,7 @@ public:
                         scenes->copyPresetData(d, CommonType::DEVICEMODEL_NORMAL, current, n);
                 }
             }
+            m_savedWith.insert(n, m_group);
             holdTheRecords();
             break;
         }
@@ -1891,6 +1900,7 @@ public:
     int m_stepIndex = 0;
     bool m_waiting = false;     // the step is made while a window write is awaited
     bool m_inPieces = false;    // a group's members may hold a window in part
+    QMap<int, QList<DeviceBaseInfo>> m_savedWith; // the group each preset was saved on
     QSet<QString> m_readNow;    // the devices read during the step
     static constexpr int kDeadlineMs = 40;
     const int m_waitMs = WindowWrite::waitMs;
@@ -2143,7 +2153,7 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          1.0},
         {"a swap that brings a program taken while a device was away puts its windows on the devices they cover", 2,
          "l 2 0 0 0; a 6 -3 -26 0; S 2 0 0 0; j 3 0 0 0; S 7 0 0 0"},
-        {"a preset saved while a device was away, loaded on the whole group, lies on the devices it covers", 2,
+        {"a preset saved while a device was away, loaded on the whole group, is drawn as each member holds it", 2,
          "l 7 0 0 0; a 5 1757 165 0; Z 0 0 0 0; j 7 0 0 0; L 4 0 0 0"},
         {"a window that lay on no output and covers devices once the outputs grow lies on them", 4,
          "l 7 0 0 0; a 5 5351 793 0; O 7 0 0 0; j 5 0 0 0; O 4 0 0 0"},

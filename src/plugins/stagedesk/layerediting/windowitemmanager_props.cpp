@@ -526,6 +526,7 @@ void WindowItemManager::refreshWindowRecord(WindowItem *window, const DeviceBase
 
 void WindowItemManager::slot_windowShapeChanged(Programming::IGraphicsItem *item, int shape)
 {
+    EditScope edit(this);
     qDebug() << "**********polygonId:" << shape << "**********************";
     WindowItem *window = asWindow(item);
     if (!window)
@@ -569,6 +570,7 @@ void WindowItemManager::slot_resetShapeType(Programming::IGraphicsItem *item)
 
 void WindowItemManager::slot_windowFlipChanged(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     qDebug() << "********************slot_windowFlipChanged";
     WindowItem *window = asWindow(item);
     if (!window)
@@ -635,6 +637,7 @@ void WindowItemManager::slot_windowShadowChanged(Programming::IGraphicsItem *ite
 
 void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     WindowItem *window = asWindow(item);
     if (!window)
         return;
@@ -705,6 +708,7 @@ void WindowItemManager::setCloneStartXSource(std::function<bool(WindowItem *, do
 
 void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     qDebug() << "[lumeo]:WindowItemManager::slot_windowCopyChanged---";
     WindowItem *window = asWindow(item);
     if (!window)
@@ -775,6 +779,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
 
 void WindowItemManager::slot_CloneWindowRectChanged(Programming::IGraphicsItem *item, bool send)
 {
+    EditScope edit(this);
     qDebug() << "[lumeo]::WindowItemManager::slot_CloneWindowRectChanged" << (send ? "true" : "false");
     WindowItem *window = asWindow(item);
     if (!send || !window || window->getWindowType() != WindowItem::WINDOW_NORMAL)
