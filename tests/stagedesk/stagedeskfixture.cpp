@@ -23,11 +23,15 @@ bool RecordingSink::write(const CommandMap &devices)
 bool RecordingSink::read(const CommandMap &devices)
 {
     calls.append({QStringLiteral("read"), devices, {}});
+    if (onRead)
+        return onRead(devices);
     return answer;
 }
 
-int RecordingSink::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &) const
+int RecordingSink::writeBatchCount(const QList<StateModel::DeviceBaseInfo> &devices) const
 {
+    if (batchCount)
+        return batchCount(devices);
     return batches < 0 ? 0 : batches;
 }
 

@@ -34,6 +34,10 @@ public:
     int batches = -1;
     // Set: what a write answers, after it was recorded (it may report results inside the send).
     std::function<bool(const CommandMap &)> onWrite;
+    // Set: what a read answers, after it was recorded.
+    std::function<bool(const CommandMap &)> onRead;
+    // Set: the batches a write to these devices is answered in, in place of `batches`.
+    std::function<int(const QList<StateModel::DeviceBaseInfo> &)> batchCount;
 };
 
 StateModel::DeviceBaseInfo makeDevice(const QString &port, int model = 20001, double version = 1.0,

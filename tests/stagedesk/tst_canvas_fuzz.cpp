@@ -8,15 +8,22 @@
 // Steps: a drop, m move, r resize, c close, C close all, f full screen, x cell maximise,
 // s stacking, k crop, K clone, u undo, R redo, U undo then redo, b rebuild,
 // B rebuild without the window-number maps (a restart), l a device leaves the group,
-// j a device that left rejoins it (J also while a layer is open), o an OSD picture, logo
-// or background layer added or its family closed, p a layer dragged, T TAKE, X CUT and S SWAP of the preview and the program
+// j a device that left rejoins it (J also while a layer is open), g the operator chooses one
+// member alone, o an OSD picture, logo or background layer added or its family closed, p a
+// layer dragged, T TAKE, X CUT and S SWAP of the preview and the program
 // canvas, P copy (key C) and paste (Ctrl+V), L preset load, Z preset save, Q a preset
 // tile's clear (or the clear of all), E clear of the editing area, O an output change (the
 // outputs' height between 1080 and 720),
 // F a factory reset. The devices take (their program scenes are their own), in the
-// protocol 1.0 or 2.0 set-up. In the runs with refusals a step may carry a sixth field: the
-// device (from 1; past the last one, every device) that refuses the step's window write, and
-// a seventh: how the answer comes (see Answer).
+// protocol 1.0 or 2.0 set-up.
+//
+// In the runs with refusals the devices are connected: each holds scene records of its own,
+// takes or refuses what it is written, answers each write in its send's batches and is read
+// back as it holds. A step may then carry five more fields: the device (from 1; past the
+// last one, every device) that does not take the step's writes, how it answers (Answer),
+// after how many more steps the answers come (-1: inside the send), how the first member
+// answers the give-back of a refused edit (GiveBack), and how the refusing device answers
+// the read after it (ReadBack). Steps made while a write is awaited must change nothing.
 #include "stagedeskfixture.h"
 #include "../statemodel/statemodelfixture.h"
 
@@ -25,6 +32,7 @@
 #include <osdchanged.h>
 #include <osditem.h>
 #include <osdmodel.h>
+#include <undocommands.h>
 #include <windowitem.h>
 #include <windowitemmanager.h>
 #include <windowmodel.h>
@@ -57,6 +65,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -76,6 +85,9 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kOsdPicture = 9;
 constexpr int kLogoPicture = 5;
+// The window write's sub-command for the whole table after an edit, the one written with
+// its extension in the 2.0 protocol.
+constexpr int kTableAfterEdit = 0x1000;
 
 // One operator step. Items are named by their rank among the canvas's items ordered by
 // id, taken modulo their count, so that a shortened script stays meaningful.
@@ -83,36 +95,45 @@ struct Step
 {
     char op = 0;
     int a = 0, b = 0, c = 0, d = 0;
-    int refusing = 0; // 0: every device takes the step's window write
+    int refusing = 0; // 0: every device takes the step's writes
     int how = 0;      // an Answer
+    int later = 0;    // the steps that pass before the answers come; -1: inside the send
+    int back = 0;     // a GiveBack
+    int read = 0;     // a ReadBack
 };
 
-// How the devices answer a step's window write.
+// How a device answers a write: it takes it, or as the step's refusing device does.
 enum Answer {
-    AfterTheStep,   // once the edit's code has returned
-    InsideTheSend,  // reported from within the send, as by a controller that serves no such data
-    SendFails,      // the send itself fails at once: no device of it takes the write
-    AfterAReread,   // the scene records are freed and read anew from the devices, and the
-                    // canvases built again, before the answer comes
-    AfterTheDeadline, // every device is silent until the deadline passed, then answers
-    AfterASelectionChange, // another device is shown before the answer comes, the group again after
-    AnswerKinds
+    Refuses,          // answers a failure and holds what it held
+    TakesTheTable,    // (2.0, the table with its extension) takes the table, refuses the extension
+    TakesLate,        // takes it; the answer comes once the deadline passed
+    Silent,           // never answers, and holds what it held
+    RefusedInTheSend, // the send fails at once, as where no controller serves the data type
+    AnswerKinds,
+    Takes = AnswerKinds
 };
+// How the first member given back what it held before a refused edit answers that write.
+enum GiveBack { TakesItBack, RefusesItBack, SilentToTheGiveBack, GiveBackKinds };
+// How a device that did not take a write answers the read after it.
+enum ReadBack { ReadsBack, ReadFails, SilentToTheRead, ReadBackKinds };
 
 // The devices of a run: their protocol, and whether their windows stay on their screens
 // (the window is then dropped on the device under the pointer and held within the devices).
 struct RunSetup
 {
-    RunSetup(double p = 2.0, bool f = false, bool e = false, bool r = false)
-        : protocol(p), fixed(f), programEdited(e), refusals(r)
+    RunSetup(double p = 2.0, bool f = false, bool e = false, bool r = false, bool b = false)
+        : protocol(p), fixed(f), programEdited(e), refusals(r), batchEach(b)
     {
     }
     double protocol;
     bool fixed;
     bool programEdited; // the program canvas may be edited, and is settled as the preview is
-    // The devices are connected and answer each window write the canvas awaits; some steps'
+    // The devices are connected, hold what they take and answer each write; some steps'
     // writes are refused.
     bool refusals;
+    // Each device answers in a batch of its own (as on controllers of their own); else a
+    // write's devices answer in one batch, once the last of them answered.
+    bool batchEach;
 };
 
 std::string scriptOf(const std::vector<Step> &steps)
@@ -121,10 +142,12 @@ std::string scriptOf(const std::vector<Step> &steps)
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &s = steps[i];
         out << (i ? "; " : "") << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d;
-        if (s.refusing || s.how)
-            out << ' ' << s.refusing;
-        if (s.how)
-            out << ' ' << s.how;
+        const int more[] = {s.refusing, s.how, s.later, s.back, s.read};
+        int last = 4;
+        while (last >= 0 && !more[last])
+            --last;
+        for (int k = 0; k <= last; ++k)
+            out << ' ' << more[k];
     }
     return out.str();
 }
@@ -138,7 +161,7 @@ std::vector<Step> parseScript(const std::string &script)
         std::istringstream fields(part);
         Step s;
         if (fields >> s.op) {
-            fields >> s.a >> s.b >> s.c >> s.d >> s.refusing >> s.how;
+            fields >> s.a >> s.b >> s.c >> s.d >> s.refusing >> s.how >> s.later >> s.back >> s.read;
             steps.push_back(s);
         }
     }
@@ -183,10 +206,11 @@ QStringList &boxes()
     return shown;
 }
 // Takes and swaps whose two canvases differed before the step: the checks after them
-// compare canvases that could differ, not one scene with itself.
+// compare canvases that could differ, not one scene with itself. Writes that did not end
+// as sent, and steps made while a write was awaited.
 struct Tally
 {
-    int takes = 0, takesThatChanged = 0, swaps = 0, swapsThatChanged = 0, refused = 0;
+    int takes = 0, takesThatChanged = 0, swaps = 0, swapsThatChanged = 0, refused = 0, madeWhileWaiting = 0;
 };
 Tally &tally()
 {
@@ -202,7 +226,8 @@ class World
 {
 public:
     World(RecordingSink &sink, int deviceCount, RunSetup setup = {})
-        : m_sink(sink), m_protocol(setup.protocol), m_fixed(setup.fixed), m_refusals(setup.refusals)
+        : m_sink(sink), m_protocol(setup.protocol), m_fixed(setup.fixed), m_refusals(setup.refusals),
+          m_batchEach(setup.batchEach)
     {
         m_sink.batches = m_refusals ? 1 : -1;
         const double protocol = setup.protocol;
@@ -230,8 +255,10 @@ public:
             x = w->scenePos().x() + 2000;
             return true;
         });
-        // A short deadline, for the answers that come after it.
+        // Short deadlines: they pass only while the test runs the event loop for them (the
+        // canvas runs none of its own), so an answer given steps later is still in time.
         WindowWrite::waitMs = kDeadlineMs;
+        WindowWrite::readWaitMs = kDeadlineMs;
         m_scene->setCurMode(1);
         m_scene->refreshData();
         m_scene->setSceneStatus(1, true, false);
@@ -241,11 +268,16 @@ public:
         m_pgm->setCurMode(2);
         m_pgm->initData();
         m_sink.calls.clear();
-        m_acknowledged = openRecords();
+        if (m_refusals)
+            connectDevices();
     }
     ~World()
     {
+        m_sink.onWrite = nullptr;
+        m_sink.onRead = nullptr;
+        m_sink.batchCount = nullptr;
         WindowWrite::waitMs = m_waitMs;
+        WindowWrite::readWaitMs = m_readWaitMs;
         m_pgm.reset();
         m_scene.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -257,27 +289,60 @@ public:
         m_before = storedTexts();
         m_beforeClones = storedClones();
         m_beforeLayers = storedLayers();
-        m_stepStart = sceneCopies();
         m_sink.calls.clear();
-        m_readsAnswered = 0;
-        armSink(s);
-        std::string wrong = act(s);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Armed while the step's writes are answered: one that waited behind another goes out then.
+        m_readNow.clear();
+        std::string wrong;
+        m_waiting = m_refusals && WindowWrite::anyAwaited();
+        const bool selection = std::string("lgjb").find(s.op) != std::string::npos;
+        if (!m_waiting) {
+            beginTransaction(s);
+            wrong = act(s);
+            m_transaction.inAct = false;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else if (selection
+                   || (m_scene->getWindowItemManger()->isWindowWriteAwaited()
+                       && std::string("TXSLZQEOVFBop").find(s.op) == std::string::npos)) {
+            wrong = madeWhileWaiting(s);
+        }
+        // Else the operator cannot make the step now: the window editing widgets wait for
+        // any canvas's write, the centre's writing actions and the layer pages too, and a
+        // restart or a device's own change are no operator's.
+        m_waiting = false;
         if (wrong.empty())
-            wrong = answer(s);
-        m_sink.onWrite = nullptr;
+            wrong = m_refusals ? answerDue() : settlePosted();
         if (wrong.empty())
             wrong = check();
         if (wrong.empty())
-            wrong = acknowledged();
+            wrong = undoStepsNameLiveItems();
+        if (wrong.empty() && m_refusals && !WindowWrite::anyAwaited())
+            wrong = transactionEnds();
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
-                      << "\n   stacking " << stackingText().toStdString() << "\n   preset " << manager()->getPresetIndex()
+                      << (WindowWrite::anyAwaited() ? " (awaited)" : "") << ", undo steps "
+                      << manager()->undoStack()->count() << "\n   stacking "
+                      << stackingText().toStdString() << "\n   preset " << manager()->getPresetIndex()
                       << ", clones " << QStringList(storedClones().values().value(0)).join(", ").toStdString()
                       << "\n   program " << programGeometry().join(" | ").toStdString() << "\n   preview "
                       << storedGeometry().join(" | ").toStdString() << std::endl;
+        ++m_stepIndex;
+        return wrong;
+    }
+    // Every answer still owed comes, and the checks of a quiet canvas are made.
+    std::string finish()
+    {
+        if (!m_refusals)
+            return {};
+        m_sink.calls.clear();
+        m_readNow.clear();
+        m_before = storedTexts();
+        m_beforeClones = storedClones();
+        m_beforeLayers = storedLayers();
+        std::string wrong = answerDue(true);
+        if (wrong.empty())
+            wrong = check();
+        if (wrong.empty())
+            wrong = transactionEnds();
         return wrong;
     }
     // Runs a script; empty when every step passed, else the step and what is wrong.
@@ -289,7 +354,8 @@ public:
             if (!wrong.empty())
                 return "step " + std::to_string(i + 1) + ": " + wrong;
         }
-        return {};
+        const std::string wrong = finish();
+        return wrong.empty() ? wrong : "at the end: " + wrong;
     }
     GraphicsScene *scene() const { return m_scene.get(); }
 
@@ -384,19 +450,6 @@ public:
         m_viewed = viewed;
         return any;
     }
-    // The operator shows another device (one that left the group, else the group's last
-    // member alone); false when there is none.
-    bool showElsewhere()
-    {
-        const QList<DeviceBaseInfo> other = !m_gone.isEmpty()    ? QList<DeviceBaseInfo>{m_gone.first()}
-                                            : m_group.size() > 1 ? QList<DeviceBaseInfo>{m_group.last()}
-                                                                 : QList<DeviceBaseInfo>{};
-        if (other.isEmpty())
-            return false;
-        select(other);
-        rebuild();
-        return true;
-    }
     // Both canvases built again from the stored data, as after a selection change.
     void rebuild()
     {
@@ -406,13 +459,20 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // A step that changes the stored scenes without writing (the devices did it): the
-    // checks of what was sent start from here.
+    // checks of what was sent start from here, and the devices hold what the records say.
     void settle()
     {
         m_before = storedTexts();
         m_beforeClones = storedClones();
         m_beforeLayers = storedLayers();
-        m_acknowledged = openRecords();
+        holdTheRecords();
+    }
+    // The devices did what the records now say (a take, a preset load, a swap).
+    void holdTheRecords()
+    {
+        if (m_refusals && !m_waiting)
+            for (const DeviceBaseInfo &d : m_group + m_gone)
+                m_holds.insert(d, scenesOf(d));
     }
 
     // Per device, its open window records.
@@ -428,314 +488,421 @@ public:
     {
         return s.refusing > m_group.size() || (s.refusing > 0 && m_group.at((s.refusing - 1) % m_group.size()) == d);
     }
-    // Window writes answered inside the send, or failing there, for the step's refusals.
-    void armSink(const Step &s)
-    {
-        if (!m_refusals || (s.how != InsideTheSend && s.how != SendFails))
-            return;
-        m_sink.onWrite = [this, s](const RecordingSink::CommandMap &devices) {
-            if (devices.isEmpty() || int(devices.first().masterCmd) != int(CommonType::SYSMDL_DATA_WINDOW))
-                return true;
-            if (s.how == SendFails)
-                return false;
-            QList<StateModel::st_ResultData> results;
-            bool all = true;
-            for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-                StateModel::st_ResultData entry;
-                entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
-                entry.operationType = 1;
-                entry.success = !refuses(s, it.key());
-                entry.device = it.key();
-                all = all && entry.success;
-                results.append(entry);
-            }
-            StateModel::ResultModel::getInstance()->on_notifyResult(all, results);
-            return true;
-        };
-    }
-    // Each device's scene records, by the place the scenes model keeps them.
+
+    // A device's scene records, by the place the scenes model keeps them.
     using Scenes = QMap<QString, StateModel::DeviceScenesData>;
-    QList<QPair<QString, StateModel::DeviceScenesData *>> sceneSlots() const
+    static QList<QPair<QString, StateModel::DeviceScenesData *>> slotsOf(const DeviceBaseInfo &d)
     {
         auto *model = StateModel::ScenesDataModel::getInstance();
         QList<QPair<QString, StateModel::DeviceScenesData *>> out;
-        for (const DeviceBaseInfo &d : m_group + m_gone)
-            for (CommonType::em_DEVICEMODEL mode : {CommonType::DEVICEMODEL_SPLICE, CommonType::DEVICEMODEL_NORMAL}) {
-                const QString at = d.getCommPortName() + QString::number(int(mode));
-                for (int n = 0; n < 4; ++n)
-                    out.append({at + QStringLiteral("pvw") + QString::number(n), model->getPVWDeviceScenesData(mode, d, n)});
-                out.append({at + QStringLiteral("pgm"), model->getPGMDeviceScenesData(mode, d)});
-                out.append({at + QStringLiteral("edit"), model->getEditPresetDataPtr(mode, d, PRESET_EDIT_PVW)});
-            }
+        for (CommonType::em_DEVICEMODEL mode : {CommonType::DEVICEMODEL_SPLICE, CommonType::DEVICEMODEL_NORMAL}) {
+            const QString at = QString::number(int(mode));
+            for (int n = 0; n < 4; ++n)
+                out.append({at + QStringLiteral(" pvw") + QString::number(n), model->getPVWDeviceScenesData(mode, d, n)});
+            out.append({at + QStringLiteral(" pgm"), model->getPGMDeviceScenesData(mode, d)});
+            out.append({at + QStringLiteral(" edit"), model->getEditPresetDataPtr(mode, d, PRESET_EDIT_PVW)});
+        }
         return out;
     }
-    Scenes sceneCopies() const
+    static Scenes scenesOf(const DeviceBaseInfo &d)
     {
         Scenes out;
-        for (const auto &slot : sceneSlots())
+        for (const auto &slot : slotsOf(d))
             if (slot.second)
                 out.insert(slot.first, *slot.second);
         return out;
     }
-    // The scene records freed and read anew, as a reconnect or a full refresh builds them,
-    // and both canvases built again from them: a device that refuses the write still due
-    // holds what it held before the step, the others what the canvas wrote them.
-    void reread(const QList<DeviceBaseInfo> &refusing)
+    // What a device holds, as the checks compare it: the open windows and the clones.
+    static QStringList heldText(const StateModel::DeviceScenesData &data)
     {
-        const Scenes now = sceneCopies();
-        auto *model = StateModel::ScenesDataModel::getInstance();
-        model->clearSceneData();
-        for (DeviceBaseInfo d : m_group + m_gone)
-            model->initSceneDataByXMLData(d, 4);
-        for (const auto &slot : sceneSlots()) {
-            if (!slot.second)
-                continue;
-            const bool held = std::any_of(refusing.cbegin(), refusing.cend(), [&slot](const DeviceBaseInfo &d) {
-                return slot.first.startsWith(d.getCommPortName() + QLatin1Char('0'))
-                       || slot.first.startsWith(d.getCommPortName() + QLatin1Char('1'));
-            });
-            const Scenes &from = held ? m_stepStart : now;
-            if (from.contains(slot.first))
-                *slot.second = from.value(slot.first);
-        }
-        rebuild();
+        QStringList out;
+        QList<StateModel::StitchingWindow> windows;
+        data.getWindowsList(windows);
+        for (const StateModel::StitchingWindow &w : windows)
+            if (w.getSwitch())
+                out.append(recordText(w));
+        for (const StateModel::WindowCloneInfo &c : data.getWindowCloneInfoList())
+            out.append(QStringLiteral("clone ") + cloneText(c));
+        return out;
     }
 
-    // The devices read again (after a write they refused or left unanswered) answer with
-    // what they hold: `holds` gives the scene records a device holds, by their place. A
-    // device written again after the step's window write (a settling of a rebuilt canvas)
-    // holds what this model does not follow: its read fails, and the canvas keeps its copy.
-    void answerReads(const std::function<const Scenes &(const DeviceBaseInfo &)> &holds)
+    // The devices' side of a run with refusals. Each write is numbered as a controller
+    // numbers its batches; a device takes it (and holds the records sent) or not, as the
+    // step says, and answers as it says, possibly steps later, after the deadline or never.
+    // A read copies what the device holds into the records and answers.
+    struct Owed
     {
-        int first = -1;
-        for (int i = 0; i < m_sink.calls.size() && first < 0; ++i)
-            if (m_sink.calls.at(i).kind == QLatin1String("write")
-                && int(m_sink.calls.at(i).devices.first().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW))
-                first = i;
-        const auto rewritten = [&](const DeviceBaseInfo &d) {
-            for (int i = first + 1; first >= 0 && i < m_sink.calls.size(); ++i)
-                if (m_sink.calls.at(i).kind == QLatin1String("write") && m_sink.calls.at(i).devices.contains(d))
-                    return true;
-            return false;
+        QList<StateModel::st_ResultData> results;
+        int due = 0;         // the step after which it comes
+        bool read = false;   // a read's answer: its devices' records become what they hold
+        int deadlineOf = 0;  // no answer: the mark where the deadline of that transaction passes
+        int send = 0;        // the send it answers, numbered as the sink saw them
+    };
+    // The transaction an operator step begins: its own writes follow the step's fields, the
+    // give-back and the read after a failure too.
+    struct Transaction
+    {
+        int id = 0;
+        Step step;
+        bool inAct = false;
+        QList<DeviceBaseInfo> written;  // the devices the step's edit wrote its window table
+        QList<DeviceBaseInfo> refusing; // of those, the ones that did not take it
+        QList<DeviceBaseInfo> answered; // of those, the ones that answered before the deadline
+        QList<DeviceBaseInfo> notGivenBack; // the members that refused the give-back or kept silent
+        QList<DeviceBaseInfo> unread;   // the devices whose read failed or stayed silent
+        bool readSeen = false;
+        QMap<DeviceBaseInfo, QStringList> before; // each device's open records before the step
+        QMap<DeviceBaseInfo, Scenes> held;        // what each device held before the step
+    };
+
+    void connectDevices()
+    {
+        for (const DeviceBaseInfo &d : m_group + m_gone)
+            m_holds.insert(d, scenesOf(d));
+        m_sink.batchCount = [this](const QList<DeviceBaseInfo> &devices) {
+            return m_batchEach ? devices.size() : devices.isEmpty() ? 0 : 1;
         };
-        for (int round = 0; round < 4; ++round) {
-            QList<DeviceBaseInfo> asked;
-            for (; m_readsAnswered < m_sink.calls.size(); ++m_readsAnswered) {
-                const RecordingSink::Call &call = m_sink.calls.at(m_readsAnswered);
-                if (call.kind == QLatin1String("read"))
-                    for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it)
-                        if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_PRESET) && !asked.contains(it.key()))
-                            asked.append(it.key());
+        m_sink.onWrite = [this](const RecordingSink::CommandMap &devices) { return deviceWrite(devices); };
+        m_sink.onRead = [this](const RecordingSink::CommandMap &devices) { return deviceRead(devices); };
+    }
+    void beginTransaction(const Step &s)
+    {
+        m_transaction = Transaction();
+        if (!m_refusals)
+            return;
+        m_transaction.id = ++m_transactions;
+        m_transaction.step = s;
+        m_transaction.inAct = true;
+        m_transaction.before = openRecords();
+        m_transaction.held = m_holds;
+    }
+    // The devices' batches of a send: one for all, or one each.
+    QList<QList<DeviceBaseInfo>> batchesOf(const RecordingSink::CommandMap &devices) const
+    {
+        if (!m_batchEach)
+            return {devices.keys()};
+        QList<QList<DeviceBaseInfo>> out;
+        for (const DeviceBaseInfo &d : devices.keys())
+            out.append({d});
+        return out;
+    }
+    static StateModel::st_ResultData answerOf(const DeviceBaseInfo &d, int dataType, int operation, bool success,
+                                              quint64 batch)
+    {
+        StateModel::st_ResultData entry;
+        entry.dataType = dataType;
+        entry.operationType = operation;
+        entry.success = success;
+        entry.device = d;
+        entry.batch = batch;
+        return entry;
+    }
+    static void tell(const QList<StateModel::st_ResultData> &results)
+    {
+        const bool all = std::all_of(results.cbegin(), results.cend(),
+                                     [](const StateModel::st_ResultData &e) { return e.success; });
+        StateModel::ResultModel::getInstance()->on_notifyResult(all, results);
+    }
+    // How device d answers this write: the step's own writes as the step says, a give-back
+    // as its field says for the first member given back; everything else is taken.
+    int answerFor(const DeviceBaseInfo &d, const RecordingSink::CommandMap &devices, bool giveBack) const
+    {
+        const Transaction &t = m_transaction;
+        if (giveBack)
+            return d == devices.firstKey() && t.step.back == RefusesItBack        ? Refuses
+                   : d == devices.firstKey() && t.step.back == SilentToTheGiveBack ? Silent
+                                                                                   : Takes;
+        if (!t.inAct || !refuses(t.step, d))
+            return Takes;
+        const CommonType::ST_CmdType key = devices.value(d);
+        // Only the whole table after an edit carries an extension, in the 2.0 protocol.
+        if (t.step.how == TakesTheTable
+            && (m_protocol < 2.0 || int(key.masterCmd) != int(CommonType::SYSMDL_DATA_WINDOW)
+                || key.subCmd != kTableAfterEdit))
+            return Refuses;
+        return t.step.how % AnswerKinds;
+    }
+    bool deviceWrite(const RecordingSink::CommandMap &devices)
+    {
+        ++m_sends;
+        if (devices.isEmpty())
+            return true;
+        Transaction &t = m_transaction;
+        // The window table and the clone table are awaited alike: both are answered.
+        const int kind = int(devices.first().masterCmd);
+        const bool window = kind == int(CommonType::SYSMDL_DATA_WINDOW) || kind == int(CommonType::SYSMDL_DATA_WINDOW_CLONE);
+        // A window write after a refused one was told, before the read: the give-back.
+        const bool giveBack = window && !t.inAct && !t.refusing.isEmpty() && !t.readSeen;
+        QMap<DeviceBaseInfo, int> answers;
+        for (const DeviceBaseInfo &d : devices.keys())
+            answers.insert(d, answerFor(d, devices, giveBack));
+        const bool own = window && t.inAct;
+        if (own)
+            for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+                if (!t.written.contains(it.key()))
+                    t.written.append(it.key());
+                if (it.value() != Takes && !t.refusing.contains(it.key()))
+                    t.refusing.append(it.key());
             }
-            if (asked.isEmpty())
-                return;
+        // Refused in the send: nothing goes out, and the canvas knows it at once.
+        if (std::any_of(answers.cbegin(), answers.cend(), [](int a) { return a == RefusedInTheSend; })) {
+            if (own)
+                t.answered += devices.keys();
+            return false;
+        }
+        for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+            if (it.value() == Takes || it.value() == TakesTheTable || it.value() == TakesLate)
+                m_holds.insert(it.key(), scenesOf(it.key()));
+        if (!window) {
+            StateModel::ResultModel::getInstance()->newBatch();
+            return true;
+        }
+        const int due = own ? m_stepIndex + std::max(t.step.later, 0) : m_stepIndex;
+        for (const QList<DeviceBaseInfo> &batch : batchesOf(devices)) {
+            const quint64 number = StateModel::ResultModel::getInstance()->newBatch();
             QList<StateModel::st_ResultData> results;
-            bool all = true;
-            for (const DeviceBaseInfo &d : asked) {
-                const bool read = !rewritten(d);
-                all = all && read;
-                const Scenes &from = holds(d);
-                for (const auto &slot : sceneSlots())
-                    if (read && slot.second && from.contains(slot.first)
-                        && (slot.first.startsWith(d.getCommPortName() + QLatin1Char('0'))
-                            || slot.first.startsWith(d.getCommPortName() + QLatin1Char('1'))))
-                        *slot.second = from.value(slot.first);
-                StateModel::st_ResultData entry;
-                entry.dataType = CommonType::SYSMDL_DATA_PRESET;
-                entry.operationType = CommonType::SYSMDL_OPERATE_READ;
-                entry.success = read;
-                entry.device = d;
-                results.append(entry);
+            bool late = false, silent = false;
+            for (const DeviceBaseInfo &d : batch) {
+                const int a = answers.value(d);
+                results.append(answerOf(d, kind, CommonType::SYSMDL_OPERATE_WRITE, a == Takes || a == TakesLate, number));
+                late = late || a == TakesLate;
+                silent = silent || a == Silent;
             }
-            StateModel::ResultModel::getInstance()->on_notifyResult(all, results);
+            if (giveBack && (late || silent))
+                t.notGivenBack += batch;
+            if (own && !late && !silent)
+                t.answered += batch;
+            // A member not given back, or one that did not answer a write to several, may
+            // be left holding a window in part.
+            if ((giveBack || (own && devices.size() > 1)) && (late || silent))
+                m_inPieces = true;
+            if (late || silent)
+                m_owed.append({{}, due, false, t.id, m_sends});
+            if (silent)
+                continue;
+            if (own && t.step.later < 0 && !late)
+                tell(results);
+            else
+                m_owed.append({results, late ? due + 1 : due, false, 0});
+            if (giveBack)
+                for (const StateModel::st_ResultData &e : results)
+                    if (!e.success) {
+                        t.notGivenBack.append(e.device);
+                        m_inPieces = true;
+                    }
+        }
+        return true;
+    }
+    bool deviceRead(const RecordingSink::CommandMap &devices)
+    {
+        ++m_sends;
+        Transaction &t = m_transaction;
+        t.readSeen = true;
+        for (const DeviceBaseInfo &d : devices.keys())
+            m_readNow.insert(d.getCommPortName());
+        for (const QList<DeviceBaseInfo> &batch : batchesOf(devices)) {
+            const quint64 number = StateModel::ResultModel::getInstance()->newBatch();
+            QList<StateModel::st_ResultData> results;
+            bool silent = false;
+            for (const DeviceBaseInfo &d : batch) {
+                const int a = t.refusing.contains(d) ? t.step.read % ReadBackKinds : ReadsBack;
+                if (a != ReadsBack)
+                    t.unread.append(d);
+                silent = silent || a == SilentToTheRead;
+                results.append(answerOf(d, CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ,
+                                        a == ReadsBack, number));
+            }
+            // A silent device keeps its whole batch from being answered.
+            if (silent) {
+                t.unread += batch;
+                m_owed.append({{}, m_stepIndex, true, t.id, m_sends});
+            } else {
+                m_owed.append({results, m_stepIndex, true, 0});
+            }
+        }
+        return true;
+    }
+
+    // What the program's event loop does once the step's code returned: posted events (the
+    // next step of a window write, deferred deletes), in turns.
+    static void drainPosted(int turns = 6)
+    {
+        for (int turn = 0; turn < turns; ++turn) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    const Scenes &heldAtStepStart(const DeviceBaseInfo &) const { return m_stepStart; }
-
-    // The devices written answer the window write the canvases await: the step's refusing
-    // device refuses it, the others take it. What each device took is what it holds.
-    std::string answer(const Step &s)
+    std::string settlePosted()
     {
-        // What the program's event loop does once the edit's code has returned: the posted
-        // events (the settling of a window write it awaits, deferred deletes) are processed in
-        // every run; the devices take part in the runs with refusals only. An edit that waited
-        // behind a write settled so goes out then, and may settle in turn.
-        const auto atStepStart = [this](const DeviceBaseInfo &d) -> const Scenes & { return heldAtStepStart(d); };
-        for (int round = 0; round < (m_refusals ? 4 : 1); ++round) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        // A refusal told inside the send is settled by now: the refusing devices are read.
-        if (m_refusals)
-            answerReads(atStepStart);
-        QList<DeviceBaseInfo> written, windowsWritten;
-        for (const auto &call : m_sink.calls)
-            if (call.kind == QLatin1String("write"))
-                for (auto it = call.devices.cbegin(); it != call.devices.cend(); ++it) {
-                    if (!written.contains(it.key()))
-                        written.append(it.key());
-                    if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW) && !windowsWritten.contains(it.key()))
-                        windowsWritten.append(it.key());
-                }
-        const bool awaited = m_scene->getWindowItemManger()->isWindowWriteAwaited()
-                             || m_pgm->getWindowItemManger()->isWindowWriteAwaited();
-        if (!m_refusals)
-            return {};
-        const bool inSend = s.how == InsideTheSend || s.how == SendFails;
-        QList<DeviceBaseInfo> refusing;
-        if (awaited || inSend) {
-            for (const DeviceBaseInfo &d : windowsWritten)
-                if (s.how == SendFails || refuses(s, d))
-                    refusing.append(d);
-        }
-        if (awaited && inSend)
-            return "a window write answered inside its send still waits";
-        if (awaited && s.how == AfterTheDeadline) {
-            // Silent until the deadline: every device written counts as refusing and holds what
-            // it held. Then each answers; one that takes the write holds what was sent it, until
-            // the canvas writes it again.
-            const QMap<DeviceBaseInfo, QStringList> sent = openRecords();
-            const Scenes sentScenes = sceneCopies();
-            QElapsedTimer waited;
-            waited.start();
-            // A device read after the deadline is read behind the write still on its way: one
-            // that takes it holds what was sent it.
-            const auto late = [&](const DeviceBaseInfo &d) -> const Scenes & {
-                return windowsWritten.contains(d) && !refuses(s, d) ? sentScenes : m_stepStart;
-            };
-            while ((m_scene->getWindowItemManger()->isWindowWriteAwaited()
-                    || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
-                   && waited.elapsed() < 5000) {
-                QTest::qWait(kDeadlineMs / 4);
-                QCoreApplication::sendPostedEvents();
-                answerReads(late);
-            }
-            if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
-                return "a window write still waits long after its deadline";
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const int after = m_sink.calls.size();
-            bool resent = false;
-            for (int i = after; i < m_sink.calls.size(); ++i)
-                resent = resent || int(m_sink.calls.at(i).devices.first().masterCmd) == int(CommonType::SYSMDL_DATA_WINDOW);
-            QList<StateModel::st_ResultData> results;
-            for (const DeviceBaseInfo &d : windowsWritten) {
-                StateModel::st_ResultData entry;
-                entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
-                entry.operationType = 1;
-                entry.success = !refuses(s, d);
-                entry.device = d;
-                results.append(entry);
-            }
-            // The devices answer this write only while no later one went out.
-            if (!resent) {
-                StateModel::ResultModel::getInstance()->on_notifyResult(true, results);
-                QCoreApplication::sendPostedEvents();
-                for (const StateModel::st_ResultData &entry : results)
-                    if (entry.success)
-                        m_acknowledged.insert(entry.device, sent.value(entry.device));
-            }
-            // The silent devices are read once the deadline passed: one that took the write late
-            // holds what was sent it.
-            answerReads([&](const DeviceBaseInfo &d) -> const Scenes & {
-                return !resent && windowsWritten.contains(d) && !refuses(s, d) ? sentScenes : m_stepStart;
-            });
-            const QMap<DeviceBaseInfo, QStringList> now = openRecords();
-            for (int i = after; i < m_sink.calls.size(); ++i)
-                if (m_sink.calls.at(i).kind == QLatin1String("write"))
-                    for (const DeviceBaseInfo &d : m_sink.calls.at(i).devices.keys())
-                        m_acknowledged.insert(d, now.value(d));
-            ++tally().refused;
-            return {};
-        }
-        // What the canvas writes after the records were read anew (a settling of the windows
-        // it built) is a later write the devices take.
-        int later = -1;
-        if (awaited) {
-            if (s.how == AfterAReread) {
-                later = m_sink.calls.size();
-                reread(refusing);
-            }
-            const bool away = s.how == AfterASelectionChange && showElsewhere();
-            QList<StateModel::st_ResultData> results;
-            for (const DeviceBaseInfo &d : windowsWritten) {
-                StateModel::st_ResultData entry;
-                entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
-                entry.operationType = 1;
-                entry.success = !refusing.contains(d);
-                entry.device = d;
-                results.append(entry);
-            }
-            int answeredUpTo = m_sink.calls.size();
-            StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), results);
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            answerReads(atStepStart);
-            // An edit of the step that waited behind the write just answered goes out once it
-            // settled: its devices answer it in turn.
-            for (int round = 0; round < 4 && (m_scene->getWindowItemManger()->isWindowWriteAwaited()
-                                              || m_pgm->getWindowItemManger()->isWindowWriteAwaited());
-                 ++round) {
-                QList<StateModel::st_ResultData> next;
-                for (int i = answeredUpTo; i < m_sink.calls.size(); ++i)
-                    if (m_sink.calls.at(i).kind == QLatin1String("write"))
-                        for (auto it = m_sink.calls.at(i).devices.cbegin(); it != m_sink.calls.at(i).devices.cend(); ++it) {
-                            if (!written.contains(it.key()))
-                                written.append(it.key());
-                            if (int(it.value().masterCmd) != int(CommonType::SYSMDL_DATA_WINDOW))
-                                continue;
-                            StateModel::st_ResultData entry;
-                            entry.dataType = CommonType::SYSMDL_DATA_WINDOW;
-                            entry.operationType = 1;
-                            entry.success = !refusing.contains(it.key());
-                            entry.device = it.key();
-                            next.append(entry);
-                        }
-                answeredUpTo = m_sink.calls.size();
-                if (next.isEmpty())
-                    break;
-                StateModel::ResultModel::getInstance()->on_notifyResult(refusing.isEmpty(), next);
-                QCoreApplication::sendPostedEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                answerReads(atStepStart);
-            }
-            if (away) {
-                // Back on the group, which is built from what each member holds: what the
-                // settling of the windows built writes is a later write the devices take.
-                later = m_sink.calls.size();
-                select(m_group);
-                rebuild();
-                QCoreApplication::sendPostedEvents();
-            }
-            if (m_scene->getWindowItemManger()->isWindowWriteAwaited() || m_pgm->getWindowItemManger()->isWindowWriteAwaited())
-                return "a window write still waits after every device answered";
-        }
-        // A write nobody awaits (a rebuild's settling, a take) the devices take.
-        const QMap<DeviceBaseInfo, QStringList> now = openRecords();
-        for (const DeviceBaseInfo &d : written)
-            if (!refusing.contains(d))
-                m_acknowledged.insert(d, now.value(d));
-        for (int i = std::max(later, 0); later >= 0 && i < m_sink.calls.size(); ++i)
-            if (m_sink.calls.at(i).kind == QLatin1String("write"))
-                for (const DeviceBaseInfo &d : m_sink.calls.at(i).devices.keys())
-                    m_acknowledged.insert(d, now.value(d));
-        if (!refusing.isEmpty())
-            ++tally().refused;
+        drainPosted(1);
         return {};
     }
-    // The records of each device are what it acknowledged.
-    std::string acknowledged() const
+    // The answers due by now come, in the order owed; where a device is silent, the event
+    // loop runs until the write's deadline passed and the canvas went on.
+    std::string answerDue(bool all = false)
     {
-        if (!m_refusals)
-            return {};
+        for (int round = 0; round < 400; ++round) {
+            drainPosted();
+            // The answers in time come before any deadline passes.
+            const auto isDue = [&](const Owed &o) { return all || o.due <= m_stepIndex; };
+            auto next = std::find_if(m_owed.begin(), m_owed.end(), [&](const Owed &o) { return isDue(o) && !o.deadlineOf; });
+            if (next == m_owed.end())
+                next = std::find_if(m_owed.begin(), m_owed.end(), isDue);
+            if (next == m_owed.end()) {
+                if (!all || !WindowWrite::anyAwaited())
+                    return {};
+                // Nothing is owed, yet the canvas waits: only its deadline ends that.
+                const std::string wrong = untilTheDeadline();
+                if (!wrong.empty())
+                    return wrong + " with no answer owed";
+                continue;
+            }
+            const Owed owed = *next;
+            m_owed.erase(next);
+            if (std::getenv("CANVAS_FUZZ_TRACE")) {
+                std::cout << "   owed " << (owed.deadlineOf ? "deadline" : owed.read ? "read" : "write") << ":";
+                for (const auto &e : owed.results)
+                    std::cout << ' ' << e.device.getCommPortName().toStdString() << (e.success ? "+" : "-") << e.batch;
+                std::cout << std::endl;
+            }
+            if (owed.deadlineOf) {
+                if (owed.deadlineOf == m_transaction.id && WindowWrite::anyAwaited()) {
+                    const std::string wrong = untilTheDeadline();
+                    if (!wrong.empty())
+                        return wrong;
+                }
+                // One deadline for all the silent devices of a send.
+                m_owed.erase(std::remove_if(m_owed.begin(), m_owed.end(),
+                                            [&](const Owed &o) { return o.deadlineOf && o.send == owed.send; }),
+                             m_owed.end());
+                continue;
+            }
+            if (owed.read)
+                for (const StateModel::st_ResultData &e : owed.results)
+                    if (e.success)
+                        for (const auto &slot : slotsOf(e.device)) {
+                            const Scenes &held = m_holds[e.device];
+                            if (slot.second && held.contains(slot.first))
+                                *slot.second = held.value(slot.first);
+                        }
+            tell(owed.results);
+        }
+        return "the answers never ended";
+    }
+    // Runs the event loop until the awaited write's deadline passed: it then sends its next
+    // step (a give-back or a read), or ends.
+    std::string untilTheDeadline()
+    {
+        const int calls = m_sink.calls.size();
+        QElapsedTimer waited;
+        waited.start();
+        while (WindowWrite::anyAwaited() && m_sink.calls.size() == calls) {
+            if (waited.elapsed() > 10000)
+                return "a window write still waits long after its deadline";
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (m_sink.calls.size() == calls)
+                QTest::qSleep(1);
+        }
+        return {};
+    }
+
+    // A step made while a window write is awaited: an edit or an undo is refused, and neither
+    // the canvas nor the records change for it, nor is anything written; a selection change
+    // builds the canvas again from the records.
+    std::string madeWhileWaiting(const Step &s)
+    {
+        const QStringList canvas = canvasTexts(false);
+        const QMap<DeviceBaseInfo, QStringList> records = storedTexts();
+        const QMap<DeviceBaseInfo, QStringList> clones = storedClones();
+        const QMap<DeviceBaseInfo, QStringList> layers = storedLayers();
+        std::string wrong = act(s);
+        drainPosted();
+        if (!wrong.empty() || std::string("lgjb").find(s.op) != std::string::npos)
+            return wrong;
+        // The preview's own write is awaited: its edits are refused.
+        ++tally().madeWhileWaiting;
+        if (!writes().isEmpty())
+            return "a step made while a window write was awaited wrote " + writes().join(' ').toStdString();
+        if (canvasTexts(false) != canvas)
+            return "a step made while a window write was awaited changed the canvas: " + canvas.join(" | ").toStdString()
+                   + " -> " + canvasTexts(false).join(" | ").toStdString();
+        if (storedTexts() != records || storedClones() != clones || storedLayers() != layers)
+            return "a step made while a window write was awaited changed the records: "
+                   + storedGeometry().join(" | ").toStdString();
+        return {};
+    }
+
+    // Once nothing is awaited: each device's records are what it holds, but for a device
+    // whose read failed, whose records are those from before the edit; the members that
+    // took a refused edit were given back what they held; a refused edit's undo step went.
+    std::string transactionEnds()
+    {
+        const Transaction t = m_transaction;
+        m_transaction = Transaction();
         std::ostringstream wrong;
-        const QMap<DeviceBaseInfo, QStringList> now = openRecords();
-        for (auto it = now.cbegin(); it != now.cend(); ++it)
-            if (it.value() != m_acknowledged.value(it.key()))
-                wrong << it.key().getCommPortName().toStdString() << " records "
-                      << it.value().join(", ").toStdString() << " but acknowledged "
-                      << m_acknowledged.value(it.key()).join(", ").toStdString() << "; ";
+        const QMap<DeviceBaseInfo, QStringList> open = openRecords();
+        for (const DeviceBaseInfo &d : m_group + m_gone) {
+            const std::string port = d.getCommPortName().toStdString();
+            if (t.unread.contains(d)) {
+                if (open.value(d) != t.before.value(d))
+                    wrong << port << " could not be read, yet its records are not those from before the edit: "
+                          << open.value(d).join(", ").toStdString() << " for "
+                          << t.before.value(d).join(", ").toStdString() << "; ";
+                // The operator was told its part may differ: from here on it holds them.
+                m_holds.insert(d, scenesOf(d));
+                continue;
+            }
+            const Scenes now = scenesOf(d);
+            const Scenes &held = m_holds[d];
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                const QStringList records = heldText(it.value());
+                const QStringList holds = heldText(held.value(it.key()));
+                if (records != holds)
+                    wrong << port << " " << it.key().toStdString() << ": records " << records.join(", ").toStdString()
+                          << " but the device holds " << holds.join(", ").toStdString() << "; ";
+            }
+        }
+        if (t.refusing.isEmpty())
+            return wrong.str();
+        ++tally().refused;
+        // A group written in part would lie in pieces: each member that answered holds
+        // again what it held, unless it refused that too.
+        if (t.written.size() > 1)
+            for (const DeviceBaseInfo &d : t.answered) {
+                if (t.notGivenBack.contains(d) || t.unread.contains(d))
+                    continue;
+                QStringList holds, held;
+                for (const StateModel::DeviceScenesData &data : m_holds.value(d))
+                    holds += heldText(data);
+                for (const StateModel::DeviceScenesData &data : t.held.value(d))
+                    held += heldText(data);
+                if (holds != held)
+                    wrong << d.getCommPortName().toStdString() << " answered a refused edit and was not given back "
+                          << "what it held: " << held.join(", ").toStdString() << " -> " << holds.join(", ").toStdString()
+                          << "; ";
+            }
+        if (manager()->undoStack()->count() > 0)
+            wrong << "a refused edit left " << manager()->undoStack()->count() << " undo steps; ";
+        return wrong.str();
+    }
+
+    // Every item an undo step holds is alive: a move's item is there, and each held item is
+    // looked at (a freed one is the address sanitizer's to report).
+    std::string undoStepsNameLiveItems() const
+    {
+        std::ostringstream wrong;
+        for (GraphicsScene *canvas : {m_scene.get(), m_pgm.get()}) {
+            WindowItemManager *windows = canvas->getWindowItemManger();
+            const std::function<void(const QUndoCommand *)> walk = [&](const QUndoCommand *step) {
+                if (auto *move = dynamic_cast<const MoveWindowCommand *>(step); move && !move->item())
+                    wrong << "an undo step moves an item that is gone; ";
+                for (int i = 0; i < step->childCount(); ++i)
+                    walk(step->child(i));
+            };
+            for (int i = 0; i < windows->undoStack()->count(); ++i)
+                walk(windows->undoStack()->command(i));
+            windows->undoStepsUse({});
+        }
         return wrong.str();
     }
 
@@ -908,6 +1075,9 @@ public:
                 moveTo(w, member.topLeft() + QPointF(s.c, s.d));
                 rectChanged(w, oldPos, sizeOf(w));
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // Refused while a write is awaited: the canvas is put back from the event loop.
+                if (m_waiting)
+                    break;
                 const std::string wrong = check();
                 if (!wrong.empty())
                     return "the move across: " + wrong;
@@ -1022,12 +1192,16 @@ public:
                 m_pgm->refreshData();
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            holdTheRecords();
             const QStringList preview = canvasTexts(false);
             const QStringList previewStored = storedGeometry();
             m_viewed = m_pgm.get();
             const QStringList program = canvasTexts(false);
             const QStringList programStored = storedGeometry();
             m_viewed = m_scene.get();
+            // Members left in pieces: the take puts the program's windows on the devices they cover.
+            if (m_inPieces)
+                break;
             if (programStored != previewStored)
                 return "a take left the program scenes unlike the preview: " + previewStored.join(" | ").toStdString()
                        + " -> " + programStored.join(" | ").toStdString();
@@ -1050,10 +1224,18 @@ public:
                 m_scene->refreshWindowPriority();
                 m_pgm->refreshWindowPriority();
             }
+            // As the centre's swap does: what the preview's build writes follows the swap.
+            m_scene->getWindowItemManger()->holdSettleForSwap();
             m_scene->switchPresetData();
             m_scene->setSceneStatus(1, true, false);
             m_pgm->takePVWToPGMData();
+            m_scene->getWindowItemManger()->releaseSettleAfterSwap();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Members left in pieces: the swap puts the windows on the devices they cover.
+            if (m_inPieces) {
+                settle();
+                break;
+            }
             // Windows of scenes edited while a device was away are put on the devices they
             // cover, their clones as the canvas shows them (and written): then the preview
             // is no plain copy of the program.
@@ -1098,6 +1280,10 @@ public:
                     scenes->loadPresetData(d, n, PRESET_EDIT_PVW);
             rebuild();
             settle();
+            // A preset saved while a member was away is drawn as each member holds it, a
+            // window over the member that never got it included: the load writes nothing.
+            if (m_savedWith.contains(n) && m_savedWith.value(n) != m_group)
+                m_inPieces = true;
             break;
         }
         case 'Z': { // the edited scene saved as preset a % 4
@@ -1112,6 +1298,8 @@ public:
                         scenes->copyPresetData(d, CommonType::DEVICEMODEL_NORMAL, current, n);
                 }
             }
+            m_savedWith.insert(n, m_group);
+            holdTheRecords();
             break;
         }
         case 'Q': { // a preset tile's clear of preset a % 5, 4 for the clear of the preset on show
@@ -1182,15 +1370,24 @@ public:
         case 'R':
             m_scene->undo(false);
             break;
-        case 'U': // undo then redo gives back stored geometry and canvas
+        case 'U': // undo then redo, in one turn of the event loop, gives back stored geometry and canvas
             if (manager()->undoStack()->canUndo()) {
-                const QStringList canvas = canvasTexts(false);
-                const QStringList geometry = storedGeometry();
+                QStringList canvas = canvasTexts(false);
+                QStringList geometry = storedGeometry();
                 const int shown = boxes().size();
                 m_scene->undo(true);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // While the undo's write is awaited the redo is refused: nothing changes for it.
+                const int sent = int(m_sink.calls.size());
+                const bool awaited = WindowWrite::anyAwaited();
+                if (awaited) {
+                    canvas = canvasTexts(false);
+                    geometry = storedGeometry();
+                }
                 m_scene->undo(false);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (awaited && int(m_sink.calls.size()) != sent)
+                    return "a redo while the undo's write was awaited wrote";
                 // A place off every output since the outputs shrank is refused, and told.
                 if (boxes().mid(shown).contains(QLatin1String(kPlaceRefused)))
                     break;
@@ -1207,6 +1404,9 @@ public:
             m_scene->refreshData();
             m_scene->setSceneStatus(1, true, false);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Members left in pieces: the rebuild settles each window on the devices it covers.
+            if (m_inPieces)
+                break;
             if (!writes().isEmpty())
                 return "a rebuild wrote " + writes().join(" ").toStdString();
             if (canvasTexts(true) != canvas)
@@ -1222,6 +1422,8 @@ public:
             m_scene->refreshData();
             m_scene->setSceneStatus(1, true, false);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (m_inPieces)
+                break;
             if (!writes().isEmpty())
                 return "a restart wrote " + writes().join(" ").toStdString();
             if (canvasTexts(false) != canvas)
@@ -1229,6 +1431,16 @@ public:
                        + canvasTexts(false).join(" | ").toStdString();
             break;
         }
+        case 'g': // the operator chooses member a alone; the others leave the selection
+            if (m_group.size() > 1) {
+                const DeviceBaseInfo chosen = m_group.at(std::abs(s.a) % m_group.size());
+                m_group.removeAll(chosen);
+                m_gone += m_group;
+                m_group = {chosen};
+                select(m_group);
+                rebuild();
+            }
+            break;
         case 'l': // device a leaves the group
             if (m_group.size() > 1) {
                 QList<DeviceBaseInfo> leaving{m_group.takeAt(std::abs(s.a) % m_group.size())};
@@ -1426,8 +1638,8 @@ public:
             }
             // A program canvas that may not be edited shows the programs as the devices hold
             // them, also a window over a device that does not hold it.
-            if (m_pgm->getIsSupportPGMEdit() && m_group.size() > 1 && !overlapped.isEmpty()
-                && held != overlapped)
+            if (m_pgm->getIsSupportPGMEdit() && m_group.size() > 1 && !overlapped.isEmpty() && held != overlapped
+                && !m_inPieces)
                 wrong << "program L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
                       << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
         }
@@ -1519,8 +1731,10 @@ public:
                           << ": " << cloneText(record).toStdString() << "; ";
             }
             // A window on no output (the outputs shrank, or it was placed far off a device
-            // while the group was one) stays with the devices holding it.
-            if (spliced && !overlapped.isEmpty() && held != overlapped)
+            // while the group was one) stays with the devices holding it; so does one whose
+            // members were left in pieces by devices that did not take a write or its give-back.
+            // A rejoin's settling waits for an awaited write.
+            if (spliced && !overlapped.isEmpty() && held != overlapped && !m_inPieces && !WindowWrite::anyAwaited())
                 wrong << "L" << w->getItemId() << " covers " << QStringList(held.values()).join(',').toStdString()
                       << " but overlaps " << QStringList(overlapped.values()).join(',').toStdString() << "; ";
         }
@@ -1615,8 +1829,9 @@ public:
                           << held[d] << " items; ";
             }
         }
-        // Writes reach group members only, and each device whose windows changed hears of it.
-        QSet<QString> written, clonesWritten, layersWritten;
+        // Writes reach group members only (or the members a transaction wrote, given back what
+        // they held), and each device whose windows changed hears of it, or was read.
+        QSet<QString> written = m_readNow, clonesWritten = m_readNow, layersWritten = m_readNow;
         for (const auto &call : m_sink.calls) {
             if (call.kind != QLatin1String("write"))
                 continue;
@@ -1631,7 +1846,7 @@ public:
                     layersWritten.insert(it.key().getCommPortName());
                     clonesWritten.insert(it.key().getCommPortName());
                 }
-                if (!m_group.contains(it.key()))
+                if (!m_group.contains(it.key()) && !m_transaction.written.contains(it.key()))
                     wrong << "a write to " << it.key().getCommPortName().toStdString() << " outside the group; ";
             }
         }
@@ -1665,7 +1880,7 @@ public:
     double m_protocol = 2.0;
     bool m_fixed = false;
     bool m_refusals = false;
-    QMap<DeviceBaseInfo, QStringList> m_acknowledged;
+    bool m_batchEach = false;
     int m_height = kHeight;
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
@@ -1675,10 +1890,21 @@ public:
     QMap<DeviceBaseInfo, QStringList> m_before;
     QMap<DeviceBaseInfo, QStringList> m_beforeClones;
     QMap<DeviceBaseInfo, QStringList> m_beforeLayers;
-    Scenes m_stepStart;
-    int m_readsAnswered = 0;
+    // The devices of a run with refusals: what each holds, the answers they owe, the
+    // transaction begun by the last step made while nothing was awaited.
+    QMap<DeviceBaseInfo, Scenes> m_holds;
+    QList<Owed> m_owed;
+    Transaction m_transaction;
+    int m_transactions = 0;
+    int m_sends = 0;
+    int m_stepIndex = 0;
+    bool m_waiting = false;     // the step is made while a window write is awaited
+    bool m_inPieces = false;    // a group's members may hold a window in part
+    QMap<int, QList<DeviceBaseInfo>> m_savedWith; // the group each preset was saved on
+    QSet<QString> m_readNow;    // the devices read during the step
     static constexpr int kDeadlineMs = 40;
     const int m_waitMs = WindowWrite::waitMs;
+    const int m_readWaitMs = WindowWrite::readWaitMs;
 };
 
 struct Outcome
@@ -1695,6 +1921,9 @@ Outcome runSteps(RecordingSink &sink, int devices, const std::vector<Step> &step
         if (!wrong.empty())
             return {int(i), wrong};
     }
+    const std::string wrong = world.finish();
+    if (!wrong.empty())
+        return {int(steps.size()) - 1, "once every answer came: " + wrong};
     return {};
 }
 
@@ -1714,14 +1943,25 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, RunSetu
         if ((setup.protocol < 2.0 || setup.fixed) && (s.op == 'o' || s.op == 'p'))
             s.op = 'm';
         s.a = any(0, 7);
-        // One step in ten is refused, by one device or by all: the operator's window edits
-        // (a settling the program writes itself, at a rejoin or a rebuild, is not drawn).
-        if (setup.refusals && any(0, 9) == 0 && std::string("amrcCfxskKuRUPMV").find(s.op) != std::string::npos)
-            s.refusing = any(1, devices + 1);
-        // Some answers come inside the send, or the send fails there; some after the scene
-        // records were read anew.
-        if (setup.refusals && (s.refusing || any(0, 19) == 0))
-            s.how = any(0, AnswerKinds - 1);
+        if (setup.refusals) {
+            // Now and then the operator chooses one member alone (a device rejoins later).
+            if (devices > 1 && any(0, 29) == 0)
+                s.op = 'g';
+            // One edit in six is not taken, by one device or by all: the operator's window
+            // edits (a settling the program writes itself, at a rejoin or a rebuild, is not drawn).
+            if (any(0, 5) == 0 && std::string("amrcCfxskKuRUPMV").find(s.op) != std::string::npos) {
+                s.refusing = any(1, devices + 1);
+                s.how = any(0, AnswerKinds - 1);
+                // Only a 2.0 device takes the table and refuses its extension.
+                if (setup.protocol < 2.0 && s.how == TakesTheTable)
+                    s.how = Refuses;
+                s.back = any(0, 3) == 0 ? any(1, GiveBackKinds - 1) : 0;
+                s.read = any(0, 3) == 0 ? any(1, ReadBackKinds - 1) : 0;
+            }
+            // The answers come once the step's code returned, some inside the send, some steps later.
+            const int when = any(0, 9);
+            s.later = when < 2 ? any(1, 3) : when == 2 ? -1 : 0;
+        }
         switch (s.op) {
         case 'a':
         case 'm':
@@ -1837,7 +2077,8 @@ TEST_F(CanvasFuzz, ReplaysTheScriptGivenByHand)
     if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY"))
         replay(envInt("CANVAS_FUZZ_DEVICES", 1), script,
                RunSetup(envInt("CANVAS_FUZZ_PROTOCOL", 2), envInt("CANVAS_FUZZ_FIXED", 0) != 0,
-                        envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0, envInt("CANVAS_FUZZ_REFUSALS", 0) != 0));
+                        envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0, envInt("CANVAS_FUZZ_REFUSALS", 0) != 0,
+                        envInt("CANVAS_FUZZ_BATCH_EACH", 0) != 0));
 }
 
 // Sequences the random runs found, each once a fault of the canvas.
@@ -1912,7 +2153,7 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          1.0},
         {"a swap that brings a program taken while a device was away puts its windows on the devices they cover", 2,
          "l 2 0 0 0; a 6 -3 -26 0; S 2 0 0 0; j 3 0 0 0; S 7 0 0 0"},
-        {"a preset saved while a device was away, loaded on the whole group, lies on the devices it covers", 2,
+        {"a preset saved while a device was away, loaded on the whole group, is drawn as each member holds it", 2,
          "l 7 0 0 0; a 5 1757 165 0; Z 0 0 0 0; j 7 0 0 0; L 4 0 0 0"},
         {"a window that lay on no output and covers devices once the outputs grow lies on them", 4,
          "l 7 0 0 0; a 5 5351 793 0; O 7 0 0 0; j 5 0 0 0; O 4 0 0 0"},
@@ -1980,6 +2221,65 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
     }
 }
 
+// Connected devices that take, refuse, answer late or keep silent: steps made while a write
+// is awaited change nothing, and each write ends in what the devices hold.
+TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
+{
+    struct Case
+    {
+        const char *what;
+        int devices;
+        const char *script;
+        RunSetup setup;
+    };
+    const RunSetup pair(2.0, false, false, true), pairAnsweringEach(1.0, false, false, true, true);
+    const Case cases[] = {
+        {"a close undone, its write still awaited: a move across the pair is refused, and choosing member 1 alone "
+         "rebuilds the canvas",
+         2, "a 0 300 300 0; a 0 1500 300 0; c 1 0 0 0; u 0 0 0 0 0 0 2; m 0 1400 200 0; g 0 0 0 0", pair},
+        {"the same with the undo refused by member 2, which then rejoins", 2,
+         "a 0 300 300 0; a 0 1500 300 0; c 1 0 0 0; u 0 0 0 0 2 0 2; m 0 1400 200 0; g 0 0 0 0; j 0 0 0 0", pair},
+        {"the same, each member answering in a batch of its own", 2,
+         "a 0 300 300 0; a 0 1500 300 0; c 1 0 0 0; u 0 0 0 0 0 0 2; m 0 1400 200 0; g 0 0 0 0", pairAnsweringEach},
+        {"a drop member 1 refuses, awaited: a drop on member 2 and an undo are refused, member 2 holds nothing", 2,
+         "a 0 300 300 0 1 0 2; a 0 2300 300 0; u 0 0 0 0", pair},
+        {"the same, each member answering in a batch of its own", 2, "a 0 300 300 0 1 0 2; a 0 2300 300 0; u 0 0 0 0",
+         pairAnsweringEach},
+        {"undo and redo in one turn, refused in the send: the next move is written and taken", 2,
+         "a 0 1500 300 0; m 0 1400 200 0; U 0 0 0 0 3 4; m 0 1600 400 0", pair},
+        {"a window dragged from member 1 onto member 2, member 1 taking the table and refusing its extension", 2,
+         "a 0 300 300 0; m 0 2300 300 0 1 1", pair},
+        {"the same with member 2 taking the table and refusing its extension", 2, "a 0 300 300 0; m 0 2300 300 0 2 1",
+         pair},
+        {"the same with member 1's read refused", 2, "a 0 300 300 0; m 0 2300 300 0 1 1 0 0 1",
+         RunSetup(2.0, false, false, true, true)},
+        {"a move off the pair member 2 refuses, whose give-back member 1 refuses: each holds its part", 2,
+         "a 0 1500 300 0; m 0 300 300 0 2 0 0 1", pair},
+        {"a member leaves and rejoins while a write is awaited", 3,
+         "a 0 1500 300 0; a 0 3500 300 0 0 0 1; l 2 0 0 0; m 0 2000 500 0; j 0 0 0 0",
+         RunSetup(2.0, false, false, true, true)},
+        // Open faults of the program, each failing until it is mended.
+        {"a clone the devices refuse is taken off the records (a clone's write is no window write)", 2,
+         "a 0 3107 461 0; K 5 3 0 0 3", RunSetup(2.0, true, false, true)},
+        {"the undo of a clone's creation refused in the send keeps the clone in the records", 2,
+         "a 0 3107 461 0; K 5 3 0 0; u 6 0 0 0 3 4", RunSetup(2.0, true, false, true)},
+        {"a clone's change while a write is awaited is refused", 1, "a 0 300 300 0 0 0 1; K 0 2 0 0", pair},
+        {"a crop while a write is awaited is refused", 1, "a 0 300 300 0 0 0 1; k 0 100 100 200", pair},
+        {"a canvas rebuilt while the refused move of a cloned window is awaited writes no clone to the refusing "
+         "member",
+         2, "a 3 3695 812 0; K 3 0 0 0; m 0 488 272 0 1 0 1; b 0 0 0 0", pair},
+        {"a canvas rebuilt after a refused write names no step on its undo stack, also with a clone", 1,
+         "a 0 300 300 0; K 0 0 0 0; m 0 500 500 0 1", pair},
+        {"a member rejoining while a refused drop is awaited is settled from what the read brought, not from the "
+         "refused window",
+         2, "g 0 0 0 0; a 0 1500 680 0 1 0 1; j 0 0 0 0", pair},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        replay(c.devices, c.script, c.setup);
+    }
+}
+
 TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
 {
     const int seed = envInt("CANVAS_FUZZ_SEED", 75);
@@ -1994,7 +2294,8 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
         const int devices = (seed + n) % 4 + 1;
         const double protocol = (seed + n) / 4 % 2 ? 1.0 : 2.0;
         // Windows that stay on their devices' screens in every other set of eight.
-        const RunSetup setup(protocol, (seed + n) / 8 % 2 == 1, (seed + n) / 16 % 2 == 1, (seed + n) / 32 % 2 == 0);
+        const RunSetup setup(protocol, (seed + n) / 8 % 2 == 1, (seed + n) / 16 % 2 == 1, (seed + n) / 32 % 2 == 0,
+                             (seed + n) / 64 % 2 == 1);
         std::mt19937 rng(unsigned(seed + n));
         const std::vector<Step> steps = randomSteps(rng, devices, length, setup);
         const Outcome o = runSteps(sink, devices, steps, setup);
@@ -2005,21 +2306,23 @@ TEST_F(CanvasFuzz, RandomEditSequencesKeepTheCanvasAndTheDevicesInStep)
         const Outcome again = runSteps(sink, devices, shortest, setup);
         ADD_FAILURE() << "seed " << seed + n << ", " << devices << " device(s), protocol " << protocol
                       << (setup.fixed ? ", fixed" : "") << (setup.programEdited ? ", program edited" : "")
-                      << (setup.refusals ? ", refusals" : "") << ", step "
+                      << (setup.refusals ? ", refusals" : "") << (setup.batchEach ? ", a batch each" : "") << ", step "
                       << o.failedAt + 1 << ": " << o.what << "\n  replay(" << devices << ", \"" << scriptOf(shortest)
                       << "\", {" << protocol << ", " << (setup.fixed ? "true" : "false") << ", "
-                      << (setup.programEdited ? "true" : "false") << ", " << (setup.refusals ? "true" : "false")
-                      << "});\n  which fails with: " << again.what;
+                      << (setup.programEdited ? "true" : "false") << ", " << (setup.refusals ? "true" : "false") << ", "
+                      << (setup.batchEach ? "true" : "false") << "});\n  which fails with: " << again.what;
     }
     std::cout << "[canvas fuzz] " << count << " sequences of " << length << " steps from seed " << seed << " in "
               << timer.elapsed() << " ms; " << tally().takesThatChanged << " of " << tally().takes
               << " takes and " << tally().swapsThatChanged << " of " << tally().swaps
-              << " swaps changed the program; " << tally().refused << " steps refused\n";
+              << " swaps changed the program; " << tally().refused << " writes not taken as sent, "
+              << tally().madeWhileWaiting << " steps made while a write was awaited\n";
     // The program scenes are the devices' own: takes and swaps bring what they lacked.
     if (count >= 50) {
         EXPECT_GT(tally().takesThatChanged, 0);
         EXPECT_GT(tally().swapsThatChanged, 0);
-        EXPECT_GT(tally().refused, 0) << "some steps were refused";
+        EXPECT_GT(tally().refused, 0) << "some writes were not taken";
+        EXPECT_GT(tally().madeWhileWaiting, 0) << "some steps were made while a write was awaited";
     }
 }
 

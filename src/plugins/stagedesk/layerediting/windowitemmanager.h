@@ -625,7 +625,9 @@ private:
     static void reportLeftOut(const QList<StateModel::DeviceBaseInfo> &left);
     // Puts the window where the devices' record says, after a refused write.
     static void showHeldGeometry(WindowItem *window, const StateModel::StitchingWindow &held);
-    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at);
+    // A clone item for `main`: the operator's new clone is an undo step (`asStep`); one
+    // built from the records is none.
+    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep);
     void finishWG41Reread(QList<StateModel::DeviceBaseInfo> devices);
     QHash<Programming::IGraphicsItem *, int> m_heldItems;
     QHash<Programming::IGraphicsItem *, StateModel::WindowCloneInfo> m_undoneClones;

@@ -298,6 +298,8 @@ void WindowItemManager::openMainAndClosePIP(bool open, bool setMainSize)
     updateZW38WindowStatus();
     if (!open)
         return;
+    // The main window opened and the others closed are one window write.
+    EditScope edit(this);
     // The undo steps may name the windows deleted here.
     dropUndoSteps();
     for (int kind : {kWindowKind, kCopyCloneKind, kMirrorCloneKind}) {

@@ -7,6 +7,7 @@
 #include "windowitem.h"
 #include "windowitemmanager_p.h"
 #include "windowmodel.h"
+#include "windowwrite.h"
 
 #include <capabilityproperties.h>
 #include <combinedevicedata.h>
@@ -114,10 +115,21 @@ bool WindowItemManager::sendToDevices(const QList<DeviceBaseInfo> &devices, int 
     const CommonType::ST_CmdType key{CommonType::em_SYSMDL_DATA_TYPE(dataType), subCmd};
     if (queueEditWrite(devices, key))
         return true;
-    // A window write outside an edit is awaited as one of its own.
-    if (dataType == CommonType::SYSMDL_DATA_WINDOW) {
+    // Outside an edit nothing goes out while a window write is awaited, and a window or clone
+    // write is awaited as one of its own.
+    if (isWindowWriteAwaited()) {
+        qWarning().noquote() << QStringLiteral("WindowItemManager: a write (%1, 0x%2) made while a window write is "
+                                               "awaited is not sent")
+                                    .arg(dataType)
+                                    .arg(subCmd, 0, 16);
+        WindowWrite::tellWaiting();
+        return false;
+    }
+    if (dataType == CommonType::SYSMDL_DATA_WINDOW || dataType == CommonType::SYSMDL_DATA_WINDOW_CLONE) {
         EditScope edit(this);
-        return queueWindowWrite(devices, subCmd) && !edit.refused();
+        const bool queued = dataType == CommonType::SYSMDL_DATA_WINDOW ? queueWindowWrite(devices, subCmd)
+                                                                      : queueEditWrite(devices, key);
+        return queued && !edit.refused();
     }
     return SendWriteMsgToController::writeKeepsEdit(devices, key);
 }

@@ -526,6 +526,7 @@ void WindowItemManager::refreshWindowRecord(WindowItem *window, const DeviceBase
 
 void WindowItemManager::slot_windowShapeChanged(Programming::IGraphicsItem *item, int shape)
 {
+    EditScope edit(this);
     qDebug() << "**********polygonId:" << shape << "**********************";
     WindowItem *window = asWindow(item);
     if (!window)
@@ -569,6 +570,7 @@ void WindowItemManager::slot_resetShapeType(Programming::IGraphicsItem *item)
 
 void WindowItemManager::slot_windowFlipChanged(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     qDebug() << "********************slot_windowFlipChanged";
     WindowItem *window = asWindow(item);
     if (!window)
@@ -635,6 +637,7 @@ void WindowItemManager::slot_windowShadowChanged(Programming::IGraphicsItem *ite
 
 void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     WindowItem *window = asWindow(item);
     if (!window)
         return;
@@ -654,7 +657,7 @@ void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *
 
 // Clones
 
-WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at)
+WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep)
 {
     auto *clone = new WindowItem;
     clone->setWindowIndex(main->windowModel()->getStitchWindowInfo()->getWindowNum());
@@ -667,14 +670,17 @@ WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, 
     clone->setPos(at);
     QList<QGraphicsItem *> deviceItems = main->getDeviceItemList();
     clone->setDeviceItemList(deviceItems);
-    emit signal_addItem(clone);
+    clone->setMainWindItem(main);
+    if (asStep)
+        emit signal_addItem(clone);
+    else
+        addWindowItemByUndo(clone, false);
     if (main->windowModel()->getStitchWindowInfo()->getIsShapedWindowEnable()) {
         clone->setShapeImage(main->windowModel()->getStitchWindowInfo()->getShapedWindowID());
         clone->slot_changeWindowShapeImage(main->getWindowShapeImage());
     }
     if (isSupportAnyPositionWindow())
         clone->updateValidReginPoly();
-    clone->setMainWindItem(main);
     connect(clone, &WindowItem::signal_closeItem, this, &WindowItemManager::slot_closeCurrentItem);
     connect(main, &Programming::IGraphicsItem::signal_itemRectfChanged, clone,
             &WindowItem::slot_changeCloneWindowRectbyItemWithouSend);
@@ -702,6 +708,7 @@ void WindowItemManager::setCloneStartXSource(std::function<bool(WindowItem *, do
 
 void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *item)
 {
+    EditScope edit(this);
     qDebug() << "[lumeo]:WindowItemManager::slot_windowCopyChanged---";
     WindowItem *window = asWindow(item);
     if (!window)
@@ -761,7 +768,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
         }
         model->setWindowCloneInfo(&record);
         // One clone item per window, however many devices it spans.
-        createCloneItem(window, record.cloneType(), QPointF(int(x), record.startY()));
+        createCloneItem(window, record.cloneType(), QPointF(int(x), record.startY()), true);
     } else {
         for (int i = 0; i < devices.size(); ++i)
             if (scenes.at(i))
@@ -772,6 +779,7 @@ void WindowItemManager::slot_CloneWindowTypeChanged(Programming::IGraphicsItem *
 
 void WindowItemManager::slot_CloneWindowRectChanged(Programming::IGraphicsItem *item, bool send)
 {
+    EditScope edit(this);
     qDebug() << "[lumeo]::WindowItemManager::slot_CloneWindowRectChanged" << (send ? "true" : "false");
     WindowItem *window = asWindow(item);
     if (!send || !window || window->getWindowType() != WindowItem::WINDOW_NORMAL)
@@ -841,7 +849,7 @@ void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
         main->setCloneWindowType(3);
         return;
     }
-    createCloneItem(main, type, QPointF(x, model->getPos().y()));
+    createCloneItem(main, type, QPointF(x, model->getPos().y()), false);
 }
 
 // Matting

@@ -265,42 +265,66 @@ bool WindowWrite::start(Plan plan)
     return false;
 }
 
+namespace {
+
+// Writes whose answers the transaction awaits: the window table and the clone table, which
+// both change what a canvas draws.
+bool awaitedKind(const CommonType::ST_CmdType &key)
+{
+    return key.masterCmd == CommonType::SYSMDL_DATA_WINDOW || key.masterCmd == CommonType::SYSMDL_DATA_WINDOW_CLONE;
+}
+
+} // namespace
+
 void WindowWrite::send(const Plan &plan)
 {
+    // One sub-command for every window table: where the edit wrote differently, the whole
+    // table with its extension (it holds every field).
+    QList<Send> sends;
     for (const Send &each : plan.sends) {
         if (!each.window) {
-            SendWriteMsgToController::writeKeepsEdit(each.devices, each.key);
+            sends.append(each);
             continue;
         }
         if (plan.windows.isEmpty())
             continue;
-        // One sub-command for all of them: where the edit wrote differently, the whole
-        // table with its extension (it holds every field).
         int sub = plan.windows.first();
-        for (int each : plan.windows)
-            if (each != sub)
+        for (int one : plan.windows)
+            if (one != sub)
                 sub = CommandKeys::Window::TableAfterEdit;
-        for (auto it = plan.windows.cbegin(); it != plan.windows.cend(); ++it)
-            if (live(it.key()))
-                appendOnce(m_written, it.key());
-        sendWindowTable(plan.windows.keys(), sub);
+        sends.append({plan.windows.keys(), CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub), true});
     }
+    if (sendAwaited(sends))
+        for (const Send &each : qAsConst(sends))
+            if (awaitedKind(each.key))
+                for (const DeviceBaseInfo &device : each.devices)
+                    if (live(device))
+                        appendOnce(m_written, device);
 }
 
-bool WindowWrite::sendWindowTable(const QList<DeviceBaseInfo> &devices, int sub)
+bool WindowWrite::sendAwaited(const QList<Send> &sends)
 {
-    QList<DeviceBaseInfo> awaited;
-    for (const DeviceBaseInfo &device : devices)
-        if (live(device))
-            awaited.append(device);
     StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
-    m_asked = awaited;
+    m_asked.clear();
     m_answered.clear();
     m_failed.clear();
     m_readStep = false;
     m_stepDone = false;
     m_came = 0;
-    m_expected = awaited.isEmpty() ? 0 : SendWriteMsgToController::writeBatchCount(awaited);
+    m_expected = 0;
+    // What each awaited write is answered in; armed before anything goes out, as a refusal
+    // may be answered inside the send.
+    QList<int> batches;
+    for (const Send &each : sends) {
+        QList<DeviceBaseInfo> awaited;
+        for (const DeviceBaseInfo &device : each.devices)
+            if (awaitedKind(each.key) && live(device))
+                awaited.append(device);
+        for (const DeviceBaseInfo &device : qAsConst(awaited))
+            appendOnce(m_asked, device);
+        batches.append(awaited.isEmpty() ? 0 : SendWriteMsgToController::writeBatchCount(awaited));
+        m_expected += batches.last();
+    }
     m_firstBatch = results->lastBatch() + 1;
     m_lastBatch = std::numeric_limits<quint64>::max();
     const bool wait = m_expected > 0;
@@ -309,34 +333,38 @@ bool WindowWrite::sendWindowTable(const QList<DeviceBaseInfo> &devices, int sub)
         if (m_step == Step::Idle)
             setStep(Step::Writing);
     }
-    const bool sent = SendWriteMsgToController::sendWriteMsgToController(
-        devices, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, sub));
-    m_lastBatch = results->lastBatch();
-    if (!sent) {
-        // Nothing went out: no device took it; virtual ones keep the edit.
-        for (const DeviceBaseInfo &device : devices)
+    bool anyAwaited = wait;
+    for (int i = 0; i < sends.size(); ++i) {
+        const Send &each = sends.at(i);
+        if (!awaitedKind(each.key)) {
+            SendWriteMsgToController::writeKeepsEdit(each.devices, each.key);
+            continue;
+        }
+        if (SendWriteMsgToController::sendWriteMsgToController(each.devices, each.key))
+            continue;
+        // Nothing of it went out: no device took it; virtual ones keep the edit.
+        m_expected -= batches.at(i);
+        for (const DeviceBaseInfo &device : each.devices)
             if (!isVirtual(device)) {
+                appendOnce(m_asked, device);
                 appendOnce(m_failed, device);
                 appendOnce(m_answered, device);
                 appendOnce(m_written, device);
                 if (m_step != Step::GivingBack)
                     appendOnce(m_failedInSend, device);
+                anyAwaited = true;
             }
-        if (m_failed.isEmpty()) {
-            listen(false);
-            if (m_step == Step::Writing)
-                setStep(Step::Idle);
-            return false;
-        }
-        if (m_step == Step::Idle)
-            setStep(Step::Writing);
-        m_asked = m_failed;
-        stepDone();
-        return true;
     }
-    if (!wait)
+    m_lastBatch = results->lastBatch();
+    if (!anyAwaited) {
+        listen(false);
         return false;
-    if (!m_stepDone)
+    }
+    if (m_step == Step::Idle)
+        setStep(Step::Writing);
+    if (!m_stepDone && m_came >= m_expected)
+        stepDone();
+    else if (!m_stepDone)
         armDeadline();
     return true;
 }
@@ -413,13 +441,16 @@ void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &resu
                 return;
             break;
         }
-    const int dataType = m_readStep ? CommonType::SYSMDL_DATA_PRESET : CommonType::SYSMDL_DATA_WINDOW;
     const int operation = m_readStep ? CommonType::SYSMDL_OPERATE_READ : CommonType::SYSMDL_OPERATE_WRITE;
+    const auto ourKind = [this](int dataType) {
+        return m_readStep ? dataType == CommonType::SYSMDL_DATA_PRESET
+                          : dataType == CommonType::SYSMDL_DATA_WINDOW || dataType == CommonType::SYSMDL_DATA_WINDOW_CLONE;
+    };
     bool ours = false;
     bool anyFailed = false;
     QList<DeviceBaseInfo> inBatch;
     for (const StateModel::st_ResultData &entry : results) {
-        if (entry.dataType != dataType || entry.operationType != operation)
+        if (!ourKind(entry.dataType) || entry.operationType != operation)
             continue;
         const auto it = std::find(m_asked.cbegin(), m_asked.cend(), entry.device);
         if (it == m_asked.cend())
@@ -504,12 +535,13 @@ void WindowWrite::afterWrite()
                                 .arg(m_refused.size())
                                 .arg(m_written.size());
     showStatus(failedText(), QColor(Qt::red));
-    // A group written in part would lie in pieces: every member that answered gets back what
-    // it held, a write of its own that is awaited too. A silent one is only read.
+    // A group written in part would lie in pieces: every member the write reached gets back
+    // what it held, a write of the same transaction that is awaited too (a silent member's
+    // goes behind its own write on its link).
     if (m_written.size() > 1) {
         QList<DeviceBaseInfo> giveBack;
         for (DeviceBaseInfo device : qAsConst(m_written)) {
-            if (!m_answered.contains(device) || !live(device))
+            if (m_failedInSend.contains(device) || !live(device))
                 continue;
             const auto held = m_plan.held.constFind(device);
             DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);
@@ -520,7 +552,12 @@ void WindowWrite::afterWrite()
         }
         if (!giveBack.isEmpty()) {
             setStep(Step::GivingBack);
-            if (sendWindowTable(giveBack, CommandKeys::Window::TableAfterEdit))
+            QList<Send> sends{{giveBack, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit), true}};
+            if (std::any_of(m_plan.sends.cbegin(), m_plan.sends.cend(), [](const Send &each) {
+                    return each.key.masterCmd == CommonType::SYSMDL_DATA_WINDOW_CLONE;
+                }))
+                sends.append({giveBack, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any}, false});
+            if (sendAwaited(sends))
                 return;
         }
     }
@@ -557,9 +594,11 @@ void WindowWrite::afterRead()
             also->restoreInto(*alsoData);
     }
     const QList<DeviceBaseInfo> read = m_asked + m_notAsked;
-    finish();
+    m_deadline->stop();
+    listen(false);
     // Each canvas drawing a device the read changed builds its windows from what it holds,
-    // as at a reconnect; the canvas that wrote always does.
+    // as at a reconnect; the canvas that wrote always does. Then the write ends: what waited
+    // for its end (a rejoin's settling) finds the canvas the read built.
     canvases().removeAll(nullptr);
     const QList<QPointer<WindowItemManager>> all = canvases();
     for (const QPointer<WindowItemManager> &canvas : all) {
@@ -574,6 +613,7 @@ void WindowWrite::afterRead()
             canvas->rebuildAfterReadBack();
     }
     m_drawnBefore.clear();
+    finish();
     // The refusal was told when it came; only what the read could not bring is added. A
     // device read for another's refusal (a layout's) is told by that refusal.
     if (!m_unread.isEmpty() && !m_refused.isEmpty())

@@ -99,8 +99,9 @@ signals:
 private:
     enum class Step { Idle, Writing, GivingBack, Reading };
     void send(const Plan &plan);
-    // Sends the window table to `devices` and awaits their answers.
-    bool sendWindowTable(const QList<StateModel::DeviceBaseInfo> &devices, int sub);
+    // Sends `sends` in their order and awaits the answers of their window and clone tables;
+    // false when none is awaited.
+    bool sendAwaited(const QList<Send> &sends);
     void sendRead(const QList<StateModel::DeviceBaseInfo> &devices);
     void onResult(bool ok, const QList<StateModel::st_ResultData> &results);
     void armDeadline();
