@@ -6567,10 +6567,11 @@ protected:
                 EXPECT_EQ(stack()->count(), 0) << "no step names a window drawn anew";
                 EXPECT_FALSE(this->centre->toolWidget()->undoButton()->isEnabled());
                 EXPECT_FALSE(this->centre->toolWidget()->redoButton()->isEnabled());
-                if (!drawnAnew)
+                if (!drawnAnew) {
                     EXPECT_EQ(titleStates().join(QStringLiteral("; ")).toStdString(),
                               statesBefore.join(QStringLiteral("; ")).toStdString())
                         << "the title buttons as before";
+                }
                 EXPECT_LE(selectedWindows(), 1) << "a window drawn anew comes with no other one selected along";
             }
             this->shoot(QStringLiteral("refused-%1-%2").arg(QLatin1String(edit.name), refusing.name));
