@@ -3807,7 +3807,10 @@ protected:
     }
     // The Output tool in advanced mode: the first screen of the group's first device given
     // another width, and OK; the page's last text once it told the outcome.
-    QString narrowFirstScreens(int width)
+    QString narrowFirstScreens(int width) { return resizeFirstScreens(width, 0); }
+    // The first member's screens set to `width` (and `height`, unless 0) on the Output tool's
+    // page, as the operator types them.
+    QString resizeFirstScreens(int width, int height)
     {
         QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
         if (!clickSettingTool(QStringLiteral("Output")))
@@ -3829,6 +3832,15 @@ protected:
         QTest::keyClick(screenWidth, Qt::Key_Return);
         if (frame->defalut_width->getSpinBoxValue() != width)
             return QStringLiteral("the width is not taken");
+        if (height > 0) {
+            SpinBoxEx *screenHeight = frame->default_height->spinBox();
+            screenHeight->setFocus();
+            screenHeight->selectAll();
+            QTest::keyClicks(screenHeight, QString::number(height));
+            QTest::keyClick(screenHeight, Qt::Key_Return);
+            if (frame->default_height->getSpinBoxValue() != height)
+                return QStringLiteral("the height is not taken");
+        }
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         const bool told = waitUntil(
             [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
@@ -5680,7 +5692,7 @@ TEST_F(SplicedReturningFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterItRes
 // A window across both members is closed; the first member's screens are narrowed so that
 // the window's place lies beside them; Undo puts the window back on the second member
 // alone, which holds it where the canvas draws it, and the first member is given none.
-// Windows on each member and one across both; the first member's screens narrowed; every
+// Windows on each member and one across both; the first member's screens made 540 high; every
 // step undone and then every step redone, each click once the last write ended: each member
 // holds exactly the windows the canvas draws on it, and a restart draws them again.
 TEST_F(SplicedGroupFlow, EveryStepUndoneThenRedoneAfterAnOutputChangeLeavesEachMemberHoldingWhatIsDrawn)
@@ -5697,7 +5709,7 @@ TEST_F(SplicedGroupFlow, EveryStepUndoneThenRedoneAfterAnOutputChangeLeavesEachM
     ASSERT_EQ(portsOf(across->windowModel()->getDeviceBaseList()), portsOf({device, secondDevice}));
     ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
 
-    ASSERT_EQ(narrowFirstScreens(1440), QStringLiteral("Set output successful!"));
+    ASSERT_EQ(resizeFirstScreens(1920, 540), QStringLiteral("Set output successful!"));
     ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "after the output change: " << heldAsDrawn().toStdString();
     QPushButton *undo = centre->toolWidget()->undoButton();
     QPushButton *redo = centre->toolWidget()->redoButton();

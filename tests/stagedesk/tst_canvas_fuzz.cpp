@@ -512,6 +512,35 @@ public:
                 out.insert(slot.first, *slot.second);
         return out;
     }
+    // What a device holds after it took a write of `kind`: a window table brings its windows
+    // (and their numbers), a clone table its clones, a write of a window's crop, quality or
+    // other fields neither; any other write (a clear, a preset's) all it was sent.
+    static Scenes taken(const Scenes &held, const Scenes &sent, int kind)
+    {
+        static const QSet<int> windowFields{int(CommonType::SYSMDL_DATA_INPUT_CROP),
+                                            int(CommonType::SYSMDL_DATA_WINDOW_IMAGE_QUALITY),
+                                            int(CommonType::SYSMDL_DATA_WINDOW_EX_INFO),
+                                            int(CommonType::SYSMDL_DATA_TRANSPARENCY)};
+        if (kind != int(CommonType::SYSMDL_DATA_WINDOW) && kind != int(CommonType::SYSMDL_DATA_WINDOW_CLONE)
+            && !windowFields.contains(kind))
+            return sent;
+        Scenes out = sent;
+        for (auto it = out.begin(); it != out.end(); ++it) {
+            const auto before = held.constFind(it.key());
+            if (before == held.cend())
+                continue;
+            QList<StateModel::StitchingWindow> windows;
+            if (kind != int(CommonType::SYSMDL_DATA_WINDOW)) {
+                before->getWindowsList(windows);
+                it->setWindowsList(windows);
+                it->setWindowPresetNums(before->getWindowPresetNums());
+                it->setIsAvailable(before->getIsAvailable());
+            }
+            if (kind != int(CommonType::SYSMDL_DATA_WINDOW_CLONE))
+                it->setWindowCloneInfoList(before->getWindowCloneInfoList());
+        }
+        return out;
+    }
     // What a device holds, as the checks compare it: the open windows and the clones.
     static QStringList heldText(const StateModel::DeviceScenesData &data)
     {
@@ -652,7 +681,7 @@ public:
         }
         for (auto it = answers.cbegin(); it != answers.cend(); ++it)
             if (it.value() == Takes || it.value() == TakesTheTable || it.value() == TakesLate)
-                m_holds.insert(it.key(), scenesOf(it.key()));
+                m_holds.insert(it.key(), taken(m_holds.value(it.key()), scenesOf(it.key()), kind));
         if (!window) {
             StateModel::ResultModel::getInstance()->newBatch();
             return true;
@@ -2258,7 +2287,7 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
         {"a member leaves and rejoins while a write is awaited", 3,
          "a 0 1500 300 0; a 0 3500 300 0 0 0 1; l 2 0 0 0; m 0 2000 500 0; j 0 0 0 0",
          RunSetup(2.0, false, false, true, true)},
-        // Open faults of the program, each failing until it is mended.
+        // Faults of the program these sequences found, each kept as it was found.
         {"a clone the devices refuse is taken off the records (a clone's write is no window write)", 2,
          "a 0 3107 461 0; K 5 3 0 0 3", RunSetup(2.0, true, false, true)},
         {"the undo of a clone's creation refused in the send keeps the clone in the records", 2,
@@ -2273,6 +2302,13 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
         {"a member rejoining while a refused drop is awaited is settled from what the read brought, not from the "
          "refused window",
          2, "g 0 0 0 0; a 0 1500 680 0 1 0 1; j 0 0 0 0", pair},
+        {"a move the member it leaves refuses in the send, its clone table taken by the other: that one is given back",
+         4, "a 5 2910 803 0 0 0 -1; K 2 3 0 0; m 6 -469 -128 0 1 4", RunSetup(2.0, true, true, true)},
+        {"a window moved onto member 1 whose table member 2 refuses in the send: member 1 holds none of it", 3,
+         "a 5 1599 700 0 0 0 -1; m 6 2298 1015 0 2 2 -1 1; M 6 0 431 301 2 4", RunSetup(1.0, false, false, true)},
+        {"undone twice, the second refused late, then a drop and a move refused in the send", 3,
+         "a 3 3559 84 0; m 7 2953 512 0 0 0 3; u 7 0 0 0; u 7 0 0 0 4 4 0 1; a 1 -623 943 0 0 0 1; m 4 4800 584 0 2 4",
+         RunSetup(2.0, true, true, true, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -73,6 +73,8 @@ void TooldeskSetWidget::slot_OnBtnModelExchangeClick(bool)
         m_pWorkModeSetting->updateTranslateUI();
     } else {
         m_pWorkModeSetting = new WorkModeSetting(TooldeskWidgetManager::getMainWindow(), tr("SwitchMode"));
+        // A work mode switch builds the canvases anew: it waits for a window write.
+        m_pWorkModeSetting->setProperty(IConfigure::WaitsForWindowWrites, true);
         connect(m_pWorkModeSetting, &WorkModeSetting::signal_WorkModeChange, this,
                 &TooldeskSetWidget::slot_CompleteWorkModeSet);
     }
@@ -1252,6 +1254,8 @@ void TooldeskSetWidget::slot_OnBtn3D(bool)
 {
     delete m_p3DSetting;
     m_p3DSetting = new t3DSetting(TooldeskWidgetManager::getMainWindow(), tr("3D"));
+    // The 3D switch leaves only the main window: it waits for a window write.
+    m_p3DSetting->setProperty(IConfigure::WaitsForWindowWrites, true);
     m_p3DSetting->show();
     connect(m_p3DSetting, &t3DSetting::signal_OnSend3DValue, this, &TooldeskSetWidget::slot_Complete3DsettingSet);
     const QList<DeviceBaseInfo> devices = selectedDevices();

@@ -251,6 +251,7 @@ bool WindowWrite::start(Plan plan)
     installWaitGate();
     m_plan = std::move(plan);
     m_written.clear();
+    m_reached.clear();
     m_failedInSend.clear();
     m_refused.clear();
     m_unread.clear();
@@ -340,8 +341,12 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
             SendWriteMsgToController::writeKeepsEdit(each.devices, each.key);
             continue;
         }
-        if (SendWriteMsgToController::sendWriteMsgToController(each.devices, each.key))
+        if (SendWriteMsgToController::sendWriteMsgToController(each.devices, each.key)) {
+            for (const DeviceBaseInfo &device : each.devices)
+                if (live(device) && m_step != Step::GivingBack)
+                    appendOnce(m_reached, device);
             continue;
+        }
         // Nothing of it went out: no device took it; virtual ones keep the edit.
         m_expected -= batches.at(i);
         for (const DeviceBaseInfo &device : each.devices)
@@ -541,7 +546,7 @@ void WindowWrite::afterWrite()
     if (m_written.size() > 1) {
         QList<DeviceBaseInfo> giveBack;
         for (DeviceBaseInfo device : qAsConst(m_written)) {
-            if (m_failedInSend.contains(device) || !live(device))
+            if (!m_reached.contains(device) || !live(device))
                 continue;
             const auto held = m_plan.held.constFind(device);
             DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);

@@ -121,6 +121,8 @@ private:
     Step m_step = Step::Idle;
     Plan m_plan;
     QList<StateModel::DeviceBaseInfo> m_written;
+    // The devices a write of the edit reached, and those a send of it failed for at once.
+    QList<StateModel::DeviceBaseInfo> m_reached;
     QList<StateModel::DeviceBaseInfo> m_failedInSend;
     // The step's wait: the devices asked, the batches expected and those that came, and the
     // numbers of the step's batches.

@@ -923,6 +923,11 @@ void PropertyFrame::slot_OnPolygonChanged(int index)
             m_pAdvanceWidget->setPolygon(-1);
             return;
         }
+    }
+    // The border, shadow and mask taken off and the shape put on are one window write.
+    auto *scene = dynamic_cast<GraphicsScene *>(window->scene());
+    WindowItemManager::EditScope edit(scene ? scene->getWindowItemManger() : nullptr);
+    if (index > 0 && !window->getIsPolyonEnable()) {
         if (m_pAdvanceWidget->getIsShowBorder()) {
             {
                 const QSignalBlocker quiet(m_pAdvanceWidget);
