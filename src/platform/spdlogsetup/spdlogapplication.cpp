@@ -1,8 +1,9 @@
 #include "spdlogapplication.h"
 
+#include "internal/consolesink.h"
+
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/rotating_file_sink.h>
-#include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <array>
@@ -53,7 +54,7 @@ SpdlogBase::~SpdlogBase() = default;
 
 void SpdlogBase::appendConsoleSink(int level, const std::string &pattern)
 {
-    auto sink = std::make_shared<spdlog::sinks::stdout_sink_mt>();
+    auto sink = std::make_shared<Internal::ConsoleSink>();
     sink->set_level(toLevel(level));
     sink->set_formatter(makeFormatter(pattern));
     std::lock_guard<std::mutex> lock(m_mutex);
