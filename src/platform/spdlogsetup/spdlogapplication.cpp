@@ -6,7 +6,13 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace TZ {
 
@@ -122,6 +128,24 @@ SpdlogBase *SpdlogApplication::instance()
     // static objects are torn down at exit.
     static SpdlogBase *const base = new SpdlogBase;
     return base;
+}
+
+bool writeIfTaken(int fd, const char *text, std::size_t size)
+{
+    while (size > 0) {
+        pollfd ready{fd, POLLOUT, 0};
+        if (::poll(&ready, 1, 0) != 1 || !(ready.revents & POLLOUT))
+            return false;
+        // A pipe that shows room takes this much without waiting.
+        const ssize_t n = ::write(fd, text, std::min<std::size_t>(size, PIPE_BUF));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text += n;
+        size -= std::size_t(n);
+    }
+    return true;
 }
 
 } // namespace TZ
