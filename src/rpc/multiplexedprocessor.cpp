@@ -1,5 +1,7 @@
 #include "multiplexedprocessor.h"
 
+#include <spdlogapplication.h>
+
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
@@ -7,10 +9,11 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
-#include <iostream>
 #include <map>
 #include <mutex>
 #include <string>
+
+#include <unistd.h>
 
 namespace VY::Proxy::Comm::Interface {
 
@@ -92,8 +95,10 @@ void writeLimited(const std::string& kind, const std::string& line)
         k.left = 0;
         k.lastLine = now;
     }
-    // One write per line: connections fail on several threads at once.
-    std::cout << written + '\n' << std::flush;
+    // One write per line: connections fail on several threads at once. A console that
+    // takes nothing must not hold up a connection thread, which a stop joins.
+    written += '\n';
+    TZ::writeIfTaken(STDOUT_FILENO, written.data(), written.size());
 }
 
 } // namespace

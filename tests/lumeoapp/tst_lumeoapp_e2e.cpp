@@ -37,6 +37,8 @@
 #include <string>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1434,6 +1436,44 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"SigintWithADialogOpen", {"dialog Output", "signal 2"}, "Lumeo: closing on SIGINT"},
                       CloseCase{"CloseAnsweredYesWithAWindowSelected", {"select", "close-yes"}, "Lumeo: closed, exit code 0"}),
     [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+
+// Its console is a pipe nobody reads (a launcher that stopped reading, a held terminal),
+// shared with the server it starts: the start logs more than the pipe holds, yet the
+// program syncs, keeps polling the device and closes with 0, waiting for no reader.
+TEST_F(LumeoE2E, RunsAndClosesWhileNobodyReadsItsConsole)
+{
+    Installation inst(true);
+    Emulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QByteArray fifo = QFile::encodeName(inst.root() + QStringLiteral("/console"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int unread = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); // held open, never read
+    ASSERT_GE(unread, 0);
+    QProcess lumeo;
+    lumeo.setProcessEnvironment(inst.environment());
+    lumeo.setProcessChannelMode(QProcess::MergedChannels);
+    lumeo.setStandardOutputFile(QFile::decodeName(fifo));
+    lumeo.start(inst.lumeo(), QStringList());
+    ASSERT_TRUE(lumeo.waitForStarted(10000));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); },
+                                     kStartBoundMs))
+        << inst.log().right(3000).toStdString();
+    // The pipe holds all it takes (16 pages), and the device is still polled after that.
+    int held = 0;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return ::ioctl(unread, FIONREAD, &held) == 0 && held >= 15 * 4096; }, 30000))
+        << held << " bytes in the console";
+    const int polls = inst.log().count(QStringLiteral("SendRequestReadData"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().count(QStringLiteral("SendRequestReadData")) > polls + 1; }, 30000))
+        << inst.log().right(3000).toStdString();
+    ASSERT_EQ(::kill(pid_t(lumeo.processId()), SIGTERM), 0);
+    const bool ended = lumeo.waitForFinished(kExitBoundMs);
+    ::close(unread);
+    ASSERT_TRUE(ended) << "still running " << kExitBoundMs << " ms after SIGTERM; " << inst.log().right(3000).toStdString();
+    EXPECT_EQ(lumeo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumeo.exitCode(), 0);
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("Lumeo: closed, exit code 0"))) << inst.log().right(3000).toStdString();
+    stopServer();
+}
 
 namespace {
 

@@ -14,15 +14,22 @@
 
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
 
 using namespace endpointtest;
 namespace fs = std::filesystem;
@@ -476,6 +483,39 @@ TEST_F(RequestIntake, CallsThatMustNotReachTheCoreAreRefused)
         EXPECT_EQ(message->msgtype_, INTER_ST::MSG_UNRegister_Request);
         EXPECT_EQ(message->msgSourceType_, INTER_ST::MsgSource_ConnectionLost);
     }
+}
+
+// The server's standard output is a pipe nobody reads (the console of the program that
+// started it, held): a ping is answered all the same, its line left out.
+TEST_F(RequestIntake, APingIsAnsweredWhileNobodyReadsTheConsole)
+{
+    int console[2];
+    ASSERT_EQ(::pipe(console), 0);
+    // Filled up, then back to blocking writes, as a console is.
+    ::fcntl(console[1], F_SETFL, O_NONBLOCK);
+    const std::string page(4096, 'x');
+    while (::write(console[1], page.data(), page.size()) > 0) {
+    }
+    ::fcntl(console[1], F_SETFL, 0);
+    // Its line comes at most once a second: this ping's is due.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    ::dup2(console[1], STDOUT_FILENO);
+    auto answered = std::async(std::launch::async, [&] { desktop->server().ping(); });
+    const bool inTime = answered.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // A ping that waits for the console ends once it is read.
+    std::string drained(65536, '\0');
+    ::fcntl(console[0], F_SETFL, O_NONBLOCK);
+    while (!inTime && answered.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        while (::read(console[0], drained.data(), drained.size()) > 0) {
+        }
+    answered.get();
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(console[0]);
+    ::close(console[1]);
+    EXPECT_TRUE(inTime) << "the ping waited for the console";
 }
 
 TEST_F(RequestIntake, FileRequestsNameOnlyCanonicalRegularFiles)

@@ -22,6 +22,8 @@
 
 #include <iostream>
 
+#include <unistd.h>
+
 namespace LumeoCommon {
 QString getApplicationPath()
 {
@@ -245,6 +247,15 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &t
     if (type == QtFatalMsg)
         logger->flush();
 }
+
+// Once the log is shut the close still tears down threads that report as they end; their
+// lines go to standard error only as far as it takes them at once, so that a console
+// nobody reads cannot hold up the joins of the exit.
+void lateMessageHandler(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    const QByteArray line = text.toLocal8Bit() + '\n';
+    TZ::writeIfTaken(STDERR_FILENO, line.constData(), std::size_t(line.size()));
+}
 } // namespace
 
 void initSpdlogApp()
@@ -277,7 +288,7 @@ void initSpdlogApp()
 void shutdownLog()
 {
     CrashDump::CrashLogLine::release();
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(lateMessageHandler);
     TZ::SpdlogApplication::instance()->shutdownLogger();
     spdlog::drop_all();
 }

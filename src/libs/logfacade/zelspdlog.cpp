@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const char *const PATTERN_NORMAL_CONSOLE = "%H:%M:%S.%e [%t] [%l] %v";
@@ -428,7 +430,10 @@ static void qtMessageHandler(QtMsgType type, const QMessageLogContext &, const Q
     const std::string text = ZelSpdLog::escapeControls(raw.constData(), static_cast<std::size_t>(raw.size()));
     auto logger = TZ::SpdlogApplication::instance()->logger();
     if (!logger) {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        // No logger (before the set-up, after the shut-down): a console that takes
+        // nothing must not hold up the thread that reports.
+        const std::string line = text + '\n';
+        TZ::writeIfTaken(STDERR_FILENO, line.data(), line.size());
         return;
     }
     level::level_enum level = level::trace;

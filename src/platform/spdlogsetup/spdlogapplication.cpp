@@ -1,11 +1,18 @@
 #include "spdlogapplication.h"
 
+#include "internal/consolesink.h"
+
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/rotating_file_sink.h>
-#include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace TZ {
 
@@ -53,7 +60,7 @@ SpdlogBase::~SpdlogBase() = default;
 
 void SpdlogBase::appendConsoleSink(int level, const std::string &pattern)
 {
-    auto sink = std::make_shared<spdlog::sinks::stdout_sink_mt>();
+    auto sink = std::make_shared<Internal::ConsoleSink>();
     sink->set_level(toLevel(level));
     sink->set_formatter(makeFormatter(pattern));
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -121,6 +128,24 @@ SpdlogBase *SpdlogApplication::instance()
     // static objects are torn down at exit.
     static SpdlogBase *const base = new SpdlogBase;
     return base;
+}
+
+bool writeIfTaken(int fd, const char *text, std::size_t size)
+{
+    while (size > 0) {
+        pollfd ready{fd, POLLOUT, 0};
+        if (::poll(&ready, 1, 0) != 1 || !(ready.revents & POLLOUT))
+            return false;
+        // A pipe that shows room takes this much without waiting.
+        const ssize_t n = ::write(fd, text, std::min<std::size_t>(size, PIPE_BUF));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text += n;
+        size -= std::size_t(n);
+    }
+    return true;
 }
 
 } // namespace TZ

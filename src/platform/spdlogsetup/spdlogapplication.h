@@ -62,4 +62,10 @@ public:
     static SpdlogBase *instance();
 };
 
+// For lines written to the console beside the logger (before it is set up, after it is
+// shut down, from a library without it): writes `size` bytes to `fd` only as far as it
+// takes them at once, so that a full pipe or a held terminal keeps no caller waiting,
+// least of all a thread that a close joins. False when something was left out.
+SPDLOGSETUP_EXPORT bool writeIfTaken(int fd, const char *text, std::size_t size);
+
 } // namespace TZ

@@ -11,10 +11,14 @@
 #include "rpcprotocols.h"
 #include "zellog.h"
 
+#include <spdlogapplication.h>
+
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 
 using namespace VY::Proxy::Server;
@@ -161,11 +165,10 @@ void VYProxyServerRequestHandler::ping()
     ++unwritten;
     if (lastLine != std::chrono::steady_clock::time_point{} && now - lastLine < std::chrono::seconds(1))
         return;
-    if (unwritten > 1)
-        std::fprintf(stdout, "ping (%llu since the last such line)\n", static_cast<unsigned long long>(unwritten));
-    else
-        std::fputs("ping\n", stdout);
-    std::fflush(stdout);
+    // Never at the cost of the answer: a console that takes nothing gets no line.
+    const std::string line = unwritten > 1 ? "ping (" + std::to_string(unwritten) + " since the last such line)\n"
+                                           : std::string("ping\n");
+    TZ::writeIfTaken(STDOUT_FILENO, line.data(), line.size());
     unwritten = 0;
     lastLine = now;
 }
