@@ -14,6 +14,7 @@
 #include "ProxyForServer.h"
 
 #include <thrift/TOutput.h>
+#include <thrift/TProcessor.h>
 #include <thrift/transport/TTransport.h>
 #include <thrift/transport/TTransportException.h>
 
@@ -34,24 +35,23 @@ namespace {
 
 constexpr const char kLoopback[] = "127.0.0.1";
 
-// The callback service: only the login and logout answers matter here.
-class Callbacks : public Rpc::ProxyForClientNull
+// The callback service: only the login and logout answers matter here. An answer counts
+// once the reply to the server's call has been written: a tool that ends before that
+// leaves the server's call without its reply.
+class Callbacks : public Rpc::ProxyForClientNull, public apache::thrift::TProcessorEventHandler
 {
 public:
-    bool send_Login_Response(const Rpc::ST_Register_Response &) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_loggedIn = true;
-        m_changed.notify_all();
-        return true;
-    }
+    bool send_Login_Response(const Rpc::ST_Register_Response &) override { return true; }
+    bool send_Logout_Response(const Rpc::ST_UnRegister_Response &) override { return true; }
 
-    bool send_Logout_Response(const Rpc::ST_UnRegister_Response &) override
+    void postWrite(void *, const char *functionName, uint32_t) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_loggedOut = true;
+        if (std::strstr(functionName, "send_Login_Response"))
+            m_loggedIn = true;
+        if (std::strstr(functionName, "send_Logout_Response"))
+            m_loggedOut = true;
         m_changed.notify_all();
-        return true;
     }
 
     bool waitForLogin(int timeoutMs)
@@ -140,7 +140,9 @@ int main(int argc, char *argv[])
 
         auto callbacks = std::make_shared<Callbacks>();
         VY::Service::ServerProxyLaunch callbackService;
-        callbackService.init(std::make_shared<Rpc::ProxyForClientProcessor>(callbacks), nullptr);
+        auto processor = std::make_shared<Rpc::ProxyForClientProcessor>(callbacks);
+        processor->setEventHandler(callbacks);
+        callbackService.init(processor, nullptr);
         if (!callbackService.start(0, kLoopback, true)) {
             std::fputs("lumeo-serverctl: no callback port\n", stderr);
             finish(1);

@@ -2,13 +2,16 @@
 
 #include <spdlog/details/log_msg.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <string>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace TZ {
@@ -42,6 +45,25 @@ struct ConsoleQueue
 };
 
 namespace {
+
+// What the console takes of `text` at once, without waiting.
+std::size_t writeWhatIsTaken(const char *text, std::size_t size)
+{
+    std::size_t written = 0;
+    while (written < size) {
+        pollfd ready{STDOUT_FILENO, POLLOUT, 0};
+        if (::poll(&ready, 1, 0) != 1 || !(ready.revents & POLLOUT))
+            break;
+        // A pipe that shows room takes this much without waiting.
+        const ssize_t n = ::write(STDOUT_FILENO, text + written, std::min<std::size_t>(size - written, PIPE_BUF));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += std::size_t(n);
+    }
+    return written;
+}
 
 void writeAll(const std::string &text)
 {
@@ -113,13 +135,20 @@ void ConsoleSink::sink_it_(const spdlog::details::log_msg &msg)
     spdlog::memory_buf_t formatted;
     formatter_->format(msg, formatted);
     std::lock_guard<std::mutex> lock(m_queue->mutex);
-    if (m_queue->bytes + formatted.size() > kMaxQueuedBytes) {
+    // With nothing on its way, the line goes out at once as far as the console takes it
+    // (so it is out before a crash that follows it); only the rest waits for the writer.
+    std::size_t taken = 0;
+    if (m_queue->bytes == 0 && m_queue->leftOut == 0)
+        taken = writeWhatIsTaken(formatted.data(), formatted.size());
+    if (taken == formatted.size())
+        return;
+    if (m_queue->bytes + formatted.size() - taken > kMaxQueuedBytes) {
         ++m_queue->leftOut;
         return;
     }
     m_queue->queueLeftOutCount();
-    m_queue->lines.emplace_back(formatted.data(), formatted.size());
-    m_queue->bytes += formatted.size();
+    m_queue->lines.emplace_back(formatted.data() + taken, formatted.size() - taken);
+    m_queue->bytes += formatted.size() - taken;
     if (!m_writer.joinable()) {
         std::shared_ptr<ConsoleQueue> queue = m_queue;
         m_writer = std::thread([queue] { writeLines(queue); });
