@@ -735,8 +735,13 @@ public:
             bool silent = false;
             for (const DeviceBaseInfo &d : batch) {
                 const int a = t.refusing.contains(d) ? t.step.read % ReadBackKinds : ReadsBack;
-                if (a != ReadsBack)
+                // A member that cannot be read keeps its records from before the edit, while
+                // the others are drawn as they hold theirs: the group may lie in pieces.
+                if (a != ReadsBack) {
                     t.unread.append(d);
+                    if (m_group.size() > 1)
+                        m_inPieces = true;
+                }
                 silent = silent || a == SilentToTheRead;
                 results.append(answerOf(d, CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ,
                                         a == ReadsBack, number));
