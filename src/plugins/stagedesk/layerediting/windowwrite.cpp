@@ -633,6 +633,10 @@ void WindowWrite::finish()
 {
     m_deadline->stop();
     listen(false);
+    // What was awaited gives way to how the write ended: its failure stays told.
+    m_showWait->stop();
+    if (shownWaiting() && !m_refused.isEmpty())
+        showStatus(failedText(), QColor(Qt::red));
     setStep(Step::Idle);
 }
 
