@@ -207,6 +207,29 @@ constexpr int kReplyMs = 60000;
 constexpr quint32 kWindowTable = 0x13020000;
 constexpr quint32 kCloneTable = 0x13021000;
 constexpr quint32 kWindowExtension = 0x13022000; // a 2.0 device's window records beyond the table
+
+// Acts once on the widget `find` gives, as soon as it shows (a pop-up menu's or a modal
+// window's own loop is running meanwhile): a loaded machine may take longer than any fixed
+// wait to show it. Nothing is done when it does not show within the deadline.
+void whenShown(QObject *context, std::function<QWidget *()> find, std::function<void(QWidget *)> act,
+               int deadlineMs = 30000)
+{
+    auto *poll = new QTimer(context);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, context, [poll, clock, find, act, deadlineMs] {
+        QWidget *shown = find();
+        if (!shown && clock->elapsed() < deadlineMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shown)
+            act(shown);
+    });
+    poll->start(50);
+}
+QWidget *popup() { return QApplication::activePopupWidget(); }
+QWidget *modal() { return QApplication::activeModalWidget(); }
 constexpr quint32 kWorkModeRegister = 0x1300002C;
 
 #define REQUIRE_X_SERVER()                                                                                   \
@@ -989,8 +1012,8 @@ protected:
     {
         bool told = false;
         QString entries;
-        QTimer::singleShot(200, tile, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        whenShown(tile, popup, [&](QWidget *shown) {
+            auto *menu = qobject_cast<QMenu *>(shown);
             if (!menu)
                 return;
             for (QAction *action : menu->actions()) {
@@ -2188,8 +2211,8 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         ASSERT_NE(tile, nullptr);
         if (!tile->getPresetDataStatus()) {
             // Save from the tile's menu.
-            QTimer::singleShot(200, tile, [&] {
-                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            whenShown(tile, popup, [&](QWidget *shown) {
+                auto *menu = qobject_cast<QMenu *>(shown);
                 if (!menu)
                     return;
                 const QList<QAction *> actions = menu->actions();
@@ -2223,10 +2246,7 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         QString fieldText, captions;
         bool cut = false;
         const std::size_t before = chain->requests().size();
-        QTimer::singleShot(300, tile, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box)
-                return;
+        whenShown(tile, modal, [&](QWidget *box) {
             box->grab().save(screenshotDir() + QStringLiteral("/rename-dialog-") + QLatin1String(language) +
                              QStringLiteral(".png"));
             for (QLabel *label : box->findChildren<QLabel *>()) {
@@ -2312,8 +2332,8 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
     // is answered Yes. Done once the device has answered.
     const auto saveFromMenu = [&](PresetDataFrame *tile, bool asked) {
         const std::uint64_t before = programRequests(*chain);
-        QTimer::singleShot(200, tile, [] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        whenShown(tile, popup, [](QWidget *shown) {
+            if (auto *menu = qobject_cast<QMenu *>(shown))
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
         });
         std::unique_ptr<LumeoTest::ModalAnswer> answer;
@@ -2348,9 +2368,8 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
             pencil = b;
     ASSERT_NE(pencil, nullptr);
     ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000));
-    QTimer::singleShot(300, tile, [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        QLineEdit *field = box ? box->findChild<QLineEdit *>() : nullptr;
+    whenShown(tile, modal, [&](QWidget *box) {
+        QLineEdit *field = box->findChild<QLineEdit *>();
         if (!field)
             return;
         field->setFocus();
@@ -3852,8 +3871,8 @@ protected:
     QString chooseFromWindowMenu(WindowItem *window, const QString &entry)
     {
         QString entries;
-        QTimer::singleShot(200, pvwCanvas(), [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        whenShown(pvwCanvas(), popup, [&](QWidget *shown) {
+            auto *menu = qobject_cast<QMenu *>(shown);
             if (!menu)
                 return;
             for (QAction *action : menu->actions()) {
@@ -4774,9 +4793,8 @@ TEST_F(SplicedPresetFlow, APresetRenameOneDeviceRefusesNamesItAndTheTileShowsThe
 
     bar->messageLabel()->clear();
     second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
-    QTimer::singleShot(300, tile, [] {
-        QWidget *box = QApplication::activeModalWidget();
-        QLineEdit *field = box ? box->findChild<QLineEdit *>() : nullptr;
+    whenShown(tile, modal, [](QWidget *box) {
+        QLineEdit *field = box->findChild<QLineEdit *>();
         if (!field)
             return;
         field->setFocus();
