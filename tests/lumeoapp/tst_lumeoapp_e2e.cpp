@@ -2103,6 +2103,19 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     ASSERT_EQ(gone.size(), 1);
     EXPECT_EQ(added.first().section(QLatin1Char(','), 1), gone.first().section(QLatin1Char(','), 1))
         << "the X edit carried the refused move: " << gone.first().toStdString() << " -> " << added.first().toStdString();
+
+    // A move the device answers late: while it is on its way the status line says what is
+    // awaited and the canvas takes nothing; then the device holds the move, and the take
+    // that follows carries it.
+    const QStringList beforeLate = shownWindows(pvw);
+    ASSERT_TRUE(emulator->delay(kWindowTable, 3000));
+    act(QStringLiteral("move 40 30"));
+    const QString waiting = toldOnStatusBar(QStringLiteral("Waiting for "), 10000);
+    note(QStringLiteral("move answered late"), waiting);
+    agree(QStringLiteral("move answered late"));
+    EXPECT_NE(shownWindows(pvw), beforeLate) << "the late-answered move stands";
+    const QString afterLate = probe->step(QStringLiteral("status"), 10000);
+    EXPECT_FALSE(afterLate.contains(QStringLiteral("Waiting for "))) << "the wait is no longer told: " << afterLate.toStdString();
     transition(QStringLiteral("take"), 0x00);
 
     // The Input and Output dialogs open and close again.

@@ -1745,7 +1745,8 @@ public:
                 StateModel::DeviceScenesData *data = m_group.contains(d) ? stored(d) : nullptr;
                 if (!data)
                     continue;
-                if (data->getWindowCloneEnable(numberOn(w, d)) != cloned) {
+                // A group in pieces by its own devices may hold a clone on some members only.
+                if (data->getWindowCloneEnable(numberOn(w, d)) != cloned && !m_inPieces) {
                     wrong << "L" << w->getItemId() << (cloned ? " has a clone " : " has no clone ")
                           << d.getCommPortName().toStdString() << " does not hold; ";
                     continue;
@@ -1806,7 +1807,7 @@ public:
             if (open.size() > kLimit)
                 wrong << port.toStdString() << " holds " << open.size() << " windows; ";
             const int cloneRecords = data ? data->getWindowCloneInfoList().size() : 0;
-            if (cloneRecords != cloneCovering[d])
+            if (cloneRecords != cloneCovering[d] && !m_inPieces)
                 wrong << port.toStdString() << " holds " << cloneRecords << " clone records for " << cloneCovering[d]
                       << " cloned windows; ";
             QSet<int> priorities;
