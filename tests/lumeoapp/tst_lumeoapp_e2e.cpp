@@ -2114,8 +2114,12 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     note(QStringLiteral("move answered late"), waiting);
     agree(QStringLiteral("move answered late"));
     EXPECT_NE(shownWindows(pvw), beforeLate) << "the late-answered move stands";
-    const QString afterLate = probe->step(QStringLiteral("status"), 10000);
-    EXPECT_FALSE(afterLate.contains(QStringLiteral("Waiting for "))) << "the wait is no longer told: " << afterLate.toStdString();
+    // The device holds the move before its late answer arrives: the wait ends with the answer.
+    QString afterLate;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        afterLate = probe->step(QStringLiteral("status"), 10000);
+        return !afterLate.contains(QStringLiteral("Waiting for "));
+    }, kStepBoundMs)) << "the wait is still told: " << afterLate.toStdString();
     transition(QStringLiteral("take"), 0x00);
 
     // The Input and Output dialogs open and close again.
