@@ -843,14 +843,23 @@ protected:
     // The operator drags an item of the PVW canvas by its middle.
     void dragOnCanvas(WindowItem *item, QPoint by)
     {
+        dragOnCanvasFrom(onCanvas(item->mapToScene(QPointF(item->getwidth() / 2, item->getheight() / 2))), by);
+    }
+    // A press at `from` on the preview canvas (the pointer resting there first, where
+    // `hover`), moved by `by` in four steps and let go.
+    void dragOnCanvasFrom(QPoint from, QPoint by, bool hover = false)
+    {
         QWidget *canvas = pvwCanvas();
-        const QPoint grip = onCanvas(item->mapToScene(QPointF(item->getwidth() / 2, item->getheight() / 2)));
-        QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+        if (hover) {
+            QMouseEvent rest(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
+            QApplication::sendEvent(canvas, &rest);
+        }
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
         for (int step = 1; step <= 4; ++step) {
-            QMouseEvent move(QEvent::MouseMove, grip + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
+            QMouseEvent move(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
             QApplication::sendEvent(canvas, &move);
         }
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + by);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
     }
     void shoot(const QString &name, QWidget *what = nullptr)
     {
@@ -3314,7 +3323,6 @@ protected:
         HeldWindow window = dropInput();
         ASSERT_NE(window, nullptr);
         GraphicsView *view = centre->pvwContainer()->getView();
-        QWidget *canvas = pvwCanvas();
         const QPointF grips[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5, 0}, {0.5, 1}, {0, 0.5}, {1, 0.5}};
         for (const int direction : {-1, 1}) {
             const double scale = zoomToTheEnd(direction);
@@ -3340,14 +3348,7 @@ protected:
                     const QPoint in(inward(grip.x()), inward(grip.y()));
                     const QPoint from = view->mapFromScene(edge) + in * inset;
                     const QPoint by = in * way * sign;
-                    QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
-                    QApplication::sendEvent(canvas, &hover);
-                    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-                    for (int step = 1; step <= 4; ++step) {
-                        QMouseEvent move(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
-                        QApplication::sendEvent(canvas, &move);
-                    }
-                    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+                    dragOnCanvasFrom(from, by, true);
                     const QRectF after(window->pos(), QSizeF(window->getwidth(), window->getheight()));
                     const double moved = way * sign / scale; // canvas units the gripped edges go inwards
                     const auto expect = [&](double was, double now, bool gripped, double inwards, const char *name) {
@@ -3382,7 +3383,6 @@ protected:
         ASSERT_NE(window, nullptr);
         waitUntilQuiet();
         GraphicsView *view = centre->pvwContainer()->getView();
-        QWidget *canvas = pvwCanvas();
         const double scale = view->getScale();
         SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
         ASSERT_LT(scale, 0.5) << "the fitted canvas shows the device zoomed out";
@@ -3394,14 +3394,7 @@ protected:
             const QPoint from = view->mapFromScene(window->mapToScene(QPointF(before.width() / 4, 0))) + QPoint(0, below);
             // Up and left first: the window lies in the device's lower right quarter.
             const QPoint by = QPoint(30, 20) * (below == 6 ? 1 : -1); // screen pixels
-            QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
-            QApplication::sendEvent(canvas, &hover);
-            QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-            for (int step = 1; step <= 4; ++step) {
-                QMouseEvent move(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton, {});
-                QApplication::sendEvent(canvas, &move);
-            }
-            QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+            dragOnCanvasFrom(from, by, true);
             const QRectF after(window->pos(), QSizeF(window->getwidth(), window->getheight()));
             EXPECT_EQ(after.size(), before.size()) << "the drag resized the window";
             // A move may snap to an edge near where it ends.
