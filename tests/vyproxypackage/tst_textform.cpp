@@ -325,19 +325,31 @@ TEST(TextForm, MismatchedDataBytesAreRefusedAfterTheFieldsBeforeThem)
     }
 }
 
-// Too few fields, and a write-data reply announcing more bytes than any package holds
-// (it would have gigabytes allocated), are refused before anything changes.
+// Too few fields, and a write-data reply or request announcing more bytes than any
+// package holds (it would have gigabytes allocated, the request when written again), are
+// refused before anything changes.
 TEST(TextForm, RepliesWithoutTheirFieldsOrWithAnImpossibleLengthChangeNothing)
 {
     const QString head = QStringLiteral("7,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,0");
-    const QString texts[] = {head + QStringLiteral(",0,0,2000000000,1"), head};
-    for (const QString &text : texts) {
+    const struct
+    {
+        bool reply;
+        QString text;
+    } cases[] = {
+        {true, head + QStringLiteral(",0,0,2000000000,1")},
+        {true, head},
+        {false, QStringLiteral("7,k,0,0,0,0,0,0,0,0,0,1000,t,1,0,2048,0,0,2121474254,1")},
+    };
+    for (const auto &c : cases) {
         PackageRequestWriteData package;
         package.setTag(QStringLiteral("before"));
         package.setSerialNum(99);
-        EXPECT_FALSE(package.unPackageReply(text)) << qPrintable(text);
+        EXPECT_FALSE(c.reply ? package.unPackageReply(c.text) : package.unPackageRequest(c.text))
+            << qPrintable(c.text);
         EXPECT_EQ(package.getTag(), QStringLiteral("before"));
         EXPECT_EQ(package.getSerialNum(), 99u);
+        EXPECT_EQ(package.getPackageDataLength(), 0);
+        EXPECT_LT(package.MackPackageRequest().size(), 4096);
     }
 }
 

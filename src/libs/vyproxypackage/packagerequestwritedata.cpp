@@ -103,11 +103,14 @@ QString PackageRequestWriteData::makePackageReply() const
         + QLatin1Char(',') + PackageForms::bytesField(m_data, length);
 }
 
-// A text without a maximum part size could not be split into parts: refused unread.
+// A text without a maximum part size could not be split into parts, and one announcing
+// more bytes than any package holds would have them allocated when it is written again:
+// both are refused unread.
 bool PackageRequestWriteData::requestTextValid(const QStringList &fields) const
 {
     return fields.size() >= 20 && PackageRequestWrite::requestTextValid(fields)
-           && int(PackageForms::toUInt(fields.at(15))) > 0;
+           && int(PackageForms::toUInt(fields.at(15))) > 0
+           && PackageForms::toInt(fields.at(18)) <= MaxDataLength;
 }
 
 void PackageRequestWriteData::readRequestText(const QStringList &fields)
