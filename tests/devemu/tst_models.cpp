@@ -3,6 +3,8 @@
 
 #include "emulateddevice.h"
 #include "filestore.h"
+#include "inputtimingport.h"
+#include "modelprofile.h"
 #include "presetstore.h"
 #include "support.h"
 
@@ -203,12 +205,55 @@ TEST(DevemuModelProfiles, ScenesPresetsAndPicturesFollowTheFile)
             EXPECT_EQ(inputs.count({scene[r + 4], scene[r + 2]}), 1u) << "window " << i << " shows an input of the model";
             EXPECT_GT(le(scene, r + 13, 4), 0);
         }
-        const auto osd = device.readMemory(RegisterSpace{}, FileStore::kOsdListRegister, 4);
-        EXPECT_EQ(device.storedFile(0, 0, 0).has_value(), m.osdPictures > 0);
-        EXPECT_EQ(device.storedFile(0, 0, 3).has_value(), m.logoPictures > 0);
-        EXPECT_EQ(device.storedFile(0, 0, 4).has_value(), m.backgroundPictures > 0);
-        (void)osd;
+        // Each list's picture says its list's kind in its header.
+        for (const auto &list : {std::pair<int, int>{0, m.osdPictures}, {3, m.logoPictures}, {4, m.backgroundPictures}}) {
+            const auto picture = device.storedFile(0, 0, std::uint8_t(list.first));
+            ASSERT_EQ(picture.has_value(), list.second > 0) << "kind " << list.first;
+            if (picture) {
+                EXPECT_EQ((*picture)[8], list.first);
+            }
+        }
+        // The input image-quality table: one record per input, naming it by code and group.
+        const Bytes quality = at(device, InputQualityPort::kTable, 20 * inputs.size());
+        std::set<std::pair<int, int>> named;
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            named.insert({quality[20 * i], quality[20 * i + 11]});
+            EXPECT_EQ(Bytes(quality.begin() + std::ptrdiff_t(20 * i + 1), quality.begin() + std::ptrdiff_t(20 * i + 5)),
+                      (Bytes{50, 50, 4, 50})) << "input " << i;
+            EXPECT_EQ(le(quality, 20 * i + 17, 2), 100) << "gamma 1.0";
+        }
+        EXPECT_EQ(named, inputs);
     }
+}
+
+// A record written to the input image-quality table names its input: the device keeps it
+// as that input's record and leaves the others.
+TEST(DevemuModelProfiles, AnInputQualityRecordWrittenLandsInItsInputsPlace)
+{
+    std::string error;
+    const auto model = findModelProfile(kDevices, "YH3_V2.0", &error);
+    ASSERT_TRUE(model.has_value()) << error;
+    ASSERT_GE(model->inputs.size(), 3u);
+    DeviceConfig config;
+    config.model = std::make_shared<const ModelProfile>(*model);
+    EmulatedDevice device(config);
+    ASSERT_TRUE(device.startTcp(0));
+    devemutest::TcpClient client("127.0.0.1", device.tcpPort());
+    ASSERT_TRUE(client.connected());
+    const std::size_t n = model->inputs.size();
+    const Bytes before = at(device, InputQualityPort::kTable, 20 * n);
+    Bytes record(before.begin() + 40, before.begin() + 60); // the third input's
+    record[1] = 80;  // brightness
+    record[17] = 220; // gamma 2.2
+    ASSERT_TRUE(client.send(frame::writeRequest(1, 0, InputQualityPort::kTable, record)));
+    const Bytes reply = client.receive(20);
+    ASSERT_EQ(reply.size(), 20u);
+    EXPECT_EQ(reply[2], 0);
+
+    Bytes expected = before;
+    std::copy(record.begin(), record.end(), expected.begin() + 40);
+    EXPECT_EQ(at(device, InputQualityPort::kTable, 20 * n), expected);
+    device.stop();
 }
 
 // A 1.0 or 1.1 model holds its current scene as the preset its global block names and

@@ -4,6 +4,7 @@
 #include "emulateddevice.h"
 #include "filestore.h"
 #include "inputtimingport.h"
+#include "modelprofile.h"
 #include "presetstore.h"
 #include "support.h"
 
@@ -44,6 +45,22 @@ protected:
     int write(std::uint8_t destination, std::uint32_t address, const Bytes &data)
     {
         EXPECT_TRUE(client->send(frame::writeRequest(label++, destination, address, data)));
+        const Bytes reply = client->receive(20, 1000);
+        return reply.size() == 20 ? reply[2] : -1;
+    }
+    // A write addressed to every port and card, as a preset download's data goes.
+    int writeToAll(std::uint8_t destination, std::uint32_t address, const Bytes &data)
+    {
+        frame::Head h;
+        h.label = label++;
+        h.source = 0xFE;
+        h.destination = destination;
+        h.port = 0xFF;
+        h.card = 0xFFFF;
+        h.code = frame::kCodeWrite;
+        h.address = address;
+        h.length = static_cast<std::uint16_t>(data.size());
+        EXPECT_TRUE(client->send(frame::build(false, h, data)));
         const Bytes reply = client->receive(20, 1000);
         return reply.size() == 20 ? reply[2] : -1;
     }
@@ -127,6 +144,52 @@ TEST_F(DevemuPorts, FileStoreKeepsFilesBySelectionAndListsThePresentOnes)
     write(0, FileStore::kDataRegister, header(0x00));
     EXPECT_EQ(device->storedFile(0, 2, 0)->size(), 256u);
     EXPECT_EQ(read(0, FileStore::kOsdListRegister, 4), hex("00 00 00 00"));
+}
+
+// OSD and text pictures share one number space: a text sent as file [n, 1] is OSD picture
+// n, listed once and read back by the selection [n, 0] a program makes for the OSD list.
+TEST_F(DevemuPorts, ATextPictureIsTheOsdPictureOfItsNumber)
+{
+    start();
+    ASSERT_EQ(write(0, FileStore::kSelectRegister, hex("00 00")), 0);
+    ASSERT_EQ(write(0, FileStore::kDataRegister, header(0xA8)), 0);
+    Bytes text = header(0xA8);
+    text[8] = 1; // a text picture
+    ASSERT_EQ(write(0, FileStore::kSelectRegister, hex("00 01")), 0);
+    ASSERT_EQ(write(0, FileStore::kDataRegister, text + hex("57 65")), 0);
+
+    EXPECT_EQ(read(0, FileStore::kOsdListRegister, 3), hex("01 00 00")) << "number 0 once";
+    ASSERT_EQ(write(0, FileStore::kSelectRegister, hex("00 00")), 0);
+    EXPECT_EQ(read(0, FileStore::kDataRegister, 256), text) << "the text stands where the picture stood";
+    EXPECT_EQ(read(0, FileStore::kDataRegister, 2), hex("57 65"));
+    EXPECT_EQ(device->storedFile(0, 0, 0), device->storedFile(0, 0, 1));
+}
+
+// A downloaded scene is stored under the number it was selected by; one without the scene
+// mark (an empty preset's 256 zero bytes) clears that preset, which is then not listed.
+TEST_F(DevemuPorts, ADownloadedSceneIsStoredAndAnEmptyOneClearsItsPreset)
+{
+    start();
+    Bytes scene = sceneBlob("abc", {Bytes(48, 1)});
+    for (std::uint8_t preset : {3, 5}) {
+        ASSERT_EQ(write(0, PresetStore::kSelectRegister, Bytes{preset, 0}), 0);
+        ASSERT_EQ(writeToAll(0, PresetStore::kDataRegister, Bytes(scene.begin(), scene.begin() + 200)), 0);
+        ASSERT_EQ(writeToAll(0, PresetStore::kDataRegister, Bytes(scene.begin() + 200, scene.end())), 0);
+    }
+    EXPECT_EQ(read(0, PresetStore::kListRegister, 7), hex("02 03 00 05 00 00 00"));
+    device->withPort<PresetStore>([&](PresetStore &store) { EXPECT_EQ(store.scene(RegisterSpace{}, 5, 0), scene); });
+
+    ASSERT_EQ(write(0, PresetStore::kSelectRegister, hex("03 00")), 0);
+    ASSERT_EQ(writeToAll(0, PresetStore::kDataRegister, Bytes(256, 0)), 0);
+    // An empty preset that was empty already stays so.
+    ASSERT_EQ(write(0, PresetStore::kSelectRegister, hex("07 00")), 0);
+    ASSERT_EQ(writeToAll(0, PresetStore::kDataRegister, Bytes(256, 0)), 0);
+    EXPECT_EQ(read(0, PresetStore::kListRegister, 7), hex("01 05 00 00 00 00 00"));
+    device->withPort<PresetStore>([&](PresetStore &store) {
+        EXPECT_FALSE(store.scene(RegisterSpace{}, 3, 0));
+        EXPECT_FALSE(store.scene(RegisterSpace{}, 7, 0));
+        EXPECT_EQ(store.scene(RegisterSpace{}, 5, 0), scene);
+    });
 }
 
 TEST_F(DevemuPorts, GroupSelectionLimitsBroadcastsUntilCleared)

@@ -22,11 +22,11 @@ std::optional<Bytes> CapturePort::read(const RegisterSpace &, std::uint32_t, std
 bool CapturePort::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
 {
     if (address == kSaveRegister && data.size() >= 3 && data[0] == 1)
-        m_store->setFile(space, data[1], data[2], capturedFile());
+        m_store->setFile(space, data[1], data[2], capturedFile(data[2]));
     return false; // the command stays readable in memory
 }
 
-Bytes CapturePort::capturedFile()
+Bytes CapturePort::capturedFile(std::uint8_t kind)
 {
     const std::uint32_t length = kWidth * kHeight * 4;
     Bytes file(FileStore::kHeaderSize + length, 0);
@@ -39,7 +39,7 @@ Bytes CapturePort::capturedFile()
     putLe(file, 0, 4, length);
     putLe(file, 4, 2, sum & 0xFFFF);
     file[FileStore::kPresentMarkOffset] = FileStore::kPresentMark;
-    file[8] = 4;
+    file[8] = kind;
     putLe(file, 21, 4, kWidth);
     putLe(file, 25, 4, kHeight);
     putLe(file, 29, 4, kWidth);

@@ -21,8 +21,10 @@ public:
     std::optional<Bytes> read(const RegisterSpace &space, std::uint32_t address, std::size_t length) override;
     bool write(const RegisterSpace &space, std::uint32_t address, const Bytes &data) override;
 
-    // The frame a capture stores: header and RGBA bytes.
-    static Bytes capturedFile();
+    // The frame a capture stores: header and RGBA bytes; the header names the picture's
+    // kind as its list does (0 OSD, 3 logo, 4 background, what a capture saves).
+    static constexpr std::uint8_t kBackgroundKind = 4;
+    static Bytes capturedFile(std::uint8_t kind = kBackgroundKind);
 
 private:
     std::shared_ptr<FileStore> m_store;

@@ -4,6 +4,18 @@
 
 namespace devemu {
 
+namespace {
+constexpr std::uint8_t kOsdKind = 0;
+constexpr std::uint8_t kTextKind = 1;
+
+// OSD and text pictures are numbered in one space: the OSD list names each number once,
+// and its pictures are selected as OSD pictures, texts too.
+std::uint8_t numberSpaceOf(std::uint8_t kind)
+{
+    return kind == kTextKind ? kOsdKind : kind;
+}
+} // namespace
+
 FileStore::FileStore()
     : StreamPort(kSelectRegister, kDataRegister)
 {
@@ -14,7 +26,7 @@ std::optional<Bytes> FileStore::read(const RegisterSpace &space, std::uint32_t a
 {
     std::vector<std::uint8_t> listed;
     if (address == kOsdListRegister)
-        listed = presentFiles(space, {0, 1}, false);
+        listed = presentFiles(space, {kOsdKind}, false);
     else if (address == kLogoListRegister)
         listed = presentFiles(space, {3}, true);
     else if (address == kBackgroundListRegister)
@@ -32,6 +44,11 @@ std::optional<Bytes> FileStore::read(const RegisterSpace &space, std::uint32_t a
 
 bool FileStore::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
 {
+    if (address == kSelectRegister && data.size() >= 2) {
+        Bytes selector = data;
+        selector[1] = numberSpaceOf(selector[1]);
+        return StreamPort::write(space, address, selector);
+    }
     if (address != kFactoryResetRegister)
         return StreamPort::write(space, address, data);
     if (data.empty() || data[0] == kFactoryResetKeepPart)
@@ -39,7 +56,7 @@ bool FileStore::write(const RegisterSpace &space, std::uint32_t address, const B
     const RegisterSpace own{space.destination, 0, 0, 0};
     for (const auto &entry : blobs(own)) {
         const std::uint8_t kind = entry.first.size() == 2 ? entry.first[1] : 0xFF;
-        if (kind == 0 || kind == 1 || kind == 3 || kind == 4)
+        if (kind == kOsdKind || kind == 3 || kind == 4)
             removeBlob(own, entry.first);
     }
     return false; // the command lands in memory, where a test can see it
@@ -47,12 +64,12 @@ bool FileStore::write(const RegisterSpace &space, std::uint32_t address, const B
 
 std::optional<Bytes> FileStore::file(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const
 {
-    return blob(space, Bytes{number, kind});
+    return blob(space, Bytes{number, numberSpaceOf(kind)});
 }
 
 void FileStore::setFile(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind, const Bytes &headerAndData)
 {
-    setBlob(space, Bytes{number, kind}, headerAndData);
+    setBlob(space, Bytes{number, numberSpaceOf(kind)}, headerAndData);
 }
 
 std::vector<std::uint8_t> FileStore::presentFiles(const RegisterSpace &space, const std::vector<std::uint8_t> &kinds,

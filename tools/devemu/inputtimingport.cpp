@@ -1,5 +1,7 @@
 #include "inputtimingport.h"
 
+#include <algorithm>
+
 namespace devemu {
 
 bool InputTimingPort::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
@@ -35,6 +37,38 @@ bool InputTimingPort::write(const RegisterSpace &space, std::uint32_t address, c
     if (changed)
         m_memory->write(own, kInputTable, table);
     return false; // the record also lands in memory, where a test can see it
+}
+
+bool InputQualityPort::write(const RegisterSpace &space, std::uint32_t address, const Bytes &data)
+{
+    if (address != kTable || !m_memory || data.empty() || data.size() % kRecord != 0)
+        return false;
+    const RegisterSpace own{space.destination, 0, 0, 0};
+    const std::size_t count = m_memory->read(own, InputTimingPort::kInputCount, 1).at(0);
+    Bytes table = m_memory->read(own, kTable, kRecord * count);
+    for (std::size_t at = 0; at < data.size(); at += kRecord) {
+        std::size_t i = 0;
+        while (i < count && (table[kRecord * i] != data[at] || table[kRecord * i + kGroupAt] != data[at + kGroupAt]))
+            ++i;
+        if (i == count)
+            return false; // an input the device does not have: the bytes land where written
+        std::copy_n(data.begin() + std::ptrdiff_t(at), kRecord, table.begin() + std::ptrdiff_t(kRecord * i));
+    }
+    m_memory->write(own, kTable, table);
+    return true;
+}
+
+Bytes InputQualityPort::defaultRecord(std::uint8_t code, std::uint8_t group)
+{
+    constexpr std::uint8_t kMiddle = 50, kSharpness = 4, kGammaHundredths = 100;
+    Bytes r(kRecord, 0);
+    r[0] = code;
+    for (std::size_t at : {1, 2, 4, 8, 9, 10, 14, 15, 16})
+        r[at] = kMiddle;
+    r[3] = kSharpness;
+    r[kGroupAt] = group;
+    r[17] = kGammaHundredths;
+    return r;
 }
 
 } // namespace devemu

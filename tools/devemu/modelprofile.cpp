@@ -2,6 +2,7 @@
 
 #include "captureport.h"
 #include "filestore.h"
+#include "inputtimingport.h"
 #include "presetstore.h"
 
 #include <algorithm>
@@ -340,6 +341,16 @@ void writeModelImage(RegisterMemory &memory, const ModelProfile &model, std::uin
         table.insert(table.end(), r.begin(), r.end());
     }
     memory.write(space, 0x13010001, table);
+    // Each input's image quality, which the protocols after WG41 read as 20-byte records
+    // naming the input by its code and group.
+    if (model.generation != ProfileGeneration::Wg41) {
+        Bytes quality;
+        for (std::size_t i = 0; i < model.inputs.size(); ++i) {
+            const Bytes r = InputQualityPort::defaultRecord(model.inputs[i].code, std::uint8_t(i));
+            quality.insert(quality.end(), r.begin(), r.end());
+        }
+        memory.write(space, InputQualityPort::kTable, quality);
+    }
     // The output resolution where the family reads it: the WG41 record (type, preset,
     // size, rate), and the compact records of the WF900 family, 16 bytes per output;
     // rates in hundredths of a hertz, as the desktop's output record keeps them.
@@ -565,13 +576,13 @@ void seedModelStores(const ModelProfile &model, std::uint8_t cascadeIndex, Prese
     if (model.inputEdids)
         for (const InputSignal &input : model.inputs)
             files.setFile(space, input.code, kEdidFileKind, inputEdidFile(input));
-    const Bytes picture = CapturePort::capturedFile();
+    // Each list's pictures say their list's kind, as the program that sent them wrote it.
     for (int i = 0; i < model.osdPictures; ++i)
-        files.setFile(space, std::uint8_t(i), 0, picture);
+        files.setFile(space, std::uint8_t(i), 0, CapturePort::capturedFile(0));
     for (int i = 0; i < model.logoPictures; ++i)
-        files.setFile(space, std::uint8_t(i), 3, picture);
+        files.setFile(space, std::uint8_t(i), 3, CapturePort::capturedFile(3));
     for (int i = 0; i < model.backgroundPictures; ++i)
-        files.setFile(space, std::uint8_t(i), 4, picture);
+        files.setFile(space, std::uint8_t(i), 4, CapturePort::capturedFile(4));
 }
 
 std::optional<Bytes> FirmwareItemPort::read(const RegisterSpace &space, std::uint32_t address, std::size_t length)

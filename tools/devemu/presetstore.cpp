@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t kTableHead = 16;  // count and spare bytes before the window records
 constexpr std::size_t kWindowRecord = 48;
 constexpr std::size_t kSceneHeader = 256;
+constexpr std::size_t kMarkOffset = 10;
+constexpr std::uint8_t kSceneMark = 0xA8;
 constexpr std::uint8_t kCurrentScene = 1;
 constexpr std::uint8_t kPvwKind = 2;
 constexpr std::uint8_t kPgmKind = 3;
@@ -184,9 +186,24 @@ bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const
         RegisterSpace own = space;
         own.port = 0;
         own.card = 0;
-        return StreamPort::write(own, address, data);
+        const bool taken = StreamPort::write(own, address, data);
+        dropUnmarkedDownload(own);
+        return taken;
     }
     return StreamPort::write(space, address, data);
+}
+
+void PresetStore::dropUnmarkedDownload(const RegisterSpace &own)
+{
+    // A scene whose header lacks the scene mark (an empty preset goes down as 256 zero
+    // bytes) is no scene: the device keeps none under that number, so it is cleared and
+    // no longer listed.
+    const auto selected = selection(own);
+    if (!selected)
+        return;
+    const auto stored = blob(own, *selected);
+    if (stored && stored->size() >= kSceneHeader && (*stored)[kMarkOffset] != kSceneMark)
+        removeBlob(own, *selected);
 }
 
 std::optional<Bytes> PresetStore::scene(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const

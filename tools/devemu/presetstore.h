@@ -12,7 +12,9 @@ namespace devemu {
 // to 0x13510000 selects a scene; its 256-byte header and then its body are read (or
 // written) at 0x13500000. The scene list [N, (number, kind) x N] at 0x13511000 follows
 // the stored scenes, padded with zeros to the length asked. A copy [00, from, 00, to]
-// at 0x13510106 copies one stored preset (kind 0) onto another.
+// at 0x13510106 copies one stored preset (kind 0) onto another. A downloaded scene whose
+// header lacks the scene mark 0xA8 at byte 10 (an empty preset, 256 zero bytes) clears
+// the scene it was downloaded to.
 class DEVEMU_EXPORT PresetStore : public StreamPort
 {
 public:
@@ -104,6 +106,7 @@ public:
     static constexpr std::uint8_t kAllPresets = 254;
 
 private:
+    void dropUnmarkedDownload(const RegisterSpace &own);
     bool keepsScenes(std::uint32_t address) const;
     void keepCurrentScene(const RegisterSpace &space, std::uint32_t address, const Bytes &data);
     void take(const RegisterSpace &space, std::uint8_t command);

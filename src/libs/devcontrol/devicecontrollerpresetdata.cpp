@@ -142,9 +142,37 @@ void DeviceControllerPresetData::failRead(TampInfo *token, PackageBase *e)
     releaseRequest(token, e);
 }
 
-void DeviceControllerPresetData::nextScene(TampInfo *token)
+void DeviceControllerPresetData::passOverUnreadable(TampInfo *token)
 {
-    analyticalData(token);
+    const VALID_SCENCE_LIST_T &entry = token->m_validSceneList.at(token->osdNo);
+    const DeviceBaseInfo &d = token->m_devInfo;
+    qWarning().noquote() << QStringLiteral("[lumeo]::DeviceControllerPresetData: %1 of device %2 (%3, %4) holds no "
+                                           "readable scene; the other scenes are read")
+                                .arg(entry.sceneKind == 0 ? QStringLiteral("preset %1").arg(entry.sceneNo + 1)
+                                                          : QStringLiteral("scene %1 of kind %2")
+                                                                .arg(entry.sceneNo)
+                                                                .arg(entry.sceneKind))
+                                .arg(d.getDeviceName())
+                                .arg(d.getCommPortName())
+                                .arg(d.getConnectID());
+    if (entry.sceneKind != 0)
+        return;
+    DeviceBaseInfo dev = d;
+    StateModel::ScenesDataModel::PresetMap *presets =
+        StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(deviceModel(dev), dev);
+    if (!presets)
+        return;
+    // In use on the device, with nothing of it known here.
+    StateModel::DeviceScenesData scene;
+    scene.setScenesNo(entry.sceneNo);
+    scene.setIsAvailable(true);
+    presets->insert(entry.sceneNo, scene);
+}
+
+void DeviceControllerPresetData::nextScene(TampInfo *token, bool decode)
+{
+    if (decode)
+        analyticalData(token);
     ++token->osdNo;
     if (token->osdNo >= token->m_validSceneList.size()) {
         on_appendResult(CommonType::SYSMDL_DATA_PRESET, true, CommonType::SYSMDL_OPERATE_READ, &token->m_devInfo,
@@ -201,12 +229,17 @@ void DeviceControllerPresetData::slot_CompletedReadOperEvent(void *, PackageBase
         return;
     }
     if (tag == m_headerTag) {
-        if (!HXProtocolParser::Parse_VideoControlScenesData(read, &bytes, 256, &length)
-            || !analyticalFuncDescData(bytes, token)) {
+        if (!HXProtocolParser::Parse_VideoControlScenesData(read, &bytes, 256, &length)) {
             failRead(token, e);
             return;
         }
         HXProtocolParser::DeletcPackage(e);
+        if (!analyticalFuncDescData(bytes, token)) {
+            // One scene the device cannot give hides none of the others.
+            passOverUnreadable(token);
+            nextScene(token, false);
+            return;
+        }
         if (token->count == 0) {
             nextScene(token); // an empty body: nothing to read
             return;

@@ -1436,8 +1436,18 @@ void TooldeskSetWidget::slot_OnBtnPresetIn(bool)
             continue;
         containers.insert(n - 1, file.readAll());
     }
-    if (containers.isEmpty() || !ImportPresets::getInstance()->release_Default_ScenceData(containers))
-        reportFailure(tr("Import preset fail!"));
+    // The file the device refused first, and why, to go with the failure.
+    QString refused;
+    const QMetaObject::Connection rejection = connect(
+        ImportPresets::getInstance(), &ImportPresets::signal_presetRejected, this,
+        [&refused](int key, const QString &reason) {
+            if (refused.isEmpty())
+                refused = QStringLiteral(" %1.scn: %2").arg(key + 1).arg(reason);
+        });
+    const bool started = !containers.isEmpty() && ImportPresets::getInstance()->release_Default_ScenceData(containers);
+    disconnect(rejection);
+    if (!started)
+        reportFailure(tr("Import preset fail!") + refused);
 }
 
 void TooldeskSetWidget::slot_OnBtnPresetNew(bool)

@@ -190,30 +190,40 @@ TEST_P(Presets, NameBlockStopsAtItsZeroAndKeepsItsBytes)
     EXPECT_EQ(name.getUnicodeLength(), 5);
 }
 
-TEST_P(Presets, BadHeadersAndHostileSizesFailWithoutReadingTheBody)
+// A scene the device lists but gives without its scene mark, or with a hostile size, is
+// passed over unread: the scenes after it are still read and the read succeeds; the
+// stored preset stays in use, so that a clear still reaches it.
+TEST_P(Presets, AnUnreadableSceneIsPassedOverUnreadAndTheOthersAreRead)
 {
     struct Case
     {
         const char *what;
         QByteArray header;
-        bool success;
         QList<int> bodyReads;
     };
     const QByteArray body = presetBody({{0, nameBlock("X")}});
+    const QByteArray other = presetBody({{0, nameBlock("Later")}});
     const QList<Case> cases = {
-        {"marker 0xA9", presetHeader(body.size(), 0xA9), false, {256}},
-        {"4 GiB announced", presetHeader(0xFFFFFFFFu), false, {256}},
-        {"just over 1 MiB", presetHeader(1024 * 1024 + 1), false, {256}},
-        {"length 0: empty, no read", presetHeader(0), true, {256}},
+        {"no scene: 256 zeros", QByteArray(256, '\0'), {256, 256, other.size()}},
+        {"marker 0xA9", presetHeader(body.size(), 0xA9), {256, 256, other.size()}},
+        {"4 GiB announced", presetHeader(0xFFFFFFFFu), {256, 256, other.size()}},
+        {"just over 1 MiB", presetHeader(1024 * 1024 + 1), {256, 256, other.size()}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         images.clearRecords();
-        store.install(images, ImageKey{"COM1", 2, 0, 0}, {{1, 0, c.header, body}});
+        (*presets())[1] = StateModel::DeviceScenesData();
+        (*presets())[2] = StateModel::DeviceScenesData();
+        store.install(images, ImageKey{"COM1", 2, 0, 0},
+                      {{1, 0, c.header, body}, {2, 0, presetHeader(other.size()), other}});
         Reports reports;
         read(reports);
-        EXPECT_EQ(reports.success(0), c.success);
+        EXPECT_TRUE(reports.success(0));
         EXPECT_EQ(bodyReadLengths(), c.bodyReads);
+        EXPECT_TRUE((*presets())[1].getIsAvailable()) << "the device holds a scene there";
+        EXPECT_EQ((*presets())[1].getRenameScenes().getRename(), QString()) << "nothing of it is read";
+        EXPECT_TRUE((*presets())[2].getIsAvailable());
+        EXPECT_EQ((*presets())[2].getRenameScenes().getRename(), "Later");
     }
     expectNoLeakedTokens();
 }

@@ -39,6 +39,13 @@ protected:
         return PresetContainer::assemble({{1, QByteArray(size - 256 - 11, 'w')}}, kind, dev);
     }
 
+    // `c` with byte `at` set to `value`.
+    static QByteArray with(QByteArray c, int at, int value)
+    {
+        c[at] = char(value);
+        return c;
+    }
+
     QList<int> chunkSizes() const
     {
         QList<int> out;
@@ -138,6 +145,21 @@ TEST_P(PresetDownload, RefusedContainersAreSkippedAndReported)
     ASSERT_TRUE(LumeoTest::waitUntil([&] { return none.count() == 1; }));
     EXPECT_FALSE(none.success(0));
     EXPECT_TRUE(images.writes().isEmpty());
+
+    // A set made on another model or protocol: not even its empty presets go down, which
+    // would clear presets of this device.
+    for (const QByteArray &foreign : {with(container(400), 13, 0x99), with(container(400), 16, 9)}) {
+        images.clearRecords();
+        rejected.clear();
+        Reports refused;
+        EXPECT_FALSE(ImportPresets::getInstance()->release_Default_ScenceData(
+            {{0, QByteArray(256, '\0')}, {1, foreign}, {2, container(400)}}));
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return refused.count() == 1; }));
+        EXPECT_FALSE(refused.success(0));
+        EXPECT_TRUE(images.writes().isEmpty());
+        ASSERT_EQ(rejected.count(), 1);
+        EXPECT_EQ(rejected.at(0).at(0).toInt(), 1);
+    }
 }
 
 TEST_P(PresetDownload, AFailedRequestEndsTheDownloadWithAFailureAndClearsThePending)

@@ -22,6 +22,7 @@ std::vector<std::shared_ptr<RegisterPort>> builtinPorts()
         std::make_shared<PresetStore>(),
         std::make_shared<SceneStore>(),
         std::make_shared<InputTimingPort>(),
+        std::make_shared<InputQualityPort>(),
     };
 }
 

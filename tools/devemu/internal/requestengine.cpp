@@ -38,6 +38,8 @@ RequestEngine::RequestEngine(const DeviceConfig &config)
             presets->attachMemory(&m_memory);
         else if (auto *timings = dynamic_cast<InputTimingPort *>(port.get()))
             timings->attachMemory(&m_memory);
+        else if (auto *quality = dynamic_cast<InputQualityPort *>(port.get()))
+            quality->attachMemory(&m_memory);
     if (!m_config.model) {
         for (std::uint8_t i = 0; i < m_config.cascadeCount; ++i)
             writeProfileImage(m_memory, m_config.profile, i);

@@ -128,6 +128,7 @@ bool ImportPresets::release_Default_ScenceData(const QMap<int, QByteArray> &cont
     }
 
     const int limit = DeviceBookModel::getInstance()->getPresetLimit(m_device);
+    bool foreign = false;
     for (auto it = containers.cbegin(); it != containers.cend(); ++it) {
         PresetContainer::Reject r = PresetContainer::Reject::None;
         if (PresetContainer::isUnavailable(it.value())) {
@@ -137,11 +138,18 @@ bool ImportPresets::release_Default_ScenceData(const QMap<int, QByteArray> &cont
                 r = PresetContainer::Reject::Key;
         } else {
             r = PresetContainer::check(it.value(), it.key(), limit, m_device);
+            foreign = foreign || r == PresetContainer::Reject::Model || r == PresetContainer::Reject::Version;
         }
         if (r == PresetContainer::Reject::None)
             m_pendingPresets.insert(it.key(), it.value());
         else
             reject(it.key(), r);
+    }
+    if (foreign) {
+        // A set made on another model or protocol is not this device's: its empty presets
+        // would clear presets here, and its others are refused.
+        qWarning() << "ImportPresets:" << m_pendingPresets.size() << "preset(s) of a set the device refuses not sent";
+        m_pendingPresets.clear();
     }
     if (m_pendingPresets.isEmpty()) {
         m_isSuccess = false;

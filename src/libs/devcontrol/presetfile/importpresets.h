@@ -27,8 +27,9 @@ public:
 
     ImportPresets();
 
-    // False when nothing was started: no device, a download already running, or every
-    // container refused (each refusal is announced by signal_presetRejected).
+    // False when nothing was started: no device, a download already running, every
+    // container refused, or (online) one made for another model or protocol, when none of
+    // the set is sent (each refusal is announced by signal_presetRejected).
     bool release_Default_ScenceData(const QMap<int, QByteArray> &containers);
     bool analyticalData(const QByteArray &container, int number);
     void setBeginToSend(const QByteArray &container, int number, int kind);
