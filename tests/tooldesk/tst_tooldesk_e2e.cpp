@@ -11,10 +11,15 @@
 #include <commandkeys.h>
 #include <comboboxitem.h>
 #include <captureport.h>
+#include <inputtimingport.h>
 #include <lumeoresource.h>
 #include <webservice.h>
 #include <httpclientproxy.h>
+#include <imagequalityframe.h>
 #include <inputresolutionframe.h>
+#include <interceptwidget.h>
+#include <sliderwithspinwidget.h>
+#include <spinboxex.h>
 #include <inputsetzw38.h>
 #include <orincommontransform.h>
 #include <outputinterfaceset.h>
@@ -1810,6 +1815,63 @@ TEST_F(DemoModelEndToEnd, AnOsdTextReadsInItsPreviewAndIsConfirmedAndSentToTheCa
         held << QStringLiteral("%1:%2:%3").arg(p.imageIndex()).arg(p.imageType()).arg(p.sourceData().getContent());
     EXPECT_EQ(texts, QStringList{QStringLiteral("Welcome")}) << types.join(' ').toStdString() << " " << held.join(' ').toStdString();
     tool->hide();
+}
+
+// The demo model says it adjusts its inputs' image quality: the Input dialog's Quality tab
+// lists the inputs the device holds records for, and a brightness typed there is written
+// into that input's record on the device, the others left as they were.
+TEST_F(DemoModelEndToEnd, TheQualityTabListsTheInputsAndABrightnessTypedLandsInThatInputsRecord)
+{
+    QList<DeviceBaseInfo> list{device};
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    ImageQualityFrame *quality = dialog->imageQualityPage();
+    ASSERT_NE(quality, nullptr) << "no Quality tab";
+    QList<StateModel::InputPropertyData> inputs;
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getInputResolution(inputs);
+    QStringList names, listed;
+    for (const StateModel::InputPropertyData &input : inputs)
+        names << input.getInputInfo().getName();
+    for (int i = 0; i < quality->sourceCombo()->count(); ++i)
+        listed << quality->sourceCombo()->itemText(i);
+    ASSERT_FALSE(listed.isEmpty()) << "the Quality tab lists no input";
+    for (const QString &name : listed)
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << " is no input of " << names.join(' ').toStdString();
+    shoot(dialog, "input-quality");
+
+    // The input shown first, by its code and group as the device's records name it.
+    const QString shown = quality->sourceCombo()->currentText();
+    StateModel::InputInfo info;
+    for (const StateModel::InputPropertyData &input : inputs)
+        if (input.getInputInfo().getName() == shown)
+            info = input.getInputInfo();
+    const int n = int(inputs.size());
+    const QByteArray before = memory(devemu::InputQualityPort::kTable, 20 * n);
+    int record = -1;
+    for (int i = 0; i < n; ++i)
+        if (quint8(before.at(20 * i)) == quint8(OrinCurrencyCommonForLumeo::getSignaleValueToByte(EInputSourceType(info.inputType()), info.getInputSourceNo()))
+            && quint8(before.at(20 * i + 11)) == quint8(info.getGroupNo()))
+            record = i;
+    ASSERT_GE(record, 0) << "the device holds no record of " << shown.toStdString();
+    ASSERT_NE(quint8(before.at(20 * record + 1)), 70);
+
+    QSpinBox *bright = quality->brightEditor()->xRow()->spinBox();
+    bright->setFocus();
+    bright->selectAll();
+    QTest::keyClicks(bright, QStringLiteral("70"));
+    QTest::keyClick(bright, Qt::Key_Return);
+    QByteArray after;
+    EXPECT_TRUE(waitUntil([&] {
+        after = memory(devemu::InputQualityPort::kTable, 20 * n);
+        return quint8(after.at(20 * record + 1)) == 70;
+    }, 30000)) << after.toHex(' ').toStdString();
+    QByteArray expected = before;
+    expected.replace(20 * record, 20, after.mid(20 * record, 20));
+    EXPECT_EQ(after.toHex(' '), expected.toHex(' ')) << "the other inputs keep their records";
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
 }
 
 namespace {
