@@ -1815,6 +1815,23 @@ TEST_F(DemoModelEndToEnd, AnOsdTextReadsInItsPreviewAndIsConfirmedAndSentToTheCa
         held << QStringLiteral("%1:%2:%3").arg(p.imageIndex()).arg(p.imageType()).arg(p.sourceData().getContent());
     EXPECT_EQ(texts, QStringList{QStringLiteral("Welcome")}) << types.join(' ').toStdString() << " " << held.join(' ').toStdString();
     tool->hide();
+
+    // The next start reads the device's OSD list back: the text stands under its number,
+    // as a text, where the device held a picture before; no other picture takes its place.
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    QStringList readBack;
+    int textNumber = -1;
+    for (const StateModel::ImageFileData &p : StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOsdImageList()) {
+        readBack << QStringLiteral("%1:%2:%3").arg(p.imageIndex()).arg(p.imageType()).arg(p.sourceData().getContent());
+        if (p.imageType() == 1 && p.sourceData().getContent() == QStringLiteral("Welcome"))
+            textNumber = p.imageIndex();
+    }
+    ASSERT_GE(textNumber, 0) << "the text is not read back: " << readBack.join(' ').toStdString();
+    EXPECT_EQ(readBack.filter(QStringLiteral("%1:").arg(textNumber)).size(), 1) << readBack.join(' ').toStdString();
+    const auto stored = chain->storedFile(0, std::uint8_t(textNumber), 0);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ((*stored)[8], 1) << "the device holds the text as OSD picture " << textNumber;
 }
 
 // The demo model says it adjusts its inputs' image quality: the Input dialog's Quality tab
