@@ -51,6 +51,13 @@
 //   status             prints "done status <connection text>|<message>" as the status bar shows them
 //   tree               a click on the Device tab, then prints "done tree <row>; <row>..." with the device
 //                      tree's rows from the top, each "<its names, by '/'>:on|off" (its dot; without one "-")
+//   preset-button CAPTION  in the open preset dialog, a click on the function button reading
+//                      CAPTION ("Scene Out", "Clear All")
+//   folder PATH        once a folder chooser shows, PATH put into its name field and Return;
+//                      done once it has gone
+//   presets            prints "done presets <0|1> <0|1> ..." for the open preset dialog's tiles
+//                      in their order: 1 for a tile drawn as holding a preset
+//   tile N             a click on the open preset dialog's tile N (from 0, in their order)
 #include <ideviceitem.h>
 #include <renameframe.h>
 #include <resultmodel.h>
@@ -64,6 +71,7 @@
 #include <QDrag>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGraphicsItemGroup>
 #include <QFile>
 #include <QGraphicsItem>
@@ -317,6 +325,37 @@ void press(QPushButton *host)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// The open preset dialog, and its tiles in their order (rows from the top, left first).
+QWidget *presetDialogShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("presetDialog"))
+            return w;
+    return nullptr;
+}
+
+QList<QWidget *> presetTiles(QWidget *dialog)
+{
+    QList<QWidget *> tiles;
+    for (QWidget *tile : dialog ? dialog->findChildren<QWidget *>() : QList<QWidget *>())
+        if (tile->inherits("PresetDataFrame") && tile->isVisibleTo(dialog))
+            tiles << tile;
+    std::sort(tiles.begin(), tiles.end(), [dialog](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(dialog, QPoint()), pb = b->mapTo(dialog, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return tiles;
+}
+
+// Whether a tile is drawn as holding a preset: its bar takes the look of a used tile.
+bool tileHoldsPreset(QWidget *tile)
+{
+    for (QLabel *bar : tile->findChildren<QLabel *>())
+        if (bar->property("isSelectPreset").toString() == QLatin1String("normal"))
+            return true;
+    return false;
+}
+
 QMainWindow *mainWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -423,8 +462,9 @@ private:
         const QStringList words = text.split(QLatin1Char(' '));
         // As an operator waits for a take or cut to end before touching the canvas again
         // (the canvases and the tool bar are off while it runs).
-        static const QSet<QString> onTheCanvas{"select",    "move",     "drag-input", "drop-input",
-                                               "drag-from", "panel-x", "click-name", "click-tip"};
+        static const QSet<QString> onTheCanvas{"select",    "move",      "drag-input", "drop-input",
+                                               "drag-from", "panel-x",   "click-name", "click-tip",
+                                               "tile",      "preset-button"};
         if (onTheCanvas.contains(words.value(0)) && transitionRunning() && ++m_settleWaits < 150)
             return;
         // Nor does an operator act while the busy cursor says a window write is awaited: the
@@ -1020,6 +1060,87 @@ private:
                 shown << QStringLiteral("%1:%2").arg(names.join(QLatin1Char('/')), dot);
             }
             say(QStringLiteral("done tree ") + shown.join(QStringLiteral("; ")));
+        } else if (step == QLatin1String("preset-button")) {
+            const QString caption = args.join(QLatin1Char(' '));
+            QPushButton *host = nullptr;
+            for (QPushButton *b : presetDialogShown() ? presetDialogShown()->findChildren<QPushButton *>()
+                                                      : QList<QPushButton *>())
+                if (b->property("CustomToolButton").toBool() && b->isVisible() && b->isEnabled())
+                    for (QLabel *label : b->findChildren<QLabel *>())
+                        if (label->text() == caption)
+                            host = b;
+            if (!host) {
+                say(QStringLiteral("done preset-button no-button %1").arg(caption));
+                return;
+            }
+            QPointer<QPushButton> target(host);
+            // A button that opens a window waits in it: the press runs from the event loop.
+            QTimer::singleShot(0, host, [target] {
+                if (target)
+                    press(target);
+            });
+            say(QStringLiteral("done preset-button %1").arg(caption));
+        } else if (step == QLatin1String("folder")) {
+            const QString path = args.join(QLatin1Char(' '));
+            int polls = 0;
+            bool typed = false;
+            QPointer<QFileDialog> typedInto;
+            m_waiting = [path, polls, typed, typedInto]() mutable {
+                // The chooser goes (and is deleted) once it took the folder.
+                if (typed) {
+                    const bool open = typedInto && typedInto->isVisible();
+                    if (open && ++polls < 300)
+                        return false;
+                    say(QStringLiteral("done folder %1").arg(open ? "still-open" : "chosen"));
+                    return true;
+                }
+                QFileDialog *chooser = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && qobject_cast<QFileDialog *>(w))
+                        chooser = qobject_cast<QFileDialog *>(w);
+                auto *name = chooser ? chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name) {
+                    if (++polls < 300)
+                        return false;
+                    say(QStringLiteral("done folder no-chooser"));
+                    return true;
+                }
+                // The whole path at once, so no completion list takes the Return; the Return
+                // from the event loop, so a box the chooser shows waits outside this step.
+                name->setFocus();
+                name->setText(path);
+                QPointer<QLineEdit> field(name);
+                QTimer::singleShot(0, name, [field] {
+                    if (field)
+                        QTest::keyClick(field, Qt::Key_Return);
+                });
+                typedInto = chooser;
+                typed = true;
+                polls = 0;
+                return false;
+            };
+        } else if (step == QLatin1String("presets")) {
+            QStringList marks;
+            for (QWidget *tile : presetTiles(presetDialogShown()))
+                marks << (tileHoldsPreset(tile) ? QStringLiteral("1") : QStringLiteral("0"));
+            say(QStringLiteral("done presets ") + marks.join(QLatin1Char(' ')));
+        } else if (step == QLatin1String("tile")) {
+            const QList<QWidget *> tiles = presetTiles(presetDialogShown());
+            const int n = args.value(0).toInt();
+            if (n < 0 || n >= tiles.size()) {
+                say(QStringLiteral("done tile no-tile"));
+                return;
+            }
+            QPointer<QWidget> tile(tiles.at(n));
+            // A load may show a window that waits: the click runs from the event loop.
+            QTimer::singleShot(0, tile, [tile] {
+                if (!tile)
+                    return;
+                const QPoint at(tile->width() / 2, tile->height() / 2);
+                QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, at);
+            });
+            say(QStringLiteral("done tile %1").arg(n));
         } else if (step == QLatin1String("shot")) {
             const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS"));
             QDir().mkpath(folder);

@@ -26,6 +26,7 @@
 #include <QSaveFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -1641,6 +1642,22 @@ public:
     // The current scenes the device shows (and a program reads back at its start).
     QStringList pvwScene() { return heldWindows(ask(QStringLiteral("scene 1 2"), QStringLiteral("scene 1 2 "))); }
     QStringList pgmScene() { return heldWindows(ask(QStringLiteral("scene 1 3"), QStringLiteral("scene 1 3 "))); }
+    // The stored presets the device lists (kind 0), by number.
+    QList<int> storedPresets()
+    {
+        const QByteArray list = ask(QStringLiteral("scenes"), QStringLiteral("scenes"));
+        QList<int> out;
+        for (int k = 0; k < (list.isEmpty() ? 0 : quint8(list.at(0))) && 2 + 2 * k < list.size(); ++k)
+            if (list.at(2 + 2 * k) == 0)
+                out << quint8(list.at(1 + 2 * k));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The open windows of stored preset n (none when the device holds no preset n).
+    QStringList presetWindows(int n)
+    {
+        return heldWindows(ask(QStringLiteral("scene %1 0").arg(n), QStringLiteral("scene %1 0 ").arg(n)));
+    }
     // From now on the device refuses every request naming `address`, until accept().
     bool refuse(quint32 address)
     {
@@ -2238,6 +2255,144 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(probe->process().exitCode(), 0);
     EXPECT_EQ(dumpFiles(inst), QStringList());
     note(QStringLiteral("second run ended by SIGTERM"), QStringLiteral("exit code %1").arg(probe->process().exitCode()));
+    qunsetenv("LUMEO_PROBE_SHOTS");
+    stopServer();
+}
+
+// The demo device's presets go out to a folder (Scene Out), are all cleared (Clear All) and
+// come back from the folder (Scene In), empty ones too. The device then holds the presets
+// it held, each with its windows, and none it did not; the next start reads them all: the
+// preset dialog marks the same tiles used, and each loads its windows onto the canvas.
+TEST_F(LumeoE2E, PresetsSentOutClearedAndTakenBackInAreWhatTheDeviceHeldAtTheNextStart)
+{
+    Installation inst(true);
+    PeekedEmulator emulator(inst);
+    ASSERT_TRUE(emulator.ready());
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR) + QStringLiteral("/PresetsOutAndIn");
+    QDir(shots).removeRecursively();
+    qputenv("LUMEO_PROBE_SHOTS", shots.toLocal8Bit());
+    auto probe = std::make_unique<SessionProbe>(inst);
+    ASSERT_TRUE(probe->synced()) << inst.log().right(3000).toStdString();
+    auto act = [&](const QString &step, int ms = kStepBoundMs) {
+        const QString answer = probe->step(step, ms);
+        EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
+                                       << probe->output().simplified().right(600).toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral(" no-")) || answer.contains(QStringLiteral("unknown")))
+            << answer.toStdString();
+        return answer;
+    };
+    auto tiles = [&] { return act(QStringLiteral("presets")).section(QLatin1Char(' '), 2).split(QLatin1Char(' ')); };
+    ASSERT_TRUE(act(QStringLiteral("dialog PresetNew")).contains(QStringLiteral("presetDialog")));
+    const QStringList shown = tiles();
+    ASSERT_GE(shown.size(), 2);
+    // What the device holds, preset by preset: its open windows.
+    auto held = [&] {
+        QList<QStringList> out;
+        for (int n = 0; n < shown.size(); ++n)
+            out << emulator.presetWindows(n);
+        return out;
+    };
+    // The presets the device lists are those with windows: none it cannot give back.
+    auto listedAsHeld = [&](const QList<QStringList> &presets) {
+        QList<int> withWindows;
+        for (int n = 0; n < presets.size(); ++n)
+            if (!presets.at(n).isEmpty())
+                withWindows << n;
+        return emulator.storedPresets() == withWindows;
+    };
+    auto used = [](const QList<QStringList> &presets) {
+        QStringList marks;
+        for (const QStringList &windows : presets)
+            marks << (windows.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+        return marks;
+    };
+    const QList<QStringList> before = held();
+    ASSERT_TRUE(used(before).contains(QStringLiteral("1"))) << "the demo device holds presets";
+    ASSERT_TRUE(used(before).contains(QStringLiteral("0"))) << "and has empty ones";
+    ASSERT_TRUE(listedAsHeld(before));
+    EXPECT_EQ(shown, used(before));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    act(QStringLiteral("preset-button Scene Out"));
+    EXPECT_EQ(act(QStringLiteral("folder ") + folder.path()), QStringLiteral("done folder chosen"));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] {
+        return QDir(folder.path()).entryList({QStringLiteral("*.scn")}, QDir::Files).size() == shown.size();
+    }, 30000)) << QDir(folder.path()).entryList().join(' ').toStdString();
+    act(QStringLiteral("shot 01-scene-out"));
+
+    act(QStringLiteral("preset-button Clear All"));
+    EXPECT_TRUE(act(QStringLiteral("answer Yes")).contains(QStringLiteral("Whether to clear all preset?")));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return !used(held()).contains(QStringLiteral("1")); }, 30000))
+        << "the device keeps presets after Clear All";
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return !tiles().contains(QStringLiteral("1")); }, 30000));
+
+    act(QStringLiteral("preset-button Scene In"));
+    EXPECT_TRUE(act(QStringLiteral("answer OK")).contains(QStringLiteral("All scenes will be covered.")));
+    EXPECT_EQ(act(QStringLiteral("folder ") + folder.path()), QStringLiteral("done folder chosen"));
+    QList<QStringList> after;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (after = held()) == before && listedAsHeld(after); }, 60000))
+        << "the device holds " << used(after).join(' ').toStdString() << ", held " << used(before).join(' ').toStdString()
+        << "; it lists " << emulator.storedPresets().size() << " presets";
+    act(QStringLiteral("shot 02-scene-in"));
+
+    // A folder made on another model: the empty preset in it would clear a preset the
+    // device holds. Nothing of it is written, and the operator is told which file and why.
+    QTemporaryDir foreign;
+    ASSERT_TRUE(foreign.isValid());
+    int kept = -1, other = -1;
+    for (int n = 0; n < before.size(); ++n)
+        (before.at(n).isEmpty() ? other : kept) = n;
+    ASSERT_TRUE(kept >= 0 && other >= 0);
+    {
+        QFile empty(QDir(foreign.path()).filePath(QStringLiteral("%1.scn").arg(kept + 1)));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.write(QByteArray(256, '\0'));
+        QFile made(QDir(folder.path()).filePath(QStringLiteral("%1.scn").arg(kept + 1)));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+        QByteArray container = made.readAll();
+        ASSERT_GT(container.size(), 256);
+        container[13] = char(quint8(container.at(13)) ^ 0x5A); // another model's id
+        QFile alien(QDir(foreign.path()).filePath(QStringLiteral("%1.scn").arg(other + 1)));
+        ASSERT_TRUE(alien.open(QIODevice::WriteOnly));
+        alien.write(container);
+    }
+    act(QStringLiteral("preset-button Scene In"));
+    act(QStringLiteral("answer OK"));
+    EXPECT_EQ(act(QStringLiteral("folder ") + foreign.path()), QStringLiteral("done folder chosen"));
+    QString told;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        told = probe->step(QStringLiteral("status"), 10000);
+        return told.contains(QStringLiteral("Import preset fail!"));
+    }, 30000)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("%1.scn: made for another device model").arg(other + 1))) << told.toStdString();
+    EXPECT_TRUE(LumeoTest::holdsFor([&] { return held() == before && listedAsHeld(before); }, 3000))
+        << "the device lost presets";
+
+    // The next start reads every preset: no failed read, the same tiles used, and each
+    // preset loaded shows its windows.
+    act(QStringLiteral("close-yes"));
+    ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs)) << probe->output().toStdString();
+    const int failedBefore = inst.log().count(QStringLiteral("refreshData failed"));
+    probe = std::make_unique<SessionProbe>(inst);
+    ASSERT_TRUE(probe->synced()) << "second start: " << probe->report().toStdString();
+    EXPECT_EQ(inst.log().count(QStringLiteral("refreshData failed")), failedBefore) << inst.log().right(3000).toStdString();
+    ASSERT_TRUE(act(QStringLiteral("dialog PresetNew")).contains(QStringLiteral("presetDialog")));
+    EXPECT_EQ(tiles(), used(before));
+    for (int n = 0; n < before.size(); ++n) {
+        if (before.at(n).isEmpty())
+            continue;
+        SCOPED_TRACE(n);
+        act(QStringLiteral("tile %1").arg(n));
+        QStringList pvw;
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return (pvw = canvasesShown(*probe).pvw) == before.at(n); }, 30000))
+            << "PVW shows " << pvw.join(' ').toStdString() << "; preset " << n << " holds "
+            << before.at(n).join(' ').toStdString();
+    }
+    act(QStringLiteral("shot 03-next-start"));
+    act(QStringLiteral("signal 15"));
+    ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
+    EXPECT_EQ(probe->process().exitCode(), 0);
     qunsetenv("LUMEO_PROBE_SHOTS");
     stopServer();
 }

@@ -63,6 +63,8 @@ const char kUsage[] =
     "                          scene N KIND   answers \"scene N KIND HEX\": the windows of the stored\n"
     "                          scene (N, KIND) of the preset store, laid out as the window table\n"
     "                          (nothing after KIND when there is none)\n"
+    "                          scenes         answers \"scenes HEX\": the scene list the device gives\n"
+    "                          for a read of 0x13511000 (count, then number and kind of each)\n"
     "                          refuse ADDR    the device refuses (NAK) every request naming\n"
     "                          register ADDR (hex) until \"accept\"; answers \"refusing ADDR\"\n"
     "                          accept         takes every request again; answers \"accepting\"\n"
@@ -310,6 +312,23 @@ int main(int argc, char **argv)
                 std::istringstream in(line);
                 std::string verb, address, hex;
                 in >> verb >> address >> hex;
+                if (verb == "scenes") {
+                    constexpr std::size_t kWholeList = 1 + 2 * 255;
+                    std::optional<devemu::Bytes> list;
+                    device.withPort<devemu::PresetStore>([&](devemu::PresetStore &store) {
+                        list = store.read(devemu::RegisterSpace{0, 0, 0, 0}, devemu::PresetStore::kListRegister,
+                                          kWholeList);
+                    });
+                    std::lock_guard<std::mutex> lock(outputLock);
+                    std::cout << "scenes ";
+                    const devemu::Bytes bytes = list.value_or(devemu::Bytes{0});
+                    for (std::size_t i = 0; i < bytes.size() && i < 1 + 2 * std::size_t(bytes[0]); ++i) {
+                        static const char digits[] = "0123456789ABCDEF";
+                        std::cout << digits[bytes[i] >> 4] << digits[bytes[i] & 15];
+                    }
+                    std::cout << std::endl;
+                    continue;
+                }
                 if (verb == "scene") {
                     // scene N KIND: the stored scene's windows, as "scene N KIND HEX".
                     const std::optional<unsigned long> sceneNo = number(address.c_str(), 255);

@@ -146,8 +146,10 @@ void DeviceControllerPresetData::passOverUnreadable(TampInfo *token)
 {
     const VALID_SCENCE_LIST_T &entry = token->m_validSceneList.at(token->osdNo);
     const DeviceBaseInfo &d = token->m_devInfo;
+    // Nothing of it is known, so a preset is empty here (its Scene Out then clears it on
+    // the device).
     qWarning().noquote() << QStringLiteral("[lumeo]::DeviceControllerPresetData: %1 of device %2 (%3, %4) holds no "
-                                           "readable scene; the other scenes are read")
+                                           "readable scene and is passed over; the other scenes are read")
                                 .arg(entry.sceneKind == 0 ? QStringLiteral("preset %1").arg(entry.sceneNo + 1)
                                                           : QStringLiteral("scene %1 of kind %2")
                                                                 .arg(entry.sceneNo)
@@ -158,15 +160,13 @@ void DeviceControllerPresetData::passOverUnreadable(TampInfo *token)
     if (entry.sceneKind != 0)
         return;
     DeviceBaseInfo dev = d;
-    StateModel::ScenesDataModel::PresetMap *presets =
-        StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(deviceModel(dev), dev);
-    if (!presets)
-        return;
-    // In use on the device, with nothing of it known here.
-    StateModel::DeviceScenesData scene;
-    scene.setScenesNo(entry.sceneNo);
-    scene.setIsAvailable(true);
-    presets->insert(entry.sceneNo, scene);
+    // What an earlier read kept of it is no longer what the device holds.
+    if (StateModel::ScenesDataModel::PresetMap *presets =
+            StateModel::ScenesDataModel::getInstance()->getPVWDeviceScenesData(deviceModel(dev), dev)) {
+        StateModel::DeviceScenesData empty;
+        empty.setScenesNo(entry.sceneNo);
+        presets->insert(entry.sceneNo, empty);
+    }
 }
 
 void DeviceControllerPresetData::nextScene(TampInfo *token, bool decode)

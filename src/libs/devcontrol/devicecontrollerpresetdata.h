@@ -76,9 +76,9 @@ private:
     void failRead(TampInfo *token, PackageBase *e);
     // Decodes the scene read (unless it could not be read) and goes on with the next.
     void nextScene(TampInfo *token, bool decode = true);
-    // A listed scene whose header the device gives without the scene mark: named in the
-    // log and, a stored preset, kept as in use with nothing read, so the other scenes are
-    // still read and a clear still reaches it.
+    // A listed scene whose header the device gives without the scene mark (or with a size
+    // past every limit): named in the log and passed over, so the other scenes are still
+    // read and the read succeeds.
     void passOverUnreadable(TampInfo *token);
     // The blocks whose records go through the payload codecs; false when not decoded.
     bool decodeCodecBlock(TampInfo *token, StateModel::DeviceScenesData &target, FUNC_DESC_INFO_T &entry);

@@ -191,8 +191,8 @@ TEST_P(Presets, NameBlockStopsAtItsZeroAndKeepsItsBytes)
 }
 
 // A scene the device lists but gives without its scene mark, or with a hostile size, is
-// passed over unread: the scenes after it are still read and the read succeeds; the
-// stored preset stays in use, so that a clear still reaches it.
+// passed over unread: the scenes after it are still read and the read succeeds; the preset
+// is empty in the scenes, whatever an earlier read left there.
 TEST_P(Presets, AnUnreadableSceneIsPassedOverUnreadAndTheOthersAreRead)
 {
     struct Case
@@ -212,7 +212,10 @@ TEST_P(Presets, AnUnreadableSceneIsPassedOverUnreadAndTheOthersAreRead)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         images.clearRecords();
+        // Preset 1 as an earlier read left it.
         (*presets())[1] = StateModel::DeviceScenesData();
+        (*presets())[1].setIsAvailable(true);
+        (*presets())[1].setWindowsList({StateModel::StitchingWindow()});
         (*presets())[2] = StateModel::DeviceScenesData();
         store.install(images, ImageKey{"COM1", 2, 0, 0},
                       {{1, 0, c.header, body}, {2, 0, presetHeader(other.size()), other}});
@@ -220,8 +223,8 @@ TEST_P(Presets, AnUnreadableSceneIsPassedOverUnreadAndTheOthersAreRead)
         read(reports);
         EXPECT_TRUE(reports.success(0));
         EXPECT_EQ(bodyReadLengths(), c.bodyReads);
-        EXPECT_TRUE((*presets())[1].getIsAvailable()) << "the device holds a scene there";
-        EXPECT_EQ((*presets())[1].getRenameScenes().getRename(), QString()) << "nothing of it is read";
+        EXPECT_FALSE((*presets())[1].getIsAvailable()) << "nothing of it is read";
+        EXPECT_FALSE((*presets())[1].getHasVaildData()) << "nor kept from before";
         EXPECT_TRUE((*presets())[2].getIsAvailable());
         EXPECT_EQ((*presets())[2].getRenameScenes().getRename(), "Later");
     }
