@@ -156,6 +156,9 @@ public:
     QList<RadioButtonEx *> blackSpeedRadios() const { return m_blackSpeedRadios; }
     TooldeskInputWiget *inputWidget() const { return m_pInputWidget; }
     TooldeskOutputWidget *outputWidget() const { return m_pOutputWidget; }
+    // Called on every new selection in the device tree: an open input or output dialog shows
+    // the devices now selected, read from their records anew, or closes when none is.
+    void followSelection();
     PlayScene *playScene() const { return m_pPlayScene; }
     WorkModeSetting *workModeSetting() const { return m_pWorkModeSetting; }
     SourceSys *sourceSys() const { return m_pSourceSys; }
@@ -286,6 +289,9 @@ public slots:
     void slot_OnBtnPresetNew(bool);
 
 private:
+    // True while the selection is the devices a dialog was filled from; otherwise says that
+    // nothing was written and shows the dialog anew for the selection.
+    bool showsSelection(const QList<StateModel::DeviceBaseInfo> &shown);
     // Tells the one device which scene copy (PVW or PGM) is being edited; its result is not awaited.
     void sendPresetEditStatusToHW(StateModel::DeviceBaseInfo &device);
     // The scene data a device's presets are edited in.
@@ -440,6 +446,9 @@ private:
     double m_dBlackTime = 1.0;
     QPointer<TooldeskInputWiget> m_pInputWidget;
     QPointer<TooldeskOutputWidget> m_pOutputWidget;
+    // The devices each dialog was filled from; its edits are theirs only.
+    QList<StateModel::DeviceBaseInfo> m_inputShownFor;
+    QList<StateModel::DeviceBaseInfo> m_outputShownFor;
     QPointer<PlayScene> m_pPlayScene;
     QPointer<WorkModeSetting> m_pWorkModeSetting;
     QPointer<SourceSys> m_pSourceSys;

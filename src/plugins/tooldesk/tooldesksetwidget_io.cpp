@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -187,6 +188,66 @@ bool TooldeskSetWidget::writeAndWaitFor(const CommandMap &map, const QString &pr
         });
 }
 
+// --- following the selection -----------------------------------------------
+
+namespace {
+QString currentTabText(const TooldeskTabDialog *dialog)
+{
+    const QTabWidget *tabs = dialog ? dialog->tabWidget() : nullptr;
+    return tabs ? tabs->tabText(tabs->currentIndex()) : QString();
+}
+
+void chooseTab(TooldeskTabDialog *dialog, const QString &text)
+{
+    QTabWidget *tabs = dialog ? dialog->tabWidget() : nullptr;
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        if (tabs->tabText(i) == text)
+            tabs->setCurrentIndex(i);
+}
+} // namespace
+
+void TooldeskSetWidget::followSelection()
+{
+    // A dialog keeps the page of the devices it was filled from, and its pages store their
+    // edits into the selected devices' records before they write: left on one device while
+    // another is selected, it would write the first device's page into the second.
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (m_pInputWidget && m_pInputWidget->isVisible() && devices != m_inputShownFor) {
+        if (devices.isEmpty()) {
+            m_pInputWidget->setVisbleWindow(false);
+        } else {
+            const QString tab = currentTabText(m_pInputWidget);
+            const QPoint at = m_pInputWidget->pos();
+            slot_OnBtnInputResolutionClick(false);
+            chooseTab(m_pInputWidget, tab);
+            m_pInputWidget->move(at);
+        }
+    }
+    if (m_pOutputWidget && m_pOutputWidget->isVisible() && devices != m_outputShownFor) {
+        if (devices.isEmpty()) {
+            m_pOutputWidget->setVisbleWindow(false);
+        } else {
+            const QString tab = currentTabText(m_pOutputWidget);
+            const QPoint at = m_pOutputWidget->pos();
+            slot_OnBtnOutputResolutionClick(false);
+            if (m_pOutputWidget) {
+                chooseTab(m_pOutputWidget, tab);
+                m_pOutputWidget->move(at);
+            }
+        }
+    }
+}
+
+bool TooldeskSetWidget::showsSelection(const QList<DeviceBaseInfo> &shown)
+{
+    if (selectedDevices() == shown)
+        return true;
+    reportFailure(tr("The page showed other devices than those selected: nothing was written."));
+    // Later, not inside the button's own click: the output dialog is made anew.
+    QTimer::singleShot(0, this, &TooldeskSetWidget::followSelection);
+    return false;
+}
+
 // --- inputs ----------------------------------------------------------------
 
 void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
@@ -219,7 +280,9 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
                 &TooldeskSetWidget::slot_OnInputAudioChange);
         connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
                 &TooldeskInputWiget::signal_edidFileAviable);
+        m_pInputWidget->setApplyGuard([this] { return showsSelection(m_inputShownFor); });
     }
+    m_inputShownFor = devices;
     // The quality and hot-backup changes are wired by the tab set-ups below, each only when
     // its tab was filled: a set-up that stops leaves its changes unsent.
     disconnect(m_pInputWidget, &TooldeskInputWiget::signal_OnImageQualityChange, this,
@@ -1269,6 +1332,8 @@ void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
     delete m_pOutputWidget;
     m_pOutputWidget = new TooldeskOutputWidget(TooldeskWidgetManager::getMainWindow(), tr("Output Setting"));
     m_pOutputWidget->initControls();
+    m_outputShownFor = devices;
+    m_pOutputWidget->setApplyGuard([this] { return showsSelection(m_outputShownFor); });
     m_pOutputWidget->setOutputWindowTitle(tr("Output Setting"));
     m_pOutputWidget->setVisbleWindow(true);
     initOutputResData(m_pOutputWidget);

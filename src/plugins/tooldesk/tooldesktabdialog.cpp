@@ -36,10 +36,15 @@ void TooldeskTabDialog::initControls()
     for (QPushButton *b : {m_btnOk, m_btnApply, m_btnCancel})
         b->setProperty("isLumeo", QVariant(true));
     connect(m_btnOk, &QPushButton::clicked, this, [this] {
+        if (!mayApply())
+            return;
         applyCurrentPage();
         setVisbleWindow(false);
     });
-    connect(m_btnApply, &QPushButton::clicked, this, [this] { applyCurrentPage(); });
+    connect(m_btnApply, &QPushButton::clicked, this, [this] {
+        if (mayApply())
+            applyCurrentPage();
+    });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
     resize(760, 560);
 }

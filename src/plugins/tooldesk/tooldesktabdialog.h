@@ -4,6 +4,8 @@
 
 #include <framelessdialog.h>
 
+#include <functional>
+
 class QPushButton;
 class QTabWidget;
 
@@ -35,6 +37,8 @@ public:
     int tabIndexOf(QWidget *page) const;
 
     virtual void applyCurrentPage() = 0;
+    // Asked before OK and Apply write anything; false writes nothing (the guard says why).
+    void setApplyGuard(std::function<bool()> guard) { m_applyGuard = std::move(guard); }
 
     // Largest size the dialog takes: a 1366 x 768 screen less its task bar.
     static constexpr int MaxWidth = 1300;
@@ -51,7 +55,10 @@ private:
     QWidget *wrap(QWidget *page);
     void fitToPages();
 
+    bool mayApply() const { return !m_applyGuard || m_applyGuard(); }
+
     QTabWidget *m_pTabs = nullptr;
+    std::function<bool()> m_applyGuard;
 };
 
 } // namespace Tooldesk

@@ -562,6 +562,7 @@ void TooldeskWidgetManager::slot_OnNaviagetionDevSelChanged()
 {
     if (!m_pSetWidget)
         return;
+    m_pSetWidget->followSelection();
     if (StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType() == 2) {
         m_pSetWidget->enableOneControlOverSetWidget(false);
         m_pSetWidget->switchStateModelSwitchboard();

@@ -662,6 +662,10 @@
         <source>Set take command fail!</source>
         <translation>Set take command fail!</translation>
     </message>
+    <message>
+        <source>The page showed other devices than those selected: nothing was written.</source>
+        <translation>The page showed other devices than those selected: nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

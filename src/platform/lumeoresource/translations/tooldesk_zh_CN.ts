@@ -662,6 +662,10 @@
         <source>Set take command fail!</source>
         <translation>设置TAKE命令失败！</translation>
     </message>
+    <message>
+        <source>The page showed other devices than those selected: nothing was written.</source>
+        <translation>该页面显示的不是所选设备：未写入任何数据。</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
