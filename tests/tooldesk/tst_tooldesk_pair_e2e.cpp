@@ -131,3 +131,39 @@ TEST_F(PairEndToEnd, AnOpenInputDialogFollowsTheDeviceSelectedInTheTree)
     EXPECT_EQ(writesSince(*emulators[0], before), 0u) << "the first device is not written";
     EXPECT_EQ(memory(1, kInputTable, 32 * 8), held) << "the second device keeps its inputs' timings";
 }
+
+// The second device selected, System > Restore factory: only that device is reset, both
+// devices' records are read again, and the operator's selection stays on the second
+// device, in the tree and for the pages, which act on it next.
+TEST_F(PairEndToEnd, ARestoreFactoryOnTheSecondDeviceKeepsItSelectedThroughTheReadThatFollows)
+{
+    ASSERT_TRUE(select(QStringLiteral("WG9-1")));
+    ASSERT_TRUE(quiet());
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    QSignalSpy reads(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_refreshAllDeviceCompleted);
+    const std::size_t before[] = {emulators[0]->requests().size(), emulators[1]->requests().size()};
+    {
+        ModalAnswer answer(ModalAction::click(QStringLiteral("Yes")));
+        QTest::mouseClick(system->button(QStringLiteral("Restore factory")), Qt::LeftButton);
+        if (system->restoreSaveIp() && system->restoreSaveIp()->isVisible())
+            QTest::mouseClick(system->restoreSaveIp()->findChild<QPushButton *>(QStringLiteral("BxOkButton")),
+                              Qt::LeftButton);
+        ASSERT_TRUE(answer.allAnswered());
+    }
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && reads.count() >= 1; }, 60000))
+        << "the reset is told and the devices are read again";
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Restore factory settings successful!"));
+    EXPECT_EQ(writesSince(*emulators[0], before[0]), 0u) << "the first device is not reset";
+    EXPECT_GT(writesSince(*emulators[1], before[1]), 0u) << "the second device is reset";
+    EXPECT_EQ(selectedName().toStdString(), "WG9-1") << "the selection stays on the device the operator chose";
+    ASSERT_TRUE(clickTab(QStringLiteral("Device")));
+    QWidget *row = deviceRow(QStringLiteral("WG9-1"));
+    ASSERT_NE(row, nullptr) << rowNames().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(row->property("isRootItem").toString(), QStringLiteral("press")) << "the tree shows it chosen";
+    QWidget *other = deviceRow(QStringLiteral("YH3-1"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->property("isRootItem").toString(), QStringLiteral("press"));
+    shoot(view.get(), QStringLiteral("tree-after-reset"));
+}
