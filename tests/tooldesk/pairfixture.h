@@ -32,6 +32,11 @@
 #include <customtoolbutton.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDrag>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +64,7 @@ constexpr quint32 kNetwork = 0x13000006;
 struct Member
 {
     QString model;  // capability file prefix, e.g. "YH3_V2.0"
-    QString name;   // the name the tree shows
+    QString name;   // the device's name (the tree adds its number: "WG9-1")
 };
 
 // The first screen of a screen structure: x, y, width, height.
@@ -83,7 +88,7 @@ class PairEndToEnd : public ::testing::Test
 protected:
     virtual QList<Member> members() const
     {
-        return {{QStringLiteral("YH3_V2.0"), QStringLiteral("YH3-1")}, {QStringLiteral("WG9_V2.0"), QStringLiteral("WG9-1")}};
+        return {{QStringLiteral("YH3_V2.0"), QStringLiteral("YH3")}, {QStringLiteral("WG9_V2.0"), QStringLiteral("WG9")}};
     }
     // What happens to the devices before the program's first read of them.
     virtual void beforeFirstRead() {}
@@ -277,6 +282,58 @@ protected:
             return false;
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(40, 10));
         return selectedName() == name;
+    }
+    // The second device's row dragged onto the first one's, as the operator forms a
+    // spliced group: a press, a move far enough to start the drag, then, inside the drag's
+    // own loop, moves onto the target row and the release there, each once the one before
+    // took effect. True once the tree shows the group.
+    bool join(const QString &source, const QString &target)
+    {
+        QPointer<QWidget> from(deviceRow(source)), onto(deviceRow(target));
+        if (!from || !onto)
+            return false;
+        auto *steps = new QTimer;
+        steps->setInterval(50);
+        int turns = 0, step = 0;
+        QObject::connect(steps, &QTimer::timeout, steps, [&, steps] {
+            QDrag *drag = nullptr;
+            for (QObject *up = from.data(); up && !drag; up = up->parent())
+                for (QDrag *d : up->findChildren<QDrag *>(QString(), Qt::FindDirectChildrenOnly))
+                    drag = d;
+            if (++turns > 200 || !onto || (step > 0 && !drag)) {
+                steps->stop();
+                return;
+            }
+            if (!drag)
+                return;
+            const QPoint drop = onto->rect().center();
+            auto moveTo = [&](QPoint at) {
+                QMouseEvent move(QEvent::MouseMove, at, onto->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(onto, &move);
+            };
+            switch (step++) {
+            case 0:
+                moveTo(drop - QPoint(10, 0));
+                break;
+            case 1:
+                moveTo(drop);
+                break;
+            case 2:
+                QTest::mouseRelease(onto, Qt::LeftButton, {}, drop);
+                break;
+            default:
+                break;
+            }
+        });
+        steps->start();
+        QTest::mousePress(from, Qt::LeftButton, {}, QPoint(20, 10));
+        QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(from->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &far);
+        const bool grouped = waitUntil([&] { return !steps->isActive(); }, 20000)
+                             && waitUntil([&] { return rowNames().size() == 1; }, 20000);
+        delete steps;
+        return grouped;
     }
     // The first device of the program's selection.
     static QString selectedName()

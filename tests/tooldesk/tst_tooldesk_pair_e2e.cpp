@@ -4,6 +4,8 @@
 #include "pairfixture.h"
 
 #include <inputresolutionframe.h>
+#include <ipaddredit.h>
+#include <systempages/frmipsettings.h>
 #include <outputresolutionframe.h>
 #include <sliderwithspinwidget.h>
 #include <spinboxex.h>
@@ -11,6 +13,7 @@
 #include <tooldeskinputwiget.h>
 #include <tooldeskoutputwidget.h>
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -57,7 +60,7 @@ TEST_F(PairEndToEnd, AnOpenOutputDialogFollowsTheDeviceSelectedInTheTree)
     typeInto(width, edited);
     ASSERT_EQ(shownScreenWidth(dialog), edited);
 
-    ASSERT_TRUE(select(QStringLiteral("WG9-1")));
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
     ASSERT_TRUE(quiet());
     dialog = page->outputWidget();
     ASSERT_NE(dialog, nullptr);
@@ -100,7 +103,7 @@ TEST_F(PairEndToEnd, AnOpenInputDialogFollowsTheDeviceSelectedInTheTree)
     QTest::keyClick(resolution, resolution->currentIndex() + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
 
     const devemu::Bytes held = memory(1, kInputTable, 32 * 8);
-    ASSERT_TRUE(select(QStringLiteral("WG9-1")));
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
     ASSERT_TRUE(quiet());
     dialog = page->inputWidget();
     ASSERT_NE(dialog, nullptr);
@@ -137,7 +140,7 @@ TEST_F(PairEndToEnd, AnOpenInputDialogFollowsTheDeviceSelectedInTheTree)
 // device, in the tree and for the pages, which act on it next.
 TEST_F(PairEndToEnd, ARestoreFactoryOnTheSecondDeviceKeepsItSelectedThroughTheReadThatFollows)
 {
-    ASSERT_TRUE(select(QStringLiteral("WG9-1")));
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
     ASSERT_TRUE(quiet());
     Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
     QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
@@ -157,13 +160,198 @@ TEST_F(PairEndToEnd, ARestoreFactoryOnTheSecondDeviceKeepsItSelectedThroughTheRe
     EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Restore factory settings successful!"));
     EXPECT_EQ(writesSince(*emulators[0], before[0]), 0u) << "the first device is not reset";
     EXPECT_GT(writesSince(*emulators[1], before[1]), 0u) << "the second device is reset";
-    EXPECT_EQ(selectedName().toStdString(), "WG9-1") << "the selection stays on the device the operator chose";
+    EXPECT_EQ(selectedName().toStdString(), "WG9") << "the selection stays on the device the operator chose";
     ASSERT_TRUE(clickTab(QStringLiteral("Device")));
-    QWidget *row = deviceRow(QStringLiteral("WG9-1"));
+    QWidget *row = deviceRow(QStringLiteral("WG9"));
     ASSERT_NE(row, nullptr) << rowNames().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(row->property("isRootItem").toString(), QStringLiteral("press")) << "the tree shows it chosen";
-    QWidget *other = deviceRow(QStringLiteral("YH3-1"));
+    QWidget *other = deviceRow(QStringLiteral("YH3"));
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other->property("isRootItem").toString(), QStringLiteral("press"));
     shoot(view.get(), QStringLiteral("tree-after-reset"));
+}
+
+// A timing the device refuses: the failure names the device, and the Input dialog opened
+// again, like the input's record, shows the timing the device still holds, not the one
+// refused.
+TEST_F(PairEndToEnd, ARefusedInputTimingLeavesThePageShowingWhatTheDeviceHolds)
+{
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
+    ASSERT_TRUE(quiet());
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    InputResolutionFrame *frame = dialog->inputResolutionPage();
+    ASSERT_NE(frame, nullptr);
+    const InputResourceStruct held = frame->currentResource();
+    const QString heldText = frame->comboBox_Resolution->currentText();
+    ComboBoxEx *resolution = frame->comboBox_Resolution;
+    ASSERT_GE(resolution->count(), 2);
+    resolution->setFocus();
+    QTest::keyClick(resolution, resolution->currentIndex() + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(resolution->currentText(), heldText);
+    const devemu::Bytes table = memory(1, kInputTable, 32 * 8);
+
+    emulators[1]->injectStandingFaultAtAddress(kInputTiming, devemu::Fault::nak());
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000)) << "the outcome is told";
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "Set input resolution fail! (WG9-1)");
+    EXPECT_EQ(memory(1, kInputTable, 32 * 8), table) << "the device keeps its timing";
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    emulators[1]->clearFaults();
+
+    // The input's record, which the signal tree and the canvas show, holds the device's timing.
+    StateModel::DeviceControlData *wg9 = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(1));
+    ASSERT_NE(wg9, nullptr);
+    QList<StateModel::InputPropertyData> inputs;
+    wg9->getInputResolution(inputs);
+    for (const StateModel::InputPropertyData &input : inputs) {
+        if (input.getInputInfo().getName() == held.m_SignaName) {
+            EXPECT_EQ(input.getEDIDData().getActiveSize(), QSize(held.m_activeWidth, held.m_activeHeight))
+                << "the record of " << held.m_SignaName.toStdString();
+        }
+    }
+    clickTool(page, QStringLiteral("Input"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    frame = dialog->inputResolutionPage();
+    EXPECT_EQ(frame->currentResource().m_SignaName, held.m_SignaName);
+    EXPECT_EQ(frame->comboBox_Resolution->currentText(), heldText) << "the page shows the timing the device holds";
+    EXPECT_EQ(frame->currentResource().m_activeWidth, held.m_activeWidth);
+    shoot(dialog, QStringLiteral("input-after-refusal"));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+}
+
+// An address the device refuses: the failure names the device, and the Network dialog
+// opened again shows the address the device still holds.
+TEST_F(PairEndToEnd, ARefusedNetworkAddressLeavesTheDialogShowingWhatTheDeviceHolds)
+{
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
+    ASSERT_TRUE(quiet());
+    Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+    QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+    FrmIpSettings *dialog = system->ipSettings();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const QString held = dialog->ipEdit()->text();
+    ASSERT_FALSE(held.isEmpty());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // Another address in the same network, so the gateway stays valid: its last number.
+    const QString last = held.section(QLatin1Char('.'), 3) == QStringLiteral("77") ? QStringLiteral("78") : QStringLiteral("77");
+    const QString typed = held.section(QLatin1Char('.'), 0, 2) + QLatin1Char('.') + last;
+    QTest::mouseDClick(dialog->ipEdit()->part(3), Qt::LeftButton);
+    for (const QChar c : last)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    ASSERT_EQ(dialog->ipEdit()->text(), typed);
+    const devemu::Bytes block = memory(1, kNetwork, 20);
+
+    emulators[1]->injectStandingFaultAtAddress(kNetwork, devemu::Fault::nak());
+    QSignalSpy reports(system, &Tooldesk::TooldeskSystemWidget::signal_statusReported);
+    {
+        LumeoTest::ModalAnswer refused(LumeoTest::ModalAction::click(QStringLiteral("OK")), 1500);
+        QTest::keyClick(dialog->ipEdit()->part(3), Qt::Key_Return);
+        ASSERT_EQ(refused.answeredCount(), 0) << refused.texts(0).join(QLatin1Char(' ')).toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000)) << "the outcome is told";
+    ASSERT_TRUE(quiet());
+    emulators[1]->clearFaults();
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "Set network fail! (WG9-1)");
+    EXPECT_EQ(memory(1, kNetwork, 20), block) << "the device keeps its address";
+    if (system->ipSettings() && system->ipSettings()->isVisible())
+        QTest::mouseClick(system->ipSettings()->findChild<QPushButton *>(QStringLiteral("BxCancelButton")), Qt::LeftButton);
+
+    QTest::mouseClick(system->button(QStringLiteral("Network")), Qt::LeftButton);
+    dialog = system->ipSettings();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ipEdit()->text(), held) << "the dialog shows the address the device holds";
+    shoot(dialog, QStringLiteral("network-after-refusal"));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BxCancelButton")), Qt::LeftButton);
+}
+
+namespace {
+
+// Two devices of one model, spliced into one group in the device tree.
+class GroupEndToEnd : public PairEndToEnd
+{
+protected:
+    QList<Member> members() const override
+    {
+        return {{QStringLiteral("YH3_V2.0"), QStringLiteral("YH3A")}, {QStringLiteral("YH3_V2.0"), QStringLiteral("YH3B")}};
+    }
+    void SetUp() override
+    {
+        PairEndToEnd::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        ModalAnswer told(ModalAction::click(QStringLiteral("OK")), 20000);
+        ASSERT_TRUE(join(QStringLiteral("YH3B"), QStringLiteral("YH3A"))) << rowNames().join(' ').toStdString();
+        ASSERT_EQ(StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().size(), 2)
+            << "the group is selected";
+        ASSERT_TRUE(quiet());
+    }
+};
+
+} // namespace
+
+// A timing applied on the group that its second member refuses: the first member takes
+// it, the second keeps its own, the failure names it, each member's record holds what that
+// member holds, and the Input dialog opened again shows the first member's timing and says
+// which member holds another one.
+TEST_F(GroupEndToEnd, AMemberRefusingAnInputTimingIsNamedAndThePageSaysTheMembersDiffer)
+{
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    InputResolutionFrame *frame = dialog->inputResolutionPage();
+    ASSERT_NE(frame, nullptr);
+    QLabel *differ = frame->findChild<QLabel *>(QStringLiteral("InputMembersDiffer"));
+    ASSERT_NE(differ, nullptr);
+    EXPECT_FALSE(differ->isVisibleTo(frame)) << "both members hold the same timing";
+    const QString input = frame->currentResource().m_SignaName;
+    const QString heldText = frame->comboBox_Resolution->currentText();
+    ComboBoxEx *resolution = frame->comboBox_Resolution;
+    ASSERT_GE(resolution->count(), 2);
+    resolution->setFocus();
+    QTest::keyClick(resolution, resolution->currentIndex() + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+    const QString appliedText = resolution->currentText();
+    ASSERT_NE(appliedText, heldText);
+    const devemu::Bytes second = memory(1, kInputTable, 32 * 8);
+
+    emulators[1]->injectStandingFaultAtAddress(kInputTiming, devemu::Fault::nak());
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000)) << "the outcome is told";
+    ASSERT_TRUE(quiet());
+    emulators[1]->clearFaults();
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "Set input resolution fail! (YH3B-1)");
+    EXPECT_NE(memory(0, kInputTable, 32 * 8), second) << "the first member takes the timing";
+    EXPECT_EQ(memory(1, kInputTable, 32 * 8), second) << "the second member keeps its own";
+    const auto sizeOf = [&](int member) {
+        StateModel::DeviceControlData *data =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(member));
+        QList<StateModel::InputPropertyData> inputs;
+        if (data)
+            data->getInputResolution(inputs);
+        for (const StateModel::InputPropertyData &p : inputs)
+            if (p.getInputInfo().getName() == input)
+                return QStringLiteral("%1*%2").arg(p.getEDIDData().getActiveSize().width()).arg(p.getEDIDData().getActiveSize().height());
+        return QString();
+    };
+    EXPECT_EQ(sizeOf(0), appliedText) << "the first member's record";
+    EXPECT_EQ(sizeOf(1), heldText) << "the second member's record";
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+
+    clickTool(page, QStringLiteral("Input"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    frame = dialog->inputResolutionPage();
+    EXPECT_EQ(frame->comboBox_Resolution->currentText(), appliedText) << "the first member's timing";
+    EXPECT_TRUE(differ->isVisibleTo(frame)) << "the page says the members differ";
+    EXPECT_TRUE(differ->text().contains(QStringLiteral("YH3B-1")) && differ->text().contains(heldText))
+        << differ->text().toStdString();
+    shoot(dialog, QStringLiteral("group-input-members-differ"));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
 }

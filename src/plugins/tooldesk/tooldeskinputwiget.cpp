@@ -171,6 +171,14 @@ void TooldeskInputWiget::updateInputResolutionModelData()
         m_pInputResModel->getDataForModel();
 }
 
+void TooldeskInputWiget::giveBackLastApply(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    if (!m_pInputResModel)
+        return;
+    m_pInputResModel->giveBackLastApply(devices);
+    m_pInputResModel->getDataForModel();
+}
+
 void TooldeskInputWiget::autoSyncInputData(QList<QString> names, QList<StateModel::ImageQualityAdjustment> adjustments)
 {
     if (m_pInputResModel)

@@ -49,6 +49,9 @@ public:
     void applyCurrentPage() override;
 
     InputResolutionFrame *inputResolutionPage() const { return m_pInputRes; }
+    // The resolution page's last apply taken back from these devices' records, and the page
+    // shown again from the records.
+    void giveBackLastApply(const QList<StateModel::DeviceBaseInfo> &devices);
     InputSetZW38 *dviPage() const { return m_pZW38; }
     ImageQualityFrame *imageQualityPage() const { return m_pQuality; }
     FrmInputBackup *backupPage() const { return m_pBackup; }

@@ -292,6 +292,8 @@ private:
     // True while the selection is the devices a dialog was filled from; otherwise says that
     // nothing was written and shows the dialog anew for the selection.
     bool showsSelection(const QList<StateModel::DeviceBaseInfo> &shown);
+    // The open input dialog filled again from the records, on the tab it shows.
+    void showInputsAgain();
     // Tells the one device which scene copy (PVW or PGM) is being edited; its result is not awaited.
     void sendPresetEditStatusToHW(StateModel::DeviceBaseInfo &device);
     // The scene data a device's presets are edited in.

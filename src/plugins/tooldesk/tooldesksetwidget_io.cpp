@@ -642,6 +642,12 @@ void TooldeskSetWidget::finishInputResolution(const WaitOutcome &outcome, bool d
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
+    // The page stored the new timing into every record before the write: a device that did
+    // not take it still holds its old one, and so must its record and the page.
+    if (!outcome.ok && !dviPage && m_pInputWidget) {
+        const QList<DeviceBaseInfo> back = outcome.verdict.failed.isEmpty() ? devices : outcome.verdict.failed;
+        m_pInputWidget->giveBackLastApply(back);
+    }
     // The DVI page always reads back; the resolution page only on devices that need time to
     // settle. The read waits while the device applies the change.
     if (!dviPage && !isInputReadBackFamily(devices.first()))
@@ -892,6 +898,7 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
         return;
     const bool audio = QByteArray(handler) == "slot_OnInputAudioChange";
     CommandMap map;
+    Undo undo;
     QList<DeviceBaseInfo> unread;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
@@ -909,6 +916,20 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
             unread << device;
             continue;
         }
+        // A device that refuses keeps its own inputs: its record gets them back.
+        const StateModel::InputPropertyData current = data->getCurrenSourcePropety();
+        const StateModel::DeviceScenesData *scene = editScene(device);
+        const bool withScene = audio && scene;
+        const StateModel::audioInfo sceneAudio = withScene ? scene->getAudio() : StateModel::audioInfo();
+        undo.insert(device, [device, inputs, current, withScene, sceneAudio] {
+            StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+            if (!own)
+                return;
+            own->setInputResolution(inputs);
+            own->setCurrenSourcePropety(current);
+            if (StateModel::DeviceScenesData *shown = withScene ? editScene(device) : nullptr)
+                shown->setAudio(sceneAudio);
+        });
         for (int i = 0; i < inputs.size(); ++i) {
             StateModel::InputInfo info = inputs[i].getInputInfo();
             if (!info.IsEffictiveInput() || !change(info))
@@ -936,7 +957,16 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
                    CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
     // Each device's own link and state decide whether it is written, not the first device's.
-    writeReporting(map, unread, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, tr("Set input fail!"));
+    writeOrUndo(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, map, tr("Set input fail!"), undo, [this] { showInputsAgain(); });
+}
+
+void TooldeskSetWidget::showInputsAgain()
+{
+    if (!m_pInputWidget || !m_pInputWidget->isVisible() || selectedDevices() != m_inputShownFor)
+        return;
+    const QString tab = currentTabText(m_pInputWidget);
+    slot_OnBtnInputResolutionClick(false);
+    chooseTab(m_pInputWidget, tab);
 }
 
 void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
@@ -980,16 +1010,22 @@ void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupIn
 {
     QList<DeviceBaseInfo> unfit;
     CommandMap fit;
+    Undo undo;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data || !inputsRead(*data) || isGone(device)) {
             unfit << device;
             continue;
         }
+        const StateModel::InputSourceBackupInfo was = data->getInputSourceBackupInfo();
+        undo.insert(device, [device, was] {
+            if (StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+                own->setInputSourceBackupInfo(was);
+        });
         data->setInputSourceBackupInfo(info);
         fit.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All});
     }
-    writeReporting(fit, unfit, CommonType::SYSMDL_DATA_INPUT_BACKUP, tr("Set hot backup fail!"));
+    writeOrUndo(CommonType::SYSMDL_DATA_INPUT_BACKUP, fit, tr("Set hot backup fail!"), undo, [this] { showInputsAgain(); });
 }
 
 // --- EDID ------------------------------------------------------------------
