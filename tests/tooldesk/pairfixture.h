@@ -274,9 +274,11 @@ protected:
         }
         return names;
     }
-    // A click on the device's row in the device tree.
+    // A click on the device's row in the device tree (under its Device tab, which a
+    // refresh leaves for the Signal tab).
     bool select(const QString &name)
     {
+        clickTab(QStringLiteral("Device"));
         QWidget *row = deviceRow(name);
         if (!row)
             return false;
@@ -361,12 +363,8 @@ protected:
     // What the status line says now.
     QString statusText() const
     {
-        QStatusBar *bar = window->findChild<QStatusBar *>();
-        QStringList texts;
-        for (QLabel *label : bar ? bar->findChildren<QLabel *>() : QList<QLabel *>())
-            if (label->isVisibleTo(window.get()) && !label->text().isEmpty())
-                texts << label->text();
-        return texts.join(QLatin1Char('|'));
+        QLabel *message = window->findChild<QLabel *>(QStringLiteral("pLabelMsg"));
+        return message ? message->text().trimmed() : QString();
     }
     static void shoot(QWidget *widget, const QString &name)
     {

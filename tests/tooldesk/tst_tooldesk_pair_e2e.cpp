@@ -355,3 +355,74 @@ TEST_F(GroupEndToEnd, AMemberRefusingAnInputTimingIsNamedAndThePageSaysTheMember
     shoot(dialog, QStringLiteral("group-input-members-differ"));
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
 }
+
+namespace {
+
+// The second device refuses its screen and window reads while the program reads it at start.
+class UnreadEndToEnd : public PairEndToEnd
+{
+protected:
+    void beforeFirstRead() override
+    {
+        emulators[1]->injectStandingFaultAtAddress(kScreenBlock, devemu::Fault::nak());
+        emulators[1]->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+    }
+};
+
+QLabel *noticeOf(Tooldesk::TooldeskTabDialog *dialog)
+{
+    return dialog ? dialog->findChild<QLabel *>(QStringLiteral("TooldeskTabNotice")) : nullptr;
+}
+
+} // namespace
+
+// A device whose read failed at start is named; its Output page says it was not read
+// instead of showing made-up screens, and Apply there writes nothing and says so. Selected
+// again once the device answers, it is read, and the page shows the screens it holds.
+TEST_F(UnreadEndToEnd, ADeviceNotReadAtStartIsNamedShownAsNotReadAndReadAgainWhenSelected)
+{
+    EXPECT_TRUE(statusText().contains(QStringLiteral("(WG9-1)"))) << "the failed read names the device: "
+                                                                   << statusText().toStdString();
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000)) << "the read on selection is told";
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "The device could not be read again. (WG9-1)");
+
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    QLabel *notice = noticeOf(dialog);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisibleTo(dialog)) << "the page says the device was not read";
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("WG9-1"))) << notice->text().toStdString();
+    EXPECT_FALSE(dialog->tabWidget()->isVisibleTo(dialog)) << "no made-up values are shown";
+    shoot(dialog, QStringLiteral("output-not-read"));
+    const std::size_t before = emulators[1]->requests().size();
+    reports.clear();
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(writesSince(*emulators[1], before), 0u) << "nothing is written";
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "The device was not read: nothing was written. (WG9-1)");
+
+    // The device answers again; the operator selects it once more.
+    emulators[1]->clearFaults();
+    ASSERT_TRUE(select(QStringLiteral("YH3")));
+    ASSERT_TRUE(quiet());
+    reports.clear();
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000)) << "the read on selection is told";
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "The device was read again.");
+    dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(noticeOf(dialog)->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->tabWidget()->isVisibleTo(dialog) && dialog->tabWidget()->isEnabled());
+    EXPECT_EQ(shownScreenWidth(dialog), firstScreen(memory(1, kScreenBlock, 256)).width())
+        << "the page shows the screens the device holds";
+    EXPECT_EQ(selectedName().toStdString(), "WG9");
+    shoot(dialog, QStringLiteral("output-read-again"));
+}

@@ -159,6 +159,11 @@ public:
     // Called on every new selection in the device tree: an open input or output dialog shows
     // the devices now selected, read from their records anew, or closes when none is.
     void followSelection();
+    // Called on every new selection too: selected devices whose last read stopped are read
+    // again (once the click has been handled), and the outcome is told.
+    void readAgainIfUnread();
+    // The selected devices whose last read stopped before its end.
+    static QList<StateModel::DeviceBaseInfo> unreadOf(const QList<StateModel::DeviceBaseInfo> &devices);
     PlayScene *playScene() const { return m_pPlayScene; }
     WorkModeSetting *workModeSetting() const { return m_pWorkModeSetting; }
     SourceSys *sourceSys() const { return m_pSourceSys; }
@@ -294,6 +299,8 @@ private:
     bool showsSelection(const QList<StateModel::DeviceBaseInfo> &shown);
     // The open input dialog filled again from the records, on the tab it shows.
     void showInputsAgain();
+    // Over a dialog's pages: which of `devices` were not read, or nothing when all were.
+    void noteUnread(TooldeskTabDialog *dialog, const QList<StateModel::DeviceBaseInfo> &devices);
     // Tells the one device which scene copy (PVW or PGM) is being edited; its result is not awaited.
     void sendPresetEditStatusToHW(StateModel::DeviceBaseInfo &device);
     // The scene data a device's presets are edited in.
@@ -451,6 +458,7 @@ private:
     // The devices each dialog was filled from; its edits are theirs only.
     QList<StateModel::DeviceBaseInfo> m_inputShownFor;
     QList<StateModel::DeviceBaseInfo> m_outputShownFor;
+    bool m_bReadingUnread = false;
     QPointer<PlayScene> m_pPlayScene;
     QPointer<WorkModeSetting> m_pWorkModeSetting;
     QPointer<SourceSys> m_pSourceSys;

@@ -240,12 +240,81 @@ void TooldeskSetWidget::followSelection()
 
 bool TooldeskSetWidget::showsSelection(const QList<DeviceBaseInfo> &shown)
 {
-    if (selectedDevices() == shown)
+    if (selectedDevices() != shown) {
+        reportFailure(tr("The page showed other devices than those selected: nothing was written."));
+        // Later, not inside the button's own click: the output dialog is made anew.
+        QTimer::singleShot(0, this, &TooldeskSetWidget::followSelection);
+        return false;
+    }
+    // A page of a device that was not read shows made-up values: writing them would put
+    // them into the device.
+    const QList<DeviceBaseInfo> unread = unreadOf(shown);
+    if (unread.isEmpty())
         return true;
-    reportFailure(tr("The page showed other devices than those selected: nothing was written."));
-    // Later, not inside the button's own click: the output dialog is made anew.
-    QTimer::singleShot(0, this, &TooldeskSetWidget::followSelection);
+    reportFailure(WaitOutcome().leaving(unread).describe(tr("The device was not read: nothing was written.")));
     return false;
+}
+
+QList<DeviceBaseInfo> TooldeskSetWidget::unreadOf(const QList<DeviceBaseInfo> &devices)
+{
+    QList<DeviceBaseInfo> unread;
+    for (const DeviceBaseInfo &device : devices) {
+        const StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (data && data->getReadFailed())
+            unread << device;
+    }
+    return unread;
+}
+
+void TooldeskSetWidget::noteUnread(TooldeskTabDialog *dialog, const QList<DeviceBaseInfo> &devices)
+{
+    if (!dialog)
+        return;
+    const QList<DeviceBaseInfo> unread = unreadOf(devices);
+    dialog->setNotice(unread.isEmpty() ? QString()
+                                       : WaitOutcome().leaving(unread).describe(
+                                             tr("Not read from the device: its settings are not known and nothing is "
+                                                "written. Select it in the device tree to read it again.")));
+}
+
+void TooldeskSetWidget::readAgainIfUnread()
+{
+    if (m_bReadingUnread)
+        return;
+    QList<DeviceBaseInfo> unread;
+    for (const DeviceBaseInfo &device : unreadOf(selectedDevices()))
+        if (isOnlineDevice(device))
+            unread << device;
+    if (unread.isEmpty())
+        return;
+    // After the click: the read runs its own event loops, and the tree it rebuilds is the
+    // one whose click is being handled.
+    QTimer::singleShot(0, this, [this, unread] {
+        if (m_bReadingUnread)
+            return;
+        m_bReadingUnread = true;
+        QList<DeviceBaseInfo> list = unread;
+        SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+        m_bReadingUnread = false;
+        const QList<DeviceBaseInfo> still = unreadOf(unread);
+        if (still.isEmpty())
+            reportSuccess(tr("The device was read again."));
+        else
+            reportFailure(WaitOutcome().leaving(still).describe(tr("The device could not be read again.")));
+        // Dialogs open on these devices show what was read now.
+        const QList<DeviceBaseInfo> devices = selectedDevices();
+        if (m_pInputWidget && m_pInputWidget->isVisible() && devices == m_inputShownFor)
+            showInputsAgain();
+        if (m_pOutputWidget && m_pOutputWidget->isVisible() && devices == m_outputShownFor) {
+            const QString tab = currentTabText(m_pOutputWidget);
+            const QPoint at = m_pOutputWidget->pos();
+            slot_OnBtnOutputResolutionClick(false);
+            if (m_pOutputWidget) {
+                chooseTab(m_pOutputWidget, tab);
+                m_pOutputWidget->move(at);
+            }
+        }
+    });
 }
 
 // --- inputs ----------------------------------------------------------------
@@ -311,6 +380,7 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
     initInputBackupData(m_pInputWidget, !book->isSupportInputSourceHotback(first));
     initInputAdvanced(m_pInputWidget, !book->isSupportInputAdvanced(first));
+    noteUnread(m_pInputWidget, devices);
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
 }
 
@@ -1383,6 +1453,7 @@ void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
         initOutputInterface(m_pOutputWidget);
     if (book->isSupportOutputAudio(first))
         initOutputAudio(m_pOutputWidget);
+    noteUnread(m_pOutputWidget, devices);
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -28,6 +29,12 @@ void TooldeskTabDialog::initControls()
         return;
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(8, 8, 8, 0);
+    m_pNotice = new QLabel(contentWidget());
+    m_pNotice->setObjectName(QStringLiteral("TooldeskTabNotice"));
+    m_pNotice->setWordWrap(true);
+    m_pNotice->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_pNotice->hide();
+    layout->addWidget(m_pNotice);
     m_pTabs = new QTabWidget(contentWidget());
     layout->addWidget(m_pTabs, 1);
     setLayout(layout);
@@ -72,8 +79,23 @@ void TooldeskTabDialog::keyPressEvent(QKeyEvent *event)
 
 void TooldeskTabDialog::setPgmStatueChanged(bool enabled)
 {
+    m_pgmEnabled = enabled;
     if (m_pTabs)
-        m_pTabs->setEnabled(enabled);
+        m_pTabs->setEnabled(enabled && notice().isEmpty());
+}
+
+void TooldeskTabDialog::setNotice(const QString &text)
+{
+    initControls();
+    m_pNotice->setText(text);
+    m_pNotice->setVisible(!text.isEmpty());
+    m_pTabs->setEnabled(m_pgmEnabled && text.isEmpty());
+    m_pTabs->setVisible(text.isEmpty());
+}
+
+QString TooldeskTabDialog::notice() const
+{
+    return m_pNotice ? m_pNotice->text() : QString();
 }
 
 QWidget *TooldeskTabDialog::wrap(QWidget *page)

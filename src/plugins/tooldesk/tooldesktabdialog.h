@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -25,6 +26,10 @@ public:
     void initControls();
     void setVisbleWindow(bool visible);
     void setPgmStatueChanged(bool enabled);
+    // A line in place of the pages, which then neither show nor take an edit (they would
+    // show values the devices do not hold). Empty shows the pages again.
+    void setNotice(const QString &text);
+    QString notice() const;
     // Places a page widget in a tab (a later call with the same title replaces it).
     void setPage(const QString &title, QWidget *page);
     QTabWidget *tabWidget() const { return m_pTabs; }
@@ -58,6 +63,8 @@ private:
     bool mayApply() const { return !m_applyGuard || m_applyGuard(); }
 
     QTabWidget *m_pTabs = nullptr;
+    QLabel *m_pNotice = nullptr;
+    bool m_pgmEnabled = true;
     std::function<bool()> m_applyGuard;
 };
 

@@ -666,6 +666,22 @@
         <source>The page showed other devices than those selected: nothing was written.</source>
         <translation>The page showed other devices than those selected: nothing was written.</translation>
     </message>
+    <message>
+        <source>The device was not read: nothing was written.</source>
+        <translation>The device was not read: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not read from the device: its settings are not known and nothing is written. Select it in the device tree to read it again.</source>
+        <translation>Not read from the device: its settings are not known and nothing is written. Select it in the device tree to read it again.</translation>
+    </message>
+    <message>
+        <source>The device was read again.</source>
+        <translation>The device was read again.</translation>
+    </message>
+    <message>
+        <source>The device could not be read again.</source>
+        <translation>The device could not be read again.</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
