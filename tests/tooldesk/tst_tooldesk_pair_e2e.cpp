@@ -3,7 +3,11 @@
 // the device it shows, and shows what that device holds.
 #include "pairfixture.h"
 
+#include <aoiwidget.h>
+#include <checkboxex.h>
+#include <imagefiledata.h>
 #include <inputresolutionframe.h>
+#include <orincommontransform.h>
 #include <ipaddredit.h>
 #include <systempages/frmipsettings.h>
 #include <outputresolutionframe.h>
@@ -14,6 +18,10 @@
 #include <tooldeskoutputwidget.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScopeGuard>
+#include <lumeoresource.h>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -425,4 +433,104 @@ TEST_F(UnreadEndToEnd, ADeviceNotReadAtStartIsNamedShownAsNotReadAndReadAgainWhe
         << "the page shows the screens the device holds";
     EXPECT_EQ(selectedName().toStdString(), "WG9");
     shoot(dialog, QStringLiteral("output-read-again"));
+}
+
+// The language switched while the Input and Output dialogs are open: both read wholly in
+// the new language, their buttons too, and switched back, in the old one again.
+TEST_F(PairEndToEnd, OpenInputAndOutputDialogsFollowALanguageSwitchWhole)
+{
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *input = page->inputWidget();
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return input->isVisible(); }, 5000));
+    clickTool(page, QStringLiteral("Output"));
+    ASSERT_NE(page->outputWidget(), nullptr);
+    const QString catalogues = QStringLiteral(LUMEO_CATALOGUE_DIR);
+    const auto english = qScopeGuard([&] { LumeoResource::installLibraryTranslations(catalogues, QString(), {}); });
+    const auto texts = [](Tooldesk::TooldeskTabDialog *dialog) {
+        QStringList out{dialog->windowTitle()};
+        for (QPushButton *b : {dialog->okButton(), dialog->cancelButton(), dialog->applyButton()})
+            out << b->text();
+        out << dialog->tabWidget()->tabText(0);
+        return out.join(QLatin1Char('|'));
+    };
+    ASSERT_FALSE(LumeoResource::installLibraryTranslations(catalogues, QStringLiteral("zh_CN"), {}).isEmpty());
+    const QString inChinese = QString::fromUtf8("输入设置|确定|取消|应用|输入");
+    const QString outChinese = QString::fromUtf8("输出设置|确定|取消|应用|输出");
+    EXPECT_TRUE(waitUntil([&] { return texts(page->inputWidget()) == inChinese; }, 5000))
+        << texts(page->inputWidget()).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return page->outputWidget() && texts(page->outputWidget()) == outChinese; }, 5000))
+        << texts(page->outputWidget()).toStdString();
+    EXPECT_TRUE(page->inputWidget()->isVisible() && page->outputWidget()->isVisible());
+    shoot(page->inputWidget(), QStringLiteral("input-in-chinese"));
+    LumeoResource::installLibraryTranslations(catalogues, QString(), {});
+    EXPECT_TRUE(waitUntil([&] { return texts(page->inputWidget()) == QStringLiteral("Input Setting|OK|Cancel|Apply|Input"); }, 5000))
+        << texts(page->inputWidget()).toStdString();
+}
+
+// Cut switched off and applied on the AOI page: the device holds its area switched off,
+// and the page tells a success, not a refusal of an area nobody asked for.
+TEST_F(PairEndToEnd, AnAoiAppliedWithCutSwitchedOffSwitchesItOffWithoutAFailure)
+{
+    ASSERT_TRUE(select(QStringLiteral("WG9")));
+    ASSERT_TRUE(quiet());
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    AOIWidget *aoi = dialog->aoiPage();
+    if (!aoi)
+        GTEST_SKIP() << "the model offers no AOI page";
+    dialog->setCurrentPage(aoi);
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    if (aoi->cutCheck()->isChecked()) {
+        QTest::mouseClick(aoi->cutCheck(), Qt::LeftButton, {}, QPoint(6, aoi->cutCheck()->height() / 2));
+        ASSERT_TRUE(quiet());
+    }
+    ASSERT_FALSE(aoi->cutCheck()->isChecked());
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000)) << "the outcome is told";
+    ASSERT_TRUE(quiet());
+    for (const QList<QVariant> &report : reports)
+        EXPECT_FALSE(report.at(0).toString().contains(QStringLiteral("fail"))) << report.at(0).toString().toStdString();
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "Set AOI successful!");
+    StateModel::AOI held;
+    const devemu::Bytes bytes = memory(1, 0x13034000, 16);
+    QByteArray record(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    OrinCommonTransform::AoiDataFromBytes(record, held);
+    EXPECT_FALSE(held.getIsEnable()) << "the device holds its area switched off";
+}
+
+// On a 1366 x 768 main window the Input and Output dialogs stay above its status line,
+// where the outcome of their writes is told.
+TEST_F(PairEndToEnd, TheInputAndOutputDialogsLeaveTheStatusLineInSight)
+{
+    // As the program shows it on such a screen.
+    window->setMinimumSize(800, 600);
+    window->setGeometry(0, 0, 1366, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QLabel *status = window->findChild<QLabel *>(QStringLiteral("pLabelMsg"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(status->isVisible());
+    QWidget *line = status->parentWidget();
+    const int statusTop = line->mapToGlobal(QPoint(0, 0)).y();
+    for (const char *tool : {"Input", "Output"}) {
+        SCOPED_TRACE(tool);
+        clickTool(page, QLatin1String(tool));
+        Tooldesk::TooldeskTabDialog *dialog = QLatin1String(tool) == QLatin1String("Input")
+                                                  ? static_cast<Tooldesk::TooldeskTabDialog *>(page->inputWidget())
+                                                  : page->outputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+        QTest::qWait(50);
+        EXPECT_LT(dialog->frameGeometry().bottom(), statusTop)
+            << "the dialog ends at " << dialog->frameGeometry().bottom() << ", the status line starts at " << statusTop;
+        EXPECT_GE(dialog->frameGeometry().top(), 0);
+        // The whole screen, as the operator sees the two windows.
+        const QString dir = QStringLiteral(LUMEO_SCREENSHOT_DIR "/TheInputAndOutputDialogsLeaveTheStatusLineInSight");
+        QDir().mkpath(dir);
+        QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1366, 800).save(
+            dir + QStringLiteral("/screen-with-%1.png").arg(QString::fromLatin1(tool).toLower()));
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    }
 }

@@ -299,6 +299,8 @@ private:
     bool showsSelection(const QList<StateModel::DeviceBaseInfo> &shown);
     // The open input dialog filled again from the records, on the tab it shows.
     void showInputsAgain();
+    // Both dialogs, where open on the selection, filled again (after a read, in a new language).
+    void showDialogsAgain();
     // Over a dialog's pages: which of `devices` were not read, or nothing when all were.
     void noteUnread(TooldeskTabDialog *dialog, const QList<StateModel::DeviceBaseInfo> &devices);
     // Tells the one device which scene copy (PVW or PGM) is being edited; its result is not awaited.

@@ -302,19 +302,26 @@ void TooldeskSetWidget::readAgainIfUnread()
         else
             reportFailure(WaitOutcome().leaving(still).describe(tr("The device could not be read again.")));
         // Dialogs open on these devices show what was read now.
-        const QList<DeviceBaseInfo> devices = selectedDevices();
-        if (m_pInputWidget && m_pInputWidget->isVisible() && devices == m_inputShownFor)
-            showInputsAgain();
-        if (m_pOutputWidget && m_pOutputWidget->isVisible() && devices == m_outputShownFor) {
-            const QString tab = currentTabText(m_pOutputWidget);
-            const QPoint at = m_pOutputWidget->pos();
-            slot_OnBtnOutputResolutionClick(false);
-            if (m_pOutputWidget) {
-                chooseTab(m_pOutputWidget, tab);
-                m_pOutputWidget->move(at);
-            }
-        }
+        showDialogsAgain();
     });
+}
+
+void TooldeskSetWidget::showDialogsAgain()
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (m_pInputWidget && m_pInputWidget->isVisible() && devices == m_inputShownFor)
+        showInputsAgain();
+    if (m_pOutputWidget && m_pOutputWidget->isVisible() && devices == m_outputShownFor) {
+        // By its tab's place: a new language renames the tabs.
+        const int tab = m_pOutputWidget->tabWidget() ? m_pOutputWidget->tabWidget()->currentIndex() : 0;
+        const QPoint at = m_pOutputWidget->pos();
+        slot_OnBtnOutputResolutionClick(false);
+        if (m_pOutputWidget) {
+            if (QTabWidget *tabs = m_pOutputWidget->tabWidget(); tabs && tab < tabs->count())
+                tabs->setCurrentIndex(tab);
+            m_pOutputWidget->move(at);
+        }
+    }
 }
 
 // --- inputs ----------------------------------------------------------------
@@ -1034,9 +1041,11 @@ void TooldeskSetWidget::showInputsAgain()
 {
     if (!m_pInputWidget || !m_pInputWidget->isVisible() || selectedDevices() != m_inputShownFor)
         return;
-    const QString tab = currentTabText(m_pInputWidget);
+    QTabWidget *tabs = m_pInputWidget->tabWidget();
+    const int tab = tabs ? tabs->currentIndex() : 0;
     slot_OnBtnInputResolutionClick(false);
-    chooseTab(m_pInputWidget, tab);
+    if (tabs && tab < tabs->count())
+        tabs->setCurrentIndex(tab);
 }
 
 void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
@@ -2201,7 +2210,8 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             gone << device;
             continue;
         }
-        if (rect.isEmpty() || rect.x() < 0 || rect.y() < 0) {
+        // Cut switched off takes no area: the device keeps the one it holds, switched off.
+        if (enable && (rect.isEmpty() || rect.x() < 0 || rect.y() < 0)) {
             empty << device;
             continue;
         }
@@ -2209,11 +2219,13 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             unread << device;
             continue;
         }
-        if (!output.contains(rect)) {
+        if (enable && !output.contains(rect)) {
             outside << device;
             continue;
         }
-        r.setAOIData(aoi);
+        StateModel::AOI off = r.getAOIData();
+        off.setIsEnable(false);
+        r.setAOIData(enable ? aoi : off);
         mosaic.setOutputResolution(r);
         data->setOutputMosaicInfo(mosaic);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, CommandKeys::All});

@@ -61,10 +61,31 @@ void TooldeskTabDialog::setVisbleWindow(bool visible)
     if (visible) {
         fitToPages();
         show();
+        keepStatusLineInSight();
         raise();
     } else {
         hide();
     }
+}
+
+void TooldeskTabDialog::keepStatusLineInSight()
+{
+    // The main window tells the outcome of the dialog's writes on its status line: the
+    // dialog stays above it, moved up and, on a small screen, made shorter (pages scroll).
+    QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    QLabel *status = main ? main->findChild<QLabel *>(QStringLiteral("pLabelMsg")) : nullptr;
+    if (!status || !status->isVisible())
+        return;
+    QWidget *line = status->parentWidget() ? status->parentWidget() : status;
+    const int limit = line->mapToGlobal(QPoint(0, 0)).y() - 1;
+    QRect frame = frameGeometry();
+    if (frame.bottom() <= limit)
+        return;
+    const int top = std::max(main->frameGeometry().top(), limit - frame.height() + 1);
+    const int chrome = frame.height() - height();
+    if (top + frame.height() - 1 > limit)
+        resize(width(), std::max(minimumHeight(), limit - top + 1 - chrome));
+    move(x(), top);
 }
 
 void TooldeskTabDialog::keyPressEvent(QKeyEvent *event)
@@ -196,6 +217,8 @@ void TooldeskTabDialog::fitToPages()
     const QSize target = (want + chrome).expandedTo(QSize(760, 560)).boundedTo(QSize(MaxWidth, MaxHeight));
     setMaximumSize(MaxWidth, MaxHeight);
     resize(target);
+    if (isVisible())
+        keepStatusLineInSight();
 }
 
 } // namespace Tooldesk

@@ -58,6 +58,7 @@ protected:
 
 private:
     QWidget *wrap(QWidget *page);
+    void keepStatusLineInSight();
     void fitToPages();
 
     bool mayApply() const { return !m_applyGuard || m_applyGuard(); }
