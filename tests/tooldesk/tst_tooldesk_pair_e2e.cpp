@@ -6,7 +6,9 @@
 #include <aoiwidget.h>
 #include <checkboxex.h>
 #include <imagefiledata.h>
+#include <imagequalityframe.h>
 #include <inputresolutionframe.h>
+#include <interceptwidget.h>
 #include <orincommontransform.h>
 #include <ipaddredit.h>
 #include <systempages/frmipsettings.h>
@@ -533,4 +535,26 @@ TEST_F(PairEndToEnd, TheInputAndOutputDialogsLeaveTheStatusLineInSight)
             dir + QStringLiteral("/screen-with-%1.png").arg(QString::fromLatin1(tool).toLower()));
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     }
+}
+
+// One step of the output brightness, taken with the arrow key in its box, is one write:
+// the device hears the new value once.
+TEST_F(PairEndToEnd, OneStepOfTheOutputBrightnessIsWrittenOnce)
+{
+    clickTool(page, QStringLiteral("Output"));
+    Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ImageQualityFrame *quality = dialog->imageQualityPage();
+    if (!quality)
+        GTEST_SKIP() << "the model offers no output quality page";
+    dialog->setCurrentPage(quality);
+    SpinBoxEx *bright = quality->brightEditor()->xRow()->spinBox();
+    ASSERT_TRUE(bright->isVisible());
+    ASSERT_TRUE(quiet());
+    const std::size_t before = emulators[0]->requests().size();
+    bright->setFocus();
+    QTest::keyClick(bright, bright->value() < bright->maximum() ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return writesSince(*emulators[0], before) > 0; }, 10000)) << "the step is written";
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(writesSince(*emulators[0], before), 1u) << "written once";
 }

@@ -2180,6 +2180,10 @@ void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustm
         first->getOutputMosaicInfo(mosaic);
         shown = mosaic.getOutputResolution().getOutputImageQualityData();
     }
+    // One move of a control can report the same values twice (a row and the rectangle it
+    // belongs to): what the first device's record already holds is not written again.
+    if (withChanges(shown, shown, adjustment) == shown)
+        return;
     const CommandMap map = changeOutputResolution(
         CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, [&](StateModel::OutputPropertyData &r) {
             r.setOutputImageQualityData(withChanges(r.getOutputImageQualityData(), shown, adjustment));

@@ -1415,6 +1415,8 @@ void TooldeskSetWidget::slot_OnBtnPresetOut(bool)
     }
     if (!ok)
         reportFailure(tr("Export preset fail!"));
+    else
+        reportSuccess(tr("Export preset successful!"));
 }
 
 void TooldeskSetWidget::slot_OnBtnPresetIn(bool)

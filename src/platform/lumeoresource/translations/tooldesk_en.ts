@@ -682,6 +682,10 @@
         <source>The device could not be read again.</source>
         <translation>The device could not be read again.</translation>
     </message>
+    <message>
+        <source>Export preset successful!</source>
+        <translation>Export preset successful!</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

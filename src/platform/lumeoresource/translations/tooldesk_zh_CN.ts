@@ -682,6 +682,10 @@
         <source>The device could not be read again.</source>
         <translation>无法重新读取该设备。</translation>
     </message>
+    <message>
+        <source>Export preset successful!</source>
+        <translation>导出预设成功！</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
