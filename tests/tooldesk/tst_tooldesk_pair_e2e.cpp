@@ -6,6 +6,7 @@
 #include <aoiwidget.h>
 #include <checkboxex.h>
 #include <imagefiledata.h>
+#include <drawframe.h>
 #include <imagequalityframe.h>
 #include <inputresolutionframe.h>
 #include <interceptwidget.h>
@@ -557,4 +558,23 @@ TEST_F(PairEndToEnd, OneStepOfTheOutputBrightnessIsWrittenOnce)
     ASSERT_TRUE(waitUntil([&] { return writesSince(*emulators[0], before) > 0; }, 10000)) << "the step is written";
     ASSERT_TRUE(quiet());
     EXPECT_EQ(writesSince(*emulators[0], before), 1u) << "written once";
+}
+
+// Setting > Drawframe opened on the group shows the first member's framing and writes
+// nothing; the operator's tick is what is written, to each member.
+TEST_F(GroupEndToEnd, OpeningTheFramingDialogWritesNothingAndATickIsWrittenToEachMember)
+{
+    const std::size_t before[] = {emulators[0]->requests().size(), emulators[1]->requests().size()};
+    clickTool(page, QStringLiteral("Drawframe"));
+    DrawFrame *framing = page->drawFrame();
+    ASSERT_NE(framing, nullptr);
+    ASSERT_TRUE(framing->isVisible());
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(writesSince(*emulators[0], before[0]), 0u) << "opening writes nothing to the first member";
+    EXPECT_EQ(writesSince(*emulators[1], before[1]), 0u) << "nor the first member's framing to the second";
+    QTest::mouseClick(framing->enableBox(), Qt::LeftButton, {}, QPoint(6, framing->enableBox()->height() / 2));
+    ASSERT_TRUE(quiet());
+    EXPECT_GT(writesSince(*emulators[0], before[0]), 0u) << "the tick is written";
+    EXPECT_GT(writesSince(*emulators[1], before[1]), 0u);
+    QTest::mouseClick(framing->findChild<QPushButton *>(QStringLiteral("BxCancelButton")), Qt::LeftButton);
 }

@@ -1061,11 +1061,15 @@ TEST_F(SettingsPage, TheOutputDialogCarriesItsPagesFilledFromTheFirstDevice)
         EXPECT_EQ(stored.getOutputResolution().getAOIData().getWidthValue(), 640);
     }
 
-    // Every click makes the dialog anew.
+    // Every click makes the dialog anew; the old one goes once control is back in the event
+    // loop (its own Apply may still be on the stack).
     QPointer<Tooldesk::TooldeskOutputWidget> old = dialog;
     page->slot_OnBtnOutputResolutionClick(false);
-    EXPECT_TRUE(old.isNull());
+    EXPECT_FALSE(old && old->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull()) << "the old dialog is deleted";
     ASSERT_NE(page->outputWidget(), nullptr);
+    EXPECT_NE(page->outputWidget(), old.data());
 }
 
 TEST_F(SettingsPage, TheInterfacePageSendsTheSelectedOutputsTimingToEveryDeviceOnApply)

@@ -365,7 +365,8 @@ void TooldeskSetWidget::reTranslateUI()
     updateEffectControlsLangue();
     // An open dialog takes the new language whole, its title, tabs and pages, once every
     // widget has had the change.
-    QTimer::singleShot(0, this, &TooldeskSetWidget::showDialogsAgain);
+    if ((m_pInputWidget && m_pInputWidget->isVisible()) || (m_pOutputWidget && m_pOutputWidget->isVisible()))
+        QTimer::singleShot(0, this, &TooldeskSetWidget::showDialogsAgain);
 }
 
 void TooldeskSetWidget::updateControlsVisible()

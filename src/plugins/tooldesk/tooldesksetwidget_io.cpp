@@ -1444,7 +1444,13 @@ void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    delete m_pOutputWidget;
+    // Later, not now: the dialog made anew may replace one whose own Apply is still on the
+    // stack (a question over it, a new selection or language meanwhile).
+    if (m_pOutputWidget) {
+        m_pOutputWidget->hide();
+        m_pOutputWidget->disconnect(this);
+        m_pOutputWidget->deleteLater();
+    }
     m_pOutputWidget = new TooldeskOutputWidget(TooldeskWidgetManager::getMainWindow(), tr("Output Setting"));
     m_pOutputWidget->initControls();
     m_outputShownFor = devices;
