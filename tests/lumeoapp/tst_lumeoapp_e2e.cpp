@@ -2803,6 +2803,8 @@ TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsI
             out += QString::fromLocal8Bit(demo.readAll());
             return out.contains(QStringLiteral("demo: Lumeo shows the device"));
         }, kStartBoundMs)) << out.toStdString() << readFile(log).right(3000).toStdString();
+        // Said once the window draws the device: its first read has ended.
+        EXPECT_TRUE(readFile(log).contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted"))) << readFile(log).right(3000).toStdString();
         if (start == 0) {
             EXPECT_TRUE(readFile(log).contains(startLine + QStringLiteral("en")));
             demo.write("0\n");
