@@ -292,6 +292,9 @@ void TooldeskSetWidget::readAgainIfUnread()
     QTimer::singleShot(0, this, [this, unread] {
         if (m_bReadingUnread)
             return;
+        // Another read under way takes these devices' turn: nothing was tried, nothing is told.
+        if (StateModel::ResultModel::getInstance()->getIsRuning())
+            return;
         m_bReadingUnread = true;
         QList<DeviceBaseInfo> list = unread;
         SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
