@@ -7,6 +7,7 @@
 #include <checkboxex.h>
 #include <imagefiledata.h>
 #include <drawframe.h>
+#include <frminputbackup.h>
 #include <imagequalityframe.h>
 #include <inputresolutionframe.h>
 #include <interceptwidget.h>
@@ -577,4 +578,44 @@ TEST_F(GroupEndToEnd, OpeningTheFramingDialogWritesNothingAndATickIsWrittenToEac
     EXPECT_GT(writesSince(*emulators[0], before[0]), 0u) << "the tick is written";
     EXPECT_GT(writesSince(*emulators[1], before[1]), 0u);
     QTest::mouseClick(framing->findChild<QPushButton *>(QStringLiteral("BxCancelButton")), Qt::LeftButton);
+}
+
+// Hot backup switched on the group while the second member refuses it: the failure names
+// that member, it keeps its own pairs, and the page opened again says it holds others.
+TEST_F(GroupEndToEnd, AMemberRefusingTheHotBackupIsNamedAndThePageSaysTheMembersDiffer)
+{
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    FrmInputBackup *backup = dialog->backupPage();
+    if (!backup || dialog->tabIndexOf(backup) < 0)
+        GTEST_SKIP() << "the model offers no hot backup page";
+    dialog->setCurrentPage(backup);
+    QLabel *differ = backup->findChild<QLabel *>(QStringLiteral("BackupMembersDiffer"));
+    ASSERT_NE(differ, nullptr);
+    EXPECT_FALSE(differ->isVisibleTo(backup));
+    const bool wasOn = backup->enableCheck()->isChecked();
+    QTest::mouseClick(backup->enableCheck(), Qt::LeftButton, {}, QPoint(6, backup->enableCheck()->height() / 2));
+    ASSERT_NE(backup->enableCheck()->isChecked(), wasOn);
+    const devemu::Bytes second = memory(1, 0x13120000, 16);
+
+    emulators[1]->injectStandingFaultAtAddress(0x13120000, devemu::Fault::nak());
+    QSignalSpy reports(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 30000)) << "the outcome is told";
+    ASSERT_TRUE(quiet());
+    emulators[1]->clearFaults();
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "Set hot backup fail! (YH3B-1)");
+    EXPECT_EQ(memory(1, 0x13120000, 16), second) << "the second member keeps its pairs";
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+
+    clickTool(page, QStringLiteral("Input"));
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    dialog->setCurrentPage(backup);
+    EXPECT_NE(backup->enableCheck()->isChecked(), wasOn) << "the page shows the first member's";
+    EXPECT_TRUE(differ->isVisibleTo(backup)) << "the page says the members differ";
+    EXPECT_TRUE(differ->text().contains(QStringLiteral("YH3B-1"))) << differ->text().toStdString();
+    shoot(dialog, QStringLiteral("group-backup-members-differ"));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
 }

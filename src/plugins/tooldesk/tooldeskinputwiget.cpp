@@ -153,6 +153,12 @@ void TooldeskInputWiget::setBackupInfo(StateModel::InputSourceBackupInfo info)
         m_pBackup->setBackupInfo(info);
 }
 
+void TooldeskInputWiget::setBackupMembersNote(const QString &text)
+{
+    if (m_pBackup)
+        m_pBackup->setMembersNote(text);
+}
+
 void TooldeskInputWiget::setCurrentSelectedIndex(StateModel::DeviceBaseInfo device)
 {
     if (m_pInputResModel)

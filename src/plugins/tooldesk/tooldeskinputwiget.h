@@ -39,6 +39,7 @@ public:
     void removeTabBackUp();
     void removeTabAdvanced();
     void setBackupInfo(StateModel::InputSourceBackupInfo info);
+    void setBackupMembersNote(const QString &text);
     void setCurrentSelectedIndex(StateModel::DeviceBaseInfo device);
     void setImageQualityList(QList<StateModel::ImageQualityAdjustment> &list);
     void updateInputResolutionModelData();

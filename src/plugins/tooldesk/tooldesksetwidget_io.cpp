@@ -561,8 +561,21 @@ void TooldeskSetWidget::initInputBackupData(TooldeskInputWiget *dialog, bool rem
         return;
     }
     dialog->initBackupWidget(tr("HotBackup"));
-    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
-        dialog->setBackupInfo(data->getInputSourceBackupInfo());
+    StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (first)
+        dialog->setBackupInfo(first->getInputSourceBackupInfo());
+    // The page shows the first device's pairs; a member holding others (one refused a
+    // write, say) is named.
+    StateModel::BatchVerdict others;
+    for (int i = 1; first && i < devices.size(); ++i) {
+        const StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
+        if (data && !(data->getInputSourceBackupInfo() == first->getInputSourceBackupInfo()))
+            others.failed << devices.at(i);
+    }
+    dialog->setBackupMembersNote(others.failed.isEmpty() ? QString()
+                                                         : tr("The devices of the group hold different hot backups; the "
+                                                              "page shows the first one's. Others: %1")
+                                                               .arg(others.failedNames()));
     connect(dialog, &TooldeskInputWiget::signal_OnConfigInputSourceBackupEvent, this,
             &TooldeskSetWidget::slot_CompleteInputBackup, Qt::UniqueConnection);
 }

@@ -686,6 +686,10 @@
         <source>Export preset successful!</source>
         <translation>Export preset successful!</translation>
     </message>
+    <message>
+        <source>The devices of the group hold different hot backups; the page shows the first one's. Others: %1</source>
+        <translation>The devices of the group hold different hot backups; the page shows the first one's. Others: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

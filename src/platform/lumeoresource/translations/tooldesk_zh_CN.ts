@@ -686,6 +686,10 @@
         <source>Export preset successful!</source>
         <translation>导出预设成功！</translation>
     </message>
+    <message>
+        <source>The devices of the group hold different hot backups; the page shows the first one's. Others: %1</source>
+        <translation>该组设备的热备份不一致；页面显示第一台设备的热备份。其他：%1</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
