@@ -2249,9 +2249,14 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             outside << device;
             continue;
         }
-        StateModel::AOI off = r.getAOIData();
-        off.setIsEnable(false);
-        r.setAOIData(enable ? aoi : off);
+        // Cut off keeps the operator's area for the next time it is switched on; one that
+        // is no area in this output leaves the held one standing, switched off.
+        StateModel::AOI written = aoi;
+        if (!enable && (rect.isEmpty() || rect.x() < 0 || rect.y() < 0 || !output.contains(rect))) {
+            written = r.getAOIData();
+            written.setIsEnable(false);
+        }
+        r.setAOIData(written);
         mosaic.setOutputResolution(r);
         data->setOutputMosaicInfo(mosaic);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, CommandKeys::All});
