@@ -140,14 +140,20 @@ echo "demo: press Ctrl-C to close Lumeo and ask the server to exit"
 (
   for _ in $(seq 900); do
     if grep -qE "device list: [0-9]+ devices, [1-9][0-9]* online" "$lumeo_log" 2>/dev/null; then
-      echo "demo: Lumeo shows the device"
+      # The window shows the device once its first data read has ended (until then it is
+      # busy and still draws the placeholder): wait for that, at most 60 s.
+      read_ended=0
+      for _ in $(seq 300); do
+        grep -q "MainWindow::slot_syncDeviceDataCompleted" "$lumeo_log" 2>/dev/null && { read_ended=1; break; }
+        sleep 0.2
+      done
+      if [ "$read_ended" = 1 ]; then
+        echo "demo: Lumeo shows the device"
+      else
+        echo "demo: Lumeo lists the device; its first read has not ended yet"
+      fi
       if [ "$headless" = 1 ]; then
-        # The window shows the device once its first data read has ended (the window is
-        # busy until then); wait for that, at most 60 s, then let it paint.
-        for _ in $(seq 300); do
-          grep -qE "status: Refresh Data" "$lumeo_log" 2>/dev/null && break
-          sleep 0.2
-        done
+        # Let it paint.
         sleep 2
         display=""
         pid="$(lumeo_pid)"

@@ -38,6 +38,8 @@
 //   panel-x V          V typed into the property panel's X field, then Enter
 //   choose TEXT        in the window the last "dialog" opened, the shown list box that offers an
 //                      entry starting with TEXT stepped to it with the arrow keys
+//   lists              prints "done lists <box>; <box>..." with each shown, enabled list box of the
+//                      window the last "dialog" opened, as "<current>=<entry>,<entry>..."
 //   answer TEXT        once a box over the window shows, a click on its button TEXT; prints
 //                      "done answer <the box's texts>"
 //   click TEXT         a click on the shown, enabled button reading TEXT (dialogs first)
@@ -946,6 +948,17 @@ private:
                 say(QStringLiteral("done answer %1").arg(texts.join(QLatin1Char('|'))));
                 return true;
             };
+        } else if (step == QLatin1String("lists")) {
+            QStringList boxes;
+            for (QComboBox *b : m_dialog ? m_dialog->findChildren<QComboBox *>() : QList<QComboBox *>()) {
+                if (!b->isVisible() || !b->isEnabled())
+                    continue;
+                QStringList entries;
+                for (int i = 0; i < b->count(); ++i)
+                    entries << b->itemText(i);
+                boxes << b->currentText() + QLatin1Char('=') + entries.join(QLatin1Char(','));
+            }
+            say(QStringLiteral("done lists ") + boxes.join(QStringLiteral("; ")));
         } else if (step == QLatin1String("choose")) {
             const QString want = args.join(QLatin1Char(' '));
             QComboBox *box = nullptr;

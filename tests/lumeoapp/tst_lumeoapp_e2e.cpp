@@ -2147,6 +2147,44 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     }
     agree(QStringLiteral("after the dialogs"));
 
+    // An input timing the device refuses: the failure is told, and the Input dialog opened
+    // again shows the timing the device still holds.
+    {
+        const quint32 timingSet = 0x13014200;
+        // The list box of sizes ("1920*1080") and what it shows and offers.
+        const auto sizes = [&](QString &current) {
+            const QStringList boxes = act(QStringLiteral("lists")).section(QLatin1Char(' '), 2).split(QStringLiteral("; "));
+            for (const QString &box : boxes) {
+                current = box.section(QLatin1Char('='), 0, 0);
+                if (QRegularExpression(QStringLiteral("^\\d+\\*\\d+$")).match(current).hasMatch())
+                    return box.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            }
+            current.clear();
+            return QStringList();
+        };
+        const QByteArray inputsBefore = emulator->peek(0x13010001, 32 * 4);
+        act(QStringLiteral("dialog Input"));
+        QString held;
+        const QStringList offered = sizes(held);
+        ASSERT_GE(offered.size(), 2) << "the Input page offers sizes; it shows " << held.toStdString();
+        const QString other = offered.first() != held ? offered.first() : offered.at(1);
+        ASSERT_TRUE(emulator->refuse(timingSet));
+        EXPECT_EQ(act(QStringLiteral("choose ") + other).section(QLatin1Char(' '), 2), other);
+        act(QStringLiteral("click Apply"));
+        const QString refused = toldOnStatusBar(QStringLiteral("Set input resolution fail!"), 30000);
+        note(QStringLiteral("input timing refused"), refused);
+        act(QStringLiteral("close-dialog"));
+        ASSERT_TRUE(emulator->accept());
+        EXPECT_EQ(emulator->peek(0x13010001, 32 * 4), inputsBefore) << "the device keeps its inputs";
+        act(QStringLiteral("dialog Input"));
+        QString shown;
+        sizes(shown);
+        EXPECT_EQ(shown, held) << "the reopened page shows the timing the device holds, not the refused " << other.toStdString();
+        shoot(QStringLiteral("09-input-after-refusal"));
+        act(QStringLiteral("close-dialog"));
+        agree(QStringLiteral("after the refused input timing"));
+    }
+
     // The language both ways, typed into the terminal Lumeo was started from.
     for (const auto &language : {qMakePair(QByteArray("0\n"), QStringLiteral("zh_CN")), qMakePair(QByteArray("1\n"), QStringLiteral("en"))}) {
         probe->process().write(language.first);
@@ -2958,6 +2996,8 @@ TEST_F(LumeoE2E, ZeroTypedInTheDemoTerminalSwitchesToChineseAndTheNextDemoKeepsI
             out += QString::fromLocal8Bit(demo.readAll());
             return out.contains(QStringLiteral("demo: Lumeo shows the device"));
         }, kStartBoundMs)) << out.toStdString() << readFile(log).right(3000).toStdString();
+        // Said once the window draws the device: its first read has ended.
+        EXPECT_TRUE(readFile(log).contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted"))) << readFile(log).right(3000).toStdString();
         if (start == 0) {
             EXPECT_TRUE(readFile(log).contains(startLine + QStringLiteral("en")));
             demo.write("0\n");

@@ -5593,6 +5593,14 @@ TEST_F(BY5PresetFlow, TheAoiPageSendsTheDraggedAreaRefusesAnEmptyOneWithItsReaso
     };
     const QRect held = heldAoi(*chain);
 
+    // Cut on: an area without a height is none, and is refused with its reason.
+    if (!aoi->cutCheck()->isChecked()) {
+        QTest::mouseClick(aoi->cutCheck(), Qt::LeftButton, {}, QPoint(6, aoi->cutCheck()->height() / 2));
+        waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+    }
+    ASSERT_TRUE(aoi->cutCheck()->isChecked());
+
     // The devices hold no area yet: a width without a height is refused with its reason.
     ASSERT_EQ(editor->getCurRect().height(), 0);
     EXPECT_EQ(dragWidth(60), 0) << "nothing is sent";

@@ -643,9 +643,12 @@ TEST_F(SettingsPage, ThePresetsGoOutAndComeInAsNumberedFilesAtTheCentrePanelsReq
     Tooldesk::TooldeskSetWidget::setPresetFolderForTests(out.path());
     StageDeskToToolMsg msg;
     msg.subType = StageDeskToToolMsg::SceneOutput;
+    QSignalSpy told(page, &Tooldesk::TooldeskSetWidget::signal_statusReported);
     plugin->mode()->notifyMessage(&msg);
     EXPECT_EQ(QDir(out.path()).entryList({"*.scn"}, QDir::Files, QDir::Name),
               (QStringList{"1.scn", "2.scn", "3.scn"})) << "preset key n - 1 in n.scn";
+    ASSERT_EQ(told.size(), 1) << "the end of the export is told";
+    EXPECT_EQ(told.first().at(0).toString().toStdString(), "Export preset successful!");
     QFile second(QDir(out.path()).filePath("2.scn"));
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.size(), 256) << "an empty preset is its header of zeros";
@@ -1058,11 +1061,15 @@ TEST_F(SettingsPage, TheOutputDialogCarriesItsPagesFilledFromTheFirstDevice)
         EXPECT_EQ(stored.getOutputResolution().getAOIData().getWidthValue(), 640);
     }
 
-    // Every click makes the dialog anew.
+    // Every click makes the dialog anew; the old one goes once control is back in the event
+    // loop (its own Apply may still be on the stack).
     QPointer<Tooldesk::TooldeskOutputWidget> old = dialog;
     page->slot_OnBtnOutputResolutionClick(false);
-    EXPECT_TRUE(old.isNull());
+    EXPECT_FALSE(old && old->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull()) << "the old dialog is deleted";
     ASSERT_NE(page->outputWidget(), nullptr);
+    EXPECT_NE(page->outputWidget(), old.data());
 }
 
 TEST_F(SettingsPage, TheInterfacePageSendsTheSelectedOutputsTimingToEveryDeviceOnApply)

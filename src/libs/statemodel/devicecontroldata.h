@@ -154,6 +154,10 @@ public:
     // be the default one) and must not be written back.
     bool getOutputReadFailed() const { return d.outputReadFailed; }
     void setOutputReadFailed(bool v) { d.outputReadFailed = v; }
+    // The last refresh of the device stopped before its end: its records are not (all) the
+    // device's; pages show it as not read and write nothing from them.
+    bool getReadFailed() const { return d.readFailed; }
+    void setReadFailed(bool v) { d.readFailed = v; }
 
     CommonType::em_DEVICEMODEL getDeviceSplitMode() const { return d.global.getEmSplitMode(); }
     void setDeviceSplitMode(CommonType::em_DEVICEMODEL mode) { d.global.setEmSplitMode(mode); }
@@ -210,6 +214,7 @@ private:
         bool mosaicWindow = false;
         bool pipWindow = false;
         bool outputReadFailed = false;
+        bool readFailed = false;
         hdrInfo hdr;
     } d;
     DeviceFunctionProtocolVersiondata *m_functions = nullptr;

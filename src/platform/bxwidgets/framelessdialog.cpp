@@ -57,11 +57,14 @@ FramelessDialog::FramelessDialog(QWidget *parent, Qt::WindowFlags flags)
     bottom->setContentsMargins(20, 0, 20, 0);
     bottom->setSpacing(20);
     bottom->addStretch(1);
-    m_btnOk = new DialogButton(tr("OK"), m_bottomWidget);
+    m_okText = tr("OK");
+    m_cancelText = tr("Cancel");
+    m_applyText = tr("Apply");
+    m_btnOk = new DialogButton(m_okText, m_bottomWidget);
     m_btnOk->setObjectName(QStringLiteral("BxOkButton"));
-    m_btnCancel = new QPushButton(tr("Cancel"), m_bottomWidget);
+    m_btnCancel = new QPushButton(m_cancelText, m_bottomWidget);
     m_btnCancel->setObjectName(QStringLiteral("BxCancelButton"));
-    m_btnApply = new QPushButton(tr("Apply"), m_bottomWidget);
+    m_btnApply = new QPushButton(m_applyText, m_bottomWidget);
     m_btnApply->setObjectName(QStringLiteral("BxApplyButton"));
     m_btnApply->hide();
     bottom->addWidget(m_btnOk);
@@ -88,9 +91,23 @@ void FramelessDialog::setApplyButtonVisible(bool visible)
 
 void FramelessDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        translateButtons();
         reTranslateUI();
+    }
     QDialog::changeEvent(event);
+}
+
+void FramelessDialog::translateButtons()
+{
+    const auto follow = [](QPushButton *button, QString &shown, const QString &now) {
+        if (button->text() == shown)
+            button->setText(now);
+        shown = now;
+    };
+    follow(m_btnOk, m_okText, tr("OK"));
+    follow(m_btnCancel, m_cancelText, tr("Cancel"));
+    follow(m_btnApply, m_applyText, tr("Apply"));
 }
 
 void FramelessDialog::reTranslateUI()

@@ -69,11 +69,15 @@ protected:
 private:
     // An OK button nobody else listens to closes the dialog.
     void closeOnUnconnectedOk();
+    // The buttons' own texts in the language now loaded; a text a dialog gave a button
+    // itself is left to that dialog's reTranslateUI().
+    void translateButtons();
 
     static constexpr int kResizeMargin = 6;
 
     QWidget *m_contentWidget = nullptr;
     QFrame *m_horizontalLine = nullptr;
+    QString m_okText, m_cancelText, m_applyText;
     bool m_resizable = false;
     bool m_resizing = false;
     QPoint m_resizeOrigin;

@@ -814,7 +814,19 @@ void MainWindow::slot_syncDeviceDataCompleted(bool ok)
         checkPlayScene();
     } else {
         qDebug() << "MainWindow::slot_syncDeviceDataCompleted sync data fail";
-        setStatusBarMsg(19, Qt::red, true);
+        // The devices whose read stopped are named: the rest were read.
+        StateModel::BatchVerdict unread;
+        for (const StateModel::DeviceBaseInfo &dev : book()->getAllDeviceBaseList()) {
+            const StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(dev);
+            if (data && data->getReadFailed())
+                unread.failed.append(dev);
+        }
+        if (unread.failed.isEmpty()) {
+            setStatusBarMsg(19, Qt::red, true);
+        } else {
+            qInfo().noquote() << "status:" << unread.describe(statusText(19));
+            setStatusBarMsg(unread.describe(statusText(19)), QColor(Qt::red));
+        }
     }
     QApplication::setActiveWindow(this);
 }

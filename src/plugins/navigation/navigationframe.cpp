@@ -877,6 +877,8 @@ void NavigationFrame::finishRename(bool success, const QString &held)
 
 void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
 {
+    // A refresh reads the devices again; the operator's choice among them stands.
+    const QList<DeviceBaseInfo> chosen = DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
     DeviceBookModel::getInstance()->updateDeviceCombineInfo();
     if (IConfigure::getRefreshDeviceTree() && m_bRefreshDeviceTreeUI && m_pModel && m_pDeviceDrawer) {
         qDebug() << QTime::currentTime()
@@ -894,7 +896,7 @@ void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
         QDrag::cancel();
         m_pDeviceDrawer->clearTree();
         m_pDeviceDrawer->updateTreeList(pairs);
-        m_pDeviceDrawer->setCurSelItem({0});
+        m_pDeviceDrawer->setCurSelItem({rootHolding(chosen, roots.size())});
         // With no device left nothing selects one: the inputs shown belong to a device gone.
         if (roots.isEmpty() && m_pSignalDrawer)
             showSignalTree({});
@@ -922,6 +924,23 @@ void NavigationFrame::selectSyncSourceTipForCreateCombinet()
 {
     CustomMegBox::informationMessageBox(NavigationWidgetManager::getMainWindow(), tr("Tip"),
                                         tr("Please open sync mode!"), tr("OK"));
+}
+
+int NavigationFrame::rootHolding(const QList<DeviceBaseInfo> &devices, int roots) const
+{
+    if (!m_pModel || devices.isEmpty())
+        return 0;
+    for (int r = 0; r < roots; ++r) {
+        bool isGroup = false;
+        DeviceDataInfo group;
+        DeviceBaseInfo device;
+        if (!m_pModel->getOneDeviceInfo({r}, isGroup, group, device))
+            continue;
+        const QList<DeviceBaseInfo> held = isGroup ? group.getDeviceData().values() : QList<DeviceBaseInfo>{device};
+        if (held == devices)
+            return r;
+    }
+    return 0;
 }
 
 void NavigationFrame::selectDeviceTreeFirstItem()

@@ -47,6 +47,8 @@ public:
     void refreshTreeList();
     void refreshTreeListFromLocal();
     void selectDeviceTreeFirstItem();
+    // The root row that holds exactly these devices (a device or a group), 0 when none does.
+    int rootHolding(const QList<StateModel::DeviceBaseInfo> &devices, int roots) const;
     // The box asking for sync mode after a drag that would make a group without it.
     void selectSyncSourceTipForCreateCombinet();
 

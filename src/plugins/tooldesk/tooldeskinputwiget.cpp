@@ -153,6 +153,12 @@ void TooldeskInputWiget::setBackupInfo(StateModel::InputSourceBackupInfo info)
         m_pBackup->setBackupInfo(info);
 }
 
+void TooldeskInputWiget::setBackupMembersNote(const QString &text)
+{
+    if (m_pBackup)
+        m_pBackup->setMembersNote(text);
+}
+
 void TooldeskInputWiget::setCurrentSelectedIndex(StateModel::DeviceBaseInfo device)
 {
     if (m_pInputResModel)
@@ -169,6 +175,14 @@ void TooldeskInputWiget::updateInputResolutionModelData()
 {
     if (m_pInputResModel)
         m_pInputResModel->getDataForModel();
+}
+
+void TooldeskInputWiget::giveBackLastApply(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    if (!m_pInputResModel)
+        return;
+    m_pInputResModel->giveBackLastApply(devices);
+    m_pInputResModel->getDataForModel();
 }
 
 void TooldeskInputWiget::autoSyncInputData(QList<QString> names, QList<StateModel::ImageQualityAdjustment> adjustments)

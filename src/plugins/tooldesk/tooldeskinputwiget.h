@@ -39,6 +39,7 @@ public:
     void removeTabBackUp();
     void removeTabAdvanced();
     void setBackupInfo(StateModel::InputSourceBackupInfo info);
+    void setBackupMembersNote(const QString &text);
     void setCurrentSelectedIndex(StateModel::DeviceBaseInfo device);
     void setImageQualityList(QList<StateModel::ImageQualityAdjustment> &list);
     void updateInputResolutionModelData();
@@ -49,6 +50,9 @@ public:
     void applyCurrentPage() override;
 
     InputResolutionFrame *inputResolutionPage() const { return m_pInputRes; }
+    // The resolution page's last apply taken back from these devices' records, and the page
+    // shown again from the records.
+    void giveBackLastApply(const QList<StateModel::DeviceBaseInfo> &devices);
     InputSetZW38 *dviPage() const { return m_pZW38; }
     ImageQualityFrame *imageQualityPage() const { return m_pQuality; }
     FrmInputBackup *backupPage() const { return m_pBackup; }

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <QButtonGroup>
 #include <QDebug>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -362,6 +363,10 @@ void TooldeskSetWidget::reTranslateUI()
     if (m_pBlackSpeedFrame)
         m_pBlackSpeedFrame->setFrameText(tr("FTB Duration"));
     updateEffectControlsLangue();
+    // An open dialog takes the new language whole, its title, tabs and pages, once every
+    // widget has had the change.
+    if ((m_pInputWidget && m_pInputWidget->isVisible()) || (m_pOutputWidget && m_pOutputWidget->isVisible()))
+        QTimer::singleShot(0, this, &TooldeskSetWidget::showDialogsAgain);
 }
 
 void TooldeskSetWidget::updateControlsVisible()

@@ -156,6 +156,14 @@ public:
     QList<RadioButtonEx *> blackSpeedRadios() const { return m_blackSpeedRadios; }
     TooldeskInputWiget *inputWidget() const { return m_pInputWidget; }
     TooldeskOutputWidget *outputWidget() const { return m_pOutputWidget; }
+    // Called on every new selection in the device tree: an open input or output dialog shows
+    // the devices now selected, read from their records anew, or closes when none is.
+    void followSelection();
+    // Called on every new selection too: selected devices whose last read stopped are read
+    // again (once the click has been handled), and the outcome is told.
+    void readAgainIfUnread();
+    // The selected devices whose last read stopped before its end.
+    static QList<StateModel::DeviceBaseInfo> unreadOf(const QList<StateModel::DeviceBaseInfo> &devices);
     PlayScene *playScene() const { return m_pPlayScene; }
     WorkModeSetting *workModeSetting() const { return m_pWorkModeSetting; }
     SourceSys *sourceSys() const { return m_pSourceSys; }
@@ -286,6 +294,15 @@ public slots:
     void slot_OnBtnPresetNew(bool);
 
 private:
+    // True while the selection is the devices a dialog was filled from; otherwise says that
+    // nothing was written and shows the dialog anew for the selection.
+    bool showsSelection(const QList<StateModel::DeviceBaseInfo> &shown);
+    // The open input dialog filled again from the records, on the tab it shows.
+    void showInputsAgain();
+    // Both dialogs, where open on the selection, filled again (after a read, in a new language).
+    void showDialogsAgain();
+    // Over a dialog's pages: which of `devices` were not read, or nothing when all were.
+    void noteUnread(TooldeskTabDialog *dialog, const QList<StateModel::DeviceBaseInfo> &devices);
     // Tells the one device which scene copy (PVW or PGM) is being edited; its result is not awaited.
     void sendPresetEditStatusToHW(StateModel::DeviceBaseInfo &device);
     // The scene data a device's presets are edited in.
@@ -440,6 +457,10 @@ private:
     double m_dBlackTime = 1.0;
     QPointer<TooldeskInputWiget> m_pInputWidget;
     QPointer<TooldeskOutputWidget> m_pOutputWidget;
+    // The devices each dialog was filled from; its edits are theirs only.
+    QList<StateModel::DeviceBaseInfo> m_inputShownFor;
+    QList<StateModel::DeviceBaseInfo> m_outputShownFor;
+    bool m_bReadingUnread = false;
     QPointer<PlayScene> m_pPlayScene;
     QPointer<WorkModeSetting> m_pWorkModeSetting;
     QPointer<SourceSys> m_pSourceSys;

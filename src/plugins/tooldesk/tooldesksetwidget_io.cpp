@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -187,6 +188,145 @@ bool TooldeskSetWidget::writeAndWaitFor(const CommandMap &map, const QString &pr
         });
 }
 
+// --- following the selection -----------------------------------------------
+
+namespace {
+QString currentTabText(const TooldeskTabDialog *dialog)
+{
+    const QTabWidget *tabs = dialog ? dialog->tabWidget() : nullptr;
+    return tabs ? tabs->tabText(tabs->currentIndex()) : QString();
+}
+
+void chooseTab(TooldeskTabDialog *dialog, const QString &text)
+{
+    QTabWidget *tabs = dialog ? dialog->tabWidget() : nullptr;
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        if (tabs->tabText(i) == text)
+            tabs->setCurrentIndex(i);
+}
+} // namespace
+
+void TooldeskSetWidget::followSelection()
+{
+    // A dialog keeps the page of the devices it was filled from, and its pages store their
+    // edits into the selected devices' records before they write: left on one device while
+    // another is selected, it would write the first device's page into the second.
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (m_pInputWidget && m_pInputWidget->isVisible() && devices != m_inputShownFor) {
+        if (devices.isEmpty()) {
+            m_pInputWidget->setVisbleWindow(false);
+        } else {
+            const QString tab = currentTabText(m_pInputWidget);
+            const QPoint at = m_pInputWidget->pos();
+            slot_OnBtnInputResolutionClick(false);
+            chooseTab(m_pInputWidget, tab);
+            m_pInputWidget->move(at);
+        }
+    }
+    if (m_pOutputWidget && m_pOutputWidget->isVisible() && devices != m_outputShownFor) {
+        if (devices.isEmpty()) {
+            m_pOutputWidget->setVisbleWindow(false);
+        } else {
+            const QString tab = currentTabText(m_pOutputWidget);
+            const QPoint at = m_pOutputWidget->pos();
+            slot_OnBtnOutputResolutionClick(false);
+            if (m_pOutputWidget) {
+                chooseTab(m_pOutputWidget, tab);
+                m_pOutputWidget->move(at);
+            }
+        }
+    }
+}
+
+bool TooldeskSetWidget::showsSelection(const QList<DeviceBaseInfo> &shown)
+{
+    if (selectedDevices() != shown) {
+        reportFailure(tr("The page showed other devices than those selected: nothing was written."));
+        // Later, not inside the button's own click: the output dialog is made anew.
+        QTimer::singleShot(0, this, &TooldeskSetWidget::followSelection);
+        return false;
+    }
+    // A page of a device that was not read shows made-up values: writing them would put
+    // them into the device.
+    const QList<DeviceBaseInfo> unread = unreadOf(shown);
+    if (unread.isEmpty())
+        return true;
+    reportFailure(WaitOutcome().leaving(unread).describe(tr("The device was not read: nothing was written.")));
+    return false;
+}
+
+QList<DeviceBaseInfo> TooldeskSetWidget::unreadOf(const QList<DeviceBaseInfo> &devices)
+{
+    QList<DeviceBaseInfo> unread;
+    for (const DeviceBaseInfo &device : devices) {
+        const StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (data && data->getReadFailed())
+            unread << device;
+    }
+    return unread;
+}
+
+void TooldeskSetWidget::noteUnread(TooldeskTabDialog *dialog, const QList<DeviceBaseInfo> &devices)
+{
+    if (!dialog)
+        return;
+    const QList<DeviceBaseInfo> unread = unreadOf(devices);
+    dialog->setNotice(unread.isEmpty() ? QString()
+                                       : WaitOutcome().leaving(unread).describe(
+                                             tr("Not read from the device: its settings are not known and nothing is "
+                                                "written. Select it in the device tree to read it again.")));
+}
+
+void TooldeskSetWidget::readAgainIfUnread()
+{
+    if (m_bReadingUnread)
+        return;
+    QList<DeviceBaseInfo> unread;
+    for (const DeviceBaseInfo &device : unreadOf(selectedDevices()))
+        if (isOnlineDevice(device))
+            unread << device;
+    if (unread.isEmpty())
+        return;
+    // After the click: the read runs its own event loops, and the tree it rebuilds is the
+    // one whose click is being handled.
+    QTimer::singleShot(0, this, [this, unread] {
+        if (m_bReadingUnread)
+            return;
+        // Another read under way takes these devices' turn: nothing was tried, nothing is told.
+        if (StateModel::ResultModel::getInstance()->getIsRuning())
+            return;
+        m_bReadingUnread = true;
+        QList<DeviceBaseInfo> list = unread;
+        SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list);
+        m_bReadingUnread = false;
+        const QList<DeviceBaseInfo> still = unreadOf(unread);
+        if (still.isEmpty())
+            reportSuccess(tr("The device was read again."));
+        else
+            reportFailure(WaitOutcome().leaving(still).describe(tr("The device could not be read again.")));
+        // Dialogs open on these devices show what was read now.
+        showDialogsAgain();
+    });
+}
+
+void TooldeskSetWidget::showDialogsAgain()
+{
+    const QList<DeviceBaseInfo> devices = selectedDevices();
+    if (m_pInputWidget && m_pInputWidget->isVisible() && devices == m_inputShownFor)
+        showInputsAgain();
+    if (m_pOutputWidget && m_pOutputWidget->isVisible() && devices == m_outputShownFor) {
+        // By its tab's place: a new language renames the tabs.
+        const int tab = m_pOutputWidget->tabWidget() ? m_pOutputWidget->tabWidget()->currentIndex() : 0;
+        const QPoint at = m_pOutputWidget->pos();
+        slot_OnBtnOutputResolutionClick(false);
+        if (m_pOutputWidget) {
+            if (QTabWidget *tabs = m_pOutputWidget->tabWidget(); tabs && tab < tabs->count())
+                tabs->setCurrentIndex(tab);
+            m_pOutputWidget->move(at);
+        }
+    }
+}
+
 // --- inputs ----------------------------------------------------------------
 
 void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
@@ -219,7 +359,9 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
                 &TooldeskSetWidget::slot_OnInputAudioChange);
         connect(this, &TooldeskSetWidget::signal_edidFileAviable, m_pInputWidget,
                 &TooldeskInputWiget::signal_edidFileAviable);
+        m_pInputWidget->setApplyGuard([this] { return showsSelection(m_inputShownFor); });
     }
+    m_inputShownFor = devices;
     // The quality and hot-backup changes are wired by the tab set-ups below, each only when
     // its tab was filled: a set-up that stops leaves its changes unsent.
     disconnect(m_pInputWidget, &TooldeskInputWiget::signal_OnImageQualityChange, this,
@@ -248,6 +390,7 @@ void TooldeskSetWidget::slot_OnBtnInputResolutionClick(bool)
     initInputImageQualityData(m_pInputWidget, !book->isSupportInputImageQuality(first));
     initInputBackupData(m_pInputWidget, !book->isSupportInputSourceHotback(first));
     initInputAdvanced(m_pInputWidget, !book->isSupportInputAdvanced(first));
+    noteUnread(m_pInputWidget, devices);
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
 }
 
@@ -418,8 +561,21 @@ void TooldeskSetWidget::initInputBackupData(TooldeskInputWiget *dialog, bool rem
         return;
     }
     dialog->initBackupWidget(tr("HotBackup"));
-    if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first()))
-        dialog->setBackupInfo(data->getInputSourceBackupInfo());
+    StateModel::DeviceControlData *first = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
+    if (first)
+        dialog->setBackupInfo(first->getInputSourceBackupInfo());
+    // The page shows the first device's pairs; a member holding others (one refused a
+    // write, say) is named.
+    StateModel::BatchVerdict others;
+    for (int i = 1; first && i < devices.size(); ++i) {
+        const StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
+        if (data && !(data->getInputSourceBackupInfo() == first->getInputSourceBackupInfo()))
+            others.failed << devices.at(i);
+    }
+    dialog->setBackupMembersNote(others.failed.isEmpty() ? QString()
+                                                         : tr("The devices of the group hold different hot backups; the "
+                                                              "page shows the first one's. Others: %1")
+                                                               .arg(others.failedNames()));
     connect(dialog, &TooldeskInputWiget::signal_OnConfigInputSourceBackupEvent, this,
             &TooldeskSetWidget::slot_CompleteInputBackup, Qt::UniqueConnection);
 }
@@ -579,6 +735,12 @@ void TooldeskSetWidget::finishInputResolution(const WaitOutcome &outcome, bool d
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
+    // The page stored the new timing into every record before the write: a device that did
+    // not take it still holds its old one, and so must its record and the page.
+    if (!outcome.ok && !dviPage && m_pInputWidget) {
+        const QList<DeviceBaseInfo> back = outcome.verdict.failed.isEmpty() ? devices : outcome.verdict.failed;
+        m_pInputWidget->giveBackLastApply(back);
+    }
     // The DVI page always reads back; the resolution page only on devices that need time to
     // settle. The read waits while the device applies the change.
     if (!dviPage && !isInputReadBackFamily(devices.first()))
@@ -829,6 +991,7 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
         return;
     const bool audio = QByteArray(handler) == "slot_OnInputAudioChange";
     CommandMap map;
+    Undo undo;
     QList<DeviceBaseInfo> unread;
     for (const DeviceBaseInfo &device : devices) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
@@ -846,6 +1009,20 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
             unread << device;
             continue;
         }
+        // A device that refuses keeps its own inputs: its record gets them back.
+        const StateModel::InputPropertyData current = data->getCurrenSourcePropety();
+        const StateModel::DeviceScenesData *scene = editScene(device);
+        const bool withScene = audio && scene;
+        const StateModel::audioInfo sceneAudio = withScene ? scene->getAudio() : StateModel::audioInfo();
+        undo.insert(device, [device, inputs, current, withScene, sceneAudio] {
+            StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+            if (!own)
+                return;
+            own->setInputResolution(inputs);
+            own->setCurrenSourcePropety(current);
+            if (StateModel::DeviceScenesData *shown = withScene ? editScene(device) : nullptr)
+                shown->setAudio(sceneAudio);
+        });
         for (int i = 0; i < inputs.size(); ++i) {
             StateModel::InputInfo info = inputs[i].getInputInfo();
             if (!info.IsEffictiveInput() || !change(info))
@@ -873,7 +1050,18 @@ void TooldeskSetWidget::changeInputs(const char *handler, const StateModel::Inpu
                    CommandKeys::key(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, CommandKeys::InputResolution::Operation));
     }
     // Each device's own link and state decide whether it is written, not the first device's.
-    writeReporting(map, unread, CommonType::SYSMDL_DATA_INPUT_RESOLUTION, tr("Set input fail!"));
+    writeOrUndo(CommonType::SYSMDL_DATA_INPUT_RESOLUTION, map, tr("Set input fail!"), undo, [this] { showInputsAgain(); });
+}
+
+void TooldeskSetWidget::showInputsAgain()
+{
+    if (!m_pInputWidget || !m_pInputWidget->isVisible() || selectedDevices() != m_inputShownFor)
+        return;
+    QTabWidget *tabs = m_pInputWidget->tabWidget();
+    const int tab = tabs ? tabs->currentIndex() : 0;
+    slot_OnBtnInputResolutionClick(false);
+    if (tabs && tab < tabs->count())
+        tabs->setCurrentIndex(tab);
 }
 
 void TooldeskSetWidget::slot_OnInputHDCPChange(StateModel::InputInfo info)
@@ -917,16 +1105,22 @@ void TooldeskSetWidget::slot_CompleteInputBackup(StateModel::InputSourceBackupIn
 {
     QList<DeviceBaseInfo> unfit;
     CommandMap fit;
+    Undo undo;
     for (const DeviceBaseInfo &device : selectedDevices()) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data || !inputsRead(*data) || isGone(device)) {
             unfit << device;
             continue;
         }
+        const StateModel::InputSourceBackupInfo was = data->getInputSourceBackupInfo();
+        undo.insert(device, [device, was] {
+            if (StateModel::DeviceControlData *own = DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+                own->setInputSourceBackupInfo(was);
+        });
         data->setInputSourceBackupInfo(info);
         fit.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_INPUT_BACKUP, CommandKeys::All});
     }
-    writeReporting(fit, unfit, CommonType::SYSMDL_DATA_INPUT_BACKUP, tr("Set hot backup fail!"));
+    writeOrUndo(CommonType::SYSMDL_DATA_INPUT_BACKUP, fit, tr("Set hot backup fail!"), undo, [this] { showInputsAgain(); });
 }
 
 // --- EDID ------------------------------------------------------------------
@@ -1266,9 +1460,17 @@ void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
     const QList<DeviceBaseInfo> devices = selectedDevices();
     if (devices.isEmpty())
         return;
-    delete m_pOutputWidget;
+    // Later, not now: the dialog made anew may replace one whose own Apply is still on the
+    // stack (a question over it, a new selection or language meanwhile).
+    if (m_pOutputWidget) {
+        m_pOutputWidget->hide();
+        m_pOutputWidget->disconnect(this);
+        m_pOutputWidget->deleteLater();
+    }
     m_pOutputWidget = new TooldeskOutputWidget(TooldeskWidgetManager::getMainWindow(), tr("Output Setting"));
     m_pOutputWidget->initControls();
+    m_outputShownFor = devices;
+    m_pOutputWidget->setApplyGuard([this] { return showsSelection(m_outputShownFor); });
     m_pOutputWidget->setOutputWindowTitle(tr("Output Setting"));
     m_pOutputWidget->setVisbleWindow(true);
     initOutputResData(m_pOutputWidget);
@@ -1282,6 +1484,7 @@ void TooldeskSetWidget::slot_OnBtnOutputResolutionClick(bool)
         initOutputInterface(m_pOutputWidget);
     if (book->isSupportOutputAudio(first))
         initOutputAudio(m_pOutputWidget);
+    noteUnread(m_pOutputWidget, devices);
     slot_setPgmStatus(IConfigure::getPvwPgmValue());
 }
 
@@ -1999,6 +2202,10 @@ void TooldeskSetWidget::solt_SetOutputImgQuality(StateModel::ImageQualityAdjustm
         first->getOutputMosaicInfo(mosaic);
         shown = mosaic.getOutputResolution().getOutputImageQualityData();
     }
+    // One move of a control can report the same values twice (a row and the rectangle it
+    // belongs to): what the first device's record already holds is not written again.
+    if (withChanges(shown, shown, adjustment) == shown)
+        return;
     const CommandMap map = changeOutputResolution(
         CommonType::SYSMDL_DATA_OUTPUT_IMAGE_QUALITY, [&](StateModel::OutputPropertyData &r) {
             r.setOutputImageQualityData(withChanges(r.getOutputImageQualityData(), shown, adjustment));
@@ -2029,7 +2236,8 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             gone << device;
             continue;
         }
-        if (rect.isEmpty() || rect.x() < 0 || rect.y() < 0) {
+        // Cut switched off takes no area: the device keeps the one it holds, switched off.
+        if (enable && (rect.isEmpty() || rect.x() < 0 || rect.y() < 0)) {
             empty << device;
             continue;
         }
@@ -2037,11 +2245,18 @@ void TooldeskSetWidget::slot_CompleteAOIDataSet(bool enable, QRect rect)
             unread << device;
             continue;
         }
-        if (!output.contains(rect)) {
+        if (enable && !output.contains(rect)) {
             outside << device;
             continue;
         }
-        r.setAOIData(aoi);
+        // Cut off keeps the operator's area for the next time it is switched on; one that
+        // is no area in this output leaves the held one standing, switched off.
+        StateModel::AOI written = aoi;
+        if (!enable && (rect.isEmpty() || rect.x() < 0 || rect.y() < 0 || !output.contains(rect))) {
+            written = r.getAOIData();
+            written.setIsEnable(false);
+        }
+        r.setAOIData(written);
         mosaic.setOutputResolution(r);
         data->setOutputMosaicInfo(mosaic);
         map.insert(device, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_AOI, CommandKeys::All});

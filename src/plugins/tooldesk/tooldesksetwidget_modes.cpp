@@ -1087,7 +1087,12 @@ void TooldeskSetWidget::slot_OnBtnDrawframe(bool)
         return;
     StateModel::GlobalInfo global;
     data->getGlobalInfo(global);
-    m_pDrawFrame->setFirstValue(global.getDrawFrameEnable(), global.getDrawFrameValue());
+    {
+        // Showing the stored values writes nothing: written back they would go from the
+        // first device to every other one selected.
+        const QSignalBlocker quiet(m_pDrawFrame.data());
+        m_pDrawFrame->setFirstValue(global.getDrawFrameEnable(), global.getDrawFrameValue());
+    }
     m_pDrawFrame->show();
 }
 
@@ -1415,6 +1420,8 @@ void TooldeskSetWidget::slot_OnBtnPresetOut(bool)
     }
     if (!ok)
         reportFailure(tr("Export preset fail!"));
+    else
+        reportSuccess(tr("Export preset successful!"));
 }
 
 void TooldeskSetWidget::slot_OnBtnPresetIn(bool)

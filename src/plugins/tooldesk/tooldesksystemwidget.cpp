@@ -489,6 +489,9 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
     // A device without its records would be sent a made-up network block: it is left out
     // and named, and its record is not touched.
     QList<DeviceBaseInfo> left;
+    // What each device held: the record is changed before the write, and one that refuses
+    // keeps its own settings, which the dialog shows when opened again.
+    QMap<DeviceBaseInfo, StateModel::NetParamter> held;
     for (const DeviceBaseInfo &device : qAsConst(targets)) {
         StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         // One that dropped out of the device manager's list is sent nothing either.
@@ -498,6 +501,7 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
         }
         StateModel::NetParamter net;
         data->getNetParamter(net);
+        held.insert(device, net);
         net.setIsDhcp(dhcp);
         if (!dhcp && info.size() >= 3) {
             net.setIP(QHostAddress(info.at(0)));
@@ -508,11 +512,18 @@ void TooldeskSystemWidget::slot_setIPInfo(QStringList info, bool dhcp)
         map.insert(device, dhcp ? CommandKeys::globalInfo(CommandKeys::GlobalInfo::Dhcp)
                                 : CommandKeys::key(CommonType::SYSMDL_DATA_NETWORK, CommandKeys::All));
     }
-    const auto report = [this, left](const WaitOutcome &r) {
+    const auto report = [this, left, held](const WaitOutcome &r) {
         IConfigure::stopProcessDialog();
         const WaitOutcome all = r.leaving(left);
-        if (!all.ok)
-            reportStatus(all.describe(tr("Set network fail!")), false);
+        if (all.ok)
+            return;
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (!r.verdict.failed.isEmpty() && !r.verdict.failed.contains(it.key()))
+                continue;
+            if (StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(it.key()))
+                data->setNetParamter(it.value());
+        }
+        reportStatus(all.describe(tr("Set network fail!")), false);
     };
     const bool sent = !map.isEmpty() && ResultWaiter::around(
         this, map.keys(), [&] { return SYSTEM_CONTROL::MainController::getInstance()->write(map); },

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -28,6 +29,12 @@ void TooldeskTabDialog::initControls()
         return;
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(8, 8, 8, 0);
+    m_pNotice = new QLabel(contentWidget());
+    m_pNotice->setObjectName(QStringLiteral("TooldeskTabNotice"));
+    m_pNotice->setWordWrap(true);
+    m_pNotice->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_pNotice->hide();
+    layout->addWidget(m_pNotice);
     m_pTabs = new QTabWidget(contentWidget());
     layout->addWidget(m_pTabs, 1);
     setLayout(layout);
@@ -36,10 +43,15 @@ void TooldeskTabDialog::initControls()
     for (QPushButton *b : {m_btnOk, m_btnApply, m_btnCancel})
         b->setProperty("isLumeo", QVariant(true));
     connect(m_btnOk, &QPushButton::clicked, this, [this] {
+        if (!mayApply())
+            return;
         applyCurrentPage();
         setVisbleWindow(false);
     });
-    connect(m_btnApply, &QPushButton::clicked, this, [this] { applyCurrentPage(); });
+    connect(m_btnApply, &QPushButton::clicked, this, [this] {
+        if (mayApply())
+            applyCurrentPage();
+    });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { setVisbleWindow(false); });
     resize(760, 560);
 }
@@ -49,10 +61,31 @@ void TooldeskTabDialog::setVisbleWindow(bool visible)
     if (visible) {
         fitToPages();
         show();
+        keepStatusLineInSight();
         raise();
     } else {
         hide();
     }
+}
+
+void TooldeskTabDialog::keepStatusLineInSight()
+{
+    // The main window tells the outcome of the dialog's writes on its status line: the
+    // dialog stays above it, moved up and, on a small screen, made shorter (pages scroll).
+    QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    QLabel *status = main ? main->findChild<QLabel *>(QStringLiteral("pLabelMsg")) : nullptr;
+    if (!status || !status->isVisible())
+        return;
+    QWidget *line = status->parentWidget() ? status->parentWidget() : status;
+    const int limit = line->mapToGlobal(QPoint(0, 0)).y() - 1;
+    QRect frame = frameGeometry();
+    if (frame.bottom() <= limit)
+        return;
+    const int top = std::max(main->frameGeometry().top(), limit - frame.height() + 1);
+    const int chrome = frame.height() - height();
+    if (top + frame.height() - 1 > limit)
+        resize(width(), std::max(minimumHeight(), limit - top + 1 - chrome));
+    move(x(), top);
 }
 
 void TooldeskTabDialog::keyPressEvent(QKeyEvent *event)
@@ -67,8 +100,23 @@ void TooldeskTabDialog::keyPressEvent(QKeyEvent *event)
 
 void TooldeskTabDialog::setPgmStatueChanged(bool enabled)
 {
+    m_pgmEnabled = enabled;
     if (m_pTabs)
-        m_pTabs->setEnabled(enabled);
+        m_pTabs->setEnabled(enabled && notice().isEmpty());
+}
+
+void TooldeskTabDialog::setNotice(const QString &text)
+{
+    initControls();
+    m_pNotice->setText(text);
+    m_pNotice->setVisible(!text.isEmpty());
+    m_pTabs->setEnabled(m_pgmEnabled && text.isEmpty());
+    m_pTabs->setVisible(text.isEmpty());
+}
+
+QString TooldeskTabDialog::notice() const
+{
+    return m_pNotice ? m_pNotice->text() : QString();
 }
 
 QWidget *TooldeskTabDialog::wrap(QWidget *page)
@@ -169,6 +217,8 @@ void TooldeskTabDialog::fitToPages()
     const QSize target = (want + chrome).expandedTo(QSize(760, 560)).boundedTo(QSize(MaxWidth, MaxHeight));
     setMaximumSize(MaxWidth, MaxHeight);
     resize(target);
+    if (isVisible())
+        keepStatusLineInSight();
 }
 
 } // namespace Tooldesk

@@ -4,6 +4,9 @@
 
 #include <framelessdialog.h>
 
+#include <functional>
+
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -23,6 +26,10 @@ public:
     void initControls();
     void setVisbleWindow(bool visible);
     void setPgmStatueChanged(bool enabled);
+    // A line in place of the pages, which then neither show nor take an edit (they would
+    // show values the devices do not hold). Empty shows the pages again.
+    void setNotice(const QString &text);
+    QString notice() const;
     // Places a page widget in a tab (a later call with the same title replaces it).
     void setPage(const QString &title, QWidget *page);
     QTabWidget *tabWidget() const { return m_pTabs; }
@@ -35,6 +42,8 @@ public:
     int tabIndexOf(QWidget *page) const;
 
     virtual void applyCurrentPage() = 0;
+    // Asked before OK and Apply write anything; false writes nothing (the guard says why).
+    void setApplyGuard(std::function<bool()> guard) { m_applyGuard = std::move(guard); }
 
     // Largest size the dialog takes: a 1366 x 768 screen less its task bar.
     static constexpr int MaxWidth = 1300;
@@ -49,9 +58,15 @@ protected:
 
 private:
     QWidget *wrap(QWidget *page);
+    void keepStatusLineInSight();
     void fitToPages();
 
+    bool mayApply() const { return !m_applyGuard || m_applyGuard(); }
+
     QTabWidget *m_pTabs = nullptr;
+    QLabel *m_pNotice = nullptr;
+    bool m_pgmEnabled = true;
+    std::function<bool()> m_applyGuard;
 };
 
 } // namespace Tooldesk

@@ -562,6 +562,8 @@ void TooldeskWidgetManager::slot_OnNaviagetionDevSelChanged()
 {
     if (!m_pSetWidget)
         return;
+    m_pSetWidget->followSelection();
+    m_pSetWidget->readAgainIfUnread();
     if (StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType() == 2) {
         m_pSetWidget->enableOneControlOverSetWidget(false);
         m_pSetWidget->switchStateModelSwitchboard();

@@ -2,6 +2,9 @@
 
 #include "devicecontrollerbase.h"
 
+#include <devicecontroldata.h>
+#include <devicecontroldatamodel.h>
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
@@ -218,6 +221,10 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
 
     m_refreshing = false;
     m_stepController = nullptr;
+    // A chain that stopped early left every later record of these devices unread.
+    for (const StateModel::DeviceBaseInfo &device : devices)
+        if (StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            data->setReadFailed(!m_stepSuccess);
     runHeldRequests();
 
     if (results->getIsNotifyResult()) {

@@ -110,6 +110,14 @@ FrmInputBackup::FrmInputBackup(QWidget *parent, bool rowLayout)
         m_rowLayout = true;
         ui->scrollArea_Left->setVisible(false);
         initUI();
+    } else {
+        // Beside the switch, in this page's placed layout.
+        m_membersNote = new QLabel(this);
+        m_membersNote->setObjectName(QStringLiteral("BackupMembersDiffer"));
+        m_membersNote->setWordWrap(true);
+        m_membersNote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        m_membersNote->setGeometry(m_checkEnable->geometry().right() + 10, 8, 440, 44);
+        m_membersNote->hide();
     }
     {
         ScrollBarEx style(ui->scrollArea_Left->verticalScrollBar(), true);
@@ -177,6 +185,15 @@ void FrmInputBackup::initUI()
     row({m_mainDVI, m_arrowDVI, m_backupDVI});
     row({m_mainMOSIC, m_arrowMOSIC, m_backupMOSIC});
     row({m_mainForth, m_arrowForth, m_backupForth});
+    m_membersNote = new QLabel(this);
+    m_membersNote->setObjectName(QStringLiteral("BackupMembersDiffer"));
+    m_membersNote->setWordWrap(true);
+    m_membersNote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_membersNote->hide();
+    auto *noteRow = new QHBoxLayout;
+    noteRow->setContentsMargins(40, 0, 20, 0);
+    noteRow->addWidget(m_membersNote);
+    m_mainLayout->addLayout(noteRow);
     auto *resetRow = new QHBoxLayout;
     resetRow->setContentsMargins(308, 10, 0, 0);
     m_btnReset = new QPushButton(this);
@@ -236,6 +253,14 @@ void FrmInputBackup::updateControlsVisiable()
     m_backupForth->setVisible(m_freeChoice);
     m_arrowForth->setVisible(m_freeChoice);
     m_backupMOSIC->setEnabled(int(global.getDeviceModel()) != 1);
+}
+
+void FrmInputBackup::setMembersNote(const QString &text)
+{
+    if (!m_membersNote)
+        return;
+    m_membersNote->setText(text);
+    m_membersNote->setVisible(!text.isEmpty());
 }
 
 void FrmInputBackup::setSignalList()

@@ -54,6 +54,8 @@ public:
     void updateControlsVisiable();
     void setSignalList();
     void setBackupInfo(StateModel::InputSourceBackupInfo info);
+    // A line over the reset button (which devices hold other pairs); empty hides it.
+    void setMembersNote(const QString &text);
     void setNewBackupInfo(StateModel::InputSourceBackupInfo info);
     StateModel::InputSourceBackupInfo BackupInfo() const { return m_info; }
     void sendModelData();
@@ -134,6 +136,7 @@ private:
     LabelEx *m_arrowMOSIC = nullptr;
     LabelEx *m_arrowForth = nullptr;
     QPushButton *m_btnReset = nullptr;
+    QLabel *m_membersNote = nullptr;
     QList<StateModel::InputPropertyData> m_dviInputs;
     QList<StateModel::InputPropertyData> m_hdmiInputs;
     QList<StateModel::InputPropertyData> m_mosaicInputs;

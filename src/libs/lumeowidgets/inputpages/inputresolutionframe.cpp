@@ -214,6 +214,15 @@ void InputResolutionFrame::InitUI()
     sourceRow->addWidget(comboBox_Signal_EDID);
     sourceRow->addStretch();
     m_mainLayout->addWidget(frame_Source);
+    label_MembersDiffer = new QLabel(this);
+    label_MembersDiffer->setObjectName(QStringLiteral("InputMembersDiffer"));
+    label_MembersDiffer->setWordWrap(true);
+    label_MembersDiffer->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    label_MembersDiffer->hide();
+    auto *noteRow = new QHBoxLayout;
+    noteRow->setContentsMargins(88, 4, 20, 0);
+    noteRow->addWidget(label_MembersDiffer);
+    m_mainLayout->addLayout(noteRow);
 
     // 4. The link model.
     m_mainLayout->addSpacing(10);
@@ -740,6 +749,54 @@ void InputResolutionFrame::reTranslateUI()
 }
 
 // ---- EDID section -------------------------------------------------------------------------
+
+void InputResolutionFrame::updateMembersNote()
+{
+    if (!label_MembersDiffer)
+        return;
+    const QList<StateModel::DeviceBaseInfo> group =
+        StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
+    // The timing a device's record holds for the shown input; false when it lists none.
+    const auto timingOf = [this](const StateModel::DeviceBaseInfo &device, StateModel::EDIDData &edid) {
+        StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        QList<StateModel::InputPropertyData> inputs;
+        if (data)
+            data->getInputResolution(inputs);
+        for (const StateModel::InputPropertyData &p : qAsConst(inputs)) {
+            const StateModel::InputInfo info = p.getInputInfo();
+            if (info.getInputSourceType() == m_currentResource.inputSourceType
+                && info.getInputSourceNo() == m_currentResource.m_sourceNo) {
+                edid = p.getEDIDData();
+                return true;
+            }
+        }
+        return false;
+    };
+    QStringList others;
+    StateModel::EDIDData shown;
+    if (group.size() > 1 && timingOf(group.first(), shown)) {
+        for (int i = 1; i < group.size(); ++i) {
+            StateModel::EDIDData own;
+            if (!timingOf(group.at(i), own))
+                continue;
+            if (own.getActiveSize() == shown.getActiveSize() && own.getframerateCount() == shown.getframerateCount())
+                continue;
+            const StateModel::DeviceBaseInfo &d = group.at(i);
+            const QString name = (d.getDeviceName().isEmpty() ? d.getCommPortName() : d.getDeviceName()) + QLatin1Char('-')
+                                 + QString::number(d.getDevIndex() + 1);
+            others << QStringLiteral("%1 %2*%3@%4Hz")
+                          .arg(name)
+                          .arg(own.getActiveSize().width())
+                          .arg(own.getActiveSize().height())
+                          .arg(own.getframerateCount() / 100.0, 0, 'f', own.getframerateCount() % 100 ? 2 : 0);
+        }
+    }
+    label_MembersDiffer->setText(others.isEmpty() ? QString()
+                                                  : tr("The devices of the group hold different timings for this "
+                                                       "input; the page shows the first one's. Others: %1")
+                                                        .arg(others.join(QStringLiteral(", "))));
+    label_MembersDiffer->setVisible(!others.isEmpty());
+}
 
 bool InputResolutionFrame::firstDevice(StateModel::DeviceBaseInfo &device) const
 {

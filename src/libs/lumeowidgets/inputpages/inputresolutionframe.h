@@ -114,6 +114,8 @@ public:
     RadioButtonEx *radioButton_SingleLink = nullptr;
     RadioButtonEx *radioButton_DualLink = nullptr;
     QLabel *label_SourceCutLine = nullptr;
+    // Under the source list: the devices of the group that hold another timing for it.
+    QLabel *label_MembersDiffer = nullptr;
     QLabel *label_EdidCutLine = nullptr;
     QFrame *frame_CombineSet = nullptr;
     QLabel *label_CombineModel = nullptr;
@@ -246,6 +248,9 @@ private:
     LineEditEx *timingField(QWidget *parent);
     void applySpliceModel();
     void setRowQuietly(SliderWithSpinWidget *row, int value);
+    // Shows which devices of the selected group hold another timing of the shown input than
+    // the first one, whose timing the page shows; hides the note when all hold the same.
+    void updateMembersNote();
     bool firstDevice(StateModel::DeviceBaseInfo &device) const;
     StateModel::DeviceControlData *controlData(StateModel::DeviceBaseInfo &device) const;
     int rateTimes() const;

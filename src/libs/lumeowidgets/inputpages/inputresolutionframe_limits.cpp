@@ -316,6 +316,7 @@ void InputResolutionFrame::on_comboBox_Signal_CurrentChange(int index)
                              std::max(1, r.m_inputSourceXMLInfo.heightStep));
     m_signalIndex = index;
     m_currentResource = r;
+    updateMembersNote();
     StateModel::DeviceBaseInfo device;
     if (!firstDevice(device))
         return;

@@ -429,6 +429,23 @@ QString InputResolutionModel::GetFileValue(QByteArray edid) const
     return EdidTiming::timingText(edid);
 }
 
+void InputResolutionModel::giveBackLastApply(const QList<StateModel::DeviceBaseInfo> &devices)
+{
+    for (const StateModel::DeviceBaseInfo &device : devices) {
+        const auto held = m_heldBeforeApply.constFind(device);
+        StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if (held == m_heldBeforeApply.constEnd() || !data)
+            continue;
+        data->setInputResolution(held->inputs);
+        data->setCurrenSourcePropety(held->current);
+        StateModel::DeviceScenesData *scene = held->hasScene ? StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                                                                   CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW)
+                                                             : nullptr;
+        if (scene)
+            scene->setInputResolution(held->scene);
+    }
+}
+
 void InputResolutionModel::slot_updateModel(InputResourceStruct source)
 {
     StateModel::InputInfo input(source.inputSourceType, source.m_sourceNo, source.m_groupName, source.m_groupNo,
@@ -449,12 +466,21 @@ void InputResolutionModel::slot_updateModel(InputResourceStruct source)
         return;
     QString groupName, typeName;
     getCurrentSignal(groupName, typeName);
+    m_heldBeforeApply.clear();
     for (const StateModel::DeviceBaseInfo &device : group) {
         StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
         if (!data)
             continue;
         QList<StateModel::InputPropertyData> inputs;
         data->getInputResolution(inputs);
+        Held &held = m_heldBeforeApply[device];
+        held.inputs = inputs;
+        held.current = data->getCurrenSourcePropety();
+        if (StateModel::DeviceScenesData *scene = StateModel::ScenesDataModel::getInstance()->getEditPresetDataPtr(
+                CommonType::DEVICEMODEL_NORMAL, device, PRESET_EDIT_PVW)) {
+            held.scene = scene->getInputResolution();
+            held.hasScene = true;
+        }
         int match = -1;
         for (int i = 0; i < inputs.size(); ++i) {
             StateModel::InputInfo entry = inputs.at(i).getInputInfo();

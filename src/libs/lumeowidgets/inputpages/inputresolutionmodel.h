@@ -94,6 +94,10 @@ public:
 
     static bool lessResolutionKey(const std::string &a, const std::string &b);
 
+    // Puts back into these devices' records (inputs, current source, preview scene) what
+    // they held before the last apply stored its inputs there: for devices that refused it.
+    void giveBackLastApply(const QList<StateModel::DeviceBaseInfo> &devices);
+
 public slots:
     void slot_updateModel(InputResourceStruct source);
 
@@ -133,4 +137,12 @@ private:
     QString m_strCurrentEDIDSignal;
     StateModel::DeviceBaseInfo m_currentDevice;
     QList<int> m_devSignalListIsHaveSignal;
+    struct Held
+    {
+        QList<StateModel::InputPropertyData> inputs;
+        StateModel::InputPropertyData current;
+        QList<StateModel::InputPropertyData> scene;
+        bool hasScene = false;
+    };
+    QMap<StateModel::DeviceBaseInfo, Held> m_heldBeforeApply;
 };

@@ -835,6 +835,10 @@
         <source>Output</source>
         <translation>Output</translation>
     </message>
+    <message>
+        <source>The devices of the group hold different timings for this input; the page shows the first one's. Others: %1</source>
+        <translation>The devices of the group hold different timings for this input; the page shows the first one's. Others: %1</translation>
+    </message>
 </context>
 <context>
     <name>InputSetZW38</name>

@@ -835,6 +835,10 @@
         <source>Output</source>
         <translation>输出</translation>
     </message>
+    <message>
+        <source>The devices of the group hold different timings for this input; the page shows the first one's. Others: %1</source>
+        <translation>该组设备对此输入的时序不一致；页面显示第一台设备的时序。其他：%1</translation>
+    </message>
 </context>
 <context>
     <name>InputSetZW38</name>

@@ -662,6 +662,34 @@
         <source>Set take command fail!</source>
         <translation>Set take command fail!</translation>
     </message>
+    <message>
+        <source>The page showed other devices than those selected: nothing was written.</source>
+        <translation>The page showed other devices than those selected: nothing was written.</translation>
+    </message>
+    <message>
+        <source>The device was not read: nothing was written.</source>
+        <translation>The device was not read: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not read from the device: its settings are not known and nothing is written. Select it in the device tree to read it again.</source>
+        <translation>Not read from the device: its settings are not known and nothing is written. Select it in the device tree to read it again.</translation>
+    </message>
+    <message>
+        <source>The device was read again.</source>
+        <translation>The device was read again.</translation>
+    </message>
+    <message>
+        <source>The device could not be read again.</source>
+        <translation>The device could not be read again.</translation>
+    </message>
+    <message>
+        <source>Export preset successful!</source>
+        <translation>Export preset successful!</translation>
+    </message>
+    <message>
+        <source>The devices of the group hold different hot backups; the page shows the first one's. Others: %1</source>
+        <translation>The devices of the group hold different hot backups; the page shows the first one's. Others: %1</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>

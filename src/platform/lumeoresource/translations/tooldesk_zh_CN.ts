@@ -662,6 +662,34 @@
         <source>Set take command fail!</source>
         <translation>设置TAKE命令失败！</translation>
     </message>
+    <message>
+        <source>The page showed other devices than those selected: nothing was written.</source>
+        <translation>该页面显示的不是所选设备：未写入任何数据。</translation>
+    </message>
+    <message>
+        <source>The device was not read: nothing was written.</source>
+        <translation>未读取该设备：未写入任何数据。</translation>
+    </message>
+    <message>
+        <source>Not read from the device: its settings are not known and nothing is written. Select it in the device tree to read it again.</source>
+        <translation>未从设备读取：其设置未知，不会写入任何数据。请在设备树中选择该设备以重新读取。</translation>
+    </message>
+    <message>
+        <source>The device was read again.</source>
+        <translation>已重新读取该设备。</translation>
+    </message>
+    <message>
+        <source>The device could not be read again.</source>
+        <translation>无法重新读取该设备。</translation>
+    </message>
+    <message>
+        <source>Export preset successful!</source>
+        <translation>导出预设成功！</translation>
+    </message>
+    <message>
+        <source>The devices of the group hold different hot backups; the page shows the first one's. Others: %1</source>
+        <translation>该组设备的热备份不一致；页面显示第一台设备的热备份。其他：%1</translation>
+    </message>
 </context>
 <context>
     <name>Tooldesk::TooldeskSystemWidget</name>
