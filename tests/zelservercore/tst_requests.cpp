@@ -1085,7 +1085,7 @@ TEST(SendQueueInsertion, CommonBeforeLowestAndSpecialRecordsBehindTheirSequence)
     EXPECT_EQ(thread.pushBack_CommonPackage(record(5, HIGHT)), 0);
     EXPECT_EQ(thread.queuedMsgIds(), (Ids{2, 4, 1, 3}));
 
-    thread.setSpecialFlagStart("A", 7, 60000);
+    thread.setSpecialFlagStart("A", std::string(), 7, 60000);
     struct Case {
         uint64_t id;
         std::string client;

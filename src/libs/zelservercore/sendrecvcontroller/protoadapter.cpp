@@ -314,6 +314,8 @@ int ProtoAdapter::request_SpecialPackage(const std::shared_ptr<InterProtocolBase
             ZEL_LOG_ERROR("setSpecialPackageFlag error!,strClient=%s, strLinkPortDesc=%s,nRet=%d",
                           request->packagekey_.c_str(), linkPortDesc.c_str(), flag);
             if (isEnd) {
+                // No port to end it on: what the registry still records of it goes.
+                ClientManager::instance()->removeClientKey_SpecialMode(request->packagekey_, request->deviceKey);
                 setTriple(*answer, 0, 1, 0);
             } else {
                 setTriple(*answer, 5, 4, 255);
@@ -323,18 +325,14 @@ int ProtoAdapter::request_SpecialPackage(const std::shared_ptr<InterProtocolBase
     } else {
         ZEL_LOG_ERROR("unknown linkPort=[%s],clientKey=[%s]", linkPortDesc.c_str(), request->packagekey_.c_str());
         if (isEnd) {
+            ClientManager::instance()->removeClientKey_SpecialMode(request->packagekey_, request->deviceKey);
             setTriple(*answer, 0, 1, 0);
         } else {
             setTriple(*answer, 5, 4, 255);
             result = kNoDevice;
         }
     }
-    if (result == kOk) {
-        if (isEnd)
-            ClientManager::instance()->removeClientKey_SpecialMode(request->packagekey_);
-        else
-            ClientManager::instance()->addClientKey_specialMode(request->packagekey_, request->deviceKey);
-    }
+    // The port's start and end record and release the hold themselves (and its end timer).
     send(linkPortDesc, answer);
     return result;
 }
