@@ -396,8 +396,13 @@ int ProtoAdapter::request_EnableHLHT(const std::shared_ptr<InterProtocolBase> &m
     auto answer = answerFor<EnabledLocalServerHLHTResponse>(*request);
     int result = kOk;
     if (request->checkParaVaild()) {
-        setHLHTEnabled(request->isEnabledHLHT);
-        setTriple(*answer, 0, 1, 0);
+        if (setHLHTEnabled(request->isEnabledHLHT)) {
+            setTriple(*answer, 0, 1, 0);
+        } else {
+            // The switch could not be written to the configuration: it stays as it was.
+            setTriple(*answer, 250, 7, 255);
+            result = kInvalid;
+        }
     } else {
         ZEL_LOG_ERROR("checkParaVaild error!");
         setTriple(*answer, 6, 7, 255);
@@ -547,7 +552,7 @@ void ProtoAdapter::setInterConnectModule(std::shared_ptr<PeerLink_Stub> module)
     m_interConnectModule = std::move(module);
 }
 
-void ProtoAdapter::setHLHTEnabled(bool on)
+bool ProtoAdapter::setHLHTEnabled(bool on)
 {
     std::shared_ptr<PeerLink_Stub> module;
     {
@@ -555,15 +560,23 @@ void ProtoAdapter::setHLHTEnabled(bool on)
         module = m_interConnectModule;
     }
     if (!module)
-        return;
+        return true;
+    // Two clients switching at once: one after the other, each seeing the other's switch.
+    std::lock_guard<std::mutex> switching(m_hlhtSwitchMutex);
+    ServerCfg *cfg = ServerCfg::instance();
+    if (cfg->isSharedDeviceInfo() == on)
+        return true;
+    // The module follows the switch only once the configuration holds it, so that what
+    // runs is what the next start runs too.
+    if (!cfg->setHLHTEnabled(on))
+        return false;
     if (on) {
-        ServerCfg::instance()->setHLHTEnabled(true);
         module->init();
     } else {
         module->unInit();
         DeviceFindCore::instance()->clearCurHLHTDevice();
-        ServerCfg::instance()->setHLHTEnabled(false);
     }
+    return true;
 }
 
 bool ProtoAdapter::dealLocalNetCardOnline(const LocalNetCardInfo &card)
