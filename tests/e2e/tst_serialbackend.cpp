@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include <functional>
+#include <thread>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -249,6 +250,36 @@ TEST_F(SerialBackEnd, RegisterReadsAndWritesAndAMebibyteFileEachWayReachTheDevic
     QFile back(target);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_TRUE(back.readAll() == content);
+}
+
+// A client slow to take its callbacks (each progress notice costs it 1 ms) writing
+// 16 MiB in 1 KiB frames, three writes queued at once: every write gets its final answer,
+// each with its progress on the way, and no notice repeats a percentage.
+TEST_F(SerialBackEnd, AClientSlowToTakeItsCallbacksGetsTheFinalAnswerOfEveryLargeWrite)
+{
+    connectClient();
+    constexpr int kBytes = 16 * 1024 * 1024;
+    constexpr quint32 kFileArea = 0x14000000;
+    std::vector<PackageBase *> writes;
+    for (int i = 0; i < 3; ++i) {
+        PackageBase *write = writePackage(*packages, keys[0], kFileArea, pattern(kBytes, 40 + i), 60000);
+        QObject::connect(write, &PackageBase::requestProcessEvent, write,
+                         [](void *, PackageBase *) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
+                         Qt::DirectConnection);
+        writes.push_back(write);
+    }
+    for (PackageBase *write : writes)
+        ASSERT_TRUE((*client)->SendRequestWriteData(static_cast<PackageRequestWriteData *>(write)));
+    for (PackageBase *write : writes) {
+        ASSERT_TRUE(packages->waitFor(write, 180000)) << "no end of a write";
+        const Completion done = packages->last(write);
+        EXPECT_TRUE(isOk(done)) << done << " (its final answer was lost)";
+        EXPECT_EQ(packages->completions(write), 1);
+        const std::vector<int> progress = packages->progress(write);
+        EXPECT_FALSE(progress.empty());
+        EXPECT_LE(progress.size(), 101u) << "notices that repeat a percentage";
+    }
+    EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kFileArea, 4096)), pattern(kBytes, 42).left(4096));
 }
 
 // The send call returns as soon as the server has queued the request, also while the

@@ -96,9 +96,11 @@ struct VYProxyServerResponseHandler::Private
 
     // Queues one callback to the client of `key`; without such a client nothing is
     // sent and only the closing lines are written.
-    void sendTo(const std::string& key, std::uint64_t label, CallbackJob job)
+    void sendTo(const std::string& key, std::uint64_t label, CallbackJob job,
+                CallbackJob::Kind kind = CallbackJob::Kind::Answer)
     {
         job.label = static_cast<unsigned long long>(label);
+        job.kind = kind;
         auto done = job.done;
         if (!state->enqueue(key, std::move(job)) && done)
             done();
@@ -313,6 +315,7 @@ void VYProxyServerResponseHandler::Private::broadcastDeviceReport(
         job.tag = "send_DeviceAutoReport_Response";
         job.call = [record](Client& client) { client.send_DeviceAutoReport_Response(*record); };
         job.label = static_cast<unsigned long long>(message->proxyLabelNo);
+        job.kind = CallbackJob::Kind::Notice;
         entry.second->enqueue(std::move(job));
     }
     ZEL_LOG_DEBUG("send DeviceAutoReport response to client proxy end....");
@@ -444,7 +447,8 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
                 [count] {
                     ZEL_LOG_INFO("send AutoReportAllDevices response to client proxy end! deviceCount[%d] ", count);
                 },
-                false});
+                false},
+               CallbackJob::Kind::Notice);
         return;
     }
     case INTER_ST::MSG_ProtolDataDoing_Response: {
@@ -459,7 +463,8 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
                 [label] {
                     ZEL_LOG_DEBUG("send ProtoDataDoing response to client proxy end....  ProxyLabelNo : %d ", label);
                 },
-                false});
+                false},
+               CallbackJob::Kind::Progress);
         return;
     }
     case INTER_ST::MSG_ProtolData_Response: {
@@ -493,7 +498,8 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
                     ZEL_LOG_DEBUG("send ProtoDataFileDoing response to client proxy end.... ProxyLabelNo : %d ",
                                   label);
                 },
-                false});
+                false},
+               CallbackJob::Kind::Progress);
         return;
     }
     case INTER_ST::MSG_ProtolDataFile_Response: {

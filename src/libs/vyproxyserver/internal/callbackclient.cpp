@@ -120,11 +120,20 @@ bool CallbackClient::enqueue(CallbackJob job)
                          job.label);
             return false;
         }
-        if (m_queue.size() >= MaxQueuedCalls) {
+        if (job.kind == CallbackJob::Kind::Progress) {
+            const auto waiting = m_queuedProgress.find(job.label);
+            if (waiting != m_queuedProgress.end()) {
+                m_queue[waiting->second - m_frontSerial] = std::move(job);
+                return true;
+            }
+        }
+        if (job.kind != CallbackJob::Kind::Answer && m_queue.size() >= MaxQueuedCalls) {
             ZEL_LOG_ERROR(" client %s does not take its callbacks; %s of label %llu dropped (%zu queued).",
                           m_key.c_str(), job.tag.c_str(), job.label, m_queue.size());
             return false;
         }
+        if (job.kind == CallbackJob::Kind::Progress)
+            m_queuedProgress[job.label] = m_frontSerial + m_queue.size();
         m_queue.push_back(std::move(job));
     }
     m_queueChanged.notify_one();
@@ -136,7 +145,9 @@ void CallbackClient::stop()
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_stopping = true;
+        m_frontSerial += m_queue.size();
         m_queue.clear();
+        m_queuedProgress.clear();
     }
     m_queueChanged.notify_one();
     // While the worker is connecting it holds the lock; it sees the flag right after.
@@ -255,6 +266,12 @@ void CallbackClient::run()
                 break;
             job = std::move(m_queue.front());
             m_queue.pop_front();
+            if (job.kind == CallbackJob::Kind::Progress) {
+                const auto waiting = m_queuedProgress.find(job.label);
+                if (waiting != m_queuedProgress.end() && waiting->second == m_frontSerial)
+                    m_queuedProgress.erase(waiting);
+            }
+            ++m_frontSerial;
         }
         // A call that timed out may have reached the client or not: what it wrote stays
         // readable (the connection is closed without a reset), and it is made once more

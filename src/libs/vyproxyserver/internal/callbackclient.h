@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +34,11 @@ struct CallbackJob
     // The call only writes its message and reads no reply; the connection is closed right
     // after it, so that the unread reply is never taken for the answer to a later call.
     bool writeOnly = false;
+    // What the call carries: the answer to a request (never dropped for a full queue), a
+    // progress notice of the request `label` (only the newest one waits), or a notice (a
+    // device report, a pushed list, a status), dropped when the queue is full.
+    enum class Kind { Answer, Progress, Notice };
+    Kind kind = Kind::Answer;
 };
 
 // The way back to one desktop client: a connection to its callback service with its
@@ -45,6 +51,8 @@ struct CallbackJob
 class CallbackClient
 {
 public:
+    // Notices beyond this many queued calls are dropped; answers are bounded by what the
+    // client's requests may hold, and progress by one per request.
     static constexpr std::size_t MaxQueuedCalls = 10000;
 
     // `opened` is the already opened protocol of the first connection.
@@ -57,8 +65,9 @@ public:
     CallbackClient& operator=(const CallbackClient&) = delete;
 
     void start();
-    // False when the client is stopping or its queue is full; the call is dropped and
-    // the drop logged with its label.
+    // False when the client is stopping, or for a notice when its queue is full; the call
+    // is dropped and the drop logged with its label. A progress notice takes the place of
+    // one of the same label that still waits.
     bool enqueue(CallbackJob job);
     // Ends the worker after the call in progress, which is cut short by shutting the
     // socket down; queued calls are dropped. Returns at once.
@@ -94,6 +103,8 @@ private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueChanged;
     std::deque<CallbackJob> m_queue;
+    std::uint64_t m_frontSerial = 0;                               // of m_queue.front()
+    std::map<unsigned long long, std::uint64_t> m_queuedProgress; // label -> serial of its waiting notice
     bool m_stopping = false;
     bool m_finished = false;
 

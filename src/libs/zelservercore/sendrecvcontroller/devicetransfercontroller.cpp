@@ -210,6 +210,7 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
         selfIncreasing);
     m_nSendCount = m_packageList.size() + m_pProtoStub->framesToCome(m_strMatchKey);
     m_nRecievedCount = 0;
+    m_nLastPercentSent = -1;
     ZEL_LOG_DEBUG("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
                   m_strLinkPortDesc.c_str());
     cancelReplyTimer();
@@ -443,7 +444,12 @@ void DeviceTransferController::makeReplyPackage_Percent()
         out->process = percent;
         progress = out;
     }
+    // A frame that moves the percentage on gets its reply; one per frame would bury the
+    // client's callbacks (a 16 MiB write is some 16,000 frames) under repeats.
+    if (progress && percent == m_nLastPercentSent)
+        progress.reset();
     if (progress) {
+        m_nLastPercentSent = percent;
         progress->packagekey_ = request.packagekey_;
         progress->proxyLabelNo = request.proxyLabelNo;
         progress->msgSourceType_ = request.msgSourceType_;
