@@ -15,9 +15,11 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -280,6 +282,35 @@ TEST_F(SerialBackEnd, AClientSlowToTakeItsCallbacksGetsTheFinalAnswerOfEveryLarg
         EXPECT_LE(progress.size(), 101u) << "notices that repeat a percentage";
     }
     EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kFileArea, 4096)), pattern(kBytes, 42).left(4096));
+}
+
+// A client that takes the device list's answer longer than the server waits for it gets
+// the same answer once more over a new connection: it lists the devices and tells the
+// completion once.
+TEST_F(SerialBackEnd, AnAnswerTakenLateAndCalledAgainIsHandledOnce)
+{
+    connectClient();
+    std::atomic<int> completions{0};
+    QObject::connect(
+        client->get(), &IZelServerBaseProxy::CompleteConnectAllController, client->get(),
+        [&](void *, EventArgs args) {
+            if (args.getKind() != 11)
+                return;
+            // Past the server's receive time-out of 10 s: it calls again meanwhile.
+            if (completions++ == 0)
+                std::this_thread::sleep_for(std::chrono::seconds(12));
+        },
+        Qt::DirectConnection);
+    const int changes = client->equipmentChanges();
+    ASSERT_TRUE((*client)->ConnectController());
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("it is called again over a new connection"), 30000))
+        << "the answer was not called again";
+    ASSERT_TRUE(waitUntil([&] { return completions > 0; }, kReplyMs));
+    QThread::sleep(15); // the first one's handling ends, and a repeat would have come through
+    EXPECT_EQ(completions, 1) << "the repeated answer was handled again";
+    EXPECT_LE(client->equipmentChanges() - changes, 1) << "the device list was taken twice";
+    EXPECT_TRUE(client->hasDevice(keys[0]));
+    EXPECT_TRUE(client->hasDevice(keys[1]));
 }
 
 // The send call returns as soon as the server has queued the request, also while the

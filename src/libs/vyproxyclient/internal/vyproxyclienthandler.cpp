@@ -423,6 +423,30 @@ std::string VYProxyClientHandler::callerKey(const char *operation, std::int32_t 
     return key;
 }
 
+std::string VYProxyClientHandler::answerKey(const char *operation, std::int32_t label)
+{
+    const std::string key = callerKey(operation, label);
+    if (key.empty() || label == 0)
+        return key;
+    // The server repeats a call within its receive time-out and one connect: a minute
+    // covers that on a loaded machine, and labels do not come round again in it.
+    constexpr std::int64_t KeptMs = 60000;
+    const std::int64_t now = VyProxyTools::getCurMillisecond();
+    const std::string seen = key + '|' + operation + '|' + std::to_string(label);
+    std::lock_guard<std::mutex> lock(m_answersSeenMutex);
+    while (!m_answersSeenOrder.empty() && m_answersSeenOrder.front().first + KeptMs < now) {
+        m_answersSeen.erase(m_answersSeenOrder.front().second);
+        m_answersSeenOrder.pop_front();
+    }
+    if (!m_answersSeen.insert(seen).second) {
+        qWarning() << " [VYProxyClientHandler] repeated callback dropped:" << operation << "label" << label
+                   << "serverConnectionKey:" << key.c_str();
+        return std::string();
+    }
+    m_answersSeenOrder.emplace_back(now, seen);
+    return key;
+}
+
 std::string VYProxyClientHandler::getConnectionKeyByThread()
 {
     std::string ip;
@@ -525,7 +549,7 @@ void VYProxyClientHandler::clearClientInfo(const std::string &threadId)
 
 bool VYProxyClientHandler::send_Login_Response(const rec::ST_Register_Response &pack)
 {
-    const std::string key = callerKey("send_Login_Response", pack.m_rspHeader.m_label);
+    const std::string key = answerKey("send_Login_Response", pack.m_rspHeader.m_label);
     logResults(pack.m_rspHeader);
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -556,7 +580,7 @@ bool VYProxyClientHandler::send_Login_Response(const rec::ST_Register_Response &
 
 bool VYProxyClientHandler::send_Logout_Response(const rec::ST_UnRegister_Response &pack)
 {
-    const std::string key = callerKey("send_Logout_Response", pack.m_rspHeader.m_label);
+    const std::string key = answerKey("send_Logout_Response", pack.m_rspHeader.m_label);
     const auto relay = m_relayClient.lock();
     if (!relay) {
         qCritical() << " [VYProxyClientHandler] ZelServerMessageProxy invalid";
@@ -579,7 +603,7 @@ bool VYProxyClientHandler::send_Logout_Response(const rec::ST_UnRegister_Respons
 
 bool VYProxyClientHandler::send_HandShake_Response(const rec::ST_HandShake_Response &pack)
 {
-    return !callerKey("send_HandShake_Response", pack.m_rspHeader.m_label).empty();
+    return !answerKey("send_HandShake_Response", pack.m_rspHeader.m_label).empty();
 }
 
 bool VYProxyClientHandler::send_ServerConnectStatus_Response(const rec::ST_ServerConnectStatus_Response &pack)
@@ -663,7 +687,7 @@ EquipmentInfo VYProxyClientHandler::portEntry(const rec::ST_OneDeviceInfoPort_Da
 bool VYProxyClientHandler::send_Reconnect_SingleDeviceBegin_Response(
     const rec::ST_ReconnectSingleDeviceBegin_Response &pack)
 {
-    if (callerKey("send_Reconnect_SingleDeviceBegin_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_Reconnect_SingleDeviceBegin_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -677,7 +701,7 @@ bool VYProxyClientHandler::send_Reconnect_SingleDeviceBegin_Response(
 bool VYProxyClientHandler::send_Reconnect_SingleDeviceComplete_Response(
     const rec::ST_ReconnectSingleDeviceComplete_Response &pack)
 {
-    const std::string key = callerKey("send_Reconnect_SingleDeviceComplete_Response", pack.m_rspHeader.m_label);
+    const std::string key = answerKey("send_Reconnect_SingleDeviceComplete_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
     const auto relay = m_relayClient.lock();
@@ -727,7 +751,7 @@ void VYProxyClientHandler::updateEquipmentInfo(const rec::ST_ReconnectSingleDevi
 
 bool VYProxyClientHandler::send_Reconnect_AllDevicesBegin_Response(const rec::ST_ReconnectAllDevicesBegin_Response &pack)
 {
-    if (callerKey("send_Reconnect_AllDevicesBegin_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_Reconnect_AllDevicesBegin_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -741,16 +765,18 @@ bool VYProxyClientHandler::send_Reconnect_AllDevicesBegin_Response(const rec::ST
 bool VYProxyClientHandler::send_Reconnect_AllDevicesComplete_Response(
     const rec::ST_ReconnectAllDevicesComplete_Response &pack)
 {
-    const std::string key = callerKey("send_Reconnect_AllDevicesComplete_Response", pack.m_rspHeader.m_label);
+    // A busy answer is no answer yet: the list that follows it under the same label is.
+    if (pack.m_rspHeader.m_packageResult == 11) {
+        callerKey("send_Reconnect_AllDevicesComplete_Response", pack.m_rspHeader.m_label);
+        qDebug() << " [VYProxyClientHandler] server is busy for searching .";
+        return false;
+    }
+    const std::string key = answerKey("send_Reconnect_AllDevicesComplete_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {
         qCritical() << " [VYProxyClientHandler] ZelServerMessageProxy invalid";
-        return false;
-    }
-    if (pack.m_rspHeader.m_packageResult == 11) {
-        qDebug() << " [VYProxyClientHandler] server is busy for searching .";
         return false;
     }
     dealDevListPackage(pack.m_deviceDataList, key);
@@ -1121,7 +1147,7 @@ void VYProxyClientHandler::dealCombinationPackage(const rec::ST_ProtolData_Respo
 
 bool VYProxyClientHandler::send_CombinationPackage_Response(const rec::ST_CombinationPackage_Response &pack)
 {
-    callerKey("send_CombinationPackage_Response", pack.m_rspHeader.m_label);
+    answerKey("send_CombinationPackage_Response", pack.m_rspHeader.m_label);
     // Each member was completed by its own reply; this answer is only logged, its
     // list unread (the "%d" belongs to the line as it has always read).
     qCritical() << "subPackage check Error . maybe size below 0. CombiniationPack SerialNum is %d ."
@@ -1133,7 +1159,7 @@ bool VYProxyClientHandler::send_CombinationPackage_Response(const rec::ST_Combin
 
 bool VYProxyClientHandler::send_MakeDeviceExclusive_Response(const rec::ST_MakeDeviceExclusive_Response &pack)
 {
-    if (callerKey("send_MakeDeviceExclusive_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_MakeDeviceExclusive_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -1146,7 +1172,7 @@ bool VYProxyClientHandler::send_MakeDeviceExclusive_Response(const rec::ST_MakeD
 
 bool VYProxyClientHandler::send_EnableLocalServerHLHT_Response(const rec::ST_EnableLocalServerHLHT_Response &pack)
 {
-    if (callerKey("send_EnableLocalServerHLHT_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_EnableLocalServerHLHT_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {

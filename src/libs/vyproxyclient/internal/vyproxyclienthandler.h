@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -136,6 +137,11 @@ private:
     std::int64_t nextDeadline();
     void completeAll(const std::vector<PackageBase *> &packages, int commResult, int packResult);
     std::string callerKey(const char *operation, std::int32_t label);
+    // callerKey for an answer that completes no pending package (a device list, a login,
+    // a hold's or a switch's answer): empty also for the repeat of one this client
+    // already took (the server calls once more over a new connection when the first
+    // call's answer came late). A repeated data answer finds nothing pending instead.
+    std::string answerKey(const char *operation, std::int32_t label);
     EquipmentInfo portEntry(const rec::ST_OneDeviceInfoPort_Data &port, bool withProtocol, const QString &presetKey);
 
     std::vector<Pending> m_pending;
@@ -153,6 +159,10 @@ private:
     std::map<std::string, std::string> m_deviceServer; // device key -> connection key that reported it
     std::mutex m_tableMutex;
     std::recursive_mutex m_mapMutex;
+    // Answers taken lately, by connection, operation and label, with when they came.
+    std::mutex m_answersSeenMutex;
+    std::set<std::string> m_answersSeen;
+    std::deque<std::pair<std::int64_t, std::string>> m_answersSeenOrder;
     std::map<std::string, std::string> m_threadidServerIpMap;
 };
 

@@ -273,11 +273,12 @@ void CallbackClient::run()
             }
             ++m_frontSerial;
         }
-        // A call that timed out may have reached the client or not: what it wrote stays
-        // readable (the connection is closed without a reset), and it is made once more
-        // over a fresh connection, so that a slow client does not lose it for good; a
-        // client drops a reply it already had.
-        const bool mayRepeat = !job.retireAfter && !job.writeOnly;
+        // An answer whose call timed out may have reached the client or not: what it wrote
+        // stays readable (the connection is closed without a reset), and it is made once
+        // more over a fresh connection, so that a slow client does not lose it for good;
+        // the client knows an answer it already had by its label and drops it. A notice is
+        // not repeated: a late one is old news, and it carries no label to know it by.
+        const bool mayRepeat = !job.retireAfter && !job.writeOnly && job.kind == CallbackJob::Kind::Answer;
         Outcome outcome = callOnce(job);
         if (outcome == Outcome::TimedOut && mayRepeat && !stopping()) {
             closeAfterWrite();

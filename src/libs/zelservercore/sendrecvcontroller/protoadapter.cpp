@@ -447,6 +447,7 @@ int ProtoAdapter::request_ReconnectAllPort(const std::shared_ptr<InterProtocolBa
     FindDeviceRequestData record;
     record.clientKey = request->packagekey_;
     record.m_enumConnectType = 1;
+    record.label = request->proxyLabelNo;
     // The record and the search it waits for are made under one hold of the pending
     // lock: a search that ends on another thread meanwhile must not answer this record
     // with the list from before its search.
@@ -483,6 +484,7 @@ int ProtoAdapter::request_ReconnectOnePort(const std::shared_ptr<InterProtocolBa
     record.clientKey = request->packagekey_;
     record.m_enumConnectType = 0;
     record.deviceKey = request->deviceKey;
+    record.label = request->proxyLabelNo;
     {
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
