@@ -21,10 +21,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstring>
 
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include <sys/mount.h>
@@ -309,6 +311,42 @@ TEST_F(SerialBackEnd, AnAnswerTakenLateAndCalledAgainIsHandledOnce)
     QThread::sleep(15); // the first one's handling ends, and a repeat would have come through
     EXPECT_EQ(completions, 1) << "the repeated answer was handled again";
     EXPECT_LE(client->equipmentChanges() - changes, 1) << "the device list was taken twice";
+    EXPECT_TRUE(client->hasDevice(keys[0]));
+    EXPECT_TRUE(client->hasDevice(keys[1]));
+}
+
+// A search for all devices whose answer does not come (the server stopped before it
+// could search) is told ended without a list when its wait is over; the answer that
+// comes later still lists the devices.
+TEST_F(SerialBackEnd, ADeviceSearchWhoseAnswerDoesNotComeIsToldEndedAtTheEndOfItsWait)
+{
+    connectClient();
+    (*client)->setSearchAnswerWait(2000);
+    std::mutex mutex;
+    std::vector<int> ends; // the communication result of each search's end
+    QObject::connect(
+        client->get(), &IZelServerBaseProxy::CompleteConnectAllController, client->get(),
+        [&](void *, EventArgs args) {
+            if (args.getKind() != 11)
+                return;
+            std::lock_guard<std::mutex> lock(mutex);
+            ends.push_back(args.getCommResult());
+        },
+        Qt::DirectConnection);
+    const auto endsSoFar = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return ends;
+    };
+    const pid_t pid = pid_t(server->processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    const bool asked = (*client)->ConnectController();
+    const bool told = waitUntil([&] { return !endsSoFar().empty(); }, 6000);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(asked) << "a call that timed out counts as sent";
+    ASSERT_TRUE(told) << "the search without answer was never told ended";
+    EXPECT_EQ(endsSoFar().front(), 5) << "told ended as if its list had come";
+    ASSERT_TRUE(waitUntil([&] { return endsSoFar().size() >= 2; }, kReplyMs)) << "the late answer was not taken";
+    EXPECT_NE(endsSoFar()[1], 5);
     EXPECT_TRUE(client->hasDevice(keys[0]));
     EXPECT_TRUE(client->hasDevice(keys[1]));
 }

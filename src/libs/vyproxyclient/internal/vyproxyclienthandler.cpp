@@ -193,6 +193,19 @@ void VYProxyClientHandler::pushSendPackage(PackageBase *package)
     m_replySignal.notify_all();
 }
 
+void VYProxyClientHandler::expectSearchAnswer(std::int32_t label, const std::string &connectionKey, int waitMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_searchWaits.push_back({label, connectionKey, VyProxyTools::getCurMillisecond() + std::max(0, waitMs)});
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_replyMutex);
+        m_pendingChanged = true;
+    }
+    m_replySignal.notify_all();
+}
+
 bool VYProxyClientHandler::removePackage(PackageBase *package)
 {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
@@ -314,15 +327,26 @@ std::int64_t VYProxyClientHandler::nextDeadline()
     std::int64_t next = VyProxyTools::getCurMillisecond() + nWaitTime;
     for (const Pending &p : m_pending)
         next = std::min(next, p.deadline);
+    for (const SearchWait &w : m_searchWaits)
+        next = std::min(next, w.deadline);
     return next;
 }
 
 void VYProxyClientHandler::expireDeadlines()
 {
     std::vector<PackageBase *> expired;
+    std::vector<SearchWait> searches;
     {
         const std::int64_t now = VyProxyTools::getCurMillisecond();
         std::lock_guard<std::mutex> lock(m_pendingMutex);
+        for (auto it = m_searchWaits.begin(); it != m_searchWaits.end();) {
+            if (it->deadline <= now) {
+                searches.push_back(*it);
+                it = m_searchWaits.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (auto it = m_pending.begin(); it != m_pending.end();) {
             if (it->deadline <= now) {
                 expired.push_back(it->package);
@@ -335,6 +359,18 @@ void VYProxyClientHandler::expireDeadlines()
     for (PackageBase *package : expired)
         qWarning() << " [VYProxyClientHandler] no answer in time, SerialNum is " << package->getSerialNum();
     completeAll(expired, 7, 255);
+    if (searches.empty())
+        return;
+    const auto relay = m_relayClient.lock();
+    for (const SearchWait &search : searches) {
+        qWarning() << " [VYProxyClientHandler] no answer to the device search in time, ProxyLabelNo:" << search.label
+                   << " serverConnectionKey: " << search.connectionKey.c_str();
+        if (!relay)
+            continue;
+        EventArgs args(11);
+        args.setCommResult(5);
+        emit relay->CompleteConnectAllController(this, args);
+    }
 }
 
 // ---------------------------------------------------------------- reply thread
@@ -774,6 +810,14 @@ bool VYProxyClientHandler::send_Reconnect_AllDevicesComplete_Response(
     const std::string key = answerKey("send_Reconnect_AllDevicesComplete_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_searchWaits.erase(std::remove_if(m_searchWaits.begin(), m_searchWaits.end(),
+                                           [&](const SearchWait &w) {
+                                               return w.label == pack.m_rspHeader.m_label && w.connectionKey == key;
+                                           }),
+                            m_searchWaits.end());
+    }
     const auto relay = m_relayClient.lock();
     if (!relay) {
         qCritical() << " [VYProxyClientHandler] ZelServerMessageProxy invalid";

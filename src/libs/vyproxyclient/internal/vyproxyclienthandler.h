@@ -81,6 +81,10 @@ public:
     void removeAllSendPackage();
     void removeSendPackage(const std::string &connectionKey);
     void removeDevicePackages(const std::string &deviceKey);
+    // A search for all devices went out: its answer is awaited for `waitMs`, after which
+    // the search is told ended without a list (CompleteConnectAllController, kind 11,
+    // communication result 5) should the answer have been lost on its way.
+    void expectSearchAnswer(std::int32_t label, const std::string &connectionKey, int waitMs);
     int pendingCount();
     bool isPending(const PackageBase *package);
 
@@ -144,7 +148,15 @@ private:
     std::string answerKey(const char *operation, std::int32_t label);
     EquipmentInfo portEntry(const rec::ST_OneDeviceInfoPort_Data &port, bool withProtocol, const QString &presetKey);
 
+    struct SearchWait
+    {
+        std::int32_t label = 0;
+        std::string connectionKey;
+        std::int64_t deadline = 0;
+    };
+
     std::vector<Pending> m_pending;
+    std::vector<SearchWait> m_searchWaits; // under m_pendingMutex
     QList<PackageBase *> m_replies;
     std::thread m_replyThread;
     std::mutex m_pendingMutex;
