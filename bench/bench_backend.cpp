@@ -271,10 +271,13 @@ public:
                 const bool ok = p->getCommResult() == OrinEnum::CommResults::ok
                                 && p->getPackResult() == OrinEnum::PackageResults::ok
                                 && (expected.isNull() || p->data() == expected);
-                std::lock_guard<std::mutex> lock(m_mutex);
-                ++m_done;
-                if (!ok)
-                    ++m_failed;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    ++m_done;
+                    if (!ok)
+                        ++m_failed;
+                }
+                // Outside the lock: the woken waiter would only wait for it again.
                 m_changed.notify_all();
             },
             Qt::DirectConnection);

@@ -360,11 +360,12 @@ void VYProxyClientHandler::runThread()
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread start !!!";
     for (;;) {
         QList<PackageBase *> batch;
+        std::int64_t wakeAt = 0;
         {
             std::unique_lock<std::mutex> lock(m_replyMutex);
             // Taken under the reply mutex: a package pushed after this sees the time the
             // thread waits for, and wakes it when its own deadline comes first.
-            const std::int64_t wakeAt = nextDeadline();
+            wakeAt = nextDeadline();
             const std::int64_t waitMs = std::max<std::int64_t>(0, wakeAt - VyProxyTools::getCurMillisecond());
             m_replyThreadWaiting = true;
             m_replyThreadWakeAt = wakeAt;
@@ -376,8 +377,15 @@ void VYProxyClientHandler::runThread()
             m_pendingChanged = false;
             batch.swap(m_replies);
         }
+        // Before the time waited for no package is due: a package pushed since is due
+        // at least its deadline margin after its push. The pending list is then left
+        // alone, which the sender of the next request takes meanwhile.
+        const auto expireDue = [this, wakeAt] {
+            if (VyProxyTools::getCurMillisecond() >= wakeAt)
+                expireDeadlines();
+        };
         if (batch.isEmpty()) {
-            expireDeadlines();
+            expireDue();
             continue;
         }
         bool nothingPending = false;
@@ -415,7 +423,7 @@ void VYProxyClientHandler::runThread()
             delete reply;
             package->emitCompleteRequest(nullptr);
         }
-        expireDeadlines();
+        expireDue();
     }
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread exit !!!";
 }
