@@ -543,6 +543,31 @@ TEST_F(RequestPath, AClientsWriteThatLooksLikeTheSortWriteIsAnswered)
     EXPECT_EQ(device.emulator.requestCount(), 1u);
 }
 
+// A write sent with time-out 0 is answered at once; the device's reply to it comes while
+// the next request waits for its own and is taken for what it is: the read gets its own
+// reply, and no line tells of a reply that did not match or came too late.
+TEST_F(RequestPath, TheReplyToAWriteSentWithTimeOutZeroIsNoOtherRequestsReply)
+{
+    const std::string data = pattern(8);
+    device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
+    const std::size_t linesBefore = logcapture::logLines().size();
+    for (uint64_t label = 300; label < 320; label += 2) {
+        core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister + 0x100, std::string(1, '\x5a'), 0));
+        core.push(coretest::readRequest("A", label + 1, kDeviceKey, kRegister, data.size(), 2000));
+        ASSERT_TRUE(waitForFinal(label + 1)) << label + 1;
+        EXPECT_EQ(tripleOf(*finalOf(label)), (Triple{0, 1, 0})) << label;
+        EXPECT_EQ(tripleOf(*finalOf(label + 1)), (Triple{0, 1, 0})) << label + 1;
+        EXPECT_EQ(finalOf(label + 1)->thirdGenResponse.data, data) << label + 1;
+    }
+    EXPECT_EQ(device.emulator.requestCount(), 20u);
+    const std::vector<std::string> lines = logcapture::logLines();
+    for (std::size_t i = linesBefore; i < lines.size(); ++i) {
+        for (const char *text : {"label != ", "analyzeDeviceData_ByCommonProtocol has error", "protocol does not match",
+                                 "the over response data reach"})
+            EXPECT_EQ(lines[i].find(text), std::string::npos) << lines[i];
+    }
+}
+
 TEST_F(RequestPath, ALostConnectionClearsItsClientsRequestsAndAnswersTheOneInFlight)
 {
     device.emulator.injectFault(EmulatedDevice::kEveryFrame, Fault::delay(400));

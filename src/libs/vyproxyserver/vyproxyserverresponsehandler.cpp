@@ -29,6 +29,9 @@ using Client = Rpc::ProxyForClientClient;
 namespace {
 
 constexpr std::size_t MaxPort = 65535;
+// The most data bytes of an answer written ahead by the thread that made it: far below
+// the smallest send buffer of a socket, so that writing it never waits for the client.
+constexpr std::size_t kWriteAheadDataBytes = 4096;
 
 template <typename Message>
 std::shared_ptr<Message> as(const std::shared_ptr<INTER_ST::InterProtocolBase>& message)
@@ -458,13 +461,16 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_ProtolDataDoing_Response>();
         makeProtolDataDoingResponse(msg, *record);
         const int label = record->m_rspHeader.m_label;
-        sendTo(msg->packagekey_, msg->proxyLabelNo,
-               {"send_ProtoDataDoing_Response", [record](Client& c) { c.send_ProtoDataDoing_Response(*record); },
-                [label] {
-                    ZEL_LOG_DEBUG("send ProtoDataDoing response to client proxy end....  ProxyLabelNo : %d ", label);
-                },
-                false},
-               CallbackJob::Kind::Progress);
+        CallbackJob job{"send_ProtoDataDoing_Response", [record](Client& c) { c.send_ProtoDataDoing_Response(*record); },
+                        [label] {
+                            ZEL_LOG_DEBUG("send ProtoDataDoing response to client proxy end....  ProxyLabelNo : %d ",
+                                          label);
+                        },
+                        false};
+        job.write = [record](Client& c) { c.send_send_ProtoDataDoing_Response(*record); };
+        job.read = [](Client& c) { c.recv_send_ProtoDataDoing_Response(); };
+        // Only the newest notice of a label waits; one written ahead is already out.
+        sendTo(msg->packagekey_, msg->proxyLabelNo, std::move(job), CallbackJob::Kind::Progress);
         return;
     }
     case INTER_ST::MSG_ProtolData_Response: {
@@ -473,14 +479,21 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_ProtolData_Response>();
         makeProtolDataResponse(*msg, *record);
-        sendTo(msg->packagekey_, msg->proxyLabelNo,
-               {"send_ProtoData_Response", [record](Client& c) { c.send_ProtoData_Response(*record); },
-                [msg, label = record->m_rspHeader.m_label] {
-                    ZEL_LOG_DEBUG("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ", label);
-                    printDataInfo(*msg, 0, std::string());
-                    printHxcrdInfo(msg->thirdGenResponse);
-                },
-                false});
+        CallbackJob job{"send_ProtoData_Response", [record](Client& c) { c.send_ProtoData_Response(*record); },
+                        [msg, label = record->m_rspHeader.m_label] {
+                            ZEL_LOG_DEBUG("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ",
+                                          label);
+                            printDataInfo(*msg, 0, std::string());
+                            printHxcrdInfo(msg->thirdGenResponse);
+                        },
+                        false};
+        // A device read's answer goes out on the thread that made it, unless it is large
+        // enough to wait for a slow client's socket.
+        if (record->m_hxcrd.m_data.size() <= kWriteAheadDataBytes) {
+            job.write = [record](Client& c) { c.send_send_ProtoData_Response(*record); };
+            job.read = [](Client& c) { c.recv_send_ProtoData_Response(); };
+        }
+        sendTo(msg->packagekey_, msg->proxyLabelNo, std::move(job));
         return;
     }
     case INTER_ST::MSG_ProtolDataFileDoing_Response: {

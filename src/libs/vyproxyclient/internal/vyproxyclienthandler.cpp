@@ -185,12 +185,19 @@ void VYProxyClientHandler::pushSendPackage(PackageBase *package)
         size = m_pending.size();
     }
     qCDebug(lcRelayRequests) << " [VYProxyClientHandler] send list size() is   " << size;
+    bool sooner = false;
     {
-        // The reply thread then looks again at what it waits for.
+        // The reply thread waits for its earliest deadline. Only a package due before that
+        // needs it earlier; a later one (deadlines grow with the time of sending) is seen
+        // when the thread next looks, and waking it for every request would cost the
+        // sender a system call and a thread switch per send.
         std::lock_guard<std::mutex> lock(m_replyMutex);
-        m_pendingChanged = true;
+        sooner = m_replyThreadWaiting && deadline < m_replyThreadWakeAt;
+        if (sooner)
+            m_pendingChanged = true;
     }
-    m_replySignal.notify_all();
+    if (sooner)
+        m_replySignal.notify_all();
 }
 
 void VYProxyClientHandler::expectSearchAnswer(std::int32_t label, const std::string &connectionKey, int waitMs)
@@ -323,7 +330,7 @@ PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::
 std::int64_t VYProxyClientHandler::nextDeadline()
 {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    // A package pushed later wakes the thread, which then looks again.
+    // A package pushed later with an earlier deadline wakes the thread.
     std::int64_t next = VyProxyTools::getCurMillisecond() + nWaitTime;
     for (const Pending &p : m_pending)
         next = std::min(next, p.deadline);
@@ -389,21 +396,32 @@ void VYProxyClientHandler::runThread()
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread start !!!";
     for (;;) {
         QList<PackageBase *> batch;
+        std::int64_t wakeAt = 0;
         {
             std::unique_lock<std::mutex> lock(m_replyMutex);
-            // Taken under the reply mutex: a package pushed after this marks the change,
-            // and the wait ends at once.
-            const std::int64_t wakeAt = nextDeadline();
+            // Taken under the reply mutex: a package pushed after this sees the time the
+            // thread waits for, and wakes it when its own deadline comes first.
+            wakeAt = nextDeadline();
             const std::int64_t waitMs = std::max<std::int64_t>(0, wakeAt - VyProxyTools::getCurMillisecond());
+            m_replyThreadWaiting = true;
+            m_replyThreadWakeAt = wakeAt;
             m_replySignal.wait_for(lock, std::chrono::milliseconds(waitMs),
                                    [this] { return !m_running || !m_replies.isEmpty() || m_pendingChanged; });
+            m_replyThreadWaiting = false;
             if (!m_running)
                 break;
             m_pendingChanged = false;
             batch.swap(m_replies);
         }
+        // Before the time waited for no package is due: a package pushed since is due
+        // at least its deadline margin after its push. The pending list is then left
+        // alone, which the sender of the next request takes meanwhile.
+        const auto expireDue = [this, wakeAt] {
+            if (VyProxyTools::getCurMillisecond() >= wakeAt)
+                expireDeadlines();
+        };
         if (batch.isEmpty()) {
-            expireDeadlines();
+            expireDue();
             continue;
         }
         bool nothingPending = false;
@@ -441,7 +459,7 @@ void VYProxyClientHandler::runThread()
             delete reply;
             package->emitCompleteRequest(nullptr);
         }
-        expireDeadlines();
+        expireDue();
     }
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread exit !!!";
 }

@@ -164,6 +164,9 @@ private:
     std::condition_variable m_replySignal;
     bool m_running = true;
     bool m_pendingChanged = false;
+    // What the reply thread waits for, guarded by the reply mutex.
+    bool m_replyThreadWaiting = false;
+    std::int64_t m_replyThreadWakeAt = 0;
     std::weak_ptr<ZelServerMessageProxy> m_relayClient;
     std::atomic<bool> m_registered{false};
     std::map<std::string, std::set<std::string>> m_netcards;

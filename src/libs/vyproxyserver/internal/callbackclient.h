@@ -39,6 +39,15 @@ struct CallbackJob
     // device report, a pushed list, a status), dropped when the queue is full.
     enum class Kind { Answer, Progress, Notice };
     Kind kind = Kind::Answer;
+    // The two halves of `call` (given for small messages only): `write` sends the message,
+    // `read` takes its answer. With both, a call queued while the worker is idle is
+    // written by the queueing thread itself, and the worker only waits for its answer.
+    std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)> write = nullptr;
+    std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)> read = nullptr;
+    // Set by the client when another thread wrote the message: how that went (the answer
+    // is still to be read when it went well).
+    bool written = false;
+    int writeOutcome = 0;
 };
 
 // The way back to one desktop client: a connection to its callback service with its
@@ -46,6 +55,11 @@ struct CallbackJob
 // Calls leave in the order they were queued and never overlap. A call that fails
 // closes the connection; the next call opens a fresh one instead of reading the
 // failed call's late reply.
+// A small call queued while no call is under way is written at once by the queueing
+// thread (a device's receive thread, mostly), so that the answer to a device read does
+// not first wait for the worker to be scheduled; the worker then reads its answer. Such
+// a write never waits for the client: the previous call's answer has been read, so the
+// client has taken every byte sent before, and the message fits the socket's buffer.
 // Owned by EndpointState (shared). enqueue/stop may be called from any thread; the
 // object is destroyed only after join(), never on its own worker thread.
 class CallbackClient
@@ -87,6 +101,10 @@ private:
     void run();
     Outcome callOnce(const CallbackJob& job);
     bool stopping() const;
+    // Writes `job` on the calling thread when it may be (see the class); false leaves it
+    // to be queued as usual.
+    bool writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& queueLock);
+    Outcome runCall(const CallbackJob& job, const std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)>& step);
     bool ensureConnected();
     void closeConnection();
     // Closes after a call whose reply is not read: the message already written still
@@ -103,10 +121,15 @@ private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueChanged;
     std::deque<CallbackJob> m_queue;
-    std::uint64_t m_frontSerial = 0;                               // of m_queue.front()
+    // Serial of m_queue.front(); a call being written ahead holds the serial before it.
+    std::uint64_t m_frontSerial = 0;
     std::map<unsigned long long, std::uint64_t> m_queuedProgress; // label -> serial of its waiting notice
     bool m_stopping = false;
     bool m_finished = false;
+    // The worker is in a call (from taking it to its closing lines), or another thread is
+    // writing one ahead; while either holds, the connection is that thread's alone.
+    bool m_workerBusy = false;
+    bool m_writingAhead = false;
 
     // Guards the connection objects against stop() from another thread; the calls
     // themselves run outside it.
