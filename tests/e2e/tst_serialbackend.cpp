@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,6 +27,7 @@
 #include <cstring>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -292,17 +294,20 @@ TEST_F(SerialBackEnd, AClientSlowToTakeItsCallbacksGetsTheFinalAnswerOfEveryLarg
 TEST_F(SerialBackEnd, AnAnswerTakenLateAndCalledAgainIsHandledOnce)
 {
     connectClient();
-    std::atomic<int> completions{0};
-    QObject::connect(
+    // Shared with the slot, which may still run on the client's thread when a check fails.
+    const auto counted = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int> &completions = *counted;
+    const QMetaObject::Connection connection = QObject::connect(
         client->get(), &IZelServerBaseProxy::CompleteConnectAllController, client->get(),
-        [&](void *, EventArgs args) {
+        [counted](void *, EventArgs args) {
             if (args.getKind() != 11)
                 return;
             // Past the server's receive time-out of 10 s: it calls again meanwhile.
-            if (completions++ == 0)
+            if ((*counted)++ == 0)
                 std::this_thread::sleep_for(std::chrono::seconds(12));
         },
         Qt::DirectConnection);
+    const auto disconnect = qScopeGuard([connection] { QObject::disconnect(connection); });
     const int changes = client->equipmentChanges();
     ASSERT_TRUE((*client)->ConnectController());
     ASSERT_TRUE(bundle.waitForLog(QStringLiteral("it is called again over a new connection"), 30000))
@@ -322,20 +327,27 @@ TEST_F(SerialBackEnd, ADeviceSearchWhoseAnswerDoesNotComeIsToldEndedAtTheEndOfIt
 {
     connectClient();
     (*client)->setSearchAnswerWait(2000);
-    std::mutex mutex;
-    std::vector<int> ends; // the communication result of each search's end
-    QObject::connect(
+    // The communication result of each search's end, shared with the slot, which may still
+    // run on the client's thread when a check fails.
+    struct Ends
+    {
+        std::mutex mutex;
+        std::vector<int> results;
+    };
+    const auto ends = std::make_shared<Ends>();
+    const QMetaObject::Connection connection = QObject::connect(
         client->get(), &IZelServerBaseProxy::CompleteConnectAllController, client->get(),
-        [&](void *, EventArgs args) {
+        [ends](void *, EventArgs args) {
             if (args.getKind() != 11)
                 return;
-            std::lock_guard<std::mutex> lock(mutex);
-            ends.push_back(args.getCommResult());
+            std::lock_guard<std::mutex> lock(ends->mutex);
+            ends->results.push_back(args.getCommResult());
         },
         Qt::DirectConnection);
-    const auto endsSoFar = [&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        return ends;
+    const auto disconnect = qScopeGuard([connection] { QObject::disconnect(connection); });
+    const auto endsSoFar = [ends] {
+        std::lock_guard<std::mutex> lock(ends->mutex);
+        return ends->results;
     };
     const pid_t pid = pid_t(server->processId());
     ASSERT_EQ(::kill(pid, SIGSTOP), 0);
@@ -347,8 +359,9 @@ TEST_F(SerialBackEnd, ADeviceSearchWhoseAnswerDoesNotComeIsToldEndedAtTheEndOfIt
     EXPECT_EQ(endsSoFar().front(), 5) << "told ended as if its list had come";
     ASSERT_TRUE(waitUntil([&] { return endsSoFar().size() >= 2; }, kReplyMs)) << "the late answer was not taken";
     EXPECT_NE(endsSoFar()[1], 5);
-    EXPECT_TRUE(client->hasDevice(keys[0]));
-    EXPECT_TRUE(client->hasDevice(keys[1]));
+    // A device whose check ran out while the server stood still is dropped and found again.
+    EXPECT_TRUE(waitUntil([&] { return client->hasDevice(keys[0]) && client->hasDevice(keys[1]); }, kDiscoveryMs))
+        << "both devices were not listed again after the stop";
 }
 
 // The send call returns as soon as the server has queued the request, also while the
