@@ -271,10 +271,13 @@ public:
                 const bool ok = p->getCommResult() == OrinEnum::CommResults::ok
                                 && p->getPackResult() == OrinEnum::PackageResults::ok
                                 && (expected.isNull() || p->data() == expected);
-                std::lock_guard<std::mutex> lock(m_mutex);
-                ++m_done;
-                if (!ok)
-                    ++m_failed;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    ++m_done;
+                    if (!ok)
+                        ++m_failed;
+                }
+                // Outside the lock: the woken waiter would only wait for it again.
                 m_changed.notify_all();
             },
             Qt::DirectConnection);
@@ -786,6 +789,9 @@ void printSummary()
     printFigure("  the 16 MiB read-into-file itself", "large_read_ms", "ms", 1);
     printFigure("server memory, idle", "server_idle_kib", "KiB", 1);
     printFigure("server memory, 64 devices", "server_64_kib", "KiB", 1);
+    if (g_figures.count("server_idle_kib") && g_figures.count("server_64_kib"))
+        g_figures["server_kib_per_device"] = (g_figures["server_64_kib"] - g_figures["server_idle_kib"]) / 64;
+    printFigure("  per device ((64 devices - idle) / 64)", "server_kib_per_device", "KiB", 1);
     printFigure("server memory, 1 GiB file write: before", "file_write_idle_kib_1", "KiB", 1);
     printFigure("  peak of its first 20 s", "file_write_peak_kib_1", "KiB", 1);
     printFigure("server memory, 2 x 512 MiB files: before", "file_write_idle_kib_2", "KiB", 1);
@@ -815,6 +821,7 @@ void printSummary()
                "<= 1.3 x Thrift call", false);
     printRatio("send call, sustained over 8 devices", "send_call_us_8", 1.3 * figure("thrift_us"),
                "<= 1.3 x Thrift call", false);
+    printRatio("server memory per device", "server_kib_per_device", 100, "<= 100 KiB", false);
     if (g_figures.count("log_growth_bytes"))
         std::printf("  %-44s target %-30s %s\n", "server log over 10,000 reads", "no per-read line (< 4 KiB)",
                     g_figures["log_growth_bytes"] < 4096 ? "meets" : "misses");

@@ -22,6 +22,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include <malloc.h>
+#include <pthread.h>
+
 namespace {
 
 QString configurationPath()
@@ -42,10 +45,30 @@ QString instanceKey()
            + QString::fromLatin1(QCryptographicHash::hash(tree, QCryptographicHash::Sha1).toHex().left(8));
 }
 
+// The server runs several threads per device link. Left to their defaults, each thread
+// that allocates gets an allocator arena of its own (up to eight per core, about 130
+// KiB each once touched) and an 8 MiB stack of which it uses a few KiB.
+void boundPerThreadCost()
+{
+    // Allocations are small and short; a few arenas serve every thread.
+    mallopt(M_ARENA_MAX, 4);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // No thread of the server recurses or keeps large buffers on its stack (the deepest
+    // use seen is under 32 KiB). The sanitizers' own frames need the default.
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) == 0) {
+        if (pthread_attr_setstacksize(&attributes, 512 * 1024) == 0)
+            pthread_setattr_default_np(&attributes);
+        pthread_attr_destroy(&attributes);
+    }
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    boundPerThreadCost();
     QtSingleCoreApplication app(instanceKey(), argc, argv);
     if (app.isRunning()) {
         qWarning("there is already a zelserver running in the pc !");

@@ -7,6 +7,8 @@
 #include "equipmentinfo.h"
 #include "specialpackagerequest.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -109,6 +111,18 @@ protected:
             ASSERT_TRUE(isOk(packages->last(special))) << packages->last(special);
         }
         ASSERT_FALSE(isOk(otherRead(device))) << "the hold keeps the other client out";
+    }
+
+    // A special start or end of this process's client for device `device`.
+    Completion special(bool start, int device, quint16 endTimeoutMs = 60000)
+    {
+        auto *package = packages->adopt(new SpecialPackageRequest(1, endTimeoutMs, keys[device]));
+        int result = 0;
+        const bool sent = start ? (*client)->SendStartRequestSpecialPacke(package, &result)
+                                : (*client)->SendEndRequestSpecialPacke(package, &result);
+        EXPECT_TRUE(sent);
+        EXPECT_TRUE(packages->waitFor(package, kReplyMs)) << "no answer to the special " << (start ? "start" : "end");
+        return packages->last(package);
     }
 
     // The other client takes the device in the way given, from its own process.
@@ -264,3 +278,42 @@ INSTANTIATE_TEST_SUITE_P(
                       AttemptCase{Hold::Special, Attempt::SpecialEnd, "SpecialModeEndedByAnother"},
                       AttemptCase{Hold::Special, Attempt::ExclusiveTake, "SpecialModeAndAnotherTakesItExclusively"}),
     [](const ::testing::TestParamInfo<AttemptCase> &info) { return info.param.name; });
+
+// One client in special mode on both devices holds both: the other client is kept off
+// each, and ending the mode on one device gives back that device only.
+TEST_F(DeviceHolds, SpecialModeOnTwoDevicesHoldsEachUntilItsOwnEnd)
+{
+    ASSERT_TRUE(isOk(special(true, 1)));
+    ASSERT_TRUE(isOk(special(true, 0)));
+    EXPECT_FALSE(isOk(otherRead(0))) << "the first device's mode was forgotten";
+    EXPECT_FALSE(isOk(otherRead(1)));
+    EXPECT_FALSE(other->exclusive(nextTag(), keys[0], true)) << "taken from under the holder's mode";
+    EXPECT_TRUE(isOk(read(0))) << "the holder is refused on its own device";
+
+    ASSERT_TRUE(isOk(special(false, 1)));
+    EXPECT_TRUE(isOk(otherRead(1))) << "the ended mode still holds its device";
+    EXPECT_FALSE(isOk(otherRead(0))) << "ending one mode ended the other";
+    EXPECT_FALSE(other->exclusive(nextTag(), keys[0], true));
+    ASSERT_TRUE(isOk(special(false, 0)));
+    EXPECT_TRUE(isOk(otherRead(0))) << "a mode nobody records still holds the device";
+}
+
+// A special mode with no end time-out (a firmware load's time-out that a 16-bit field
+// turns into 0) lasts until its holder ends it; one with a short end time-out ends by
+// itself every time, with nothing left holding the device.
+TEST_F(DeviceHolds, ASpecialModeWithoutEndTimeOutLastsUntilItsEndAndAShortOneEndsWholly)
+{
+    ASSERT_TRUE(isOk(special(true, 0, 0)));
+    QThread::msleep(1500);
+    EXPECT_FALSE(isOk(otherRead(0))) << "the mode without end time-out ended by itself";
+    EXPECT_TRUE(isOk(read(0)));
+    ASSERT_TRUE(isOk(special(false, 0)));
+    EXPECT_TRUE(isOk(otherRead(0)));
+
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(isOk(special(true, 0, 1)));
+        ASSERT_TRUE(waitUntil([&] { return isOk(otherRead(0)); }, kReplyMs))
+            << "the device stays held after its mode ended";
+    }
+}

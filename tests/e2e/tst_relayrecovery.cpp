@@ -9,6 +9,9 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -168,4 +171,44 @@ TEST_F(RelayRecovery, AReconnectAskedBeforeADropIsHandledConnectsAgainAndLogsIn)
         << "told: " << status.first().at(0).toInt();
     EXPECT_TRUE(relay->isConnectedServer());
     EXPECT_EQ(server->processId(), serverPid);
+}
+
+// One call slower than the call time-out (the server stopped across it): the write counts
+// as sent and ends with the server's answer, the connection and the login on it stay, and
+// the next requests go through at once, with the device still listed.
+TEST_F(RelayRecovery, ACallSlowerThanTheCallTimeOutKeepsTheLoginAndItsWriteEndsWithTheAnswer)
+{
+    DeviceBook *book = setUpDeviceManager(bundle, relay);
+    relay->setCallTimeout(3000);
+    ASSERT_TRUE(book->initProcess());
+    ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
+    const pid_t pid = pid_t(server->processId());
+
+    const QByteArray stored = pattern(256, 5);
+    auto *write = static_cast<PackageRequestWriteData *>(writePackage(*packages, key, kRegister, stored, 10000));
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    QElapsedTimer stopped;
+    stopped.start();
+    const bool sent = relay->SendRequestWriteData(write);
+    const qint64 callMs = stopped.elapsed();
+    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 6000 - stopped.elapsed())));
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(sent) << "a call that timed out counts as sent";
+    EXPECT_GE(callMs, 2500) << "the call did not wait for its answer";
+
+    ASSERT_TRUE(packages->waitFor(write, kReplyMs)) << "the write did not end";
+    EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+    EXPECT_EQ(packages->completions(write), 1);
+    EXPECT_EQ(device->readMemory(RegisterSpace{}, kRegister, stored.size()), bytesOf(stored));
+    EXPECT_TRUE(listed()) << "the device list was emptied";
+    EXPECT_TRUE(relay->isCurrentConnServerRegister(relay->localConnectionKey())) << "the login was dropped";
+
+    auto *read = readPackage(*packages, key, kRegister, stored.size());
+    ASSERT_TRUE(relay->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+    ASSERT_TRUE(packages->waitFor(read, kReplyMs));
+    EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+    EXPECT_EQ(packages->last(read).data, stored);
+    EXPECT_FALSE(bundle.waitForLog(QStringLiteral("Invalid Unregister request, remove connection"), 0))
+        << "the server took the client for gone";
+    EXPECT_EQ(book->serverProblem(), DeviceBook::NoProblem);
 }

@@ -13,16 +13,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstring>
 
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -249,6 +256,112 @@ TEST_F(SerialBackEnd, RegisterReadsAndWritesAndAMebibyteFileEachWayReachTheDevic
     QFile back(target);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_TRUE(back.readAll() == content);
+}
+
+// A client slow to take its callbacks (each progress notice costs it 1 ms) writing
+// 16 MiB in 1 KiB frames, three writes queued at once: every write gets its final answer,
+// each with its progress on the way, and no notice repeats a percentage.
+TEST_F(SerialBackEnd, AClientSlowToTakeItsCallbacksGetsTheFinalAnswerOfEveryLargeWrite)
+{
+    connectClient();
+    constexpr int kBytes = 16 * 1024 * 1024;
+    constexpr quint32 kFileArea = 0x14000000;
+    std::vector<PackageBase *> writes;
+    for (int i = 0; i < 3; ++i) {
+        PackageBase *write = writePackage(*packages, keys[0], kFileArea, pattern(kBytes, 40 + i), 60000);
+        QObject::connect(write, &PackageBase::requestProcessEvent, write,
+                         [](void *, PackageBase *) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
+                         Qt::DirectConnection);
+        writes.push_back(write);
+    }
+    for (PackageBase *write : writes)
+        ASSERT_TRUE((*client)->SendRequestWriteData(static_cast<PackageRequestWriteData *>(write)));
+    for (PackageBase *write : writes) {
+        ASSERT_TRUE(packages->waitFor(write, 180000)) << "no end of a write";
+        const Completion done = packages->last(write);
+        EXPECT_TRUE(isOk(done)) << done << " (its final answer was lost)";
+        EXPECT_EQ(packages->completions(write), 1);
+        const std::vector<int> progress = packages->progress(write);
+        EXPECT_FALSE(progress.empty());
+        EXPECT_LE(progress.size(), 101u) << "notices that repeat a percentage";
+    }
+    EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kFileArea, 4096)), pattern(kBytes, 42).left(4096));
+}
+
+// A client that takes the device list's answer longer than the server waits for it gets
+// the same answer once more over a new connection: it lists the devices and tells the
+// completion once.
+TEST_F(SerialBackEnd, AnAnswerTakenLateAndCalledAgainIsHandledOnce)
+{
+    connectClient();
+    // Shared with the slot, which may still run on the client's thread when a check fails.
+    const auto counted = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int> &completions = *counted;
+    const QMetaObject::Connection connection = QObject::connect(
+        client->get(), &IZelServerBaseProxy::CompleteConnectAllController, client->get(),
+        [counted](void *, EventArgs args) {
+            if (args.getKind() != 11)
+                return;
+            // Past the server's receive time-out of 10 s: it calls again meanwhile.
+            if ((*counted)++ == 0)
+                std::this_thread::sleep_for(std::chrono::seconds(12));
+        },
+        Qt::DirectConnection);
+    const auto disconnect = qScopeGuard([connection] { QObject::disconnect(connection); });
+    const int changes = client->equipmentChanges();
+    ASSERT_TRUE((*client)->ConnectController());
+    ASSERT_TRUE(bundle.waitForLog(QStringLiteral("it is called again over a new connection"), 30000))
+        << "the answer was not called again";
+    ASSERT_TRUE(waitUntil([&] { return completions > 0; }, kReplyMs));
+    QThread::sleep(15); // the first one's handling ends, and a repeat would have come through
+    EXPECT_EQ(completions, 1) << "the repeated answer was handled again";
+    EXPECT_LE(client->equipmentChanges() - changes, 1) << "the device list was taken twice";
+    EXPECT_TRUE(client->hasDevice(keys[0]));
+    EXPECT_TRUE(client->hasDevice(keys[1]));
+}
+
+// A search for all devices whose answer does not come (the server stopped before it
+// could search) is told ended without a list when its wait is over; the answer that
+// comes later still lists the devices.
+TEST_F(SerialBackEnd, ADeviceSearchWhoseAnswerDoesNotComeIsToldEndedAtTheEndOfItsWait)
+{
+    connectClient();
+    (*client)->setSearchAnswerWait(2000);
+    // The communication result of each search's end, shared with the slot, which may still
+    // run on the client's thread when a check fails.
+    struct Ends
+    {
+        std::mutex mutex;
+        std::vector<int> results;
+    };
+    const auto ends = std::make_shared<Ends>();
+    const QMetaObject::Connection connection = QObject::connect(
+        client->get(), &IZelServerBaseProxy::CompleteConnectAllController, client->get(),
+        [ends](void *, EventArgs args) {
+            if (args.getKind() != 11)
+                return;
+            std::lock_guard<std::mutex> lock(ends->mutex);
+            ends->results.push_back(args.getCommResult());
+        },
+        Qt::DirectConnection);
+    const auto disconnect = qScopeGuard([connection] { QObject::disconnect(connection); });
+    const auto endsSoFar = [ends] {
+        std::lock_guard<std::mutex> lock(ends->mutex);
+        return ends->results;
+    };
+    const pid_t pid = pid_t(server->processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    const bool asked = (*client)->ConnectController();
+    const bool told = waitUntil([&] { return !endsSoFar().empty(); }, 6000);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(asked) << "a call that timed out counts as sent";
+    ASSERT_TRUE(told) << "the search without answer was never told ended";
+    EXPECT_EQ(endsSoFar().front(), 5) << "told ended as if its list had come";
+    ASSERT_TRUE(waitUntil([&] { return endsSoFar().size() >= 2; }, kReplyMs)) << "the late answer was not taken";
+    EXPECT_NE(endsSoFar()[1], 5);
+    // A device whose check ran out while the server stood still is dropped and found again.
+    EXPECT_TRUE(waitUntil([&] { return client->hasDevice(keys[0]) && client->hasDevice(keys[1]); }, kDiscoveryMs))
+        << "both devices were not listed again after the stop";
 }
 
 // The send call returns as soon as the server has queued the request, also while the

@@ -12,6 +12,11 @@
 
 #include <functional>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using serverbundle::ServerBundle;
 
 namespace {
@@ -118,4 +123,32 @@ TEST_F(BackEnd, KilledServerRestartsAndFindsTheDeviceAgain)
     EXPECT_EQ(requestExit(m_bundle), 0);
     ASSERT_TRUE(ServerBundle::waitForExit(second, 60000));
     EXPECT_EQ(second->exitCode(), 0);
+}
+
+// Its console is a pipe nobody reads (the desktop hands its server its own standard
+// output, and the shipped ini prints to the console), full before the server starts: the
+// stop that SIGTERM asks for ends the process all the same, waiting for no reader.
+TEST_F(BackEnd, SigtermEndsTheServerWhileNobodyReadsItsConsole)
+{
+    const QByteArray fifo = QFile::encodeName(m_bundle.root() + QStringLiteral("/console"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int unread = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); // held open, never read
+    ASSERT_GE(unread, 0);
+    const int filler = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(filler, 0);
+    const std::string page(4096, 'x');
+    while (::write(filler, page.data(), page.size()) > 0) {
+    }
+    ::close(filler);
+
+    QProcess *server = m_bundle.startWithConsole(QFile::decodeName(fifo));
+    ASSERT_TRUE(m_bundle.waitForLog(QStringLiteral("startServer ok!"), 30000));
+    ASSERT_TRUE(waitUntil([&] { return probed(m_device) && identityReads(m_device) > 0; }, 30000));
+    ASSERT_EQ(::kill(pid_t(server->processId()), SIGTERM), 0);
+    const bool ended = ServerBundle::waitForExit(server, 30000);
+    ::close(unread); // a server still writing ends now, by SIGPIPE
+    ASSERT_TRUE(ended) << "still running 30 s after SIGTERM";
+    EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server->exitCode(), 0);
+    EXPECT_GE(lineIndex(m_bundle.logLines(), QStringLiteral("stopServer ok!")), 0);
 }

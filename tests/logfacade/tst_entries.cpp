@@ -100,6 +100,25 @@ TEST_F(LogEntries, MessagesAreCutToTheRowLengthLessOne)
     EXPECT_TRUE(endsWith(lines[1], "[g]   [fffffffff]")) << lines[1];
 }
 
+// Entries longer than a short line are formatted apart from the short ones: they too
+// are written whole up to the row length less one, and cut there.
+TEST_F(LogEntries, LongMessagesAreWrittenWholeUpToTheRowLengthLessOne)
+{
+    ASSERT_TRUE(setUp("LogLevel=DEBUG\nRowLogMaxLen=4096\n"));
+    const std::string shortText(1021, 's');
+    const std::string edgeText(1022, 'e');
+    const std::string longText(3000, 'l');
+    const std::string cutText(5000, 'c');
+    for (const std::string *text : {&shortText, &edgeText, &longText, &cutText})
+        ZelSpdLog::getLoger()->addLogtoZelSpdLog(LOGLEVEL_INFO, "f()", 1, "<%s>", text->c_str());
+    const std::vector<std::string> lines = linesContaining("[f]   [<");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(endsWith(lines[0], "[<" + shortText + ">]"));
+    EXPECT_TRUE(endsWith(lines[1], "[<" + edgeText + ">]"));
+    EXPECT_TRUE(endsWith(lines[2], "[<" + longText + ">]"));
+    EXPECT_TRUE(endsWith(lines[3], "[<" + cutText.substr(0, 4094) + "]"));
+}
+
 TEST_F(LogEntries, OnlyLevelsFromTheConfiguredOneUpToErrorAreWritten)
 {
     struct LevelCase

@@ -392,7 +392,9 @@ TEST_F(RelayFixture, CallOutcomesDecideResultPendingStateAndTheConnection)
         {"normal", FakeZelServer::Fault::None, 0, true, true, 4000, true, false, false, 1, 0},
         {"late reply", FakeZelServer::Fault::Delay, 400, true, true, 4000, true, false, false, 1, 0},
         {"refused by the server", FakeZelServer::Fault::Refuse, 0, false, false, 4000, false, false, false, 7, 9},
-        {"receive time-out", FakeZelServer::Fault::Silent, 1600, false, true, 4000, true, true, false, 7, 253},
+        // The late answer is read and dropped before the next call: the connection, and the
+        // login on it, stay.
+        {"receive time-out", FakeZelServer::Fault::Silent, 1600, false, true, 4000, true, false, false, 7, 253},
         {"end of file", FakeZelServer::Fault::Close, 0, false, false, 4002, false, true, true, 7, 9},
         {"reset", FakeZelServer::Fault::Reset, 0, false, false, 4002, false, true, true, 7, 9},
         {"unreadable answer", FakeZelServer::Fault::Garbage, 0, false, true, 4000, true, true, false, 7, 253},

@@ -351,7 +351,15 @@ TEST(ClientConnections, TheStopNoticeAndTheLogoutAreWrittenWithoutWaitingForTheA
     leaving.recorder().release();
 }
 
-TEST(ClientConnections, ADroppedLogoutAnswerStillUnregistersItsClientAndEveryDropIsLogged)
+std::shared_ptr<INTER_ST::DeviceAutoReport_Response> reportFor(const std::string& key, std::uint64_t label)
+{
+    auto message = std::make_shared<INTER_ST::DeviceAutoReport_Response>();
+    message->packagekey_ = key;
+    message->proxyLabelNo = label;
+    return message;
+}
+
+TEST(ClientConnections, AFullQueueDropsNoticesButNoAnswerAndEveryDropIsLogged)
 {
     logcapture::TempHome home;
     const std::string ini =
@@ -363,20 +371,29 @@ TEST(ClientConnections, ADroppedLogoutAnswerStillUnregistersItsClientAndEveryDro
     ASSERT_TRUE(hung.login("KH"));
     hung.recorder().hang();
 
-    // One call in progress and a full queue behind it.
-    for (std::size_t i = 0; i <= 10000; ++i)
-        endpoint.reply(handshakeFor("KH", "backlog"));
-    auto overflow = handshakeFor("KH", "one too many");
-    overflow->proxyLabelNo = 7771;
-    endpoint.reply(overflow);
+    // One call in progress and a queue full of device reports behind it.
+    endpoint.reply(reportFor("KH", 1));
+    ASSERT_TRUE(hung.recorder().waitForCalls(2)) << "the first call did not begin";
+    for (std::size_t i = 0; i < 10000; ++i)
+        endpoint.reply(reportFor("KH", 1));
+    endpoint.reply(reportFor("KH", 7771));
+    auto answer = std::make_shared<INTER_ST::ProtolData_Response>();
+    answer->packagekey_ = "KH";
+    answer->proxyLabelNo = 7774;
+    endpoint.reply(answer);
     auto logout = std::make_shared<INTER_ST::UNRegister_Response>();
     logout->packagekey_ = "KH";
     logout->proxyLabelNo = 7772;
     endpoint.reply(logout);
-
-    // The logout's answer could not be queued, yet the client is gone.
-    ASSERT_TRUE(waitForClientCount(endpoint, 0));
     hung.recorder().release();
+
+    // The answer and the logout's answer waited behind the full queue; then the client is gone.
+    ASSERT_TRUE(waitForClientCount(endpoint, 0));
+    const std::vector<std::string> methods = methodsOf(hung.recorder().calls());
+    ASSERT_GE(methods.size(), 2u);
+    EXPECT_EQ(methods[methods.size() - 2], "send_ProtoData_Response");
+    EXPECT_EQ(methods.back(), "send_Logout_Response");
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "send_DeviceAutoReport_Response"), 10001);
 
     // With the client gone (its worker stopping or ended) a reply is dropped too.
     auto late = handshakeFor("KH", "after the logout");
@@ -391,8 +408,53 @@ TEST(ClientConnections, ADroppedLogoutAnswerStillUnregistersItsClientAndEveryDro
         return false;
     };
     EXPECT_TRUE(logged("7771"));
-    EXPECT_TRUE(logged("7772"));
+    EXPECT_FALSE(logged("7774"));
+    EXPECT_FALSE(logged("7772"));
     EXPECT_TRUE(logged("7773"));
+}
+
+// Progress notices of a request that wait for a slow client are not piled up: the newest
+// takes the place of the one still waiting, and the request's final answer follows it.
+TEST(ClientConnections, OnlyTheNewestProgressOfARequestWaitsAndItsFinalAnswerFollows)
+{
+    Endpoint endpoint;
+    ASSERT_TRUE(endpoint.start());
+    TestDesktop slow(Loopback, endpoint.port());
+    ASSERT_TRUE(slow.login("KS"));
+    slow.recorder().hang();
+    endpoint.reply(handshakeFor("KS", "in progress"));
+    ASSERT_TRUE(slow.recorder().waitForCalls(2)) << "the first call did not begin";
+    for (std::uint8_t percent : {10, 20, 30}) {
+        for (std::uint64_t label : {51, 52}) {
+            auto progress = std::make_shared<INTER_ST::ProtolDataDoing_Response>();
+            progress->packagekey_ = "KS";
+            progress->proxyLabelNo = label;
+            progress->process = static_cast<std::uint8_t>(percent + label - 51);
+            endpoint.reply(progress);
+        }
+    }
+    auto final51 = std::make_shared<INTER_ST::ProtolData_Response>();
+    final51->packagekey_ = "KS";
+    final51->proxyLabelNo = 51;
+    endpoint.reply(final51);
+    slow.recorder().release();
+
+    ASSERT_TRUE(slow.recorder().waitForCalls(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<ReceivedCall> calls = slow.recorder().calls();
+    ASSERT_EQ(methodsOf(calls), (std::vector<std::string>{"send_Login_Response", "send_HandShake_Response",
+                                                          "send_ProtoDataDoing_Response",
+                                                          "send_ProtoDataDoing_Response", "send_ProtoData_Response"}));
+    std::vector<std::pair<int, int>> progress;
+    for (std::size_t i = 2; i < 4; ++i) {
+        auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+        buffer->write(reinterpret_cast<const std::uint8_t*>(calls[i].bytes.data()),
+                      static_cast<std::uint32_t>(calls[i].bytes.size()));
+        Rpc::ST_ProtolDataDoing_Response record;
+        record.read(VY::Service::createBinaryProtocol(buffer).get());
+        progress.emplace_back(record.m_rspHeader.m_label, record.m_process);
+    }
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{51, 30}, {52, 31}}));
 }
 
 TEST(ClientConnections, AKeyOfAnotherConnectionIsRefused)

@@ -36,8 +36,8 @@ CoreConfig::CoreConfig(const std::map<std::string, std::string> &overrides)
         }
         out << line << '\n';
     }
-    const std::string path = m_home.writeFile("zelserver.ini", out.str());
-    m_loaded = ServerCfg::instance()->loadCfg(path.c_str());
+    m_iniPath = m_home.writeFile("zelserver.ini", out.str());
+    m_loaded = ServerCfg::instance()->loadCfg(m_iniPath.c_str());
 }
 
 void RecordingEndpoint::update(std::shared_ptr<INTER_ST::InterProtocolBase> message)

@@ -35,9 +35,11 @@ public:
     explicit CoreConfig(const std::map<std::string, std::string> &overrides = {});
     bool loaded() const { return m_loaded; }
     logcapture::TempHome &home() { return m_home; }
+    const std::string &iniPath() const { return m_iniPath; }
 
 private:
     logcapture::TempHome m_home;
+    std::string m_iniPath;
     bool m_loaded = false;
 };
 

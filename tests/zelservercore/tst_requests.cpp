@@ -14,6 +14,9 @@
 #include "lancontroller.h"
 #include "msgsendthread.h"
 #include "msgsendthreadmanager.h"
+#include "peerlink_stub.h"
+#include "peerlinkconfig.h"
+#include "portlease.h"
 #include "servercfg.h"
 #include "tcpconnectionclient.h"
 #include "zelserverstub.h"
@@ -30,7 +33,11 @@
 #include <thread>
 
 #include <dirent.h>
+#include <fstream>
+#include <linux/capability.h>
+#include <sstream>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace INTER_ST;
@@ -534,6 +541,31 @@ TEST_F(RequestPath, AClientsWriteThatLooksLikeTheSortWriteIsAnswered)
     EXPECT_EQ(tripleOf(*finalOf(96)), (Triple{0, 1, 0}));
     EXPECT_EQ(answersOf(96).size(), 1u);
     EXPECT_EQ(device.emulator.requestCount(), 1u);
+}
+
+// A write sent with time-out 0 is answered at once; the device's reply to it comes while
+// the next request waits for its own and is taken for what it is: the read gets its own
+// reply, and no line tells of a reply that did not match or came too late.
+TEST_F(RequestPath, TheReplyToAWriteSentWithTimeOutZeroIsNoOtherRequestsReply)
+{
+    const std::string data = pattern(8);
+    device.emulator.writeMemory(devemu::RegisterSpace{}, kRegister, devemu::Bytes(data.begin(), data.end()));
+    const std::size_t linesBefore = logcapture::logLines().size();
+    for (uint64_t label = 300; label < 320; label += 2) {
+        core.push(coretest::writeRequest("A", label, kDeviceKey, kRegister + 0x100, std::string(1, '\x5a'), 0));
+        core.push(coretest::readRequest("A", label + 1, kDeviceKey, kRegister, data.size(), 2000));
+        ASSERT_TRUE(waitForFinal(label + 1)) << label + 1;
+        EXPECT_EQ(tripleOf(*finalOf(label)), (Triple{0, 1, 0})) << label;
+        EXPECT_EQ(tripleOf(*finalOf(label + 1)), (Triple{0, 1, 0})) << label + 1;
+        EXPECT_EQ(finalOf(label + 1)->thirdGenResponse.data, data) << label + 1;
+    }
+    EXPECT_EQ(device.emulator.requestCount(), 20u);
+    const std::vector<std::string> lines = logcapture::logLines();
+    for (std::size_t i = linesBefore; i < lines.size(); ++i) {
+        for (const char *text : {"label != ", "analyzeDeviceData_ByCommonProtocol has error", "protocol does not match",
+                                 "the over response data reach"})
+            EXPECT_EQ(lines[i].find(text), std::string::npos) << lines[i];
+    }
 }
 
 TEST_F(RequestPath, ALostConnectionClearsItsClientsRequestsAndAnswersTheOneInFlight)
@@ -1085,7 +1117,7 @@ TEST(SendQueueInsertion, CommonBeforeLowestAndSpecialRecordsBehindTheirSequence)
     EXPECT_EQ(thread.pushBack_CommonPackage(record(5, HIGHT)), 0);
     EXPECT_EQ(thread.queuedMsgIds(), (Ids{2, 4, 1, 3}));
 
-    thread.setSpecialFlagStart("A", 7, 60000);
+    thread.setSpecialFlagStart("A", std::string(), 7, 60000);
     struct Case {
         uint64_t id;
         std::string client;
@@ -1104,4 +1136,99 @@ TEST(SendQueueInsertion, CommonBeforeLowestAndSpecialRecordsBehindTheirSequence)
         EXPECT_EQ(thread.queuedMsgIds(), c.queue) << c.id;
     }
     thread.setSpecialFlagEnd();
+}
+
+namespace {
+
+// The calling thread writes where its file permissions let it, root or not: root's
+// override of them is set aside for as long as this lives (capabilities are per thread).
+class WithoutPermissionOverride
+{
+public:
+    WithoutPermissionOverride()
+    {
+        m_saved = current();
+        Caps changed = m_saved;
+        const std::uint32_t overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+        changed.data[0].effective &= ~overrides;
+        set(changed);
+    }
+    ~WithoutPermissionOverride() { set(m_saved); }
+
+private:
+    struct Caps
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+    };
+    static Caps current()
+    {
+        Caps caps;
+        ::syscall(SYS_capget, &caps.header, caps.data);
+        return caps;
+    }
+    static void set(Caps caps) { ::syscall(SYS_capset, &caps.header, caps.data); }
+    Caps m_saved;
+};
+
+std::string fileText(const std::string &path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+// The sharing switch is answered with what became of it: one the configuration cannot
+// take (its folder read-only) is refused and starts nothing; a switch to what is already
+// set changes nothing; one written starts or stops the interconnection module with it.
+TEST_F(RequestPath, TheSharingSwitchIsAnsweredWithItsOutcomeAndMovesTheModuleOnlyWhenItChanged)
+{
+    LumeoTest::PortLease udp;
+    ASSERT_NE(udp.port(), 0);
+    PeerLinkConfig settings;
+    settings.port = udp.port();
+    settings.serverKey = "sharing-test";
+    auto module = std::make_shared<PeerLink_Stub>(ProtoAdapter::instance(), settings);
+    ProtoAdapter::instance()->setInterConnectModule(module);
+    ASSERT_FALSE(ServerCfg::instance()->isSharedDeviceInfo());
+    const std::string ini = config.iniPath();
+    const std::string folder = ini.substr(0, ini.rfind('/'));
+    const std::string before = fileText(ini);
+    ASSERT_NE(before.find("IsSharedDeviceInfo=false"), std::string::npos);
+
+    uint64_t label = 200;
+    auto switchTo = [&](bool on) {
+        auto request = message<EnabledLocalServerHLHTRequest>("A", ++label);
+        request->isEnabledHLHT = on;
+        core.push(request);
+        EXPECT_TRUE(endpoint().waitForAnswers(MSG_EnabledLocalServerHLHTResponse, 1)) << "no answer to " << label;
+        const auto answers = endpoint().answersOfType(MSG_EnabledLocalServerHLHTResponse);
+        endpoint().clear();
+        return answers.empty() ? Triple{-1, -1, -1} : tripleOf(*answers.back());
+    };
+
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    Triple refused;
+    {
+        WithoutPermissionOverride asAUser;
+        refused = switchTo(true);
+    }
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_NE(refused.ack, 0) << "a switch the configuration did not take was answered as done";
+    EXPECT_FALSE(ServerCfg::instance()->isSharedDeviceInfo());
+    EXPECT_FALSE(module->isEnabled()) << "the module was started for a switch that stayed off";
+    EXPECT_EQ(fileText(ini), before);
+
+    EXPECT_EQ(switchTo(false), (Triple{0, 1, 0})) << "off, as it already is";
+    EXPECT_EQ(switchTo(true), (Triple{0, 1, 0}));
+    EXPECT_TRUE(ServerCfg::instance()->isSharedDeviceInfo());
+    EXPECT_TRUE(module->isEnabled());
+    EXPECT_NE(fileText(ini).find("IsSharedDeviceInfo=true"), std::string::npos);
+    EXPECT_EQ(switchTo(false), (Triple{0, 1, 0}));
+    EXPECT_FALSE(module->isEnabled());
+    EXPECT_NE(fileText(ini).find("IsSharedDeviceInfo=false"), std::string::npos);
+    ProtoAdapter::instance()->setInterConnectModule(nullptr);
 }

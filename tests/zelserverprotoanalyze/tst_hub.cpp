@@ -77,6 +77,7 @@ TEST(Hub, StandardRepliesInChunks)
     std::string badChecksum = good;
     badChecksum.back() ^= 0x01;
     const std::string report = framebytes::pushed(0x18, 0x00, hex("01 02"));
+    const std::string mimic = framebytes::pushed(0x00, 0x00, hex("AA 55 00 01 11 22 33 44"), 1);
     // A reply to an older request whose checksum ends in 0x55, then the reply wanted:
     // "55 AA" across the two frames must not be taken for a head.
     const std::string stale = framebytes::withChecksum(hex("AA 55 00 05 00 00 00 00 00 00 00 00 00 00 00 01 00 00"));
@@ -96,6 +97,10 @@ TEST(Hub, StandardRepliesInChunks)
         {"wrong label", {reply(2, hex("11 22 33 44"))}, {255}, 24, {}},
         {"stale reply with 0x55 checksum byte then the reply", {stale + good}, {0}, 0, hex("11 22 33 44")},
         {"report after the reply is kept", {good + report}, {0}, report.size(), hex("11 22 33 44")},
+        // A frame of the device's own (55 AA) with the reply's label and code, whose data
+        // holds the reply head: the head must stand at its place, or the device's frame
+        // would be taken for the reply.
+        {"report with the label and the head bytes in its data", {mimic}, {255}, mimic.size(), {}},
         {"refused frame (ack 1) still answers", {reply(1, hex("11 22 33 44"), 0, 1)}, {0}, 0, hex("11 22 33 44")},
     };
     for (const auto &c : cases) {

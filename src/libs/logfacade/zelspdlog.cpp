@@ -713,17 +713,32 @@ LOG_CONFIG_INFO ZelSpdLog::logConfigInfo() const
     return info;
 }
 
-bool ZelSpdLog::formatEntry(em_LOG_LEVEL level, char *buffer, const char *format, va_list args, std::size_t &length)
+bool ZelSpdLog::formatEntry(em_LOG_LEVEL level, char *shortBuffer, std::string &longer, const char *format,
+                            va_list args, const char *&text, std::size_t &length)
 {
     if (!d->ready.load(std::memory_order_acquire) || level > LOGLEVEL_ERROR || level < d->logLevel || !format)
         return false;
-    buffer[0] = '\0';
-    const int ret = std::vsnprintf(buffer, static_cast<std::size_t>(d->rowLogMaxLen), format, args);
+    // Most entries are short. Formatting every one into a buffer of the row length would
+    // have each thread that logs touch that much stack (page by page), and the server
+    // runs several threads per device.
+    const std::size_t rowLength = static_cast<std::size_t>(d->rowLogMaxLen);
+    va_list again;
+    va_copy(again, args);
+    shortBuffer[0] = '\0';
+    const int ret = std::vsnprintf(shortBuffer, std::min(rowLength, kShortEntryLen), format, args);
+    if (ret >= 0 && static_cast<std::size_t>(ret) >= kShortEntryLen && rowLength > kShortEntryLen) {
+        longer.assign(std::min(static_cast<std::size_t>(ret) + 1, rowLength), '\0');
+        std::vsnprintf(&longer[0], longer.size(), format, again);
+        text = longer.c_str();
+    } else {
+        text = shortBuffer;
+    }
+    va_end(again);
     if (ret < 0) {
         critical(QStringLiteral(" vsnprintf error,ret = %1").arg(ret));
         return false;
     }
-    length = std::strlen(buffer);
+    length = std::strlen(text);
     if (length == 0) {
         critical(QStringLiteral("error m_szTmpFmt is empty!"));
         return false;
@@ -733,27 +748,31 @@ bool ZelSpdLog::formatEntry(em_LOG_LEVEL level, char *buffer, const char *format
 
 void ZelSpdLog::addLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line, const char *format, ...)
 {
-    char buffer[kMaxRowLogLen];
+    char buffer[kShortEntryLen];
+    std::string longer;
+    const char *text = nullptr;
     std::size_t length = 0;
     va_list args;
     va_start(args, format);
-    const bool formatted = formatEntry(level, buffer, format, args, length);
+    const bool formatted = formatEntry(level, buffer, longer, format, args, text, length);
     va_end(args);
     if (formatted)
-        writeEntry(level, function, line, buffer, length);
+        writeEntry(level, function, line, text, length);
 }
 
 void ZelSpdLog::addSubjectLogtoZelSpdLog(em_LOG_LEVEL level, const char *function, int line,
                                          const std::string &subject, const char *format, ...)
 {
-    char buffer[kMaxRowLogLen];
+    char buffer[kShortEntryLen];
+    std::string longer;
+    const char *text = nullptr;
     std::size_t length = 0;
     va_list args;
     va_start(args, format);
-    const bool formatted = formatEntry(level, buffer, format, args, length);
+    const bool formatted = formatEntry(level, buffer, longer, format, args, text, length);
     va_end(args);
     if (formatted)
-        writeEntry(level, function, line, buffer, length, &subject);
+        writeEntry(level, function, line, text, length, &subject);
 }
 
 void ZelSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char *function, int line, const std::string &bytes)
@@ -768,7 +787,7 @@ void ZelSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char *function, int 
     if (!d->ready.load(std::memory_order_acquire) || level > LOGLEVEL_ERROR || level < d->logLevel)
         return;
     static const char digits[] = "0123456789abcdef";
-    char buffer[kMaxRowLogLen];
+    std::string buffer(2 * static_cast<std::size_t>(length), '\0');
     std::size_t out = 0;
     for (int i = 0; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(data[i]);
@@ -777,7 +796,7 @@ void ZelSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char *function, int 
     }
     // The dump is cut like any other entry, to the row length less one.
     const std::size_t cut = static_cast<std::size_t>(d->rowLogMaxLen - 1);
-    writeEntry(level, function, line, buffer, std::min(out, cut));
+    writeEntry(level, function, line, buffer.data(), std::min(out, cut));
 }
 
 void ZelSpdLog::printfJson(em_LOG_LEVEL, const char *, int, const std::string &text)

@@ -83,7 +83,11 @@ public:
     LOG_CONFIG_INFO logConfigInfo() const;
 
 private:
-    bool formatEntry(em_LOG_LEVEL level, char *buffer, const char *format, va_list args, std::size_t &length);
+    // Formats into `shortBuffer` (kShortEntryLen bytes) when the entry fits, else into
+    // `longer`; `text` then points at the entry, cut to the row length less one.
+    static constexpr std::size_t kShortEntryLen = 1024;
+    bool formatEntry(em_LOG_LEVEL level, char *shortBuffer, std::string &longer, const char *format, va_list args,
+                     const char *&text, std::size_t &length);
     void writeEntry(em_LOG_LEVEL level, const char *function, int line, const char *message, std::size_t length,
                     const std::string *subject = nullptr);
 

@@ -89,6 +89,11 @@ void ZelServerMessageProxy::setStartLimit(int milliseconds)
     m_startLimitMs = milliseconds;
 }
 
+void ZelServerMessageProxy::setSearchAnswerWait(int milliseconds)
+{
+    m_searchAnswerWaitMs = milliseconds;
+}
+
 int ZelServerMessageProxy::callTimeout() const
 {
     return m_callTimeoutMs;

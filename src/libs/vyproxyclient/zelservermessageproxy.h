@@ -52,6 +52,7 @@ public:
     static constexpr int DefaultCallTimeoutMs = 10000;
     static constexpr int DefaultLoginWaitMs = 10001;
     static constexpr int DefaultStartLimitMs = 60000;
+    static constexpr int DefaultSearchAnswerWaitMs = 60000;
     // The pause after launching the server bundle; it counts against the start limit.
     static constexpr int LaunchPauseMs = 2000;
     // A pending package not answered within its timeout plus this completes as a time-out.
@@ -75,6 +76,9 @@ public:
     void setCallTimeout(int milliseconds);
     void setLoginWaitTimeout(int milliseconds);
     void setStartLimit(int milliseconds);
+    // How long the answer to a search for all devices is awaited before the search is
+    // told ended without it (60,000 ms).
+    void setSearchAnswerWait(int milliseconds);
 
     // Creates the reply handler (throws std::bad_weak_ptr when not owned by a shared
     // pointer), fills the client information and makes a new client key.
@@ -213,4 +217,5 @@ private:
     std::atomic<int> m_callTimeoutMs{DefaultCallTimeoutMs};
     std::atomic<int> m_loginWaitMs{DefaultLoginWaitMs};
     std::atomic<int> m_startLimitMs{DefaultStartLimitMs};
+    std::atomic<int> m_searchAnswerWaitMs{DefaultSearchAnswerWaitMs};
 };

@@ -421,8 +421,11 @@ bool ZelServerMessageProxy::ConnectController()
         c.send_Reconnect_AllDevices_Request(request);
     });
     logCallResult(" [ZelServerMessageProxy] ConnectController", call, key);
-    if (call.outcome != CallOutcome::Failed)
+    if (call.outcome != CallOutcome::Failed) {
+        if (m_proxyClientHandler)
+            m_proxyClientHandler->expectSearchAnswer(request.m_requstHeader.m_label, key, m_searchAnswerWaitMs);
         return true;
+    }
     setError(4002);
     disconnectFromServer(key, true);
     return false;

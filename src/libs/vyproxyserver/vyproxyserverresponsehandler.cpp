@@ -29,6 +29,9 @@ using Client = Rpc::ProxyForClientClient;
 namespace {
 
 constexpr std::size_t MaxPort = 65535;
+// The most data bytes of an answer written ahead by the thread that made it: far below
+// the smallest send buffer of a socket, so that writing it never waits for the client.
+constexpr std::size_t kWriteAheadDataBytes = 4096;
 
 template <typename Message>
 std::shared_ptr<Message> as(const std::shared_ptr<INTER_ST::InterProtocolBase>& message)
@@ -96,9 +99,11 @@ struct VYProxyServerResponseHandler::Private
 
     // Queues one callback to the client of `key`; without such a client nothing is
     // sent and only the closing lines are written.
-    void sendTo(const std::string& key, std::uint64_t label, CallbackJob job)
+    void sendTo(const std::string& key, std::uint64_t label, CallbackJob job,
+                CallbackJob::Kind kind = CallbackJob::Kind::Answer)
     {
         job.label = static_cast<unsigned long long>(label);
+        job.kind = kind;
         auto done = job.done;
         if (!state->enqueue(key, std::move(job)) && done)
             done();
@@ -313,6 +318,7 @@ void VYProxyServerResponseHandler::Private::broadcastDeviceReport(
         job.tag = "send_DeviceAutoReport_Response";
         job.call = [record](Client& client) { client.send_DeviceAutoReport_Response(*record); };
         job.label = static_cast<unsigned long long>(message->proxyLabelNo);
+        job.kind = CallbackJob::Kind::Notice;
         entry.second->enqueue(std::move(job));
     }
     ZEL_LOG_DEBUG("send DeviceAutoReport response to client proxy end....");
@@ -444,7 +450,8 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
                 [count] {
                     ZEL_LOG_INFO("send AutoReportAllDevices response to client proxy end! deviceCount[%d] ", count);
                 },
-                false});
+                false},
+               CallbackJob::Kind::Notice);
         return;
     }
     case INTER_ST::MSG_ProtolDataDoing_Response: {
@@ -454,12 +461,16 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_ProtolDataDoing_Response>();
         makeProtolDataDoingResponse(msg, *record);
         const int label = record->m_rspHeader.m_label;
-        sendTo(msg->packagekey_, msg->proxyLabelNo,
-               {"send_ProtoDataDoing_Response", [record](Client& c) { c.send_ProtoDataDoing_Response(*record); },
-                [label] {
-                    ZEL_LOG_DEBUG("send ProtoDataDoing response to client proxy end....  ProxyLabelNo : %d ", label);
-                },
-                false});
+        CallbackJob job{"send_ProtoDataDoing_Response", [record](Client& c) { c.send_ProtoDataDoing_Response(*record); },
+                        [label] {
+                            ZEL_LOG_DEBUG("send ProtoDataDoing response to client proxy end....  ProxyLabelNo : %d ",
+                                          label);
+                        },
+                        false};
+        job.write = [record](Client& c) { c.send_send_ProtoDataDoing_Response(*record); };
+        job.read = [](Client& c) { c.recv_send_ProtoDataDoing_Response(); };
+        // Only the newest notice of a label waits; one written ahead is already out.
+        sendTo(msg->packagekey_, msg->proxyLabelNo, std::move(job), CallbackJob::Kind::Progress);
         return;
     }
     case INTER_ST::MSG_ProtolData_Response: {
@@ -468,14 +479,21 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
             return wrongKind();
         auto record = std::make_shared<Rpc::ST_ProtolData_Response>();
         makeProtolDataResponse(*msg, *record);
-        sendTo(msg->packagekey_, msg->proxyLabelNo,
-               {"send_ProtoData_Response", [record](Client& c) { c.send_ProtoData_Response(*record); },
-                [msg, label = record->m_rspHeader.m_label] {
-                    ZEL_LOG_DEBUG("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ", label);
-                    printDataInfo(*msg, 0, std::string());
-                    printHxcrdInfo(msg->thirdGenResponse);
-                },
-                false});
+        CallbackJob job{"send_ProtoData_Response", [record](Client& c) { c.send_ProtoData_Response(*record); },
+                        [msg, label = record->m_rspHeader.m_label] {
+                            ZEL_LOG_DEBUG("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ",
+                                          label);
+                            printDataInfo(*msg, 0, std::string());
+                            printHxcrdInfo(msg->thirdGenResponse);
+                        },
+                        false};
+        // A device read's answer goes out on the thread that made it, unless it is large
+        // enough to wait for a slow client's socket.
+        if (record->m_hxcrd.m_data.size() <= kWriteAheadDataBytes) {
+            job.write = [record](Client& c) { c.send_send_ProtoData_Response(*record); };
+            job.read = [](Client& c) { c.recv_send_ProtoData_Response(); };
+        }
+        sendTo(msg->packagekey_, msg->proxyLabelNo, std::move(job));
         return;
     }
     case INTER_ST::MSG_ProtolDataFileDoing_Response: {
@@ -493,7 +511,8 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
                     ZEL_LOG_DEBUG("send ProtoDataFileDoing response to client proxy end.... ProxyLabelNo : %d ",
                                   label);
                 },
-                false});
+                false},
+               CallbackJob::Kind::Progress);
         return;
     }
     case INTER_ST::MSG_ProtolDataFile_Response: {

@@ -7,6 +7,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/serial_port.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <chrono>
@@ -24,7 +25,9 @@ struct NormalComController::Private
     boost::asio::serial_port m_serial{m_ios};
     std::unique_ptr<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
     std::shared_ptr<std::thread> ioThread;
-    std::string readBuffer = std::string(kReadChunk, '\0');
+    // Left uninitialised: a read touches only what it receives, not the whole chunk for
+    // every port.
+    std::unique_ptr<char[]> readBuffer{new char[kReadChunk]};
     // Completions of reads armed before the latest open() are stale.
     std::atomic<uint64_t> generation{0};
     std::atomic<bool> readArmed{false};
@@ -172,7 +175,7 @@ bool NormalComController::read_from_serial()
     const uint64_t generation = d->generation;
     try {
         d->readArmed = true;
-        d->m_serial.async_read_some(boost::asio::buffer(d->readBuffer.data(), d->readBuffer.size()),
+        d->m_serial.async_read_some(boost::asio::buffer(d->readBuffer.get(), kReadChunk),
                                     [this, generation](const boost::system::error_code &ec, std::size_t count) {
                                         handle_read(generation, ec.value(), ec ? ec.message() : std::string(), count);
                                     });
@@ -222,7 +225,7 @@ void NormalComController::handle_read(uint64_t generation, int error, const std:
     }
     ZEL_LOG_DEBUG("handle_read ok!");
     if (count > 0) {
-        const std::string bytes = d->readBuffer.substr(0, count);
+        const std::string bytes(d->readBuffer.get(), std::min(count, kReadChunk));
         ZEL_LOG_HEX(LOGLEVEL_DEBUG, bytes);
         ZEL_LOG_DEBUG("recv data,curTotalSize:%zu,recv.size:%zu", static_cast<std::size_t>(m_nRecvDataLen.load()), count);
         if (onAnalyze_recvDeviceData(bytes) == 0)

@@ -3,6 +3,7 @@
 #include "usbcmdmaker.h"
 #include "zellog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -261,7 +262,9 @@ void USBController::readDataThreadFunc()
         std::lock_guard<std::mutex> lock(m_handleMutex);
         handle = m_libusb_handle.get();
     }
-    std::string buffer(kReadChunk, '\0');
+    // Left uninitialised: only what a transfer fills is touched, not the whole chunk for
+    // every device.
+    const std::unique_ptr<unsigned char[]> buffer(new unsigned char[kReadChunk]);
     try {
         while (!m_bIsThreadExitCmd) {
             if (!handle) {
@@ -270,7 +273,7 @@ void USBController::readDataThreadFunc()
                 continue;
             }
             int transferred = 0;
-            const int result = handle->bulkTransfer(m_nIn_EndPoint, reinterpret_cast<unsigned char *>(buffer.data()),
+            const int result = handle->bulkTransfer(m_nIn_EndPoint, buffer.get(),
                                                     kReadChunk, &transferred, kReadTimeoutMs);
             if (m_bIsThreadExitCmd)
                 break;
@@ -289,7 +292,8 @@ void USBController::readDataThreadFunc()
             }
             if (transferred <= 0)
                 continue;
-            const std::string bytes = buffer.substr(0, static_cast<std::size_t>(transferred));
+            const std::string bytes(reinterpret_cast<const char *>(buffer.get()),
+                                    std::min(static_cast<std::size_t>(transferred), static_cast<std::size_t>(kReadChunk)));
             ZEL_LOG_HEX(LOGLEVEL_DEBUG, bytes);
             const int analysed = onAnalyze_recvDeviceData(bytes);
             if (analysed != 0)

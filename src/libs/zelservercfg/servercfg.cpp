@@ -2,6 +2,7 @@
 
 #include "devicechangemsgdata.h"
 #include "snowflake_id.h"
+#include "spdlogapplication.h"
 #include "zel_tools.h"
 #include "zellog.h"
 #include "zelspdlog.h"
@@ -30,6 +31,13 @@
 namespace pt = boost::property_tree;
 
 namespace {
+
+// Lines for the console beside the log: written only as far as the console takes them at
+// once, so that a console nobody reads holds up neither the caller nor the exit.
+void consoleLine(const std::string &text)
+{
+    TZ::writeIfTaken(STDOUT_FILENO, text.data(), text.size());
+}
 
 const char *const kSharingSection = "InterConnect_InterWorkCFG";
 const char *const kSharingKey = "IsSharedDeviceInfo";
@@ -350,7 +358,7 @@ bool ServerCfg::loadCfg(const char *path)
     try {
         pt::ini_parser::read_ini(m_strIniPath, tree);
     } catch (const std::exception &e) {
-        std::printf("boost read ini file error !!!  errMsg: %s \n", e.what());
+        consoleLine(std::string("boost read ini file error !!!  errMsg: ") + e.what() + " \n");
         return fail(std::string("boost read ini file error !!!  errMsg: ") + e.what());
     }
 
@@ -442,14 +450,14 @@ bool ServerCfg::loadCfg(const char *path)
             m_strSerialDeviceNamePattern = s.text("SerialDeviceNamePattern", "tty.SLAB*");
         }
     } catch (const std::exception &e) {
-        std::printf("load cfg file error -%s!\n", e.what());
+        consoleLine(std::string("load cfg file error -") + e.what() + "!\n");
         return fail(std::string("load cfg file error -") + e.what() + "!");
     }
 
     try {
         if (!ZelSpdLog::getLoger()->initAppLogConfig(m_strIniPath, m_strProgramName, m_strProgramName + ".log",
                                                      m_strCompanyName)) {
-            std::printf("init log fail\n");
+            consoleLine("init log fail\n");
             return fail("init log fail");
         }
     } catch (const std::exception &e) {
@@ -464,7 +472,7 @@ bool ServerCfg::loadCfg(const char *path)
 bool ServerCfg::setServerVersion(int interVersion, const std::string &externalVersion)
 {
     if (interVersion <= 0 || externalVersion.empty()) {
-        std::printf("serverVersion  is error value or is empty !\n");
+        consoleLine("serverVersion  is error value or is empty !\n");
         return false;
     }
     m_nInterServerVersion = interVersion;

@@ -88,7 +88,25 @@ std::string ClientManager::exclusiveLogLocked() const
 void ClientManager::addClientKey_specialMode(const std::string &clientKey, const std::string &deviceKey)
 {
     std::lock_guard<std::mutex> lock(m_specialMutex);
-    m_specialMode.emplace(clientKey, deviceKey);
+    const auto range = m_specialMode.equal_range(clientKey);
+    bool found = false;
+    for (auto it = range.first; it != range.second && !found; ++it)
+        found = it->second == deviceKey;
+    if (!found)
+        m_specialMode.emplace(clientKey, deviceKey);
+    ZEL_LOG_INFO("current all specialModeClientKey:%s", specialModeLogLocked().c_str());
+}
+
+void ClientManager::removeClientKey_SpecialMode(const std::string &clientKey, const std::string &deviceKey)
+{
+    std::lock_guard<std::mutex> lock(m_specialMutex);
+    const auto range = m_specialMode.equal_range(clientKey);
+    for (auto it = range.first; it != range.second;) {
+        if (it->second == deviceKey)
+            it = m_specialMode.erase(it);
+        else
+            ++it;
+    }
     ZEL_LOG_INFO("current all specialModeClientKey:%s", specialModeLogLocked().c_str());
 }
 
@@ -160,8 +178,8 @@ std::vector<std::string> ClientManager::getHeldDevices(const std::string &client
     std::vector<std::string> devices;
     {
         std::lock_guard<std::mutex> lock(m_specialMutex);
-        const auto it = m_specialMode.find(clientKey);
-        if (it != m_specialMode.end())
+        const auto range = m_specialMode.equal_range(clientKey);
+        for (auto it = range.first; it != range.second; ++it)
             devices.push_back(it->second);
     }
     std::lock_guard<std::mutex> lock(m_exclusiveMutex);

@@ -29,7 +29,10 @@ public:
     void getallClients(std::set<std::string> &clients);
     std::string getAllClientKeysLog();
 
+    // A client may hold several devices in special mode, one per port.
     void addClientKey_specialMode(const std::string &clientKey, const std::string &deviceKey);
+    void removeClientKey_SpecialMode(const std::string &clientKey, const std::string &deviceKey);
+    // Every device of the client.
     void removeClientKey_SpecialMode(const std::string &clientKey);
     std::string getSpecialModeClientKeysLog();
     std::string getExclusiveDeviceClientKeysLog();
@@ -66,7 +69,7 @@ private:
     std::mutex m_registeredMutex;
     std::set<std::string> m_registered;
     std::mutex m_specialMutex;
-    std::map<std::string, std::string> m_specialMode;
+    std::multimap<std::string, std::string> m_specialMode;
     std::mutex m_exclusiveMutex;
     std::multimap<std::string, std::string> m_exclusive;
     std::mutex m_connectionMutex;

@@ -1,10 +1,12 @@
 #include "ctimer.h"
 
+#include "spdlogapplication.h"
 #include "zel_tools.h"
 #include "zellog.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 CTimeValue CTimeValue::plusMilliseconds(uint32_t ms) const
 {
@@ -80,6 +82,13 @@ private:
     CMutexThreadBase &m_mutex;
     bool m_locked;
 };
+
+// The console takes these lines only as far as it can at once: a console nobody reads
+// must not hold up a stop that joins the timer (nor the exit that would flush them).
+void consoleLine(const char *text)
+{
+    TZ::writeIfTaken(STDOUT_FILENO, text, std::strlen(text));
+}
 } // namespace
 
 void CTimerNode::Set(int id, uint32_t intervalMs, int times, TimerCallback callback, void *userData)
@@ -341,12 +350,12 @@ void CTimer::Uninit()
         m_exit = true;
     }
     m_wakeCond.notify_all();
-    std::printf("wait m_hThr begin...\n");
+    consoleLine("wait m_hThr begin...\n");
     // Stopped from inside a callback: the loop ends by itself, the owner joins later.
     if (m_thread.get_id() == std::this_thread::get_id())
         return;
     m_thread.join();
-    std::printf("wait m_hThr emd...\n");
+    consoleLine("wait m_hThr emd...\n");
 }
 
 int CTimer::SetTimer(uint32_t intervalMs, int times, TimerCallback callback, void *userData)

@@ -440,7 +440,8 @@ int MsgSendThread::setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message)
         return kDeviceHeld;
     }
     if (start)
-        setSpecialFlagStart(client, static_cast<int>(request->specialMsgId), request->specialEndTimeout);
+        setSpecialFlagStart(client, request->deviceKey, static_cast<int>(request->specialMsgId),
+                            request->specialEndTimeout);
     else
         setSpecialFlagEnd();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -451,18 +452,27 @@ int MsgSendThread::setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message)
     return 0;
 }
 
-void MsgSendThread::setSpecialFlagStart(const std::string &clientKey, int specialId, int64_t endTimeoutMs)
+void MsgSendThread::setSpecialFlagStart(const std::string &clientKey, const std::string &deviceKey, int specialId,
+                                        int64_t endTimeoutMs)
 {
     ZEL_LOG_INFO("setSpecialFlagStart -strClientKey:%s", clientKey.c_str());
-    const uint32_t interval = endTimeoutMs <= 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(endTimeoutMs, 0x7fffffff));
+    // Recorded before the mode opens: an end can then never come before the hold it ends,
+    // and no hold stays behind a mode that is over.
+    if (!deviceKey.empty())
+        ClientManager::instance()->addClientKey_specialMode(clientKey, deviceKey);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         // An earlier end timer is forgotten: its expiry no longer matches the id.
         m_specialEndTimerId = 0;
         m_specialPackageId = specialId;
-        m_specialEndTimerId = m_timer.SetTimer(interval, 0, &MsgSendThread::onTimerEvent, this);
         m_bIsOpenSpecial = true;
         m_strSpecialModeClient = clientKey;
+        if (!deviceKey.empty())
+            m_specialModeDevices.insert(deviceKey);
+        if (endTimeoutMs > 0) {
+            const auto interval = static_cast<uint32_t>(std::min<int64_t>(endTimeoutMs, 0x7fffffff));
+            m_specialEndTimerId = m_timer.SetTimer(interval, 0, &MsgSendThread::onTimerEvent, this);
+        }
     }
     DevMapMgr::instance()->setIsCheckDeviceConnection(m_strLinkPortDesc, false);
 }
@@ -470,6 +480,7 @@ void MsgSendThread::setSpecialFlagStart(const std::string &clientKey, int specia
 void MsgSendThread::setSpecialFlagEnd()
 {
     std::string client;
+    std::set<std::string> devices;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ZEL_LOG_INFO("setSpecialFlagEnd -m_strSpecialModeClient:%s", m_strSpecialModeClient.c_str());
@@ -477,12 +488,14 @@ void MsgSendThread::setSpecialFlagEnd()
         m_specialPackageId = 0;
         m_bIsOpenSpecial = false;
         client.swap(m_strSpecialModeClient);
+        devices.swap(m_specialModeDevices);
     }
-    // The client's special mode ends with the port's, or other clients would stay locked
-    // out and the holder would get no device lists until it disconnects. The check comes
-    // back only when no other hold (an exclusive one) remains on the device.
-    if (!client.empty())
-        ClientManager::instance()->removeClientKey_SpecialMode(client);
+    // The client's special mode on this port ends with the port's, or other clients would
+    // stay locked out and the holder would get no device lists until it disconnects; its
+    // modes on other ports stay. The check comes back only when no other hold (an
+    // exclusive one) remains on the device.
+    for (const std::string &device : devices)
+        ClientManager::instance()->removeClientKey_SpecialMode(client, device);
     DevMapMgr::instance()->refreshIsCheckDeviceConnection(m_strLinkPortDesc);
 }
 
@@ -511,6 +524,8 @@ void MsgSendThread::onSpecialEndTimer(int timerId)
         ZEL_LOG_INFO("MsgSendThread - onTimerEvent is timeOut!already");
         return;
     }
+    // After the start or end in progress, never inside it.
+    std::lock_guard<std::mutex> special(m_specialRequestMutex);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (timerId != m_specialEndTimerId)

@@ -12,6 +12,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 #include <thread>
@@ -63,7 +64,10 @@ public:
     // 0, 17 for no special request, 213 (kDeviceHeld) when another client holds the port
     // in special mode or its device.
     int setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message);
-    void setSpecialFlagStart(const std::string &clientKey, int specialId, int64_t endTimeoutMs);
+    // The hold is recorded with the client registry before the mode opens, and an end time-out
+    // of 0 or less starts no end timer: the mode then lasts until the holder ends it or leaves.
+    void setSpecialFlagStart(const std::string &clientKey, const std::string &deviceKey, int specialId,
+                             int64_t endTimeoutMs);
     void setSpecialFlagEnd();
     // Ends the port's special mode when `clientKey` holds it (the client left); true then.
     bool endSpecialModeOf(const std::string &clientKey);
@@ -106,6 +110,7 @@ private:
     bool m_bIsOpenSpecial = false;
     int m_specialPackageId = -1;
     std::string m_strSpecialModeClient;
+    std::set<std::string> m_specialModeDevices; // what the registry records for the holder
     int m_specialEndTimerId = 0;
     CTimer m_timer;
     std::mutex m_specialRequestMutex; // taken before m_mutex, never inside it

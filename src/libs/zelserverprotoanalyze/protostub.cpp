@@ -142,6 +142,41 @@ void ProtoStub::clearRecvDeviceData()
     m_buffer.clear();
 }
 
+namespace {
+// What a reply repeats of its request's head: label, code and register address.
+std::string replyKeyOf(const std::string &frame)
+{
+    return std::string(1, frame[3]) + frame[10] + frame.substr(12, 4);
+}
+} // namespace
+
+void ProtoStub::expectUnawaitedReply(const std::string &frame)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_unawaitedHead = frame.size() >= ProtoFrame::kMinFrameLength ? replyKeyOf(frame) : std::string();
+}
+
+void ProtoStub::forgetUnawaitedReply()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_unawaitedHead.clear();
+}
+
+bool ProtoStub::takeUnawaitedReply(std::string &bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_unawaitedHead.empty() || bytes.size() < ProtoFrame::kMinFrameLength
+        || ProtoBase::byteAt(bytes, 0) != 0xAA || ProtoBase::byteAt(bytes, 1) != 0x55)
+        return false;
+    const std::size_t length = ProtoBase::le16(bytes, 16) + ProtoFrame::kMinFrameLength;
+    if (bytes.size() < length || !ProtoBase::checksumValid(bytes, 0, length) || replyKeyOf(bytes) != m_unawaitedHead)
+        return false;
+    ZEL_LOG_DEBUG("the late reply of a frame sent without awaiting one dropped, %zu bytes", length);
+    bytes.erase(0, length);
+    m_unawaitedHead.clear();
+    return true;
+}
+
 std::size_t ProtoStub::bufferedSize() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -59,10 +59,24 @@ public:
 
     std::size_t bufferedSize() const;
 
+    // A frame was written whose reply nobody awaits (a time-out of 0): a reply to it that
+    // still comes belongs to no request, and is taken off the received bytes by
+    // takeUnawaitedReply instead of being offered to the next request as its reply. The
+    // next request that awaits a reply ends the wait for it (forgetUnawaitedReply): the
+    // device answers in order, so the late reply comes before that request's own.
+    void expectUnawaitedReply(const std::string &frame);
+    void forgetUnawaitedReply();
+    // Removes that reply from the front of `bytes` (its label, code and register address
+    // those of the frame, its checksum right); true when it did.
+    bool takeUnawaitedReply(std::string &bytes);
+
 private:
     std::shared_ptr<ProtoBase> analyser(const std::string &matchKey) const;
 
     std::map<std::string, std::shared_ptr<ProtoBase>> m_mapProto;
     std::string m_buffer;
+    // Label, code and register address of the frame whose reply nobody awaits; empty
+    // when there is none.
+    std::string m_unawaitedHead;
     mutable std::mutex m_mutex;
 };

@@ -205,6 +205,16 @@ void ServerBundle::removeIni()
 
 QProcess *ServerBundle::start(const QString &runAs, bool ownSession)
 {
+    return startProcess(runAs, ownSession, QString());
+}
+
+QProcess *ServerBundle::startWithConsole(const QString &console)
+{
+    return startProcess(QString(), false, console);
+}
+
+QProcess *ServerBundle::startProcess(const QString &runAs, bool ownSession, const QString &givenConsole)
+{
     auto *process = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), root() + QStringLiteral("/tmp"));
@@ -216,9 +226,11 @@ QProcess *ServerBundle::start(const QString &runAs, bool ownSession)
     process->setProcessChannelMode(QProcess::MergedChannels);
     // A file, not a pipe: a pipe nobody reads while the test waits elsewhere fills up,
     // and then every thread of the server that logs stops in its write.
-    const QString console = root() + QStringLiteral("/console-%1.txt").arg(m_processes.size());
+    const QString console =
+        givenConsole.isEmpty() ? root() + QStringLiteral("/console-%1.txt").arg(m_processes.size()) : givenConsole;
     process->setStandardOutputFile(console);
-    m_consoles[process] = console;
+    if (givenConsole.isEmpty())
+        m_consoles[process] = console;
     QStringList command{executable()};
     if (!runAs.isEmpty()) {
         // -R changes the links themselves, not what they point to.
@@ -264,6 +276,8 @@ QStringList ServerBundle::logLines() const
 
 QByteArray ServerBundle::output(QProcess *process) const
 {
+    if (!m_consoles.contains(process))
+        return QByteArray();
     QFile file(m_consoles.value(process));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

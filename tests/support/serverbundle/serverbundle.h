@@ -52,6 +52,9 @@ public:
     // it leads a session of its own without a controlling terminal, as when a service
     // manager starts it.
     QProcess *start(const QString &runAs = QString(), bool ownSession = false);
+    // The same with standard output and error going to `console` (a fifo, say), which the
+    // bundle neither reads nor keeps: output() of this copy is empty.
+    QProcess *startWithConsole(const QString &console);
     // Waits until the log file or the console output of a copy holds `text` (the file
     // is written in blocks, the console line by line); false on timeout.
     bool waitForLog(const QString &text, int timeoutMs = 20000) const;
@@ -65,6 +68,8 @@ public:
     void stopAll();
 
 private:
+    QProcess *startProcess(const QString &runAs, bool ownSession, const QString &console);
+
     QTemporaryDir m_dir;
     bool m_valid = false;
     // Held while the bundle lives, so that no other test's server or client takes the

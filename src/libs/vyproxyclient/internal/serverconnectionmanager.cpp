@@ -4,10 +4,12 @@
 #include "vyproxytools.h"
 
 #include <thrift/TApplicationException.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
+#include <thrift/transport/TVirtualTransport.h>
 
 #include <QDebug>
 
@@ -18,6 +20,35 @@ using apache::thrift::transport::TBufferedTransport;
 using apache::thrift::transport::TSocket;
 using apache::thrift::transport::TTransportException;
 using VY::Proxy::Comm::Interface::ProxyForServerClient;
+
+class CountingSocket : public apache::thrift::transport::TVirtualTransport<CountingSocket, TSocket>
+{
+public:
+    CountingSocket(const std::string &host, int port)
+        : apache::thrift::transport::TVirtualTransport<CountingSocket, TSocket>(host, port)
+    {
+    }
+
+    uint32_t read(uint8_t *buf, uint32_t len)
+    {
+        const uint32_t got = TSocket::read(buf, len);
+        m_read += got;
+        return got;
+    }
+
+    void write(const uint8_t *buf, uint32_t len)
+    {
+        try {
+            TSocket::write(buf, len);
+        } catch (...) {
+            m_writeFailed = true;
+            throw;
+        }
+    }
+
+    std::uint64_t m_read = 0;
+    bool m_writeFailed = false;
+};
 
 ServerConnection::ServerConnection(std::string key, std::string ip, std::uint16_t port, int timeoutMs)
     : m_key(std::move(key)), m_ip(std::move(ip)), m_port(port), m_timeoutMs(timeoutMs)
@@ -31,29 +62,22 @@ bool ServerConnection::openLocked(std::string *error)
     closeLocked();
     std::shared_ptr<apache::thrift::transport::TTransport> transport;
     try {
-        auto protocol = VY::Service::createClientProtocol(m_ip, m_port);
-        if (!protocol) {
-            qCritical() << " [ServerConnectionManager] connectServerProxy, protocol is nullptr!";
-            return false;
-        }
-        transport = protocol->getTransport();
-        if (!transport) {
-            qCritical() << " [ServerConnectionManager] connectServerProxy, pTransport is nullptr!";
-            return false;
-        }
-        if (auto buffered = std::dynamic_pointer_cast<TBufferedTransport>(transport)) {
-            if (auto socket = std::dynamic_pointer_cast<TSocket>(buffered->getUnderlyingTransport())) {
-                socket->setConnTimeout(m_timeoutMs);
-                socket->setSendTimeout(m_timeoutMs);
-                socket->setRecvTimeout(m_timeoutMs);
-            }
-        }
+        // The stack of createClientProtocol, on a socket that counts what a call reads.
+        auto socket = std::make_shared<CountingSocket>(m_ip, m_port);
+        socket->setConnTimeout(m_timeoutMs);
+        socket->setSendTimeout(m_timeoutMs);
+        socket->setRecvTimeout(m_timeoutMs);
+        transport = VY::Service::createBufferedTransport(socket);
+        auto protocol = std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(
+            VY::Service::createBinaryProtocol(transport), VY::Constants::MonitorServiceName);
         transport->open();
         if (!transport->isOpen()) {
             qCritical() << " [ServerConnectionManager] connect Server error, open transport Error. ";
             return false;
         }
         m_protocol = protocol;
+        m_socket = socket;
+        m_lateAnswers = 0;
         m_client = std::make_shared<ProxyForServerClient>(protocol);
         return true;
     } catch (const std::exception &e) {
@@ -86,6 +110,32 @@ void ServerConnection::closeLocked(bool logKey)
     }
     m_client.reset();
     m_protocol.reset();
+    m_socket.reset();
+    m_lateAnswers = 0;
+}
+
+bool ServerConnection::drainLateAnswersLocked()
+{
+    while (m_lateAnswers > 0 && m_protocol) {
+        try {
+            std::string name;
+            apache::thrift::protocol::TMessageType type;
+            int32_t sequence = 0;
+            m_protocol->readMessageBegin(name, type, sequence);
+            m_protocol->skip(apache::thrift::protocol::T_STRUCT);
+            m_protocol->readMessageEnd();
+            m_protocol->getTransport()->readEnd();
+            --m_lateAnswers;
+            qInfo() << " [ServerConnectionManager] late answer of" << name.c_str() << "dropped, connectionKey:"
+                    << m_key.c_str();
+        } catch (const std::exception &e) {
+            qCritical() << " [ServerConnectionManager] late answer not read, the connection is opened again:"
+                        << e.what() << " connectionKey :" << m_key.c_str();
+            closeLocked();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ServerConnection::ensureOpen(std::string *error)
@@ -111,6 +161,7 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
     std::lock_guard<std::mutex> lock(m_callMutex);
     CallResult result;
     std::string openError;
+    drainLateAnswersLocked();
     if (!openLocked(&openError)) {
         result.outcome = CallOutcome::Failed;
         result.kind = "TTransportException";
@@ -118,6 +169,10 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         result.message = openError.empty() ? "Cannot open the connection" : openError;
         return result;
     }
+    const std::shared_ptr<CountingSocket> socket = m_socket;
+    const std::uint64_t readBefore = socket ? socket->m_read : 0;
+    if (socket)
+        socket->m_writeFailed = false;
     try {
         fn(*m_client);
         return result;
@@ -127,6 +182,13 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         result.message = e.what();
         result.outcome = e.getType() == TTransportException::TIMED_OUT ? CallOutcome::Unanswered
                                                                         : CallOutcome::Failed;
+        // Written whole and nothing of its answer read: the answer is still to come on
+        // this stack. The connection stays, and with it the login the server holds for it.
+        if (e.getType() == TTransportException::TIMED_OUT && socket && !socket->m_writeFailed
+            && socket->m_read == readBefore) {
+            ++m_lateAnswers;
+            return result;
+        }
     } catch (const TProtocolException &e) {
         result.kind = "TProtocolException";
         result.message = e.what();

@@ -13,6 +13,10 @@ namespace apache::thrift::protocol {
 class TProtocol;
 }
 
+// The socket of a server connection, counting what its calls read and whether a write
+// failed (serverconnectionmanager.cpp).
+class CountingSocket;
+
 // How one RPC call ended, as every sender of the relay client judges it.
 enum class CallOutcome {
     Delivered,  // the call returned
@@ -30,11 +34,13 @@ struct CallResult
 };
 
 // One RPC connection to one server: its client stack and the lock that serialises every
-// call and every close on it. A call that did not end normally leaves the connection
-// closed, so a late or garbled answer can never be read as the answer of a later call:
-// after a time-out the next call opens a fresh stack first; after a failure the sender
-// drops the connection from the table. Shared by the connection table and every thread
-// that holds it; all members are safe from any thread.
+// call and every close on it. A call whose answer did not come in time (the call itself
+// written whole) keeps the connection, on which the server knows the client's login: the
+// late answer is read and dropped before the next call, so it is never taken for that
+// call's answer. Any other call that did not end normally leaves the connection closed:
+// after a garbled answer or a time-out while writing the next call opens a fresh stack
+// first; after a failure the sender drops the connection from the table. Shared by the
+// connection table and every thread that holds it; all members are safe from any thread.
 class ServerConnection
 {
 public:
@@ -54,6 +60,9 @@ public:
 private:
     bool openLocked(std::string *error);
     void closeLocked(bool logKey = false);
+    // Reads the answers of calls that timed out; false (and closed) when one does not come
+    // within the receive time-out or cannot be read.
+    bool drainLateAnswersLocked();
 
     const std::string m_key;
     const std::string m_ip;
@@ -62,6 +71,8 @@ private:
     std::mutex m_callMutex;
     std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
     std::shared_ptr<VY::Proxy::Comm::Interface::ProxyForServerClient> m_client;
+    std::shared_ptr<CountingSocket> m_socket;
+    int m_lateAnswers = 0; // owed by the server on this stack
 };
 
 using ServerConnectionPtr = std::shared_ptr<ServerConnection>;

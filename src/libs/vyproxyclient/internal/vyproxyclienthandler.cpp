@@ -185,8 +185,28 @@ void VYProxyClientHandler::pushSendPackage(PackageBase *package)
         size = m_pending.size();
     }
     qCDebug(lcRelayRequests) << " [VYProxyClientHandler] send list size() is   " << size;
+    bool sooner = false;
     {
-        // The reply thread then looks again at what it waits for.
+        // The reply thread waits for its earliest deadline. Only a package due before that
+        // needs it earlier; a later one (deadlines grow with the time of sending) is seen
+        // when the thread next looks, and waking it for every request would cost the
+        // sender a system call and a thread switch per send.
+        std::lock_guard<std::mutex> lock(m_replyMutex);
+        sooner = m_replyThreadWaiting && deadline < m_replyThreadWakeAt;
+        if (sooner)
+            m_pendingChanged = true;
+    }
+    if (sooner)
+        m_replySignal.notify_all();
+}
+
+void VYProxyClientHandler::expectSearchAnswer(std::int32_t label, const std::string &connectionKey, int waitMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_searchWaits.push_back({label, connectionKey, VyProxyTools::getCurMillisecond() + std::max(0, waitMs)});
+    }
+    {
         std::lock_guard<std::mutex> lock(m_replyMutex);
         m_pendingChanged = true;
     }
@@ -310,19 +330,30 @@ PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::
 std::int64_t VYProxyClientHandler::nextDeadline()
 {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    // A package pushed later wakes the thread, which then looks again.
+    // A package pushed later with an earlier deadline wakes the thread.
     std::int64_t next = VyProxyTools::getCurMillisecond() + nWaitTime;
     for (const Pending &p : m_pending)
         next = std::min(next, p.deadline);
+    for (const SearchWait &w : m_searchWaits)
+        next = std::min(next, w.deadline);
     return next;
 }
 
 void VYProxyClientHandler::expireDeadlines()
 {
     std::vector<PackageBase *> expired;
+    std::vector<SearchWait> searches;
     {
         const std::int64_t now = VyProxyTools::getCurMillisecond();
         std::lock_guard<std::mutex> lock(m_pendingMutex);
+        for (auto it = m_searchWaits.begin(); it != m_searchWaits.end();) {
+            if (it->deadline <= now) {
+                searches.push_back(*it);
+                it = m_searchWaits.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (auto it = m_pending.begin(); it != m_pending.end();) {
             if (it->deadline <= now) {
                 expired.push_back(it->package);
@@ -335,6 +366,18 @@ void VYProxyClientHandler::expireDeadlines()
     for (PackageBase *package : expired)
         qWarning() << " [VYProxyClientHandler] no answer in time, SerialNum is " << package->getSerialNum();
     completeAll(expired, 7, 255);
+    if (searches.empty())
+        return;
+    const auto relay = m_relayClient.lock();
+    for (const SearchWait &search : searches) {
+        qWarning() << " [VYProxyClientHandler] no answer to the device search in time, ProxyLabelNo:" << search.label
+                   << " serverConnectionKey: " << search.connectionKey.c_str();
+        if (!relay)
+            continue;
+        EventArgs args(11);
+        args.setCommResult(5);
+        emit relay->CompleteConnectAllController(this, args);
+    }
 }
 
 // ---------------------------------------------------------------- reply thread
@@ -353,21 +396,32 @@ void VYProxyClientHandler::runThread()
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread start !!!";
     for (;;) {
         QList<PackageBase *> batch;
+        std::int64_t wakeAt = 0;
         {
             std::unique_lock<std::mutex> lock(m_replyMutex);
-            // Taken under the reply mutex: a package pushed after this marks the change,
-            // and the wait ends at once.
-            const std::int64_t wakeAt = nextDeadline();
+            // Taken under the reply mutex: a package pushed after this sees the time the
+            // thread waits for, and wakes it when its own deadline comes first.
+            wakeAt = nextDeadline();
             const std::int64_t waitMs = std::max<std::int64_t>(0, wakeAt - VyProxyTools::getCurMillisecond());
+            m_replyThreadWaiting = true;
+            m_replyThreadWakeAt = wakeAt;
             m_replySignal.wait_for(lock, std::chrono::milliseconds(waitMs),
                                    [this] { return !m_running || !m_replies.isEmpty() || m_pendingChanged; });
+            m_replyThreadWaiting = false;
             if (!m_running)
                 break;
             m_pendingChanged = false;
             batch.swap(m_replies);
         }
+        // Before the time waited for no package is due: a package pushed since is due
+        // at least its deadline margin after its push. The pending list is then left
+        // alone, which the sender of the next request takes meanwhile.
+        const auto expireDue = [this, wakeAt] {
+            if (VyProxyTools::getCurMillisecond() >= wakeAt)
+                expireDeadlines();
+        };
         if (batch.isEmpty()) {
-            expireDeadlines();
+            expireDue();
             continue;
         }
         bool nothingPending = false;
@@ -405,7 +459,7 @@ void VYProxyClientHandler::runThread()
             delete reply;
             package->emitCompleteRequest(nullptr);
         }
-        expireDeadlines();
+        expireDue();
     }
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread exit !!!";
 }
@@ -420,6 +474,30 @@ std::string VYProxyClientHandler::callerKey(const char *operation, std::int32_t 
     if (key.empty())
         qWarning() << " [VYProxyClientHandler] callback from a peer that is not a connected server refused:"
                    << operation;
+    return key;
+}
+
+std::string VYProxyClientHandler::answerKey(const char *operation, std::int32_t label)
+{
+    const std::string key = callerKey(operation, label);
+    if (key.empty() || label == 0)
+        return key;
+    // The server repeats a call within its receive time-out and one connect: a minute
+    // covers that on a loaded machine, and labels do not come round again in it.
+    constexpr std::int64_t KeptMs = 60000;
+    const std::int64_t now = VyProxyTools::getCurMillisecond();
+    const std::string seen = key + '|' + operation + '|' + std::to_string(label);
+    std::lock_guard<std::mutex> lock(m_answersSeenMutex);
+    while (!m_answersSeenOrder.empty() && m_answersSeenOrder.front().first + KeptMs < now) {
+        m_answersSeen.erase(m_answersSeenOrder.front().second);
+        m_answersSeenOrder.pop_front();
+    }
+    if (!m_answersSeen.insert(seen).second) {
+        qWarning() << " [VYProxyClientHandler] repeated callback dropped:" << operation << "label" << label
+                   << "serverConnectionKey:" << key.c_str();
+        return std::string();
+    }
+    m_answersSeenOrder.emplace_back(now, seen);
     return key;
 }
 
@@ -525,7 +603,7 @@ void VYProxyClientHandler::clearClientInfo(const std::string &threadId)
 
 bool VYProxyClientHandler::send_Login_Response(const rec::ST_Register_Response &pack)
 {
-    const std::string key = callerKey("send_Login_Response", pack.m_rspHeader.m_label);
+    const std::string key = answerKey("send_Login_Response", pack.m_rspHeader.m_label);
     logResults(pack.m_rspHeader);
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -556,7 +634,7 @@ bool VYProxyClientHandler::send_Login_Response(const rec::ST_Register_Response &
 
 bool VYProxyClientHandler::send_Logout_Response(const rec::ST_UnRegister_Response &pack)
 {
-    const std::string key = callerKey("send_Logout_Response", pack.m_rspHeader.m_label);
+    const std::string key = answerKey("send_Logout_Response", pack.m_rspHeader.m_label);
     const auto relay = m_relayClient.lock();
     if (!relay) {
         qCritical() << " [VYProxyClientHandler] ZelServerMessageProxy invalid";
@@ -579,7 +657,7 @@ bool VYProxyClientHandler::send_Logout_Response(const rec::ST_UnRegister_Respons
 
 bool VYProxyClientHandler::send_HandShake_Response(const rec::ST_HandShake_Response &pack)
 {
-    return !callerKey("send_HandShake_Response", pack.m_rspHeader.m_label).empty();
+    return !answerKey("send_HandShake_Response", pack.m_rspHeader.m_label).empty();
 }
 
 bool VYProxyClientHandler::send_ServerConnectStatus_Response(const rec::ST_ServerConnectStatus_Response &pack)
@@ -663,7 +741,7 @@ EquipmentInfo VYProxyClientHandler::portEntry(const rec::ST_OneDeviceInfoPort_Da
 bool VYProxyClientHandler::send_Reconnect_SingleDeviceBegin_Response(
     const rec::ST_ReconnectSingleDeviceBegin_Response &pack)
 {
-    if (callerKey("send_Reconnect_SingleDeviceBegin_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_Reconnect_SingleDeviceBegin_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -677,7 +755,7 @@ bool VYProxyClientHandler::send_Reconnect_SingleDeviceBegin_Response(
 bool VYProxyClientHandler::send_Reconnect_SingleDeviceComplete_Response(
     const rec::ST_ReconnectSingleDeviceComplete_Response &pack)
 {
-    const std::string key = callerKey("send_Reconnect_SingleDeviceComplete_Response", pack.m_rspHeader.m_label);
+    const std::string key = answerKey("send_Reconnect_SingleDeviceComplete_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
     const auto relay = m_relayClient.lock();
@@ -727,7 +805,7 @@ void VYProxyClientHandler::updateEquipmentInfo(const rec::ST_ReconnectSingleDevi
 
 bool VYProxyClientHandler::send_Reconnect_AllDevicesBegin_Response(const rec::ST_ReconnectAllDevicesBegin_Response &pack)
 {
-    if (callerKey("send_Reconnect_AllDevicesBegin_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_Reconnect_AllDevicesBegin_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -741,16 +819,26 @@ bool VYProxyClientHandler::send_Reconnect_AllDevicesBegin_Response(const rec::ST
 bool VYProxyClientHandler::send_Reconnect_AllDevicesComplete_Response(
     const rec::ST_ReconnectAllDevicesComplete_Response &pack)
 {
-    const std::string key = callerKey("send_Reconnect_AllDevicesComplete_Response", pack.m_rspHeader.m_label);
+    // A busy answer is no answer yet: the list that follows it under the same label is.
+    if (pack.m_rspHeader.m_packageResult == 11) {
+        callerKey("send_Reconnect_AllDevicesComplete_Response", pack.m_rspHeader.m_label);
+        qDebug() << " [VYProxyClientHandler] server is busy for searching .";
+        return false;
+    }
+    const std::string key = answerKey("send_Reconnect_AllDevicesComplete_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_searchWaits.erase(std::remove_if(m_searchWaits.begin(), m_searchWaits.end(),
+                                           [&](const SearchWait &w) {
+                                               return w.label == pack.m_rspHeader.m_label && w.connectionKey == key;
+                                           }),
+                            m_searchWaits.end());
+    }
     const auto relay = m_relayClient.lock();
     if (!relay) {
         qCritical() << " [VYProxyClientHandler] ZelServerMessageProxy invalid";
-        return false;
-    }
-    if (pack.m_rspHeader.m_packageResult == 11) {
-        qDebug() << " [VYProxyClientHandler] server is busy for searching .";
         return false;
     }
     dealDevListPackage(pack.m_deviceDataList, key);
@@ -1121,7 +1209,7 @@ void VYProxyClientHandler::dealCombinationPackage(const rec::ST_ProtolData_Respo
 
 bool VYProxyClientHandler::send_CombinationPackage_Response(const rec::ST_CombinationPackage_Response &pack)
 {
-    callerKey("send_CombinationPackage_Response", pack.m_rspHeader.m_label);
+    answerKey("send_CombinationPackage_Response", pack.m_rspHeader.m_label);
     // Each member was completed by its own reply; this answer is only logged, its
     // list unread (the "%d" belongs to the line as it has always read).
     qCritical() << "subPackage check Error . maybe size below 0. CombiniationPack SerialNum is %d ."
@@ -1133,7 +1221,7 @@ bool VYProxyClientHandler::send_CombinationPackage_Response(const rec::ST_Combin
 
 bool VYProxyClientHandler::send_MakeDeviceExclusive_Response(const rec::ST_MakeDeviceExclusive_Response &pack)
 {
-    if (callerKey("send_MakeDeviceExclusive_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_MakeDeviceExclusive_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {
@@ -1146,7 +1234,7 @@ bool VYProxyClientHandler::send_MakeDeviceExclusive_Response(const rec::ST_MakeD
 
 bool VYProxyClientHandler::send_EnableLocalServerHLHT_Response(const rec::ST_EnableLocalServerHLHT_Response &pack)
 {
-    if (callerKey("send_EnableLocalServerHLHT_Response", pack.m_rspHeader.m_label).empty())
+    if (answerKey("send_EnableLocalServerHLHT_Response", pack.m_rspHeader.m_label).empty())
         return false;
     const auto relay = m_relayClient.lock();
     if (!relay) {

@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -80,6 +81,10 @@ public:
     void removeAllSendPackage();
     void removeSendPackage(const std::string &connectionKey);
     void removeDevicePackages(const std::string &deviceKey);
+    // A search for all devices went out: its answer is awaited for `waitMs`, after which
+    // the search is told ended without a list (CompleteConnectAllController, kind 11,
+    // communication result 5) should the answer have been lost on its way.
+    void expectSearchAnswer(std::int32_t label, const std::string &connectionKey, int waitMs);
     int pendingCount();
     bool isPending(const PackageBase *package);
 
@@ -136,9 +141,22 @@ private:
     std::int64_t nextDeadline();
     void completeAll(const std::vector<PackageBase *> &packages, int commResult, int packResult);
     std::string callerKey(const char *operation, std::int32_t label);
+    // callerKey for an answer that completes no pending package (a device list, a login,
+    // a hold's or a switch's answer): empty also for the repeat of one this client
+    // already took (the server calls once more over a new connection when the first
+    // call's answer came late). A repeated data answer finds nothing pending instead.
+    std::string answerKey(const char *operation, std::int32_t label);
     EquipmentInfo portEntry(const rec::ST_OneDeviceInfoPort_Data &port, bool withProtocol, const QString &presetKey);
 
+    struct SearchWait
+    {
+        std::int32_t label = 0;
+        std::string connectionKey;
+        std::int64_t deadline = 0;
+    };
+
     std::vector<Pending> m_pending;
+    std::vector<SearchWait> m_searchWaits; // under m_pendingMutex
     QList<PackageBase *> m_replies;
     std::thread m_replyThread;
     std::mutex m_pendingMutex;
@@ -146,6 +164,9 @@ private:
     std::condition_variable m_replySignal;
     bool m_running = true;
     bool m_pendingChanged = false;
+    // What the reply thread waits for, guarded by the reply mutex.
+    bool m_replyThreadWaiting = false;
+    std::int64_t m_replyThreadWakeAt = 0;
     std::weak_ptr<ZelServerMessageProxy> m_relayClient;
     std::atomic<bool> m_registered{false};
     std::map<std::string, std::set<std::string>> m_netcards;
@@ -153,6 +174,10 @@ private:
     std::map<std::string, std::string> m_deviceServer; // device key -> connection key that reported it
     std::mutex m_tableMutex;
     std::recursive_mutex m_mapMutex;
+    // Answers taken lately, by connection, operation and label, with when they came.
+    std::mutex m_answersSeenMutex;
+    std::set<std::string> m_answersSeen;
+    std::deque<std::pair<std::int64_t, std::string>> m_answersSeenOrder;
     std::map<std::string, std::string> m_threadidServerIpMap;
 };
 

@@ -114,20 +114,66 @@ void CallbackClient::start()
 bool CallbackClient::enqueue(CallbackJob job)
 {
     {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
+        std::unique_lock<std::mutex> lock(m_queueMutex);
         if (m_stopping) {
             ZEL_LOG_WARN(" client %s is being removed; %s of label %llu dropped.", m_key.c_str(), job.tag.c_str(),
                          job.label);
             return false;
         }
-        if (m_queue.size() >= MaxQueuedCalls) {
+        if (job.kind == CallbackJob::Kind::Progress) {
+            const auto waiting = m_queuedProgress.find(job.label);
+            if (waiting != m_queuedProgress.end()) {
+                m_queue[waiting->second - m_frontSerial] = std::move(job);
+                return true;
+            }
+        }
+        if (job.kind != CallbackJob::Kind::Answer && m_queue.size() >= MaxQueuedCalls) {
             ZEL_LOG_ERROR(" client %s does not take its callbacks; %s of label %llu dropped (%zu queued).",
                           m_key.c_str(), job.tag.c_str(), job.label, m_queue.size());
             return false;
         }
-        m_queue.push_back(std::move(job));
+        if (!writeAhead(job, lock)) {
+            if (job.kind == CallbackJob::Kind::Progress)
+                m_queuedProgress[job.label] = m_frontSerial + m_queue.size();
+            m_queue.push_back(std::move(job));
+        }
     }
     m_queueChanged.notify_one();
+    return true;
+}
+
+bool CallbackClient::writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& queueLock)
+{
+    if (!job.write || !job.read || job.writeOnly || job.retireAfter || m_workerBusy || m_writingAhead
+        || !m_queue.empty())
+        return false;
+    {
+        // Connecting is the worker's: without a connection the call waits for it.
+        std::lock_guard<std::mutex> connection(m_connectionMutex);
+        if (!m_client)
+            return false;
+    }
+    m_writingAhead = true;
+    // The call takes the front's serial: a progress notice queued while it is written is
+    // recorded behind it, where it will stand.
+    ++m_frontSerial;
+    queueLock.unlock();
+    // A failed write is the call's failure, met by the worker as if it had made the call.
+    const Outcome outcome = runCall(job, job.write);
+    queueLock.lock();
+    m_writingAhead = false;
+    if (m_stopping) {
+        // The stop dropped what was queued; this call goes with it.
+        ZEL_LOG_WARN(" client %s is being removed; %s of label %llu dropped.", m_key.c_str(), job.tag.c_str(),
+                     job.label);
+        return true;
+    }
+    job.written = true;
+    job.writeOutcome = static_cast<int>(outcome);
+    // Calls queued meanwhile waited behind this one. It is on its way, so a later notice
+    // of its label never takes its place.
+    --m_frontSerial;
+    m_queue.push_front(std::move(job));
     return true;
 }
 
@@ -136,7 +182,9 @@ void CallbackClient::stop()
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_stopping = true;
+        m_frontSerial += m_queue.size();
         m_queue.clear();
+        m_queuedProgress.clear();
     }
     m_queueChanged.notify_one();
     // While the worker is connecting it holds the lock; it sees the flag right after.
@@ -221,9 +269,16 @@ CallbackClient::Outcome CallbackClient::callOnce(const CallbackJob& job)
         ZEL_LOG_ERROR("%s", nullClientLineOf(job.tag).c_str());
         return Outcome::Failed;
     }
-    // Only this thread replaces or resets m_client, so it may be used unlocked.
+    return runCall(job, job.call);
+}
+
+CallbackClient::Outcome CallbackClient::runCall(
+    const CallbackJob& job, const std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)>& step)
+{
+    // Only the worker replaces or resets m_client, and never while another thread writes
+    // a call ahead, so it may be used unlocked.
     try {
-        job.call(*m_client);
+        step(*m_client);
         return Outcome::Done;
     } catch (const TTransportException& error) {
         ZEL_LOG_ERROR("%s TTransportException error: %s ", job.tag.c_str(), error.what());
@@ -250,18 +305,38 @@ void CallbackClient::run()
         CallbackJob job;
         {
             std::unique_lock<std::mutex> lock(m_queueMutex);
-            m_queueChanged.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_workerBusy = false;
+            // A call being written ahead is waited for, also by a stop: the connection is
+            // that writer's until it is done.
+            m_queueChanged.wait(lock, [this] { return !m_writingAhead && (m_stopping || !m_queue.empty()); });
             if (m_stopping)
                 break;
             job = std::move(m_queue.front());
             m_queue.pop_front();
+            if (job.kind == CallbackJob::Kind::Progress) {
+                const auto waiting = m_queuedProgress.find(job.label);
+                if (waiting != m_queuedProgress.end() && waiting->second == m_frontSerial)
+                    m_queuedProgress.erase(waiting);
+            }
+            ++m_frontSerial;
+            m_workerBusy = true;
         }
-        // A call that timed out may have reached the client or not: what it wrote stays
-        // readable (the connection is closed without a reset), and it is made once more
-        // over a fresh connection, so that a slow client does not lose it for good; a
-        // client drops a reply it already had.
-        const bool mayRepeat = !job.retireAfter && !job.writeOnly;
-        Outcome outcome = callOnce(job);
+        // An answer whose call timed out may have reached the client or not: what it wrote
+        // stays readable (the connection is closed without a reset), and it is made once
+        // more over a fresh connection, so that a slow client does not lose it for good;
+        // the client knows an answer it already had by its label and drops it. A notice is
+        // not repeated: a late one is old news, and it carries no label to know it by.
+        // An answer written ahead is repeated alike, whole, over the fresh connection.
+        const bool mayRepeat = !job.retireAfter && !job.writeOnly && job.kind == CallbackJob::Kind::Answer;
+        // A call written ahead went out over the connection as it was: its answer comes back
+        // over it, or the failure shows in reading it.
+        Outcome outcome = Outcome::Done;
+        if (!job.written)
+            outcome = callOnce(job);
+        else if (static_cast<Outcome>(job.writeOutcome) != Outcome::Done)
+            outcome = static_cast<Outcome>(job.writeOutcome);
+        else
+            outcome = runCall(job, job.read);
         if (outcome == Outcome::TimedOut && mayRepeat && !stopping()) {
             closeAfterWrite();
             ZEL_LOG_WARN(" %s of label %llu to client %s timed out; it is called again over a new connection.",

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +34,20 @@ struct CallbackJob
     // The call only writes its message and reads no reply; the connection is closed right
     // after it, so that the unread reply is never taken for the answer to a later call.
     bool writeOnly = false;
+    // What the call carries: the answer to a request (never dropped for a full queue), a
+    // progress notice of the request `label` (only the newest one waits), or a notice (a
+    // device report, a pushed list, a status), dropped when the queue is full.
+    enum class Kind { Answer, Progress, Notice };
+    Kind kind = Kind::Answer;
+    // The two halves of `call` (given for small messages only): `write` sends the message,
+    // `read` takes its answer. With both, a call queued while the worker is idle is
+    // written by the queueing thread itself, and the worker only waits for its answer.
+    std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)> write = nullptr;
+    std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)> read = nullptr;
+    // Set by the client when another thread wrote the message: how that went (the answer
+    // is still to be read when it went well).
+    bool written = false;
+    int writeOutcome = 0;
 };
 
 // The way back to one desktop client: a connection to its callback service with its
@@ -40,11 +55,18 @@ struct CallbackJob
 // Calls leave in the order they were queued and never overlap. A call that fails
 // closes the connection; the next call opens a fresh one instead of reading the
 // failed call's late reply.
+// A small call queued while no call is under way is written at once by the queueing
+// thread (a device's receive thread, mostly), so that the answer to a device read does
+// not first wait for the worker to be scheduled; the worker then reads its answer. Such
+// a write never waits for the client: the previous call's answer has been read, so the
+// client has taken every byte sent before, and the message fits the socket's buffer.
 // Owned by EndpointState (shared). enqueue/stop may be called from any thread; the
 // object is destroyed only after join(), never on its own worker thread.
 class CallbackClient
 {
 public:
+    // Notices beyond this many queued calls are dropped; answers are bounded by what the
+    // client's requests may hold, and progress by one per request.
     static constexpr std::size_t MaxQueuedCalls = 10000;
 
     // `opened` is the already opened protocol of the first connection.
@@ -57,8 +79,9 @@ public:
     CallbackClient& operator=(const CallbackClient&) = delete;
 
     void start();
-    // False when the client is stopping or its queue is full; the call is dropped and
-    // the drop logged with its label.
+    // False when the client is stopping, or for a notice when its queue is full; the call
+    // is dropped and the drop logged with its label. A progress notice takes the place of
+    // one of the same label that still waits.
     bool enqueue(CallbackJob job);
     // Ends the worker after the call in progress, which is cut short by shutting the
     // socket down; queued calls are dropped. Returns at once.
@@ -78,6 +101,10 @@ private:
     void run();
     Outcome callOnce(const CallbackJob& job);
     bool stopping() const;
+    // Writes `job` on the calling thread when it may be (see the class); false leaves it
+    // to be queued as usual.
+    bool writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& queueLock);
+    Outcome runCall(const CallbackJob& job, const std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)>& step);
     bool ensureConnected();
     void closeConnection();
     // Closes after a call whose reply is not read: the message already written still
@@ -94,8 +121,15 @@ private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueChanged;
     std::deque<CallbackJob> m_queue;
+    // Serial of m_queue.front(); a call being written ahead holds the serial before it.
+    std::uint64_t m_frontSerial = 0;
+    std::map<unsigned long long, std::uint64_t> m_queuedProgress; // label -> serial of its waiting notice
     bool m_stopping = false;
     bool m_finished = false;
+    // The worker is in a call (from taking it to its closing lines), or another thread is
+    // writing one ahead; while either holds, the connection is that thread's alone.
+    bool m_workerBusy = false;
+    bool m_writingAhead = false;
 
     // Guards the connection objects against stop() from another thread; the calls
     // themselves run outside it.

@@ -19,6 +19,9 @@ struct ZELCOMMONTOOLSINTERFACE_EXPORT FindDeviceRequestData
     // 0 one device, 1 all devices, -1 not set.
     int32_t m_enumConnectType = -1;
     std::string deviceKey;
+    // The label of the client's request, given back with its answer: the client tells a
+    // repeated answer from a new one by it.
+    uint64_t label = 0;
 
     bool operator<(const FindDeviceRequestData &other) const;
     bool operator==(const FindDeviceRequestData &other) const;

@@ -62,7 +62,7 @@ void DeviceListResponder::response__DeviceListToClient(const FindDeviceRequestDa
         auto answer = std::make_shared<INTER_ST::Single_ReconnectDeviceComplete_Response>();
         answer->packagekey_ = record.clientKey;
         answer->deviceKey = record.deviceKey;
-        answer->proxyLabelNo = 0;
+        answer->proxyLabelNo = record.label;
         answer->errorCode.packageResult = 245;
         answer->errorCode.commResult = 1;
         answer->errorCode.ackResult = 255;
@@ -79,7 +79,7 @@ void DeviceListResponder::response__DeviceListToClient(const FindDeviceRequestDa
     if (record.m_enumConnectType == 1) {
         auto answer = std::make_shared<INTER_ST::ReconnectAllEquipmentComplete_Response>();
         answer->packagekey_ = record.clientKey;
-        answer->proxyLabelNo = 0;
+        answer->proxyLabelNo = record.label;
         answer->errorCode.packageResult = 0;
         answer->errorCode.commResult = 1;
         answer->errorCode.ackResult = 0;

@@ -210,6 +210,7 @@ int DeviceTransferController::sendToDevicePort(std::shared_ptr<MSG_Client> recor
         selfIncreasing);
     m_nSendCount = m_packageList.size() + m_pProtoStub->framesToCome(m_strMatchKey);
     m_nRecievedCount = 0;
+    m_nLastPercentSent = -1;
     ZEL_LOG_DEBUG("em_ProtoAnalyze = %d, m_nSendCount = %d,port=%s ", analysis, static_cast<int>(m_nSendCount),
                   m_strLinkPortDesc.c_str());
     cancelReplyTimer();
@@ -289,6 +290,9 @@ bool DeviceTransferController::onSendClientData(bool onSendThread)
         } else {
             ZEL_LOG_DEBUG(" timeout == 0 , return ok!!!");
             setResults(0, 1, 0);
+            // Its reply, should the device send one, arrives while the next request waits
+            // for its own: it is then known for what it is.
+            m_pProtoStub->expectUnawaitedReply(*frame);
         }
         makeFinalReply(written == 0, nullptr);
         return false;
@@ -332,6 +336,10 @@ int DeviceTransferController::onReceiveDeviceData()
         if (bytes.empty())
             return 0;
     }
+    // The reply to a frame written without awaiting one (the identity pass's sort write)
+    // is no request's, the one in flight least of all.
+    if (m_pProtoStub->takeUnawaitedReply(bytes) && bytes.empty())
+        return 0;
     if (!m_bIsNeedFinalReply || (!m_bIsMinTimeOut && m_nDeviceRspTimerId == 0)) {
         // A short time-out's frame was answered already; otherwise its time ran out.
         if (m_nTimeOut <= m_nMinTimeOut && m_bIsResponseArrived.isSet())
@@ -443,7 +451,12 @@ void DeviceTransferController::makeReplyPackage_Percent()
         out->process = percent;
         progress = out;
     }
+    // A frame that moves the percentage on gets its reply; one per frame would bury the
+    // client's callbacks (a 16 MiB write is some 16,000 frames) under repeats.
+    if (progress && percent == m_nLastPercentSent)
+        progress.reset();
     if (progress) {
+        m_nLastPercentSent = percent;
         progress->packagekey_ = request.packagekey_;
         progress->proxyLabelNo = request.proxyLabelNo;
         progress->msgSourceType_ = request.msgSourceType_;
@@ -467,6 +480,10 @@ void DeviceTransferController::makeFinalReply(bool success, const ThirdGeneratio
     }
     m_bIsNeedFinalReply = false;
     cancelReplyTimer();
+    // A request that waited for its reply has seen any late reply of an earlier frame
+    // come before its own.
+    if (m_nTimeOut != 0)
+        m_pProtoStub->forgetUnawaitedReply();
     if (m_bIsMinTimeOut) {
         // The send thread's short wait has nothing left to wait for.
         m_bIsMinTimeOut = false;

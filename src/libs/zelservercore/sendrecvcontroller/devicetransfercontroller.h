@@ -128,6 +128,8 @@ private:
     bool m_bIsDeviceOnline = true;
     uint64_t m_nSendCount = 0;
     uint64_t m_nRecievedCount = 0;
+    // The percentage the last progress reply of the request carried (-1: none yet).
+    int m_nLastPercentSent = -1;
     bool m_bIsSortPackRequst = false;
     int32_t m_PackageResults = 0;
     int32_t m_commResult = 1;

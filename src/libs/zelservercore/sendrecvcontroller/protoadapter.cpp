@@ -314,6 +314,8 @@ int ProtoAdapter::request_SpecialPackage(const std::shared_ptr<InterProtocolBase
             ZEL_LOG_ERROR("setSpecialPackageFlag error!,strClient=%s, strLinkPortDesc=%s,nRet=%d",
                           request->packagekey_.c_str(), linkPortDesc.c_str(), flag);
             if (isEnd) {
+                // No port to end it on: what the registry still records of it goes.
+                ClientManager::instance()->removeClientKey_SpecialMode(request->packagekey_, request->deviceKey);
                 setTriple(*answer, 0, 1, 0);
             } else {
                 setTriple(*answer, 5, 4, 255);
@@ -323,18 +325,14 @@ int ProtoAdapter::request_SpecialPackage(const std::shared_ptr<InterProtocolBase
     } else {
         ZEL_LOG_ERROR("unknown linkPort=[%s],clientKey=[%s]", linkPortDesc.c_str(), request->packagekey_.c_str());
         if (isEnd) {
+            ClientManager::instance()->removeClientKey_SpecialMode(request->packagekey_, request->deviceKey);
             setTriple(*answer, 0, 1, 0);
         } else {
             setTriple(*answer, 5, 4, 255);
             result = kNoDevice;
         }
     }
-    if (result == kOk) {
-        if (isEnd)
-            ClientManager::instance()->removeClientKey_SpecialMode(request->packagekey_);
-        else
-            ClientManager::instance()->addClientKey_specialMode(request->packagekey_, request->deviceKey);
-    }
+    // The port's start and end record and release the hold themselves (and its end timer).
     send(linkPortDesc, answer);
     return result;
 }
@@ -398,8 +396,13 @@ int ProtoAdapter::request_EnableHLHT(const std::shared_ptr<InterProtocolBase> &m
     auto answer = answerFor<EnabledLocalServerHLHTResponse>(*request);
     int result = kOk;
     if (request->checkParaVaild()) {
-        setHLHTEnabled(request->isEnabledHLHT);
-        setTriple(*answer, 0, 1, 0);
+        if (setHLHTEnabled(request->isEnabledHLHT)) {
+            setTriple(*answer, 0, 1, 0);
+        } else {
+            // The switch could not be written to the configuration: it stays as it was.
+            setTriple(*answer, 250, 7, 255);
+            result = kInvalid;
+        }
     } else {
         ZEL_LOG_ERROR("checkParaVaild error!");
         setTriple(*answer, 6, 7, 255);
@@ -444,6 +447,7 @@ int ProtoAdapter::request_ReconnectAllPort(const std::shared_ptr<InterProtocolBa
     FindDeviceRequestData record;
     record.clientKey = request->packagekey_;
     record.m_enumConnectType = 1;
+    record.label = request->proxyLabelNo;
     // The record and the search it waits for are made under one hold of the pending
     // lock: a search that ends on another thread meanwhile must not answer this record
     // with the list from before its search.
@@ -480,6 +484,7 @@ int ProtoAdapter::request_ReconnectOnePort(const std::shared_ptr<InterProtocolBa
     record.clientKey = request->packagekey_;
     record.m_enumConnectType = 0;
     record.deviceKey = request->deviceKey;
+    record.label = request->proxyLabelNo;
     {
         std::lock_guard<std::recursive_mutex> lock(m_pendingMutex);
         m_pendingFind.push_back(record);
@@ -549,7 +554,7 @@ void ProtoAdapter::setInterConnectModule(std::shared_ptr<PeerLink_Stub> module)
     m_interConnectModule = std::move(module);
 }
 
-void ProtoAdapter::setHLHTEnabled(bool on)
+bool ProtoAdapter::setHLHTEnabled(bool on)
 {
     std::shared_ptr<PeerLink_Stub> module;
     {
@@ -557,15 +562,23 @@ void ProtoAdapter::setHLHTEnabled(bool on)
         module = m_interConnectModule;
     }
     if (!module)
-        return;
+        return true;
+    // Two clients switching at once: one after the other, each seeing the other's switch.
+    std::lock_guard<std::mutex> switching(m_hlhtSwitchMutex);
+    ServerCfg *cfg = ServerCfg::instance();
+    if (cfg->isSharedDeviceInfo() == on)
+        return true;
+    // The module follows the switch only once the configuration holds it, so that what
+    // runs is what the next start runs too.
+    if (!cfg->setHLHTEnabled(on))
+        return false;
     if (on) {
-        ServerCfg::instance()->setHLHTEnabled(true);
         module->init();
     } else {
         module->unInit();
         DeviceFindCore::instance()->clearCurHLHTDevice();
-        ServerCfg::instance()->setHLHTEnabled(false);
     }
+    return true;
 }
 
 bool ProtoAdapter::dealLocalNetCardOnline(const LocalNetCardInfo &card)

@@ -52,7 +52,9 @@ public:
     // the connection check of each device it held (`heldDevices`, taken before the
     // registry forgot them) comes back unless another client still holds it.
     void endClientHolds(const std::string &clientKey, const std::vector<std::string> &heldDevices);
-    void setHLHTEnabled(bool on);
+    // False when the switch could not be written to the configuration; the module is
+    // started or stopped only when the switch changed.
+    bool setHLHTEnabled(bool on);
     void setInterConnectModule(std::shared_ptr<PeerLink_Stub> module);
     bool dealLocalNetCardOnline(const LocalNetCardInfo &card);
     bool dealLocalNetCardOffline(const std::string &localIp);
@@ -106,6 +108,7 @@ private:
     std::string resolvePort(const std::string &deviceKey, const std::string &given);
 
     std::mutex m_managerMutex;
+    std::mutex m_hlhtSwitchMutex;
     std::shared_ptr<MsgSendThreadManager> m_pMsgSendThreadManager;
     std::shared_ptr<PeerLink_Stub> m_interConnectModule;
     std::recursive_mutex m_pendingMutex;

@@ -40,8 +40,12 @@ std::string partPrefix(const std::string &name)
 std::string randomPartName(const std::string &name)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
+    // One generator for the process: a generator per thread would sit in the static
+    // thread storage of every thread of the server (5 KB each), used or not.
+    static std::mutex randomMutex;
+    static std::mt19937 random{std::random_device{}()};
     std::string part = partPrefix(name);
+    std::lock_guard<std::mutex> lock(randomMutex);
     for (int i = 0; i < 6; ++i)
         part.push_back(letters[random() % (sizeof letters - 1)]);
     return part;
