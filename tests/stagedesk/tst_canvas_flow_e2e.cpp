@@ -3995,8 +3995,8 @@ protected:
     }
     // What is wrong between the preview canvas and the devices, empty when nothing: each
     // member holds exactly the windows the canvas draws as lying on it, where it draws
-    // them, and every window lies on the members its rectangle covers.
-    QString heldAsDrawn(GraphicsScene *canvas = nullptr)
+    // them, and (with `covering`) every window lies on the members its rectangle covers.
+    QString heldAsDrawn(GraphicsScene *canvas = nullptr, bool covering = true)
     {
         canvas = canvas ? canvas : pvw();
         QStringList wrong;
@@ -4014,6 +4014,8 @@ protected:
                              .arg(member.getCommPortName(), text(held), text(drawn));
         }
         for (Programming::IGraphicsItem *item : canvas->getWindowItemManger()->getItemListByType(65539)) {
+            if (!covering)
+                break;
             auto *model = dynamic_cast<WindowModel *>(item->getModel());
             const QRectF rect(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
             for (const DeviceBaseInfo &member : {device, secondDevice}) {
@@ -4203,6 +4205,53 @@ protected:
     {
         const StateModel::OutputMosaicInfo mosaic = recordOf(member);
         return mosaic.getRow() * 10 + mosaic.getColumn();
+    }
+    // With the first member narrower than the place of the second: a window the second
+    // holds, reaching left past its screens to where a wider first member would lie. Once
+    // the second has refused a layout that widens the first, the second holds a window
+    // lying partly over the first, which holds none of it: a start could put it there.
+    // Where the canvas draws it; a null rectangle when it could not be placed.
+    QRect windowOfTheSecondReachingLeft()
+    {
+        const QRectF first = shownRect(device), second = shownRect(secondDevice);
+        EXPECT_GT(second.left() - first.right(), 900) << "the first member ends well before the second";
+        WindowItem *window = dropInputOn(second.topLeft() + QPointF(600, 500));
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return {};
+        waitUntilQuietBoth();
+        dragWindowTo(window, second.topLeft() + QPointF(-800, 100));
+        EXPECT_LT(window->scenePos().x(), second.left()) << "it reaches past the second member's screens";
+        EXPECT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({secondDevice}));
+        return drawnRect(window);
+    }
+    // Whether the canvas draws a window at `rect` that the second alone holds, partly over
+    // the first member.
+    bool liesOverTheFirstHeldBySecond(const QRect &rect)
+    {
+        const QRectF over = QRectF(rect) & shownRect(device);
+        return over.width() > 0 && over.height() > 0 && drawnOn(pvw(), secondDevice).contains(rect)
+            && !drawnOn(pvw(), device).contains(rect) && heldRects(*second).contains(rect);
+    }
+    // The program starts again: it reads both members and writes neither a window table;
+    // each holds the windows it held.
+    void restartWritingNoWindow()
+    {
+        waitUntilQuietBoth();
+        const QList<QRect> firstHeld = heldRects(*chain), secondHeld = heldRects(*second);
+        const std::size_t firstHeard = chain->requests().size(), secondHeard = second->requests().size();
+        ASSERT_NO_FATAL_FAILURE(restartProgram());
+        for (const auto &[member, from] : {std::pair<EmulatedDevice *, std::size_t>{chain.get(), firstHeard},
+                                           std::pair<EmulatedDevice *, std::size_t>{second.get(), secondHeard}}) {
+            const std::vector<devemu::ReceivedRequest> all = member->requests();
+            int written = 0;
+            for (std::size_t i = from; i < all.size(); ++i)
+                written += all[i].head.code == 1 && all[i].head.address == kWindowTable;
+            EXPECT_EQ(written, 0) << "the start wrote " << written << " window tables to "
+                                  << (member == chain.get() ? "the first member" : "the second member");
+        }
+        EXPECT_EQ(heldRects(*chain), firstHeld) << "the start opened or closed nothing on the first member";
+        EXPECT_EQ(heldRects(*second), secondHeld) << "nor on the second";
     }
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
@@ -6031,6 +6080,8 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     shoot(QStringLiteral("pair-layout"));
 
     const int taken = splitOf(secondDevice);
+    const QRect reaching = windowOfTheSecondReachingLeft();
+    ASSERT_FALSE(reaching.isNull());
     const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
     bar->messageLabel()->clear();
     second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
@@ -6047,9 +6098,10 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getSplitOutputType(), ((taken / 10) << 16) | (taken % 10)) << "the canvas draws them so";
     EXPECT_EQ(shownAt(secondDevice).x(), place.x());
+    EXPECT_TRUE(liesOverTheFirstHeldBySecond(reaching)) << "the second keeps its window, now partly over the first";
     shoot(QStringLiteral("pair-layout-refused"));
 
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    ASSERT_NO_FATAL_FAILURE(restartWritingNoWindow());
     EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "after a restart the members are drawn side by side";
     EXPECT_EQ(shownAt(device).x(), 0.0);
 }
@@ -6059,6 +6111,11 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
 // reads the same back.
 TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemberHoldsIt)
 {
+    // Both take a narrower layout first, so the refused one widens the first member under a
+    // window the second keeps.
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    const QRect reaching = windowOfTheSecondReachingLeft();
+    ASSERT_FALSE(reaching.isNull());
     GraphicsScene *pgm = centre->pgmContainer()->getScene();
     ASSERT_TRUE(centre->pgmContainer()->isVisible()) << "both canvases show";
     const auto splitOn = [](GraphicsScene *canvas, const DeviceBaseInfo &member) {
@@ -6075,12 +6132,13 @@ TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemb
     const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
     bar->messageLabel()->clear();
     second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
-    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    ASSERT_NO_FATAL_FAILURE(pickLayout(1));
     EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
     waitUntilQuietBoth();
     second->clearFaults();
     ASSERT_NE(splitOf(device), held) << "the first member took the layout";
     const int taken = splitOf(device);
+    EXPECT_TRUE(liesOverTheFirstHeldBySecond(reaching)) << "the second keeps its window, now partly over the first";
     EXPECT_EQ(splitOf(secondDevice), held);
     EXPECT_EQ(heldScreens(*second).size(), secondScreens.size()) << "the second holds its screens";
     for (GraphicsScene *canvas : {pvw(), pgm}) {
@@ -6091,7 +6149,7 @@ TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemb
     }
     shoot(QStringLiteral("pair-layout-refused-both-canvases"));
 
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    ASSERT_NO_FATAL_FAILURE(restartWritingNoWindow());
     pgm = centre->pgmContainer()->getScene();
     for (GraphicsScene *canvas : {pvw(), pgm}) {
         SCOPED_TRACE(canvas == pgm ? "program after a restart" : "preview after a restart");
@@ -6116,7 +6174,13 @@ TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingW
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_NE(dropInputOn(boundary + QPointF(-2400, 300)), nullptr);
-        ASSERT_NE(dropInputOn(boundary + QPointF(600, 900)), nullptr);
+        // Refused, the second keeps a window the widened first member then lies under.
+        QRect reaching;
+        if (row.refusing)
+            reaching = windowOfTheSecondReachingLeft();
+        else if (WindowItem *onSecond = dropInputOn(boundary + QPointF(600, 900)))
+            reaching = drawnRect(onSecond);
+        ASSERT_FALSE(reaching.isNull());
         ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
         QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
@@ -6131,7 +6195,11 @@ TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingW
         waitUntilQuietBoth();
         second->clearFaults();
         ASSERT_NE(splitOf(device), before) << "the first member took the layout";
-        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "the preview: " << heldAsDrawn().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn(nullptr, !row.refusing).isEmpty(); }, kReplyMs))
+            << "the preview: " << heldAsDrawn(nullptr, !row.refusing).toStdString();
+        if (row.refusing) {
+            EXPECT_TRUE(liesOverTheFirstHeldBySecond(reaching)) << "the second keeps its window, now partly over the first";
+        }
         EXPECT_TRUE(waitUntil([&] { return programAsHeld().isEmpty(); }, kReplyMs)) << programAsHeld().toStdString();
         EXPECT_TRUE(heldRects(*chain).isEmpty() && programRects(*chain).isEmpty()) << "the first member holds no window";
         EXPECT_EQ(heldRects(*second), row.refusing ? secondPreview : QList<QRect>());
@@ -6140,20 +6208,11 @@ TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingW
     }
     // Read back: the first member holds nothing, the second the windows it kept; the start
     // writes no window to either.
-    const QList<QRect> secondPreview = heldRects(*second);
-    ASSERT_FALSE(secondPreview.isEmpty());
-    const std::size_t firstHeard = chain->requests().size(), secondHeard = second->requests().size();
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
-    EXPECT_EQ(heldAsDrawn(), QString()) << "the preview read back";
+    ASSERT_FALSE(heldRects(*second).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(restartWritingNoWindow());
+    EXPECT_EQ(heldAsDrawn(nullptr, false), QString()) << "the preview read back";
     EXPECT_EQ(programAsHeld(), QString()) << "the program read back";
-    EXPECT_EQ(heldRects(*second), secondPreview) << "the start closed nothing unasked";
-    EXPECT_TRUE(heldRects(*chain).isEmpty()) << "and opened nothing unasked";
-    for (const auto &[member, from] : {std::pair<EmulatedDevice *, std::size_t>{chain.get(), firstHeard},
-                                       std::pair<EmulatedDevice *, std::size_t>{second.get(), secondHeard}}) {
-        const std::vector<devemu::ReceivedRequest> all = member->requests();
-        for (std::size_t i = from; i < all.size(); ++i)
-            EXPECT_FALSE(all[i].head.code == 1 && all[i].head.address == kWindowTable) << "the start wrote a window table";
-    }
+    EXPECT_TRUE(heldRects(*chain).isEmpty());
 }
 
 // On a group of devices whose windows may lie anywhere, the second member starting where the
