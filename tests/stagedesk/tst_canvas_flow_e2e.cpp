@@ -1275,6 +1275,17 @@ protected:
         unlistDevices();
         ToolFlow::TearDown();
     }
+    // The switched-on layer records of one kind in the device's current PVW scene.
+    std::vector<devemu::Bytes> heldLayers(const devemu::PresetStore::LayerKind &kind)
+    {
+        std::vector<devemu::Bytes> on;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, kind))
+                if (record.at(0) == 1)
+                    on.push_back(record);
+        });
+        return on;
+    }
     // The operator opens Output, ticks advanced, picks the first screen, types `width` into
     // its width and presses OK; back once every device answered and went quiet.
     void narrowFirstScreen(int width)
@@ -1330,17 +1341,6 @@ class DemoFactoryFlow : public DemoOsdFlow
 {
 protected:
     DemoFactoryFlow() { wholeToolStrip = true; }
-    // The switched-on layer records of one kind in the device's current PVW scene.
-    std::vector<devemu::Bytes> heldLayers(const devemu::PresetStore::LayerKind &kind)
-    {
-        std::vector<devemu::Bytes> on;
-        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
-            for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, kind))
-                if (record.at(0) == 1)
-                    on.push_back(record);
-        });
-        return on;
-    }
 };
 
 // The demo model with a copy of its capability file that says its windows follow the
@@ -3206,6 +3206,61 @@ TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachI
     EXPECT_EQ(panel->titleName(), QStringLiteral("LOGO"));
     shoot(QStringLiteral("logo-layer-clicked"));
     shoot(QStringLiteral("background-layer-moved"));
+}
+
+// A logo, then a background, applied from the OSD page: the mouse onto the layer's close
+// square shows the "Close" tip, and a click there takes the layer off the canvas and out of
+// the device's preview scene.
+TEST_F(DemoOsdFlow, TheCloseSquareOfALogoOrABackgroundTakesItOffTheCanvasAndTheDevice)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    osd->updateControlsVisible();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    GraphicsView *view = centre->pvwContainer()->getView();
+    const struct
+    {
+        int tool;
+        int item;
+        const devemu::PresetStore::LayerKind &held;
+        QColor colour;
+    } steps[] = {{PictureTool::LOGO, 65543, devemu::PresetStore::kLogoLayers, QColor(200, 40, 40)},
+                 {PictureTool::BKG, 65544, devemu::PresetStore::kBackgroundLayers, QColor(40, 40, 200)}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.item);
+        QPushButton *add = osd->addButton(step.tool);
+        ASSERT_TRUE(add && add->isVisibleTo(osd)) << "the demo model has this picture list";
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(step.tool);
+        ASSERT_NE(tool, nullptr);
+        QImage picture(96, 64, QImage::Format_ARGB32);
+        picture.fill(step.colour);
+        tool->createPictureItem(picture);
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(step.item).size() == 1; }, kReplyMs))
+            << "the canvas shows the layer";
+        waitUntilQuiet();
+        tool->hide();
+        ASSERT_EQ(heldLayers(step.held).size(), 1u) << "the device's preview scene holds it";
+        auto *layer = dynamic_cast<OSDItem *>(layers->getItemListByType(step.item).front());
+        ASSERT_NE(layer, nullptr);
+
+        const QPoint close = onCanvas(layer->mapToScene(layer->closeOsdRect().center()));
+        const QList<QGraphicsItem *> under = view->items(close);
+        ASSERT_TRUE(!under.isEmpty() && under.first() == layer) << "nothing covers the close square";
+        QTest::mouseMove(pvwCanvas(), close - QPoint(30, -30));
+        QTest::mouseMove(pvwCanvas(), close);
+        ASSERT_TRUE(waitUntil([&] { return layer->toolTip() == QStringLiteral("Close"); }, 2000)) << "the tip shows";
+        shoot(QStringLiteral("close-square-%1").arg(step.item));
+        QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, close);
+        EXPECT_TRUE(waitUntil([&] { return layers->getItemListByType(step.item).empty(); }, kReplyMs))
+            << "the canvas no longer shows the layer";
+        EXPECT_TRUE(waitUntil([&] { return heldLayers(step.held).empty(); }, kReplyMs)) << "nor does the device hold it";
+        waitUntilQuiet();
+    }
 }
 
 // On a model whose windows follow the screen size, the operator puts a window near the
