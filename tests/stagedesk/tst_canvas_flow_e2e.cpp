@@ -3464,6 +3464,94 @@ protected:
             waitUntilQuiet();
         }
     }
+    // The device's preview windows, by their rectangles, left to right.
+    QList<QRect> heldWindows()
+    {
+        const QByteArray table = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        QList<QRect> held;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i) {
+            StateModel::StitchingWindow record;
+            OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+            if (record.getSwitch())
+                held << QRect(record.getLocation(), record.getSize());
+        }
+        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return held;
+    }
+    // Two windows side by side, as the device starts: the second one's left corners and left
+    // edge, which lie on the first one's right edge, are dragged right and then left in 1-pixel
+    // steps: the gripped edges follow the pointer, the others stay, on the canvas and the
+    // device, and the first window stays as it was.
+    void dragFromAnotherWindowsEdge()
+    {
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+        WindowItemManager *layers = pvw()->getWindowItemManger();
+        const auto windows = layers->getItemListByType(65539);
+        ASSERT_EQ(windows.size(), 2u) << "the device starts with two windows";
+        WindowItem *first = nullptr, *second = nullptr;
+        for (Programming::IGraphicsItem *item : windows) {
+            auto *w = dynamic_cast<WindowItem *>(item);
+            ASSERT_NE(w, nullptr);
+            (w->x() == 0 ? first : second) = w;
+        }
+        ASSERT_TRUE(first && second);
+        const QRectF firstRect(first->pos(), QSizeF(first->getwidth(), first->getheight()));
+        ASSERT_EQ(second->x(), firstRect.right()) << "side by side";
+        ASSERT_EQ(second->y(), firstRect.top()) << "their tops in line";
+        GraphicsView *view = centre->pvwContainer()->getView();
+        const double scale = view->getScale();
+        SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
+        const QPointF grips[] = {{0, 1}, {0, 0.5}, {0, 0}};
+        for (const QPointF &grip : grips) {
+            for (const int way : {40, -60}) { // screen pixels
+                SCOPED_TRACE(QStringLiteral("grip (%1, %2), %3 px").arg(grip.x()).arg(grip.y()).arg(way).toStdString());
+                const QRectF before(second->pos(), QSizeF(second->getwidth(), second->getheight()));
+                const QPointF edge(before.left(), before.top() + grip.y() * before.height());
+                const QPoint from =
+                    view->mapFromScene(edge) + QPoint(2, grip.y() == 0 ? 1 : grip.y() == 1 ? -2 : 0);
+                // A corner also goes 10 pixels inwards with the first drag, outwards with the second.
+                const int inwards = way > 0 ? 1 : -1;
+                const QPoint by(way, grip.y() == 0.5 ? 0 : (grip.y() == 0 ? 10 : -10) * inwards);
+                QWidget *canvas = pvwCanvas();
+                QMouseEvent rest(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
+                QApplication::sendEvent(canvas, &rest);
+                QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+                const int steps = qAbs(way);
+                for (int step = 1; step <= steps; ++step) {
+                    QMouseEvent move(QEvent::MouseMove, from + by * step / steps, Qt::NoButton, Qt::LeftButton, {});
+                    QApplication::sendEvent(canvas, &move);
+                }
+                QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+                const QRectF after(second->pos(), QSizeF(second->getwidth(), second->getheight()));
+                EXPECT_NEAR(after.left(), before.left() + by.x() / scale, 1.01) << "the left edge follows the pointer";
+                EXPECT_EQ(after.right(), before.right()) << "the right edge stays";
+                if (grip.y() == 0.5) {
+                    EXPECT_EQ(after.top(), before.top());
+                    EXPECT_EQ(after.bottom(), before.bottom());
+                } else if (grip.y() == 0) {
+                    // No higher than the canvas's top, where the windows start.
+                    EXPECT_NEAR(after.top(), qMax(0.0, before.top() + by.y() / scale), 1.01)
+                        << "the top edge follows the pointer";
+                    EXPECT_EQ(after.bottom(), before.bottom()) << "the bottom edge stays";
+                } else {
+                    EXPECT_NEAR(after.bottom(), before.bottom() + by.y() / scale, 1.01) << "the bottom edge follows";
+                    EXPECT_EQ(after.top(), before.top()) << "the top edge stays";
+                }
+                const QList<QRect> drawn = {firstRect.toRect(), after.toRect()};
+                EXPECT_TRUE(waitUntil([&] { return heldWindows() == drawn; }, kReplyMs))
+                    << "the device holds the windows as the canvas draws them; the second at "
+                    << heldWindows().value(1).x() << "," << heldWindows().value(1).y() << " "
+                    << heldWindows().value(1).width() << "x" << heldWindows().value(1).height();
+                EXPECT_EQ(QRectF(first->pos(), QSizeF(first->getwidth(), first->getheight())), firstRect)
+                    << "the first window stays";
+                if (HasFailure())
+                    return;
+                waitUntilQuiet();
+            }
+        }
+    }
 };
 
 class KovraKiGripFlow : public GripFlow
@@ -3489,6 +3577,18 @@ TEST_F(KovraKiGripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmalle
 {
     REQUIRE_X_SERVER();
     dragEveryGrip();
+}
+
+TEST_F(GripFlow, AnEdgeLyingOnAnotherWindowsEdgeIsDraggedAwayAndTheOppositeEdgesStay)
+{
+    REQUIRE_X_SERVER();
+    dragFromAnotherWindowsEdge();
+}
+
+TEST_F(WG9GripFlow, AnEdgeLyingOnAnotherWindowsEdgeIsDraggedAwayAndTheOppositeEdgesStay)
+{
+    REQUIRE_X_SERVER();
+    dragFromAnotherWindowsEdge();
 }
 
 TEST_F(GripFlow, ADragByTheTitleBarJustBelowTheTopEdgeMovesTheWindowAtTheFittedZoom)
