@@ -3825,6 +3825,7 @@ protected:
             for (EmulatedDevice *member : {chain.get(), second.get()})
                 member->writeMemory(RegisterSpace{0, 0, 0, 0}, kSpliceState, splice);
         }
+        ASSERT_NO_FATAL_FAILURE(beforeTheStartRead());
         showWindow();
         ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
         waitUntilQuietBoth();
@@ -3842,6 +3843,8 @@ protected:
             unlistDevices();
         ToolFlow::TearDown();
     }
+    // What the devices hold before the program reads them first.
+    virtual void beforeTheStartRead() {}
     bool syncBoth()
     {
         bool synced = false, ok = false;
@@ -4273,6 +4276,74 @@ protected:
     AnsweringBoxes boxes;
 };
 
+// The pair joined in the device tree after one of them, while alone, was given narrower
+// screens in its left column (1600 wide, the others beside them): the members differ in
+// width.
+class SplicedUnlikePairFlow : public SplicedPairFlow
+{
+protected:
+    static constexpr int kNarrowed = 1600;
+    void beforeTheStartRead() override
+    {
+        EmulatedDevice &member = narrowed == 0 ? *chain : *second;
+        QByteArray block = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16 + 12 * 8));
+        ASSERT_GE(int(quint8(block.at(0))), 2) << "the model starts with screens side by side";
+        for (int i = 0; i < qMin(int(quint8(block.at(0))), 8); ++i) {
+            StateModel::OutputInfo screen;
+            OrinCommonTransform::bytesToVideoControlScreenInfo(&screen, block.mid(16 + 12 * i, 12));
+            const int cut = screen.getSize().width() - kNarrowed;
+            if (screen.getLocation().x() == 0)
+                screen.setSize(QSize(kNarrowed, screen.getSize().height()));
+            else
+                screen.setLocation(screen.getLocation() - QPoint(cut, 0));
+            QByteArray record;
+            OrinCommonTransform::videoControlScreenInfoToBytes(screen, &record);
+            block.replace(16 + 12 * i, 12, record.left(12));
+        }
+        member.writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, devemu::Bytes(block.cbegin(), block.cend()));
+    }
+    // The right end of a member's screens as it holds them.
+    static int heldRight(EmulatedDevice &member)
+    {
+        int right = 0;
+        for (const StateModel::OutputInfo &screen : heldScreens(member))
+            right = qMax(right, screen.getLocation().x() + screen.getSize().width());
+        return right;
+    }
+    // Joined, the second member starts where the first one's screens end, on the device, in
+    // its record and on both canvases, and keeps its own screens.
+    void standSideBySide()
+    {
+        const int firstEnd = heldRight(*chain);
+        ASSERT_EQ(firstEnd, narrowed == 0 ? kNarrowed + 1920 : 3840) << "the first member keeps its screens";
+        const int secondWidth = narrowed == 1 ? kNarrowed + 1920 : 3840;
+        const QList<StateModel::OutputInfo> screens = heldScreens(*second);
+        ASSERT_GE(screens.size(), 2);
+        EXPECT_EQ(screens.at(0).getLocation(), QPoint(firstEnd, 0)) << "the second starts where the first ends";
+        EXPECT_EQ(screens.at(0).getSize().width(), narrowed == 1 ? kNarrowed : 1920) << "and keeps its own screens";
+        EXPECT_EQ(heldRight(*second), firstEnd + secondWidth);
+        QList<StateModel::OutputInfo> recorded;
+        recordOf(secondDevice).getOutputInfoList(recorded);
+        ASSERT_FALSE(recorded.isEmpty());
+        EXPECT_EQ(recorded.first().getLocation(), QPoint(firstEnd, 0)) << "so does its record";
+        GraphicsScene *pgm = centre->pgmContainer()->getScene();
+        for (GraphicsScene *canvas : {pvw(), pgm}) {
+            SCOPED_TRACE(canvas == pgm ? "program" : "preview");
+            EXPECT_EQ(shownRect(device, canvas).right(), firstEnd) << "the canvas draws the first where it holds its screens";
+            EXPECT_EQ(shownAt(secondDevice, canvas), QPointF(firstEnd, 0)) << "and the second right beside it";
+            EXPECT_EQ(shownRect(secondDevice, canvas).right(), firstEnd + secondWidth);
+        }
+        shoot(QStringLiteral("pair-unlike-joined-%1").arg(narrowed));
+    }
+    int narrowed = 1; // which member has the narrower screen
+};
+
+class SplicedUnlikePairNarrowFirstFlow : public SplicedUnlikePairFlow
+{
+protected:
+    SplicedUnlikePairNarrowFirstFlow() { narrowed = 0; }
+};
+
 // The same pair as a group the registry holds from an earlier run, each device at its own
 // place, as it holds its screens. (A drag in the device tree leaves the tree's tabs
 // unanswered in this set-up, so the flows that need the signal tree start here.)
@@ -4614,6 +4685,16 @@ TEST_F(SplicedPairFlow, AnOutputSetOnTheGroupKeepsEachPlaceAndARefusalNamesTheDe
     EXPECT_EQ(againWidth, refusedWidth);
     EXPECT_EQ(heldResolution(*second).getResWActive(), refusedWidth) << "the device that refused is given it";
     EXPECT_EQ(heldScreens(*second).value(0).getLocation(), place);
+}
+
+TEST_F(SplicedUnlikePairFlow, JoinedWithANarrowerSecondMemberTheyStandSideBySideWithoutOverlap)
+{
+    standSideBySide();
+}
+
+TEST_F(SplicedUnlikePairNarrowFirstFlow, JoinedWithANarrowerFirstMemberTheyStandSideBySideWithNoGap)
+{
+    standSideBySide();
 }
 
 // An input dropped on the second device of the group opens its window there, under the
