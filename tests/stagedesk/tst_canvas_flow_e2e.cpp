@@ -4371,6 +4371,52 @@ protected:
     }
 };
 
+// The pair with the tool strip's tabs, whose OSD page sends pictures to the group.
+class SplicedPictureFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedPictureFlow() { wholeToolStrip = true; }
+    // The logo files a member holds, by number.
+    static std::map<std::uint8_t, devemu::Bytes> heldLogos(EmulatedDevice &member)
+    {
+        std::map<std::uint8_t, devemu::Bytes> held;
+        member.withPort<devemu::FileStore>([&](devemu::FileStore &files) {
+            for (std::uint8_t n : files.presentFiles(RegisterSpace{}, {3}, false))
+                held[n] = *files.file(RegisterSpace{}, n, 3);
+        });
+        return held;
+    }
+    // The OSD tab's logo button, a picture of `colour` on the page it opens on (an empty list
+    // opens on one empty page) or, `onANewPage`, on a page added, Apply; what the boxes the
+    // Apply showed said.
+    QString applyLogo(QColor colour, bool onANewPage)
+    {
+        Tooldesk::TooldeskWidgetManager *strip = toolPlugin->widgetManager();
+        Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+        QTest::mouseClick(strip->tabButtons().at(2), Qt::LeftButton);
+        osd->updateControlsVisible();
+        QPushButton *add = osd->addButton(PictureTool::LOGO);
+        EXPECT_TRUE(add && add->isVisible()) << "the model has logos";
+        if (!add)
+            return QStringLiteral("no logo button");
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::LOGO);
+        EXPECT_NE(tool, nullptr);
+        if (!tool)
+            return QStringLiteral("no dialog");
+        if (onANewPage)
+            QTest::mouseClick(tool->tabWidget()->addButton(), Qt::LeftButton);
+        QImage picture(96, 64, QImage::Format_ARGB32);
+        picture.fill(colour);
+        tool->createPictureItem(picture);
+        boxes.told.clear();
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        waitUntilQuietBoth();
+        tool->hide();
+        return boxes.told.join(QStringLiteral(" / "));
+    }
+};
+
 // The pair with the tool strip's tabs, whose System page resets the devices.
 class SplicedSystemFlow : public SplicedGroupFlow
 {
@@ -4695,6 +4741,41 @@ TEST_F(SplicedUnlikePairFlow, JoinedWithANarrowerSecondMemberTheyStandSideBySide
 TEST_F(SplicedUnlikePairNarrowFirstFlow, JoinedWithANarrowerFirstMemberTheyStandSideBySideWithNoGap)
 {
     standSideBySide();
+}
+
+// Two logos applied to the group reach both members. After a start at which the first
+// member's logo list could not be read, a third logo applied from the OSD page is told as not
+// written to the first, which keeps what it holds; the second, whose pictures the dialog
+// shows, keeps its two logos and takes the third beside them.
+TEST_F(SplicedPictureFlow, ALogoAppliedAfterTheFirstMembersListCouldNotBeReadKeepsTheSecondsLogos)
+{
+    EXPECT_EQ(applyLogo(QColor(200, 40, 40), false).toStdString(), "");
+    EXPECT_EQ(applyLogo(QColor(40, 200, 40), true).toStdString(), "");
+    ASSERT_TRUE(waitUntil([&] { return heldLogos(*second).size() == 2 && heldLogos(*chain).size() == 2; }, kReplyMs))
+        << "both members hold two logos: " << heldLogos(*chain).size() << ", " << heldLogos(*second).size();
+    const auto firstHeld = heldLogos(*chain), secondHeld = heldLogos(*second);
+
+    chain->injectStandingFaultAtAddress(devemu::FileStore::kLogoListRegister, devemu::Fault::nak());
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    chain->clearFaults();
+    const QString told = applyLogo(QColor(40, 40, 200), true);
+    EXPECT_TRUE(told.contains(QStringLiteral("The picture list of YH3-1 could not be read; nothing was written to it.")))
+        << "told: " << told.toStdString();
+    EXPECT_EQ(heldLogos(*chain), firstHeld) << "the first member keeps what it holds";
+    ASSERT_TRUE(waitUntil([&] { return heldLogos(*second).size() == 3; }, kReplyMs))
+        << "the second takes the new logo beside its own; it holds " << heldLogos(*second).size();
+    const auto secondNow = heldLogos(*second);
+    for (const auto &[number, file] : secondHeld) {
+        ASSERT_TRUE(secondNow.count(number)) << "the second keeps logo " << int(number);
+        EXPECT_EQ(secondNow.at(number), file) << "unchanged: logo " << int(number);
+    }
+    // Opened again, the page shows the three logos the second holds.
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    QTest::mouseClick(osd->addButton(PictureTool::LOGO), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::LOGO);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->tabWidget()->count(), 3);
+    tool->hide();
 }
 
 // An input dropped on the second device of the group opens its window there, under the

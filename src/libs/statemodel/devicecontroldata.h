@@ -11,6 +11,7 @@
 
 #include <QPolygonF>
 #include <QRectF>
+#include <QSet>
 
 namespace StateModel {
 
@@ -154,6 +155,16 @@ public:
     // be the default one) and must not be written back.
     bool getOutputReadFailed() const { return d.outputReadFailed; }
     void setOutputReadFailed(bool v) { d.outputReadFailed = v; }
+    // The last read of a picture list (by file kind: 0 OSD, 3 logo, 4 background) did not
+    // end: the list is not what the device holds, and a write must not take it as such.
+    bool getImageListReadFailed(int kind) const { return d.unreadImageLists.contains(kind); }
+    void setImageListReadFailed(int kind, bool failed)
+    {
+        if (failed)
+            d.unreadImageLists.insert(kind);
+        else
+            d.unreadImageLists.remove(kind);
+    }
 
     CommonType::em_DEVICEMODEL getDeviceSplitMode() const { return d.global.getEmSplitMode(); }
     void setDeviceSplitMode(CommonType::em_DEVICEMODEL mode) { d.global.setEmSplitMode(mode); }
@@ -210,6 +221,7 @@ private:
         bool mosaicWindow = false;
         bool pipWindow = false;
         bool outputReadFailed = false;
+        QSet<int> unreadImageLists;
         hdrInfo hdr;
     } d;
     DeviceFunctionProtocolVersiondata *m_functions = nullptr;
