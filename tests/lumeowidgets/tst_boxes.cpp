@@ -219,7 +219,8 @@ TEST(SuspensionBoxComponent, AChoiceIsCheckedInBothPlacesAndReportedByNumber)
     choices.at(2)->setProperty("isSetSwitch", QStringLiteral("x"));
     static_cast<QToolButton *>(choices.at(2))->setIconSize(QSize(24, 24));
     box.addButtonList(choices);
-    EXPECT_EQ(box.dropTab(), nullptr) << "made when the mouse first enters";
+    ASSERT_NE(box.dropTab(), nullptr) << "made with the box";
+    EXPECT_FALSE(box.dropTab()->isVisible());
     EXPECT_EQ(box.popUp(), nullptr) << "made when first opened";
 
     // Chosen and translated before the pop-up was ever opened: it opens showing both.
@@ -291,6 +292,35 @@ TEST(SuspensionBoxComponent, AChoiceIsCheckedInBothPlacesAndReportedByNumber)
     ASSERT_EQ(box.popChoices().size(), 2) << "an open pop-up takes new choices at once";
     box.slot_OnItemClicked(0);
     EXPECT_EQ(chosen.last().at(0).toInt(), -1) << "the copy is a desk button with no number";
+}
+
+// The box's public slots may run before the mouse ever entered it (or before it was
+// built): the timeout keeps the tab hidden and opening the box shows its pop-up.
+TEST(SuspensionBoxComponent, ItsSlotsRunBeforeTheMouseEverEnteredIt)
+{
+    {
+        SuspensionBoxComponent unbuilt(nullptr);
+        unbuilt.slot_OnTimeout();
+        unbuilt.slot_OnShowSuspensionBox(true);
+        EXPECT_EQ(unbuilt.popUp(), nullptr);
+    }
+    SuspensionBoxComponent box(nullptr);
+    box.initControls(QSize(214, 70));
+    box.addButtonList(buttons(3, {40, 40}));
+    box.show();
+    box.slot_OnTimeout();
+    ASSERT_NE(box.dropTab(), nullptr);
+    EXPECT_FALSE(box.dropTab()->isVisible());
+    box.slot_OnShowSuspensionBox(false);
+    ASSERT_NE(box.popUp(), nullptr);
+    EXPECT_TRUE(box.popUp()->isVisible());
+    EXPECT_FALSE(box.dropTab()->isVisible());
+    EXPECT_EQ(box.popChoices().size(), 3);
+    box.popUp()->hide();
+    // A leave with no enter before it: the timer hides the tab as after any leave.
+    WidgetTest::sendLeave(&box);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return !box.hideTimer()->isActive(); }, 1000));
+    EXPECT_FALSE(box.dropTab()->isVisible());
 }
 
 TEST(SuspensionBoxComponent, AddButtonIsForwardedOnceAndTheDropTabFollowsTheMouse)

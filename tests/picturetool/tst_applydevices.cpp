@@ -1,5 +1,7 @@
-// The picture dialog's Apply with several devices selected: every selected device takes the
-// pages the dialog holds, on one link or two, and a device gone before Apply is passed over.
+// The picture dialog's Apply with several devices selected: the selected devices take the one
+// list of pages the dialog holds, on one link or two; a device gone before Apply, one whose
+// list could not be read and one holding pictures the dialog never showed are passed over,
+// and the last two are named.
 
 #include "osdexporttool.h"
 #include "osditem.h"
@@ -10,6 +12,7 @@
 #include "devicebookmodel.h"
 #include "devicecontroldata.h"
 #include "devicecontroldatamodel.h"
+#include "modalanswer.h"
 #include "publicbase.h"
 #include "tablewidgetex.h"
 
@@ -123,7 +126,7 @@ int pageOf(OSDExportTool &tool, int number)
 
 } // namespace
 
-TEST_F(ApplyDevices, EverySelectedDeviceTakesTheDialogsPages)
+TEST_F(ApplyDevices, TheSelectedDevicesTakeTheDialogsPagesUnlessTheyWouldLosePicturesNeverShown)
 {
     const QRgb red = QColor(Qt::red).rgb(), blue = QColor(Qt::blue).rgb(), green = QColor(Qt::green).rgb();
     const QRgb added = QColor(200, 100, 50).rgb();
@@ -133,20 +136,30 @@ TEST_F(ApplyDevices, EverySelectedDeviceTakesTheDialogsPages)
         const char *name;
         bool oneLink;
         QList<ImageFileData> first, second; // what each device holds when the dialog opens
+        bool firstUnread;                   // the first device's last read of the list failed
         Edit edit;
         bool secondGoesBeforeApply;
-        QMap<int, QRgb> after; // what each remaining device holds after Apply
+        QMap<int, QRgb> firstAfter, secondAfter;
         QList<int> firstChanged, secondChanged;
+        const char *told; // what the box says, empty when none shows
     };
     const Row rows[] = {
         {"one link, alike: the added picture takes the lowest free number", true, {stored(0, red), stored(1, blue)},
-         {stored(0, red), stored(1, blue)}, AddOne, false, {{0, red}, {1, blue}, {2, added}}, {2}, {2}},
-        {"two links: the second takes the first's pages in place of its own", false, {stored(0, red)},
-         {stored(0, green), stored(3, blue)}, AddOne, false, {{0, red}, {1, added}}, {1}, {0, 1, 3}},
+         {stored(0, red), stored(1, blue)}, false, AddOne, false, {{0, red}, {1, blue}, {2, added}},
+         {{0, red}, {1, blue}, {2, added}}, {2}, {2}, ""},
+        {"the second holds part of what was shown: it takes the one list", false, {stored(0, red), stored(1, blue)},
+         {stored(0, red)}, false, AddOne, false, {{0, red}, {1, blue}, {2, added}},
+         {{0, red}, {1, blue}, {2, added}}, {2}, {1, 2}, ""},
+        {"two links, the second holds pictures never shown: it keeps them and is named", false, {stored(0, red)},
+         {stored(0, green), stored(3, blue)}, false, AddOne, false, {{0, red}, {1, added}},
+         {{0, green}, {3, blue}}, {1}, {}, "W2170-2 holds pictures this page did not show; nothing was written to it."},
         {"a closed page goes from both", false, {stored(0, red), stored(1, blue)}, {stored(0, red), stored(1, blue)},
-         RemoveFirstShown, false, {{1, blue}}, {0}, {0}},
+         false, RemoveFirstShown, false, {{1, blue}}, {{1, blue}}, {0}, {0}, ""},
+        {"the first's list could not be read: the page shows the second's, which keeps its pictures", false, {},
+         {stored(0, green), stored(1, blue)}, true, AddOne, false, {}, {{0, green}, {1, blue}, {2, added}}, {}, {2},
+         "The picture list of W2170-1 could not be read; nothing was written to it."},
         {"the second device goes before Apply: the first still takes the picture", false, {stored(0, red)},
-         {stored(0, red)}, AddOne, true, {{0, red}, {1, added}}, {1}, {}},
+         {stored(0, red)}, false, AddOne, true, {{0, red}, {1, added}}, {}, {1}, {}, ""},
     };
     for (const Kind &kind : kKinds) {
         for (const Row &row : rows) {
@@ -155,6 +168,10 @@ TEST_F(ApplyDevices, EverySelectedDeviceTakesTheDialogsPages)
             controls->clearDeviceControlData();
             DeviceBaseInfo first = StateModelTest::device(kModel, "COM1", 1);
             DeviceBaseInfo second = StateModelTest::device(kModel, row.oneLink ? "COM1" : "COM2", 2);
+            first.setDeviceName(QStringLiteral("W2170"));
+            first.setDevIndex(0);
+            second.setDeviceName(QStringLiteral("W2170"));
+            second.setDevIndex(1);
             StateModel::DeviceDataInfo group;
             group.addDevice(first);
             group.addDevice(second);
@@ -164,6 +181,7 @@ TEST_F(ApplyDevices, EverySelectedDeviceTakesTheDialogsPages)
             controls->addDevBaseAndControlData(second, StateModel::DeviceControlData());
             (data(first)->*kind.setList)(row.first);
             (data(second)->*kind.setList)(row.second);
+            data(first)->setImageListReadFailed(int(kind.tool), row.firstUnread);
 
             OSDExportTool tool(kind.tool, nullptr, false);
             tool.show();
@@ -181,18 +199,63 @@ TEST_F(ApplyDevices, EverySelectedDeviceTakesTheDialogsPages)
             if (row.secondGoesBeforeApply)
                 controls->deleteDevBaseAndControlData(second);
             QSignalSpy sent(controls, &StateModel::DeviceControlDataModel::signal_comleteLoadOSDdatas);
-            tool.applyButton()->click();
+            {
+                LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("OK")));
+                tool.applyButton()->click();
+                const QString told = answer.allAnswered() ? answer.texts(0).join('|') : QString();
+                if (*row.told)
+                    EXPECT_TRUE(told.contains(QString::fromUtf8(row.told))) << told.toStdString();
+                else
+                    EXPECT_EQ(told.toStdString(), "") << "no box";
+            }
             EXPECT_FALSE(tool.isVisible());
             EXPECT_EQ(sent.count(), 1);
 
-            EXPECT_EQ(colours((data(first)->*kind.list)()), row.after);
+            EXPECT_EQ(colours((data(first)->*kind.list)()), row.firstAfter);
             EXPECT_EQ(changed(data(first)), row.firstChanged);
             if (!row.secondGoesBeforeApply) {
-                EXPECT_EQ(colours((data(second)->*kind.list)()), row.after);
+                EXPECT_EQ(colours((data(second)->*kind.list)()), row.secondAfter);
                 EXPECT_EQ(changed(data(second)), row.secondChanged);
             } else {
                 EXPECT_EQ(data(second), nullptr);
             }
         }
     }
+}
+
+// With no selected device whose list the Apply may take, nothing is written, the box says
+// why, and the dialog stays with the operator's pages.
+TEST_F(ApplyDevices, WhenNoDeviceMayTakeTheListNothingIsWrittenAndThePagesStay)
+{
+    auto *controls = StateModel::DeviceControlDataModel::getInstance();
+    DeviceBaseInfo first = StateModelTest::device(kModel, "COM1", 1);
+    DeviceBaseInfo second = StateModelTest::device(kModel, "COM2", 2);
+    StateModel::DeviceDataInfo group;
+    group.addDevice(first);
+    group.addDevice(second);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(group);
+    controls->setSigCurSelDevice(first);
+    controls->addDevBaseAndControlData(first, StateModel::DeviceControlData());
+    controls->addDevBaseAndControlData(second, StateModel::DeviceControlData());
+    data(first)->setLogoImageList({stored(0, Qt::red)});
+    data(second)->setLogoImageList({stored(0, Qt::green)});
+    data(first)->setImageListReadFailed(int(PictureTool::LOGO), true);
+    data(second)->setImageListReadFailed(int(PictureTool::LOGO), true);
+
+    OSDExportTool tool(PictureTool::LOGO, nullptr, false);
+    tool.show();
+    tool.initImageListUI();
+    emit tool.tabWidget()->tabCloseRequested(0);
+    QSignalSpy sent(controls, &StateModel::DeviceControlDataModel::signal_comleteLoadOSDdatas);
+    {
+        LumeoTest::ModalAnswer answer(LumeoTest::ModalAction::click(QStringLiteral("OK")));
+        tool.applyButton()->click();
+        ASSERT_TRUE(answer.allAnswered());
+        EXPECT_TRUE(answer.texts(0).join('|').contains("could not be read")) << answer.texts(0).join('|').toStdString();
+    }
+    EXPECT_EQ(sent.count(), 0);
+    EXPECT_TRUE(tool.isVisible()) << "the dialog stays open with the operator's pages";
+    EXPECT_EQ(colours(data(first)->getLogoImageList()), (QMap<int, QRgb>{{0, QColor(Qt::red).rgb()}}));
+    EXPECT_EQ(colours(data(second)->getLogoImageList()), (QMap<int, QRgb>{{0, QColor(Qt::green).rgb()}}));
+    EXPECT_TRUE(changed(data(first)).isEmpty() && changed(data(second)).isEmpty()) << "nothing is left to send";
 }

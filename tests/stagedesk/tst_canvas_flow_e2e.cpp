@@ -1275,6 +1275,17 @@ protected:
         unlistDevices();
         ToolFlow::TearDown();
     }
+    // The switched-on layer records of one kind in the device's current PVW scene.
+    std::vector<devemu::Bytes> heldLayers(const devemu::PresetStore::LayerKind &kind)
+    {
+        std::vector<devemu::Bytes> on;
+        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, kind))
+                if (record.at(0) == 1)
+                    on.push_back(record);
+        });
+        return on;
+    }
     // The operator opens Output, ticks advanced, picks the first screen, types `width` into
     // its width and presses OK; back once every device answered and went quiet.
     void narrowFirstScreen(int width)
@@ -1330,17 +1341,6 @@ class DemoFactoryFlow : public DemoOsdFlow
 {
 protected:
     DemoFactoryFlow() { wholeToolStrip = true; }
-    // The switched-on layer records of one kind in the device's current PVW scene.
-    std::vector<devemu::Bytes> heldLayers(const devemu::PresetStore::LayerKind &kind)
-    {
-        std::vector<devemu::Bytes> on;
-        chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
-            for (const devemu::Bytes &record : presets.sceneLayers(RegisterSpace{}, 1, 2, kind))
-                if (record.at(0) == 1)
-                    on.push_back(record);
-        });
-        return on;
-    }
 };
 
 // The demo model with a copy of its capability file that says its windows follow the
@@ -3208,6 +3208,61 @@ TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachI
     shoot(QStringLiteral("background-layer-moved"));
 }
 
+// A logo, then a background, applied from the OSD page: the mouse onto the layer's close
+// square shows the "Close" tip, and a click there takes the layer off the canvas and out of
+// the device's preview scene.
+TEST_F(DemoOsdFlow, TheCloseSquareOfALogoOrABackgroundTakesItOffTheCanvasAndTheDevice)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    osd->updateControlsVisible();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    GraphicsView *view = centre->pvwContainer()->getView();
+    const struct
+    {
+        int tool;
+        int item;
+        const devemu::PresetStore::LayerKind &held;
+        QColor colour;
+    } steps[] = {{PictureTool::LOGO, 65543, devemu::PresetStore::kLogoLayers, QColor(200, 40, 40)},
+                 {PictureTool::BKG, 65544, devemu::PresetStore::kBackgroundLayers, QColor(40, 40, 200)}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.item);
+        QPushButton *add = osd->addButton(step.tool);
+        ASSERT_TRUE(add && add->isVisibleTo(osd)) << "the demo model has this picture list";
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(step.tool);
+        ASSERT_NE(tool, nullptr);
+        QImage picture(96, 64, QImage::Format_ARGB32);
+        picture.fill(step.colour);
+        tool->createPictureItem(picture);
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return layers->getItemListByType(step.item).size() == 1; }, kReplyMs))
+            << "the canvas shows the layer";
+        waitUntilQuiet();
+        tool->hide();
+        ASSERT_EQ(heldLayers(step.held).size(), 1u) << "the device's preview scene holds it";
+        auto *layer = dynamic_cast<OSDItem *>(layers->getItemListByType(step.item).front());
+        ASSERT_NE(layer, nullptr);
+
+        const QPoint close = onCanvas(layer->mapToScene(layer->closeOsdRect().center()));
+        const QList<QGraphicsItem *> under = view->items(close);
+        ASSERT_TRUE(!under.isEmpty() && under.first() == layer) << "nothing covers the close square";
+        QTest::mouseMove(pvwCanvas(), close - QPoint(30, -30));
+        QTest::mouseMove(pvwCanvas(), close);
+        ASSERT_TRUE(waitUntil([&] { return layer->toolTip() == QStringLiteral("Close"); }, 2000)) << "the tip shows";
+        shoot(QStringLiteral("close-square-%1").arg(step.item));
+        QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, close);
+        EXPECT_TRUE(waitUntil([&] { return layers->getItemListByType(step.item).empty(); }, kReplyMs))
+            << "the canvas no longer shows the layer";
+        EXPECT_TRUE(waitUntil([&] { return heldLayers(step.held).empty(); }, kReplyMs)) << "nor does the device hold it";
+        waitUntilQuiet();
+    }
+}
+
 // On a model whose windows follow the screen size, the operator puts a window near the
 // right edge and narrows a screen on the Output dialog so that the screens end in the
 // middle of that window: the window keeps its place and
@@ -3409,6 +3464,94 @@ protected:
             waitUntilQuiet();
         }
     }
+    // The device's preview windows, by their rectangles, left to right.
+    QList<QRect> heldWindows()
+    {
+        const QByteArray table = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        QList<QRect> held;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 8); ++i) {
+            StateModel::StitchingWindow record;
+            OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+            if (record.getSwitch())
+                held << QRect(record.getLocation(), record.getSize());
+        }
+        std::sort(held.begin(), held.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return held;
+    }
+    // Two windows side by side, as the device starts: the second one's left corners and left
+    // edge, which lie on the first one's right edge, are dragged right and then left in 1-pixel
+    // steps: the gripped edges follow the pointer, the others stay, on the canvas and the
+    // device, and the first window stays as it was.
+    void dragFromAnotherWindowsEdge()
+    {
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+        WindowItemManager *layers = pvw()->getWindowItemManger();
+        const auto windows = layers->getItemListByType(65539);
+        ASSERT_EQ(windows.size(), 2u) << "the device starts with two windows";
+        WindowItem *first = nullptr, *second = nullptr;
+        for (Programming::IGraphicsItem *item : windows) {
+            auto *w = dynamic_cast<WindowItem *>(item);
+            ASSERT_NE(w, nullptr);
+            (w->x() == 0 ? first : second) = w;
+        }
+        ASSERT_TRUE(first && second);
+        const QRectF firstRect(first->pos(), QSizeF(first->getwidth(), first->getheight()));
+        ASSERT_EQ(second->x(), firstRect.right()) << "side by side";
+        ASSERT_EQ(second->y(), firstRect.top()) << "their tops in line";
+        GraphicsView *view = centre->pvwContainer()->getView();
+        const double scale = view->getScale();
+        SCOPED_TRACE(QStringLiteral("zoom %1%").arg(scale * 100, 0, 'f', 1).toStdString());
+        const QPointF grips[] = {{0, 1}, {0, 0.5}, {0, 0}};
+        for (const QPointF &grip : grips) {
+            for (const int way : {40, -60}) { // screen pixels
+                SCOPED_TRACE(QStringLiteral("grip (%1, %2), %3 px").arg(grip.x()).arg(grip.y()).arg(way).toStdString());
+                const QRectF before(second->pos(), QSizeF(second->getwidth(), second->getheight()));
+                const QPointF edge(before.left(), before.top() + grip.y() * before.height());
+                const QPoint from =
+                    view->mapFromScene(edge) + QPoint(2, grip.y() == 0 ? 1 : grip.y() == 1 ? -2 : 0);
+                // A corner also goes 10 pixels inwards with the first drag, outwards with the second.
+                const int inwards = way > 0 ? 1 : -1;
+                const QPoint by(way, grip.y() == 0.5 ? 0 : (grip.y() == 0 ? 10 : -10) * inwards);
+                QWidget *canvas = pvwCanvas();
+                QMouseEvent rest(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, {});
+                QApplication::sendEvent(canvas, &rest);
+                QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+                const int steps = qAbs(way);
+                for (int step = 1; step <= steps; ++step) {
+                    QMouseEvent move(QEvent::MouseMove, from + by * step / steps, Qt::NoButton, Qt::LeftButton, {});
+                    QApplication::sendEvent(canvas, &move);
+                }
+                QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + by);
+                const QRectF after(second->pos(), QSizeF(second->getwidth(), second->getheight()));
+                EXPECT_NEAR(after.left(), before.left() + by.x() / scale, 1.01) << "the left edge follows the pointer";
+                EXPECT_EQ(after.right(), before.right()) << "the right edge stays";
+                if (grip.y() == 0.5) {
+                    EXPECT_EQ(after.top(), before.top());
+                    EXPECT_EQ(after.bottom(), before.bottom());
+                } else if (grip.y() == 0) {
+                    // No higher than the canvas's top, where the windows start.
+                    EXPECT_NEAR(after.top(), qMax(0.0, before.top() + by.y() / scale), 1.01)
+                        << "the top edge follows the pointer";
+                    EXPECT_EQ(after.bottom(), before.bottom()) << "the bottom edge stays";
+                } else {
+                    EXPECT_NEAR(after.bottom(), before.bottom() + by.y() / scale, 1.01) << "the bottom edge follows";
+                    EXPECT_EQ(after.top(), before.top()) << "the top edge stays";
+                }
+                const QList<QRect> drawn = {firstRect.toRect(), after.toRect()};
+                EXPECT_TRUE(waitUntil([&] { return heldWindows() == drawn; }, kReplyMs))
+                    << "the device holds the windows as the canvas draws them; the second at "
+                    << heldWindows().value(1).x() << "," << heldWindows().value(1).y() << " "
+                    << heldWindows().value(1).width() << "x" << heldWindows().value(1).height();
+                EXPECT_EQ(QRectF(first->pos(), QSizeF(first->getwidth(), first->getheight())), firstRect)
+                    << "the first window stays";
+                if (HasFailure())
+                    return;
+                waitUntilQuiet();
+            }
+        }
+    }
 };
 
 class KovraKiGripFlow : public GripFlow
@@ -3434,6 +3577,18 @@ TEST_F(KovraKiGripFlow, EveryCornerAndEdgeResizesFromAFewPixelsInsideAtTheSmalle
 {
     REQUIRE_X_SERVER();
     dragEveryGrip();
+}
+
+TEST_F(GripFlow, AnEdgeLyingOnAnotherWindowsEdgeIsDraggedAwayAndTheOppositeEdgesStay)
+{
+    REQUIRE_X_SERVER();
+    dragFromAnotherWindowsEdge();
+}
+
+TEST_F(WG9GripFlow, AnEdgeLyingOnAnotherWindowsEdgeIsDraggedAwayAndTheOppositeEdgesStay)
+{
+    REQUIRE_X_SERVER();
+    dragFromAnotherWindowsEdge();
 }
 
 TEST_F(GripFlow, ADragByTheTitleBarJustBelowTheTopEdgeMovesTheWindowAtTheFittedZoom)
@@ -3670,6 +3825,7 @@ protected:
             for (EmulatedDevice *member : {chain.get(), second.get()})
                 member->writeMemory(RegisterSpace{0, 0, 0, 0}, kSpliceState, splice);
         }
+        ASSERT_NO_FATAL_FAILURE(beforeTheStartRead());
         showWindow();
         ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
         waitUntilQuietBoth();
@@ -3687,6 +3843,8 @@ protected:
             unlistDevices();
         ToolFlow::TearDown();
     }
+    // What the devices hold before the program reads them first.
+    virtual void beforeTheStartRead() {}
     bool syncBoth()
     {
         bool synced = false, ok = false;
@@ -3995,8 +4153,8 @@ protected:
     }
     // What is wrong between the preview canvas and the devices, empty when nothing: each
     // member holds exactly the windows the canvas draws as lying on it, where it draws
-    // them, and every window lies on the members its rectangle covers.
-    QString heldAsDrawn(GraphicsScene *canvas = nullptr)
+    // them, and (with `covering`) every window lies on the members its rectangle covers.
+    QString heldAsDrawn(GraphicsScene *canvas = nullptr, bool covering = true)
     {
         canvas = canvas ? canvas : pvw();
         QStringList wrong;
@@ -4014,6 +4172,8 @@ protected:
                              .arg(member.getCommPortName(), text(held), text(drawn));
         }
         for (Programming::IGraphicsItem *item : canvas->getWindowItemManger()->getItemListByType(65539)) {
+            if (!covering)
+                break;
             auto *model = dynamic_cast<WindowModel *>(item->getModel());
             const QRectF rect(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
             for (const DeviceBaseInfo &member : {device, secondDevice}) {
@@ -4116,6 +4276,74 @@ protected:
     AnsweringBoxes boxes;
 };
 
+// The pair joined in the device tree after one of them, while alone, was given narrower
+// screens in its left column (1600 wide, the others beside them): the members differ in
+// width.
+class SplicedUnlikePairFlow : public SplicedPairFlow
+{
+protected:
+    static constexpr int kNarrowed = 1600;
+    void beforeTheStartRead() override
+    {
+        EmulatedDevice &member = narrowed == 0 ? *chain : *second;
+        QByteArray block = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16 + 12 * 8));
+        ASSERT_GE(int(quint8(block.at(0))), 2) << "the model starts with screens side by side";
+        for (int i = 0; i < qMin(int(quint8(block.at(0))), 8); ++i) {
+            StateModel::OutputInfo screen;
+            OrinCommonTransform::bytesToVideoControlScreenInfo(&screen, block.mid(16 + 12 * i, 12));
+            const int cut = screen.getSize().width() - kNarrowed;
+            if (screen.getLocation().x() == 0)
+                screen.setSize(QSize(kNarrowed, screen.getSize().height()));
+            else
+                screen.setLocation(screen.getLocation() - QPoint(cut, 0));
+            QByteArray record;
+            OrinCommonTransform::videoControlScreenInfoToBytes(screen, &record);
+            block.replace(16 + 12 * i, 12, record.left(12));
+        }
+        member.writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, devemu::Bytes(block.cbegin(), block.cend()));
+    }
+    // The right end of a member's screens as it holds them.
+    static int heldRight(EmulatedDevice &member)
+    {
+        int right = 0;
+        for (const StateModel::OutputInfo &screen : heldScreens(member))
+            right = qMax(right, screen.getLocation().x() + screen.getSize().width());
+        return right;
+    }
+    // Joined, the second member starts where the first one's screens end, on the device, in
+    // its record and on both canvases, and keeps its own screens.
+    void standSideBySide()
+    {
+        const int firstEnd = heldRight(*chain);
+        ASSERT_EQ(firstEnd, narrowed == 0 ? kNarrowed + 1920 : 3840) << "the first member keeps its screens";
+        const int secondWidth = narrowed == 1 ? kNarrowed + 1920 : 3840;
+        const QList<StateModel::OutputInfo> screens = heldScreens(*second);
+        ASSERT_GE(screens.size(), 2);
+        EXPECT_EQ(screens.at(0).getLocation(), QPoint(firstEnd, 0)) << "the second starts where the first ends";
+        EXPECT_EQ(screens.at(0).getSize().width(), narrowed == 1 ? kNarrowed : 1920) << "and keeps its own screens";
+        EXPECT_EQ(heldRight(*second), firstEnd + secondWidth);
+        QList<StateModel::OutputInfo> recorded;
+        recordOf(secondDevice).getOutputInfoList(recorded);
+        ASSERT_FALSE(recorded.isEmpty());
+        EXPECT_EQ(recorded.first().getLocation(), QPoint(firstEnd, 0)) << "so does its record";
+        GraphicsScene *pgm = centre->pgmContainer()->getScene();
+        for (GraphicsScene *canvas : {pvw(), pgm}) {
+            SCOPED_TRACE(canvas == pgm ? "program" : "preview");
+            EXPECT_EQ(shownRect(device, canvas).right(), firstEnd) << "the canvas draws the first where it holds its screens";
+            EXPECT_EQ(shownAt(secondDevice, canvas), QPointF(firstEnd, 0)) << "and the second right beside it";
+            EXPECT_EQ(shownRect(secondDevice, canvas).right(), firstEnd + secondWidth);
+        }
+        shoot(QStringLiteral("pair-unlike-joined-%1").arg(narrowed));
+    }
+    int narrowed = 1; // which member has the narrower screen
+};
+
+class SplicedUnlikePairNarrowFirstFlow : public SplicedUnlikePairFlow
+{
+protected:
+    SplicedUnlikePairNarrowFirstFlow() { narrowed = 0; }
+};
+
 // The same pair as a group the registry holds from an earlier run, each device at its own
 // place, as it holds its screens. (A drag in the device tree leaves the tree's tabs
 // unanswered in this set-up, so the flows that need the signal tree start here.)
@@ -4140,6 +4368,52 @@ protected:
         text.replace(off, on);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(text), text.size());
+    }
+};
+
+// The pair with the tool strip's tabs, whose OSD page sends pictures to the group.
+class SplicedPictureFlow : public SplicedGroupFlow
+{
+protected:
+    SplicedPictureFlow() { wholeToolStrip = true; }
+    // The logo files a member holds, by number.
+    static std::map<std::uint8_t, devemu::Bytes> heldLogos(EmulatedDevice &member)
+    {
+        std::map<std::uint8_t, devemu::Bytes> held;
+        member.withPort<devemu::FileStore>([&](devemu::FileStore &files) {
+            for (std::uint8_t n : files.presentFiles(RegisterSpace{}, {3}, false))
+                held[n] = *files.file(RegisterSpace{}, n, 3);
+        });
+        return held;
+    }
+    // The OSD tab's logo button, a picture of `colour` on the page it opens on (an empty list
+    // opens on one empty page) or, `onANewPage`, on a page added, Apply; what the boxes the
+    // Apply showed said.
+    QString applyLogo(QColor colour, bool onANewPage)
+    {
+        Tooldesk::TooldeskWidgetManager *strip = toolPlugin->widgetManager();
+        Tooldesk::ToolDeskOSDWidget *osd = strip->osdWidget();
+        QTest::mouseClick(strip->tabButtons().at(2), Qt::LeftButton);
+        osd->updateControlsVisible();
+        QPushButton *add = osd->addButton(PictureTool::LOGO);
+        EXPECT_TRUE(add && add->isVisible()) << "the model has logos";
+        if (!add)
+            return QStringLiteral("no logo button");
+        QTest::mouseClick(add, Qt::LeftButton);
+        PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::LOGO);
+        EXPECT_NE(tool, nullptr);
+        if (!tool)
+            return QStringLiteral("no dialog");
+        if (onANewPage)
+            QTest::mouseClick(tool->tabWidget()->addButton(), Qt::LeftButton);
+        QImage picture(96, 64, QImage::Format_ARGB32);
+        picture.fill(colour);
+        tool->createPictureItem(picture);
+        boxes.told.clear();
+        QTest::mouseClick(tool->applyButton(), Qt::LeftButton);
+        waitUntilQuietBoth();
+        tool->hide();
+        return boxes.told.join(QStringLiteral(" / "));
     }
 };
 
@@ -4203,6 +4477,53 @@ protected:
     {
         const StateModel::OutputMosaicInfo mosaic = recordOf(member);
         return mosaic.getRow() * 10 + mosaic.getColumn();
+    }
+    // With the first member narrower than the place of the second: a window the second
+    // holds, reaching left past its screens to where a wider first member would lie. Once
+    // the second has refused a layout that widens the first, the second holds a window
+    // lying partly over the first, which holds none of it: a start could put it there.
+    // Where the canvas draws it; a null rectangle when it could not be placed.
+    QRect windowOfTheSecondReachingLeft()
+    {
+        const QRectF first = shownRect(device), second = shownRect(secondDevice);
+        EXPECT_GT(second.left() - first.right(), 900) << "the first member ends well before the second";
+        WindowItem *window = dropInputOn(second.topLeft() + QPointF(600, 500));
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return {};
+        waitUntilQuietBoth();
+        dragWindowTo(window, second.topLeft() + QPointF(-800, 100));
+        EXPECT_LT(window->scenePos().x(), second.left()) << "it reaches past the second member's screens";
+        EXPECT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({secondDevice}));
+        return drawnRect(window);
+    }
+    // Whether the canvas draws a window at `rect` that the second alone holds, partly over
+    // the first member.
+    bool liesOverTheFirstHeldBySecond(const QRect &rect)
+    {
+        const QRectF over = QRectF(rect) & shownRect(device);
+        return over.width() > 0 && over.height() > 0 && drawnOn(pvw(), secondDevice).contains(rect)
+            && !drawnOn(pvw(), device).contains(rect) && heldRects(*second).contains(rect);
+    }
+    // The program starts again: it reads both members and writes neither a window table;
+    // each holds the windows it held.
+    void restartWritingNoWindow()
+    {
+        waitUntilQuietBoth();
+        const QList<QRect> firstHeld = heldRects(*chain), secondHeld = heldRects(*second);
+        const std::size_t firstHeard = chain->requests().size(), secondHeard = second->requests().size();
+        ASSERT_NO_FATAL_FAILURE(restartProgram());
+        for (const auto &[member, from] : {std::pair<EmulatedDevice *, std::size_t>{chain.get(), firstHeard},
+                                           std::pair<EmulatedDevice *, std::size_t>{second.get(), secondHeard}}) {
+            const std::vector<devemu::ReceivedRequest> all = member->requests();
+            int written = 0;
+            for (std::size_t i = from; i < all.size(); ++i)
+                written += all[i].head.code == 1 && all[i].head.address == kWindowTable;
+            EXPECT_EQ(written, 0) << "the start wrote " << written << " window tables to "
+                                  << (member == chain.get() ? "the first member" : "the second member");
+        }
+        EXPECT_EQ(heldRects(*chain), firstHeld) << "the start opened or closed nothing on the first member";
+        EXPECT_EQ(heldRects(*second), secondHeld) << "nor on the second";
     }
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
@@ -4410,6 +4731,51 @@ TEST_F(SplicedPairFlow, AnOutputSetOnTheGroupKeepsEachPlaceAndARefusalNamesTheDe
     EXPECT_EQ(againWidth, refusedWidth);
     EXPECT_EQ(heldResolution(*second).getResWActive(), refusedWidth) << "the device that refused is given it";
     EXPECT_EQ(heldScreens(*second).value(0).getLocation(), place);
+}
+
+TEST_F(SplicedUnlikePairFlow, JoinedWithANarrowerSecondMemberTheyStandSideBySideWithoutOverlap)
+{
+    standSideBySide();
+}
+
+TEST_F(SplicedUnlikePairNarrowFirstFlow, JoinedWithANarrowerFirstMemberTheyStandSideBySideWithNoGap)
+{
+    standSideBySide();
+}
+
+// Two logos applied to the group reach both members. After a start at which the first
+// member's logo list could not be read, a third logo applied from the OSD page is told as not
+// written to the first, which keeps what it holds; the second, whose pictures the dialog
+// shows, keeps its two logos and takes the third beside them.
+TEST_F(SplicedPictureFlow, ALogoAppliedAfterTheFirstMembersListCouldNotBeReadKeepsTheSecondsLogos)
+{
+    EXPECT_EQ(applyLogo(QColor(200, 40, 40), false).toStdString(), "");
+    EXPECT_EQ(applyLogo(QColor(40, 200, 40), true).toStdString(), "");
+    ASSERT_TRUE(waitUntil([&] { return heldLogos(*second).size() == 2 && heldLogos(*chain).size() == 2; }, kReplyMs))
+        << "both members hold two logos: " << heldLogos(*chain).size() << ", " << heldLogos(*second).size();
+    const auto firstHeld = heldLogos(*chain), secondHeld = heldLogos(*second);
+
+    chain->injectStandingFaultAtAddress(devemu::FileStore::kLogoListRegister, devemu::Fault::nak());
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    chain->clearFaults();
+    const QString told = applyLogo(QColor(40, 40, 200), true);
+    EXPECT_TRUE(told.contains(QStringLiteral("The picture list of YH3-1 could not be read; nothing was written to it.")))
+        << "told: " << told.toStdString();
+    EXPECT_EQ(heldLogos(*chain), firstHeld) << "the first member keeps what it holds";
+    ASSERT_TRUE(waitUntil([&] { return heldLogos(*second).size() == 3; }, kReplyMs))
+        << "the second takes the new logo beside its own; it holds " << heldLogos(*second).size();
+    const auto secondNow = heldLogos(*second);
+    for (const auto &[number, file] : secondHeld) {
+        ASSERT_TRUE(secondNow.count(number)) << "the second keeps logo " << int(number);
+        EXPECT_EQ(secondNow.at(number), file) << "unchanged: logo " << int(number);
+    }
+    // Opened again, the page shows the three logos the second holds.
+    Tooldesk::ToolDeskOSDWidget *osd = toolPlugin->widgetManager()->osdWidget();
+    QTest::mouseClick(osd->addButton(PictureTool::LOGO), Qt::LeftButton);
+    PictureTool::OSDExportTool *tool = osd->dialog(PictureTool::LOGO);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->tabWidget()->count(), 3);
+    tool->hide();
 }
 
 // An input dropped on the second device of the group opens its window there, under the
@@ -6039,6 +6405,8 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     shoot(QStringLiteral("pair-layout"));
 
     const int taken = splitOf(secondDevice);
+    const QRect reaching = windowOfTheSecondReachingLeft();
+    ASSERT_FALSE(reaching.isNull());
     const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
     bar->messageLabel()->clear();
     second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
@@ -6055,9 +6423,10 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getSplitOutputType(), ((taken / 10) << 16) | (taken % 10)) << "the canvas draws them so";
     EXPECT_EQ(shownAt(secondDevice).x(), place.x());
+    EXPECT_TRUE(liesOverTheFirstHeldBySecond(reaching)) << "the second keeps its window, now partly over the first";
     shoot(QStringLiteral("pair-layout-refused"));
 
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    ASSERT_NO_FATAL_FAILURE(restartWritingNoWindow());
     EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "after a restart the members are drawn side by side";
     EXPECT_EQ(shownAt(device).x(), 0.0);
 }
@@ -6067,6 +6436,11 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
 // reads the same back.
 TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemberHoldsIt)
 {
+    // Both take a narrower layout first, so the refused one widens the first member under a
+    // window the second keeps.
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    const QRect reaching = windowOfTheSecondReachingLeft();
+    ASSERT_FALSE(reaching.isNull());
     GraphicsScene *pgm = centre->pgmContainer()->getScene();
     ASSERT_TRUE(centre->pgmContainer()->isVisible()) << "both canvases show";
     const auto splitOn = [](GraphicsScene *canvas, const DeviceBaseInfo &member) {
@@ -6083,12 +6457,13 @@ TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemb
     const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
     bar->messageLabel()->clear();
     second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
-    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    ASSERT_NO_FATAL_FAILURE(pickLayout(1));
     EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
     waitUntilQuietBoth();
     second->clearFaults();
     ASSERT_NE(splitOf(device), held) << "the first member took the layout";
     const int taken = splitOf(device);
+    EXPECT_TRUE(liesOverTheFirstHeldBySecond(reaching)) << "the second keeps its window, now partly over the first";
     EXPECT_EQ(splitOf(secondDevice), held);
     EXPECT_EQ(heldScreens(*second).size(), secondScreens.size()) << "the second holds its screens";
     for (GraphicsScene *canvas : {pvw(), pgm}) {
@@ -6099,7 +6474,7 @@ TEST_F(SplicedLayoutFlow, ALayoutTheSecondRefusesIsDrawnOnBothCanvasesAsEachMemb
     }
     shoot(QStringLiteral("pair-layout-refused-both-canvases"));
 
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    ASSERT_NO_FATAL_FAILURE(restartWritingNoWindow());
     pgm = centre->pgmContainer()->getScene();
     for (GraphicsScene *canvas : {pvw(), pgm}) {
         SCOPED_TRACE(canvas == pgm ? "program after a restart" : "preview after a restart");
@@ -6124,7 +6499,13 @@ TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingW
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_NE(dropInputOn(boundary + QPointF(-2400, 300)), nullptr);
-        ASSERT_NE(dropInputOn(boundary + QPointF(600, 900)), nullptr);
+        // Refused, the second keeps a window the widened first member then lies under.
+        QRect reaching;
+        if (row.refusing)
+            reaching = windowOfTheSecondReachingLeft();
+        else if (WindowItem *onSecond = dropInputOn(boundary + QPointF(600, 900)))
+            reaching = drawnRect(onSecond);
+        ASSERT_FALSE(reaching.isNull());
         ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
         QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
@@ -6139,7 +6520,11 @@ TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingW
         waitUntilQuietBoth();
         second->clearFaults();
         ASSERT_NE(splitOf(device), before) << "the first member took the layout";
-        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << "the preview: " << heldAsDrawn().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawn(nullptr, !row.refusing).isEmpty(); }, kReplyMs))
+            << "the preview: " << heldAsDrawn(nullptr, !row.refusing).toStdString();
+        if (row.refusing) {
+            EXPECT_TRUE(liesOverTheFirstHeldBySecond(reaching)) << "the second keeps its window, now partly over the first";
+        }
         EXPECT_TRUE(waitUntil([&] { return programAsHeld().isEmpty(); }, kReplyMs)) << programAsHeld().toStdString();
         EXPECT_TRUE(heldRects(*chain).isEmpty() && programRects(*chain).isEmpty()) << "the first member holds no window";
         EXPECT_EQ(heldRects(*second), row.refusing ? secondPreview : QList<QRect>());
@@ -6148,20 +6533,11 @@ TEST_F(SplicedLayoutFlow, ALayoutThatClearsThePresetDataLeavesEachMemberHoldingW
     }
     // Read back: the first member holds nothing, the second the windows it kept; the start
     // writes no window to either.
-    const QList<QRect> secondPreview = heldRects(*second);
-    ASSERT_FALSE(secondPreview.isEmpty());
-    const std::size_t firstHeard = chain->requests().size(), secondHeard = second->requests().size();
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
-    EXPECT_EQ(heldAsDrawn(), QString()) << "the preview read back";
+    ASSERT_FALSE(heldRects(*second).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(restartWritingNoWindow());
+    EXPECT_EQ(heldAsDrawn(nullptr, false), QString()) << "the preview read back";
     EXPECT_EQ(programAsHeld(), QString()) << "the program read back";
-    EXPECT_EQ(heldRects(*second), secondPreview) << "the start closed nothing unasked";
-    EXPECT_TRUE(heldRects(*chain).isEmpty()) << "and opened nothing unasked";
-    for (const auto &[member, from] : {std::pair<EmulatedDevice *, std::size_t>{chain.get(), firstHeard},
-                                       std::pair<EmulatedDevice *, std::size_t>{second.get(), secondHeard}}) {
-        const std::vector<devemu::ReceivedRequest> all = member->requests();
-        for (std::size_t i = from; i < all.size(); ++i)
-            EXPECT_FALSE(all[i].head.code == 1 && all[i].head.address == kWindowTable) << "the start wrote a window table";
-    }
+    EXPECT_TRUE(heldRects(*chain).isEmpty());
 }
 
 // On a group of devices whose windows may lie anywhere, the second member starting where the

@@ -166,6 +166,7 @@ TEST_F(LayoutPageTest, AMalformedOrOutOfRangeRatioIsExplainedAndThePreviousTextC
     EXPECT_EQ(page.getWindowRect(), QRect(0, 0, 1920, 1080));
 }
 
+// A ratio typed in the list box's edit field resizes the window within its limits.
 TEST_F(LayoutPageTest, ALockedRatioKeepsTheWindowInsideItsLimits)
 {
     struct Row
@@ -174,19 +175,19 @@ TEST_F(LayoutPageTest, ALockedRatioKeepsTheWindowInsideItsLimits)
         QRect start;
         QRect maxRect;
         QRect minRect;
-        float ratio;
+        const char *ratio;
         QRect expected;
         bool positionOnly = false;
     };
     const Row rows[] = {
         {"too wide: the width stops at the maximum", QRect(10, 20, 400, 400), QRect(1920, 1080, 600, 1080),
-         QRect(0, 0, 64, 64), 16.0f / 9.0f, QRect(10, 20, 600, 337)},
+         QRect(0, 0, 64, 64), "16:9", QRect(10, 20, 600, 337)},
         {"too narrow: the height follows the minimum width", QRect(10, 20, 200, 200), QRect(1920, 1080, 1920, 300),
-         QRect(0, 0, 64, 64), 0.25f, QRect(10, 20, 64, 256)},
-        {"too narrow and too high: the window keeps its place", QRect(10, 20, 200, 200),
-         QRect(1920, 1080, 1920, 250), QRect(0, 0, 64, 64), 0.25f, QRect(10, 20, 64, 250)},
+         QRect(0, 0, 64, 64), "1:4", QRect(10, 20, 64, 256)},
+        {"too narrow and too high: the greatest height, from the top", QRect(10, 20, 200, 200),
+         QRect(1920, 1080, 1920, 250), QRect(0, 0, 64, 64), "1:4", QRect(10, 0, 64, 250)},
         {"wider than allowed at the least height: moved left, never past the least x", QRect(30, 20, 100, 100),
-         QRect(1920, 1080, 600, 1080), QRect(0, 0, 64, 64), 20.0f, QRect(0, 20, 1280, 64), true},
+         QRect(1920, 1080, 600, 1080), QRect(0, 0, 64, 64), "20:1", QRect(0, 20, 1280, 64), true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -196,8 +197,8 @@ TEST_F(LayoutPageTest, ALockedRatioKeepsTheWindowInsideItsLimits)
         page.setWindowMinRect(row.minRect);
         page.setWindowRect(row.start);
         QSignalSpy rects(&page, &LayoutPropertyWidget::signal_OnWindowRectValueChanged);
-        page.changeWHOnScale(row.ratio);
-        ASSERT_EQ(rects.count(), 1);
+        type(page, QString::fromLatin1(row.ratio));
+        ASSERT_GE(rects.count(), 1);
         if (row.positionOnly)
             EXPECT_EQ(rects.last().at(0).toRect().topLeft(), row.expected.topLeft());
         else

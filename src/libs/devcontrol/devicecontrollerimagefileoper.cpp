@@ -532,6 +532,10 @@ void DeviceControllerImageFileOPer::startRead(TampInfo *token)
     token->auxValue2 = -1;
     token->m_totalBytes = getSendDataTotalLen(token->m_devInfo, token->imageChangedList, true);
     if (token->imageChangedList.isEmpty()) {
+        // The whole list is read anew: until that read ends it is not the device's.
+        token->auxFlag = true;
+        if (data)
+            data->setImageListReadFailed(getImageFileType(), true);
         clearImageFileData(token->m_devInfo);
         readImageFileStatusInfo(token);
         return;
@@ -606,6 +610,7 @@ void DeviceControllerImageFileOPer::nextReadPicture(TampInfo *token)
     qDebug() << "packinfo->osdNo ======" << token->osdNo << "packinfo->imageChangedList.size() ======"
              << token->imageChangedList.size();
     if (token->osdNo >= token->imageChangedList.size()) {
+        listRead(token);
         endChain(token, true, CommonType::SYSMDL_OPERATE_READ);
         return;
     }
@@ -670,6 +675,14 @@ void DeviceControllerImageFileOPer::slot_CompletedReaddata(void *, PackageBase *
     HXProtocolParser::DeletcPackage(e);
 }
 
+void DeviceControllerImageFileOPer::listRead(TampInfo *token)
+{
+    if (!token->auxFlag)
+        return;
+    if (DeviceControlData *data = controlData(token->m_devInfo))
+        data->setImageListReadFailed(getImageFileType(), false);
+}
+
 void DeviceControllerImageFileOPer::onStatusList(TampInfo *token, PackageBase *e)
 {
     QByteArray list;
@@ -691,6 +704,7 @@ void DeviceControllerImageFileOPer::onStatusList(TampInfo *token, PackageBase *e
         }
     }
     if (entries.isEmpty()) {
+        listRead(token); // the device holds none
         endChain(token, true, CommonType::SYSMDL_OPERATE_READ);
         return;
     }

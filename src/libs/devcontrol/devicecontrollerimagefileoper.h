@@ -101,6 +101,8 @@ private:
     void progress(TampInfo *token, bool reading, bool final = false);
     void sendWrite(TampInfo *token, PackageRequestWriteData *package, bool holdRegister);
     void sendRead(TampInfo *token, PackageRequestReadData *package, bool holdRegister);
+    // A read of the whole list ended: the list is the device's.
+    void listRead(TampInfo *token);
     void onStatusList(TampInfo *token, PackageBase *e);
     void onHeader(TampInfo *token, PackageBase *e);
     void onBytes(TampInfo *token, PackageBase *e);

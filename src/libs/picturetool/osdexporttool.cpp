@@ -570,7 +570,21 @@ void OSDExportTool::slot_getsendExportData()
                 osdTexts << PictureConversion::toImageFileData(*osd->getvideoControlOSD(), osd->getsourceData(), OSD);
         }
     }
-    PictureConversion::applyToSelectedDevices(list, m_toolType, osdTexts);
+    PictureConversion::PassedOver passed;
+    const int written = PictureConversion::applyToSelectedDevices(list, m_toolType, osdTexts, &m_shownList, &passed);
+    if (!passed.isEmpty()) {
+        QStringList told;
+        if (!passed.unread.isEmpty())
+            told << tr("The picture list of %1 could not be read; nothing was written to it.")
+                        .arg(passed.unread.join(QStringLiteral(", ")));
+        if (!passed.unshown.isEmpty())
+            told << tr("%1 holds pictures this page did not show; nothing was written to it.")
+                        .arg(passed.unshown.join(QStringLiteral(", ")));
+        CustomMegBox::waringMessageBox(this, tr("Tip"), told.join(QLatin1Char('\n')), tr("OK"));
+        // Nothing went anywhere: the pages stay for the operator.
+        if (written == 0)
+            return;
+    }
     emit signal_deleteCurrentImage(m_toolType, m_usedImageChanged);
     m_usedImageChanged = 0;
     FramelessDialog::m_defaultBackgroundColor = FramelessDialog::m_defaultNormalBackgroungColor;

@@ -250,6 +250,8 @@ private:
     QWidget *m_uiParent = nullptr;
     int m_usedImageId = -1;
     int m_usedImageChanged = 0;
+    // The device list the pages were built from: what the operator was shown.
+    QList<StateModel::ImageFileData> m_shownList;
     int m_imageToBytesType = 1;
     QPointer<PictureCutDLL> m_cutDialog;
     QFrame *m_propertyFrame = nullptr;

@@ -1,5 +1,6 @@
 #include "osdexporttool.h"
 
+#include "pictureconversion.h"
 #include "videocontrolosd.h"
 
 #include "devicecontroldata.h"
@@ -83,6 +84,18 @@ bool OSDExportTool::deviceList(QList<StateModel::ImageFileData> &list)
     StateModel::DeviceControlData *data = nullptr;
     if (!firstSelectedControl(device, data))
         return false;
+    // A list that could not be read is not shown as holding none: the first selected
+    // device whose list was read stands for the selection.
+    if (!PictureConversion::listIsRead(*data, m_toolType)) {
+        auto *controls = StateModel::DeviceControlDataModel::getInstance();
+        for (const StateModel::DeviceBaseInfo &other : controls->getSigCurSelDevice()) {
+            StateModel::DeviceControlData *read = controls->findDeviceControlData(other);
+            if (read && PictureConversion::listIsRead(*read, m_toolType)) {
+                data = read;
+                break;
+            }
+        }
+    }
     if (m_toolTypeName == "OSD")
         list = data->getOsdImageList();
     else if (m_toolTypeName == "LOGO")
@@ -208,6 +221,7 @@ void OSDExportTool::initImageListUI()
             if (view->scene())
                 view->scene()->clear();
     clearAllData();
+    m_shownList = list;
     createTabUIByImageFileData(list);
 }
 

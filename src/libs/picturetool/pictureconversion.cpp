@@ -258,8 +258,73 @@ void carryTextsIntoOsdList(const QList<StateModel::ImageFileData> &texts, StateM
     device->setOsdImageList(list);
 }
 
+int listKindOf(int toolType)
+{
+    return toolType == 1 ? 0 : toolType;
+}
+
+bool listIsRead(const StateModel::DeviceControlData &device, int toolType)
+{
+    return !device.getImageListReadFailed(listKindOf(toolType));
+}
+
+namespace {
+
+QList<StateModel::ImageFileData> listOfKind(const StateModel::DeviceControlData &data, int toolType)
+{
+    switch (toolType) {
+    case 0:
+        return data.getOsdImageList();
+    case 1:
+        return data.getTextImageList();
+    case 3:
+        return data.getLogoImageList();
+    case 4:
+        return data.getBkgImageList();
+    default:
+        return {};
+    }
+}
+
+const StateModel::ImageFileData *numbered(const QList<StateModel::ImageFileData> &list, int n)
+{
+    for (const StateModel::ImageFileData &entry : list)
+        if (entry.imageIndex() == n)
+            return &entry;
+    return nullptr;
+}
+
+// One picture, as the change list tells pictures apart.
+bool samePicture(const StateModel::ImageFileData &a, const StateModel::ImageFileData &b)
+{
+    return a.imageByteData() == b.imageByteData() && a.iCompletionImageWidth() == b.iCompletionImageWidth();
+}
+
+// Every picture the device holds either stays as it is or was shown, so the operator chose
+// what becomes of it.
+bool removesNothingUnshown(const QList<StateModel::ImageFileData> &own, const QList<StateModel::ImageFileData> &shown,
+                           const QList<StateModel::ImageFileData> &list)
+{
+    for (const StateModel::ImageFileData &held : own) {
+        const StateModel::ImageFileData *next = numbered(list, held.imageIndex());
+        const StateModel::ImageFileData *seen = numbered(shown, held.imageIndex());
+        if (!(next && samePicture(*next, held)) && !(seen && samePicture(*seen, held)))
+            return false;
+    }
+    return true;
+}
+
+QString nameOf(const StateModel::DeviceBaseInfo &device)
+{
+    const QString name = device.getDeviceName().isEmpty() ? device.getCommPortName() : device.getDeviceName();
+    return name + QLatin1Char('-') + QString::number(device.getDevIndex() + 1);
+}
+
+} // namespace
+
 int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType,
-                           const QList<StateModel::ImageFileData> &osdTexts)
+                           const QList<StateModel::ImageFileData> &osdTexts,
+                           const QList<StateModel::ImageFileData> *shown, PassedOver *passed)
 {
     if (toolType != 0 && toolType != 1 && toolType != 3 && toolType != 4)
         return 0;
@@ -274,6 +339,14 @@ int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType,
         StateModel::DeviceControlData *data = controls->findDeviceControlData(device);
         if (!data)
             continue;
+        const bool unread = !listIsRead(*data, toolType);
+        if (unread || (shown && !removesNothingUnshown(listOfKind(*data, toolType), *shown, list))) {
+            // Nothing of an earlier change is left for the sender to take to it either.
+            data->updateImageList({}, {});
+            if (passed)
+                (unread ? passed->unread : passed->unshown) << nameOf(device);
+            continue;
+        }
         switch (toolType) {
         case 0:
             if (newScheme)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class SourceData;
 class VideoControlOSD;
@@ -57,12 +58,31 @@ QByteArray encodeFolderFile(StateModel::ImageFileData file);
 // the sender and the canvas read. Entries that are no texts are left out.
 void carryTextsIntoOsdList(const QList<StateModel::ImageFileData> &texts, StateModel::DeviceControlData *device);
 
+// The file kind whose read decides whether a dialog's list is a device's: a text tool's
+// texts are OSD pictures.
+int listKindOf(int toolType);
+
+// Whether a device's list of kind `toolType` is what it holds: its last read did not fail.
+bool listIsRead(const StateModel::DeviceControlData &device, int toolType);
+
+// The selected devices that Apply passes over, by name.
+struct PassedOver
+{
+    QStringList unread;  // their list could not be read
+    QStringList unshown; // the list would remove pictures they hold that the dialog never showed
+    bool isEmpty() const { return unread.isEmpty() && unshown.isEmpty(); }
+};
+
 // Writes `list` as the list of kind `toolType` of every selected device that has control data
 // (one list for them all: a text drawn for one device stays drawn for the next), then
-// notifies once. Returns the number of devices written. For the text tool (kind 1) on the
-// new OSD scheme `osdTexts` are carried into the OSD list as well.
+// notifies once. A device whose list was not read is passed over, and so, when `shown` (what
+// the dialog showed when it opened) is given, is a device that holds a picture `list` would
+// remove or replace that `shown` does not hold; neither is written or left with changes to
+// send. Returns the number of devices written. For the text tool (kind 1) on the new OSD
+// scheme `osdTexts` are carried into the OSD list as well.
 int applyToSelectedDevices(QList<StateModel::ImageFileData> list, int toolType,
-                           const QList<StateModel::ImageFileData> &osdTexts = {});
+                           const QList<StateModel::ImageFileData> &osdTexts = {},
+                           const QList<StateModel::ImageFileData> *shown = nullptr, PassedOver *passed = nullptr);
 
 } // namespace PictureConversion
 } // namespace PictureTool

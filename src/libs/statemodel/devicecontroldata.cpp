@@ -71,6 +71,7 @@ void DeviceControlData::assignSubset(const DeviceControlData &other)
     d.textImages = source.textImages;
     d.bkgImages = source.bkgImages;
     d.logoImages = source.logoImages;
+    d.unreadImageLists = source.unreadImageLists;
     d.timing = source.timing;
     d.hdrOn = source.hdrOn;
     d.peakLight = source.peakLight;

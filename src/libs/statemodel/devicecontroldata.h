@@ -11,6 +11,7 @@
 
 #include <QPolygonF>
 #include <QRectF>
+#include <QSet>
 
 namespace StateModel {
 
@@ -158,6 +159,16 @@ public:
     // device's; pages show it as not read and write nothing from them.
     bool getReadFailed() const { return d.readFailed; }
     void setReadFailed(bool v) { d.readFailed = v; }
+    // The last read of a picture list (by file kind: 0 OSD, 3 logo, 4 background) did not
+    // end: the list is not what the device holds, and a write must not take it as such.
+    bool getImageListReadFailed(int kind) const { return d.unreadImageLists.contains(kind); }
+    void setImageListReadFailed(int kind, bool failed)
+    {
+        if (failed)
+            d.unreadImageLists.insert(kind);
+        else
+            d.unreadImageLists.remove(kind);
+    }
 
     CommonType::em_DEVICEMODEL getDeviceSplitMode() const { return d.global.getEmSplitMode(); }
     void setDeviceSplitMode(CommonType::em_DEVICEMODEL mode) { d.global.setEmSplitMode(mode); }
@@ -215,6 +226,7 @@ private:
         bool pipWindow = false;
         bool outputReadFailed = false;
         bool readFailed = false;
+        QSet<int> unreadImageLists;
         hdrInfo hdr;
     } d;
     DeviceFunctionProtocolVersiondata *m_functions = nullptr;

@@ -39,12 +39,7 @@ void SuspensionBoxComponent::initControls(QSize size)
     m_row->setAddRowCabincateBtnVisible(false);
     m_row->setAddBtnVisible(false);
     setFixedSize(m_row->size());
-}
 
-void SuspensionBoxComponent::ensureDropTab()
-{
-    if (m_dropTab || !m_row)
-        return;
     m_dropTab = new SuspensionDropWidget(this);
     m_dropTab->setProperty("isLumeo", true);
     m_dropTab->setProperty("isdropDown", true);
@@ -246,8 +241,6 @@ void SuspensionBoxComponent::slot_OnItemClicked(int iIndex)
 
 void SuspensionBoxComponent::enterEvent(QEvent *event)
 {
-    if (m_showTab)
-        ensureDropTab();
     if (m_showTab && m_dropTab) {
         m_dropTab->setWindowFlags(Qt::Window | SuspensionDropWidget::kHints);
         m_dropTab->show();
@@ -269,8 +262,9 @@ void SuspensionBoxComponent::slot_OnShowDropWidget(bool bIsEnterDrop)
 
 void SuspensionBoxComponent::slot_OnTimeout()
 {
-    m_hideTimer->stop();
-    if (m_mouseOnTab)
+    if (m_hideTimer)
+        m_hideTimer->stop();
+    if (m_mouseOnTab || !m_dropTab)
         return;
     m_dropTab->hide();
     m_dropTab->setWindowFlags(Qt::SubWindow | SuspensionDropWidget::kHints);
@@ -283,6 +277,8 @@ void SuspensionBoxComponent::slot_OnShowSuspensionBox(bool)
     if (!m_popUp)
         return;
     m_popUp->show();
+    if (!m_dropTab)
+        return;
     m_dropTab->setWindowFlags(Qt::SubWindow | SuspensionDropWidget::kHints);
     m_dropTab->hide();
     m_mouseOnTab = false;

@@ -21,9 +21,9 @@ class WidgetContent;
 // The floating button box: a titled scrolling row of choices, one of them checked, and
 // a drop tab under the box that opens a pop-up grid of the same choices. A choice
 // clicked in either place is checked in both and reported by its control number.
-// The row choices belong to the row content; the pop-up copies to the box. The drop tab
-// and the pop-up with its copies are made when first needed (entered, opened); until
-// then the box keeps what the copies would show.
+// The row choices belong to the row content; the pop-up copies to the box. The pop-up
+// with its copies is made when first opened; until then the box keeps what the copies
+// would show.
 class LUMEOWIDGETS_EXPORT SuspensionBoxComponent : public QFrame
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     // Empty until the pop-up first opened.
     QList<QWidget *> popChoices() const { return m_popChoices; }
     NewButtonGroupEx *row() const { return m_row; }
-    // Null until the mouse first entered the box.
+    // Null until initControls.
     SuspensionDropWidget *dropTab() const { return m_dropTab; }
     // Null until the pop-up first opened.
     PopUpWindow *popUp() const { return m_popUp; }
@@ -97,7 +97,6 @@ private:
     void addButtonListToSuspensionBox(QList<QWidget *> choices);
     CToolDeskSetButton *makePopChoice(const PopChoice &choice) const;
     int popCount() const;
-    void ensureDropTab();
     void ensurePopUp();
 
     QList<QWidget *> m_rowChoices;

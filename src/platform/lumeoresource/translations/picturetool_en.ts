@@ -235,6 +235,14 @@
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The picture list of %1 could not be read; nothing was written to it.</source>
+        <translation>The picture list of %1 could not be read; nothing was written to it.</translation>
+    </message>
+    <message>
+        <source>%1 holds pictures this page did not show; nothing was written to it.</source>
+        <translation>%1 holds pictures this page did not show; nothing was written to it.</translation>
+    </message>
 </context>
 <context>
     <name>PictureTool::OSDItem</name>

@@ -235,6 +235,14 @@
         <source>否</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The picture list of %1 could not be read; nothing was written to it.</source>
+        <translation>无法读取 %1 的图片列表，未向其写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 holds pictures this page did not show; nothing was written to it.</source>
+        <translation>%1 存有本页未显示的图片，未向其写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>PictureTool::OSDItem</name>

@@ -659,18 +659,38 @@ Programming::IGraphicsItem *DeviceItemManager::loadOneDeviceData(DeviceBaseInfo 
 Programming::IGraphicsItem *DeviceItemManager::addDeviceByIndex(Programming::IGraphicsItem *item, int index)
 {
     const int columns = qMax(1, m_deviceSplitMode & 0xffff);
-    auto cell = [&](int i) {
-        return QPointF((i % columns) * item->getwidth(), (i / columns) * item->getheight());
-    };
     if (index == 0) {
-        item->setPos(cell(0));
+        item->setPos(0, 0);
         return item;
     }
     DeviceModel *model = deviceModelOf(item);
     if (!model)
         return item;
-    QList<QPoint> occupied;
     const QList<DeviceBaseInfo> group = getCurrentDeviceBaseList();
+    // Members may differ in size: a cell starts where the members before it in its row
+    // end, and a row below the tallest member of the rows above, so no two overlap or
+    // stand apart. With members of one size that is column x width, row x height.
+    const auto sizeOf = [&](int j) {
+        if (j < 0 || j >= group.size() || group.at(j) == model->getDeviceBaseInfo())
+            return QSizeF(item->getwidth(), item->getheight());
+        const QRectF r = StateModel::DeviceControlDataModel::getInstance()->getDeviceRect(group.at(j));
+        return r.isEmpty() ? QSizeF(item->getwidth(), item->getheight()) : r.size();
+    };
+    const auto cell = [&](int i) {
+        const int row = i / columns, column = i % columns;
+        double x = 0, y = 0;
+        for (int j = row * columns; j < row * columns + column; ++j)
+            x += sizeOf(j).width();
+        for (int above = 0; above < row; ++above) {
+            double tallest = 0;
+            for (int j = above * columns; j < (above + 1) * columns; ++j)
+                if (j < group.size())
+                    tallest = qMax(tallest, sizeOf(j).height());
+            y += tallest;
+        }
+        return QPointF(x, y);
+    };
+    QList<QPoint> occupied;
     for (const DeviceBaseInfo &other : group) {
         if (other == model->getDeviceBaseInfo())
             continue;

@@ -580,6 +580,14 @@ void OSDItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
             scene()->clearSelection();
             setSelected(true);
         }
+        // A press on its close square is the background's own: its release closes it.
+        if (event->button() == Qt::LeftButton && m_closeHovered && !getLocked() && closeOsdRect().contains(event->pos())) {
+            m_lastX = event->scenePos().x();
+            m_lastY = event->scenePos().y();
+            m_pressed = true;
+            event->accept();
+            return;
+        }
         // Where windows stay on their devices, the device under the background still
         // takes the press, to draw the frame of a new window.
         if (event->button() == Qt::LeftButton && scene() && anyPosition())

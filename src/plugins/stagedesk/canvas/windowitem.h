@@ -370,6 +370,9 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
+    // While an edge is dragged: that edge snaps to the other windows' edges, and guide lines
+    // show every edge that lines up.
+    void snapResizedEdges();
     bool anyPosition() const;
     WindowItemManager *windowManager() const;
     bool isClone() const { return m_windowType != WINDOW_NORMAL; }

@@ -68,8 +68,79 @@ void WindowItem::collidingOtherItems()
 
 void WindowItem::alignOtherItems()
 {
-    if (!isClone())
+    if (isClone())
+        return;
+    if (m_bPressed && m_resizeZone != 0 && !isByPass())
+        snapResizedEdges();
+    else
         IWindowItem::alignOtherItems();
+}
+
+void WindowItem::snapResizedEdges()
+{
+    m_alignLines.clear();
+    if (!scene())
+        return;
+    QList<IWindowItem *> others;
+    for (QGraphicsItem *item : scene()->items(Qt::DescendingOrder))
+        if (item != this && item->type() == Type)
+            others << static_cast<IWindowItem *>(item);
+    // The nearest edge of another window within the snap range, or `edge` itself.
+    const double r = getSnapRange();
+    const auto nearest = [&](double edge, bool vertical) {
+        double best = edge, distance = r + 1;
+        for (IWindowItem *other : others) {
+            const double a = vertical ? other->x() : other->y();
+            for (double c : {a, a + (vertical ? other->getwidth() : other->getheight())}) {
+                if (qAbs(edge - c) <= r && qAbs(edge - c) < distance) {
+                    best = c;
+                    distance = qAbs(edge - c);
+                }
+            }
+        }
+        return best;
+    };
+    // Only the edges being dragged snap; the opposite edges stay where they are. The press
+    // point moves with the snap, so the edge still follows the pointer out of the range.
+    const auto range = getWindowItemRange();
+    double left = x(), top = y(), right = x() + getwidth(), bottom = y() + getheight();
+    const auto fits = [](double size, int least, int most) { return size >= least && size <= most; };
+    if (m_resizeZone & 1) {
+        const double to = nearest(left, true);
+        if (fits(right - to, range.first.width(), range.second.width())) {
+            m_pressScenePos.rx() += to - left;
+            left = to;
+        }
+    } else if (m_resizeZone & 4) {
+        const double to = nearest(right, true);
+        if (fits(to - left, range.first.width(), range.second.width())) {
+            m_pressScenePos.rx() += to - right;
+            right = to;
+        }
+    }
+    if (m_resizeZone & 2) {
+        const double to = nearest(top, false);
+        if (fits(bottom - to, range.first.height(), range.second.height())) {
+            m_pressScenePos.ry() += to - top;
+            top = to;
+        }
+    } else if (m_resizeZone & 8) {
+        const double to = nearest(bottom, false);
+        if (fits(to - top, range.first.height(), range.second.height())) {
+            m_pressScenePos.ry() += to - bottom;
+            bottom = to;
+        }
+    }
+    if (QRectF(left, top, right - left, bottom - top) != QRectF(pos(), QSizeF(getwidth(), getheight()))) {
+        setPos(left, top);
+        setWidth(right - left);
+        setHeight(bottom - top);
+        if (WindowModel *model = windowModel())
+            model->setPos(scenePos());
+        emit signal_CloneWindowRectChanged(this, false);
+    }
+    for (IWindowItem *other : others)
+        AlignAfterLines(other, false);
 }
 
 QVariant WindowItem::itemChange(GraphicsItemChange change, const QVariant &value)

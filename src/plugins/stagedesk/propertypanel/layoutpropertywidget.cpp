@@ -504,8 +504,13 @@ void LayoutPropertyWidget::changeWHOnScale(float r)
         }
     } else if (newW < minW) {
         const int h2 = int(float(minW) / r);
-        // At the greatest height the window keeps its place rather than jump to the top.
-        h = h2 > maxH ? maxH : h2;
+        // The greatest height may be the area's whole height, which fits only from the top.
+        if (h2 > maxH) {
+            h = maxH;
+            y = 0;
+        } else {
+            h = h2;
+        }
         w = minW;
     } else {
         w = newW;
