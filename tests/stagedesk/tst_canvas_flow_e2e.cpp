@@ -348,12 +348,6 @@ public:
         QMutexLocker lock(&mutex());
         return m_texts;
     }
-    void clear()
-    {
-        QMutexLocker lock(&mutex());
-        m_texts.clear();
-    }
-
 private:
     static void heard(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
