@@ -32,11 +32,24 @@ build="$root/build"
 # A compiler other than the one the tree is kept warning-free with may warn where that one
 # does not: the demo is then built again with warnings as warnings, as the output says.
 if ! lumeo_configure_and_build "$build" ""; then
-  # What failed is compiled once more, quietly, to tell whether warnings stopped it.
-  failed="$(cmake --build "$build" -- -k 0 2>&1 || true)"
-  grep -qE -- '\[-Werror[=,]' <<<"$failed" || exit 1
-  echo "=== run.sh: warnings stopped the build; building again without -Werror"
-  LUMEO_WERROR=OFF lumeo_configure_and_build "$build" ""
+  # What failed is compiled once more, quietly, to tell whether errors or only warnings
+  # stopped it.
+  cause="$( (cmake --build "$build" -- -k 0 2>&1 || true) | lumeo_build_stop_cause)"
+  case "$cause" in
+    warnings)
+      echo "=== run.sh: warnings stopped the build; building again without -Werror"
+      LUMEO_WERROR=OFF lumeo_configure_and_build "$build" ""
+      ;;
+    errors*)
+      echo "=== run.sh: errors stopped the build (not warnings):"
+      tail -n +2 <<<"$cause" | head -n 20 | sed 's/^/===   /'
+      exit 1
+      ;;
+    *)
+      echo "=== run.sh: the build stopped with neither an error nor a warning of a compiler; see its output above"
+      exit 1
+      ;;
+  esac
 fi
 
 if [ "$list_models" = 1 ]; then

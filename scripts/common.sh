@@ -43,3 +43,19 @@ lumeo_configure_and_build() {
   [ -z "$sanitize" ] || job_mb=1536
   cmake --build "$build_dir" --parallel "$(lumeo_jobs "$job_mb")" "$@"
 }
+
+# What stopped a build, from its output on stdin: "errors" when the compiler, the linker,
+# CMake or ninja reported an error of its own (the lines follow on stdout), "warnings" when
+# only warnings turned into errors by -Werror did, else nothing.
+lumeo_build_stop_cause() {
+  local output errors
+  output="$(cat)"
+  errors="$(grep -E -- '^[^[:space:]].*(^|[^[:alnum:]])(fatal )?error: |: undefined reference to |^CMake Error' <<<"$output" \
+            | grep -vE -- '\[-Werror[=,]' || true)"
+  if [ -n "$errors" ]; then
+    echo errors
+    echo "$errors"
+  elif grep -qE -- '\[-Werror[=,]' <<<"$output"; then
+    echo warnings
+  fi
+}

@@ -12,7 +12,7 @@ struct ST_Package_Request_Header {
 struct ST_OnePort_Request_Info {
   1: string m_strDeviceKey,
   2: string m_strProtocalTag,
-  3: byte m_nPackageRWType
+  3: i8 m_nPackageRWType
 }
 
 struct ST_Register_Request {
@@ -70,7 +70,7 @@ struct ST_ProtolDataStartOrEnd_Request {
   1: ST_Package_Request_Header m_requstHeader,
   2: string m_strDeviceKey,
   3: i32 m_nSpecailMsgId,
-  4: byte m_nStartOrEndFlag,
+  4: i8 m_nStartOrEndFlag,
   5: i32 m_specialEndFlagTimeOut,
   6: bool m_bIsEnabledSpecialPackForAllPort
 }

@@ -14,7 +14,7 @@ struct ST_Package_Response_Header {
 struct ST_OnePort_Response_Info {
   1: string m_strDeviceKey,
   2: string m_strProtocalTag,
-  3: byte m_nPackageRWType
+  3: i8 m_nPackageRWType
 }
 
 struct ST_Device_List {
@@ -66,23 +66,23 @@ struct ST_AutoReportAllDevicesComplete_Response {
 struct ST_ProtolDataDoing_Response {
   1: ST_Package_Response_Header m_rspHeader,
   2: ST_OnePort_Response_Info m_onePort_RspInfo,
-  3: byte m_process,
-  4: optional byte m_bIsSubPackageOfCombination
+  3: i8 m_process,
+  4: optional i8 m_bIsSubPackageOfCombination
 }
 
 struct ST_ProtolData_Response {
   1: ST_Package_Response_Header m_rspHeader,
   2: ST_OnePort_Response_Info m_onePort_RspInfo,
   3: Shared.ST_ProtoData_ThirdGenerationComm m_hxcrd,
-  4: optional byte m_bIsSubPackageOfCombination
+  4: optional i8 m_bIsSubPackageOfCombination
 }
 
 struct ST_ProtolDataFileDoing_Response {
   1: ST_Package_Response_Header m_rspHeader,
   2: ST_OnePort_Response_Info m_onePort_RspInfo,
   3: string m_filePath,
-  4: byte m_process,
-  5: optional byte m_bIsSubPackageOfCombination
+  4: i8 m_process,
+  5: optional i8 m_bIsSubPackageOfCombination
 }
 
 struct ST_ProtolDataFile_Response {
@@ -90,14 +90,14 @@ struct ST_ProtolDataFile_Response {
   2: ST_OnePort_Response_Info m_onePort_RspInfo,
   3: string m_filePath,
   4: Shared.ST_ProtoData_ThirdGenerationComm m_hxcrd,
-  5: optional byte m_bIsSubPackageOfCombination
+  5: optional i8 m_bIsSubPackageOfCombination
 }
 
 struct ST_ProtolDataStartOrEnd_Response {
   1: ST_Package_Response_Header m_rspHeader,
   2: string m_strDeviceKey,
   3: i32 m_nSpecailMsgId,
-  4: byte m_nStartOrEndFlag
+  4: i8 m_nStartOrEndFlag
 }
 
 struct ST_ModifyDeviceIp_Response {

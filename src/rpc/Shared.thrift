@@ -16,13 +16,13 @@ enum StartOrEnd {
 // One device frame without its start bytes, serial number and checksum.
 // Board and register addresses are carried least significant byte first.
 struct ST_ProtoData_ThirdGenerationComm {
-  1: byte m_sourceAddress,
-  2: byte m_destinationAddress,
-  3: byte m_deviceType,
-  4: byte m_portAddress,
+  1: i8 m_sourceAddress,
+  2: i8 m_destinationAddress,
+  3: i8 m_deviceType,
+  4: i8 m_portAddress,
   5: binary m_boardAddress,
-  6: byte m_code,
-  7: byte m_reserved,
+  6: i8 m_code,
+  7: i8 m_reserved,
   8: binary m_registerUnitAddress,
   9: i32 m_validDataLength,
   10: binary m_data

@@ -39,6 +39,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -1128,7 +1129,7 @@ public:
         }, kStartBoundMs);
     }
     // The step's answer line ("done <step> ..."), or empty when none came in time.
-    QString step(const QString &step, int ms = 30000)
+    QString step(const QString &step, int ms = kStepBoundMs)
     {
         const QString path = m_inst.root() + QStringLiteral("/do");
         if (!LumeoTest::waitUntil([&] { return !QFile::exists(path); }, ms))
@@ -1459,12 +1460,22 @@ TEST_F(LumeoE2E, RunsAndClosesWhileNobodyReadsItsConsole)
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().contains(QStringLiteral("MainWindow::slot_syncDeviceDataCompleted")); },
                                      kStartBoundMs))
         << inst.log().right(3000).toStdString();
-    // The pipe holds all it takes (16 pages), and the device is still polled after that.
+    // The console fills until it takes no more: a writer of the test's own then finds no
+    // room in it either (how many bytes that is depends on how the lines fell into its
+    // pages). The device is still polled after that.
+    const int probe = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(probe, 0);
+    const auto full = [&] {
+        pollfd room{probe, POLLOUT, 0};
+        return ::poll(&room, 1, 0) == 0;
+    };
     int held = 0;
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return ::ioctl(unread, FIONREAD, &held) == 0 && held >= 15 * 4096; }, 30000))
-        << held << " bytes in the console";
+    EXPECT_TRUE(LumeoTest::waitUntil(full, kStartBoundMs))
+        << "the console never filled; it holds " << (::ioctl(unread, FIONREAD, &held) == 0 ? held : -1) << " bytes";
+    ::close(probe);
     const int polls = inst.log().count(QStringLiteral("SendRequestReadData"));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().count(QStringLiteral("SendRequestReadData")) > polls + 1; }, 30000))
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().count(QStringLiteral("SendRequestReadData")) > polls + 1; },
+                                     LumeoTest::scaledMs(30000)))
         << inst.log().right(3000).toStdString();
     ASSERT_EQ(::kill(pid_t(lumeo.processId()), SIGTERM), 0);
     const bool ended = lumeo.waitForFinished(kExitBoundMs);
@@ -1903,7 +1914,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     auto toldOnStatusBar = [&](const QString &text, int ms) {
         QString told;
         EXPECT_TRUE(LumeoTest::waitUntil([&] {
-            told = probe->step(QStringLiteral("status"), 10000);
+            told = probe->step(QStringLiteral("status"), kStepBoundMs);
             return told.contains(text);
         }, ms)) << "\"" << text.toStdString() << "\" not told on the status bar: " << told.toStdString();
         return told;
@@ -1948,9 +1959,9 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     auto panelBackAsBefore = [&](const char *when) {
         QString panel;
         EXPECT_TRUE(LumeoTest::waitUntil([&] {
-            panel = probe->step(QStringLiteral("panel"), 10000);
+            panel = probe->step(QStringLiteral("panel"), kStepBoundMs);
             return panel == panelBefore;
-        }, 10000)) << when << ": " << panel.toStdString() << ", before the collapse " << panelBefore.toStdString();
+        }, kStepBoundMs)) << when << ": " << panel.toStdString() << ", before the collapse " << panelBefore.toStdString();
         note(QStringLiteral("panel"), panel);
     };
     act(QStringLiteral("click-name PropertyCollapseButton"));
@@ -1969,7 +1980,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     // TAKE and CUT: the take register; the device's PGM and the PGM canvas hold PVW's windows.
     auto transition = [&](const QString &button, int command) {
         act(button);
-        EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kTakeRegister) == command; }, 20000))
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kTakeRegister) == command; }, kStepBoundMs))
             << button.toStdString() << " not written";
         agree(button.toUpper());
         EXPECT_EQ(shownWindows(pgm), shownWindows(pvw)) << button.toStdString() << " left PGM short of PVW";
@@ -1998,7 +2009,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     ASSERT_GE(modes.size(), 2) << modes.join('|').toStdString();
     shoot(QStringLiteral("06-mode-switch"));
     act(QStringLiteral("click ") + modes.at(0));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) != takeMode; }, 20000))
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) != takeMode; }, kStepBoundMs))
         << "Cut mode not written";
     const int cutMode = emulator->byteAt(kWorkModeRegister);
     note(QStringLiteral("Mode Switch to ") + modes.at(0), QStringLiteral("work mode %1 -> %2").arg(takeMode).arg(cutMode));
@@ -2014,7 +2025,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         read();
         held();
         return shownWindows(pvw).size() == cutBefore.size() + 1 && table == shownWindows(pvw);
-    }, 20000)) << "canvas " << pvw.toStdString() << "; the device's window table " << table.join(' ').toStdString();
+    }, kStepBoundMs)) << "canvas " << pvw.toStdString() << "; the device's window table " << table.join(' ').toStdString();
     look(QStringLiteral("input dragged in cut mode"));
     EXPECT_EQ(table.size(), cutBefore.size() + 1) << "the window added in Cut mode is not on the device";
     shoot(QStringLiteral("07-cut-mode-dragged"));
@@ -2025,11 +2036,11 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         read();
         held();
         return shownWindows(pvw) == cutBefore && table == cutBefore;
-    }, 20000)) << "canvas " << pvw.toStdString() << "; the device's window table " << table.join(' ').toStdString();
+    }, kStepBoundMs)) << "canvas " << pvw.toStdString() << "; the device's window table " << table.join(' ').toStdString();
     look(QStringLiteral("undo in cut mode"));
     act(QStringLiteral("dialog ModeSwitch"));
     act(QStringLiteral("click ") + modes.at(1));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) == takeMode; }, 20000))
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) == takeMode; }, kStepBoundMs))
         << "Take mode not written after Cut mode";
     note(QStringLiteral("Mode Switch to ") + modes.at(1), QStringLiteral("work mode %1 -> %2").arg(cutMode).arg(emulator->byteAt(kWorkModeRegister)));
     readAgain(QStringLiteral("take mode"));
@@ -2045,7 +2056,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     act(QStringLiteral("effect Fade In and Out 1.5"));
     EXPECT_TRUE(LumeoTest::waitUntil([&] {
         return emulator->byteAt(kTakeEffectRegister) == 1 && emulator->byteAt(kEffectTimeRegister) == 150;
-    }, 20000)) << "the fade of 1.5 s is not on the device: effect " << emulator->byteAt(kTakeEffectRegister)
+    }, kStepBoundMs)) << "the fade of 1.5 s is not on the device: effect " << emulator->byteAt(kTakeEffectRegister)
                << ", time " << emulator->byteAt(kEffectTimeRegister);
     act(QStringLiteral("move 40 30"));
     agree(QStringLiteral("window moved before the fade"));
@@ -2057,9 +2068,9 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     shoot(QStringLiteral("08-fade-rebuilt"));
     QString controls;
     EXPECT_TRUE(LumeoTest::waitUntil([&] {
-        controls = probe->step(QStringLiteral("controls"), 10000);
+        controls = probe->step(QStringLiteral("controls"), kStepBoundMs);
         return controls == QLatin1String("done controls take 1 cut 1 tbar 1 tools 1 pgm 1 tree 1");
-    }, 10000)) << "TAKE, CUT, the T-bar, the tool bar, PGM and the tree enabled again after the rebuild; seen: " << controls.toStdString();
+    }, kStepBoundMs)) << "TAKE, CUT, the T-bar, the tool bar, PGM and the tree enabled again after the rebuild; seen: " << controls.toStdString();
     note(QStringLiteral("after the rebuild"), controls);
     agree(QStringLiteral("fade take cut short by a rebuild"));
     EXPECT_EQ(shownWindows(pgm), faded) << "PGM after the rebuild is not what was taken";
@@ -2075,7 +2086,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     QElapsedTimer renaming;
     renaming.start();
     act(QStringLiteral("rename ") + topInput + QStringLiteral(" Stage"));
-    const QString renamed = probe->step(QStringLiteral("answer OK"), 60000);
+    const QString renamed = probe->step(QStringLiteral("answer OK"), LumeoTest::scaledMs(60000));
     note(QStringLiteral("answer OK"), renamed + QStringLiteral(" (after %1 ms)").arg(renaming.elapsed()));
     EXPECT_TRUE(renamed.contains(QStringLiteral("Rename Successful!"))) << renamed.toStdString();
     EXPECT_GE(renaming.elapsed(), 5500) << "told before the device answered the name write";
@@ -2086,9 +2097,9 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(heldName(), QStringLiteral("Stage")) << "the device's first input name record";
     QString inputs;
     EXPECT_TRUE(LumeoTest::waitUntil([&] {
-        inputs = probe->step(QStringLiteral("inputs"), 10000);
+        inputs = probe->step(QStringLiteral("inputs"), kStepBoundMs);
         return inputs.section(QLatin1Char(' '), 2).startsWith(QStringLiteral("Stage/"));
-    }, 10000)) << "the signal tree's top row shows the new name; seen: " << inputs.toStdString();
+    }, kStepBoundMs)) << "the signal tree's top row shows the new name; seen: " << inputs.toStdString();
     note(QStringLiteral("after the rename"), inputs);
     shoot(QStringLiteral("08-input-renamed"));
 
@@ -2098,7 +2109,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     const QStringList beforeRefusal = shownWindows(pvw);
     ASSERT_TRUE(emulator->refuse(kWindowTable));
     act(QStringLiteral("move 40 30"));
-    const QString refusal = toldOnStatusBar(QStringLiteral("Set window fail!"), 20000);
+    const QString refusal = toldOnStatusBar(QStringLiteral("Set window fail!"), kStepBoundMs);
     note(QStringLiteral("move refused"), refusal);
     EXPECT_TRUE(refusal.contains(QStringLiteral("Set window fail! (")) && refusal.contains(QLatin1Char(')')))
         << "the refusing device is not named: " << refusal.toStdString();
@@ -2127,14 +2138,14 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     const QStringList beforeLate = shownWindows(pvw);
     ASSERT_TRUE(emulator->delay(kWindowTable, 3000));
     act(QStringLiteral("move 40 30"));
-    const QString waiting = toldOnStatusBar(QStringLiteral("Waiting for "), 10000);
+    const QString waiting = toldOnStatusBar(QStringLiteral("Waiting for "), kStepBoundMs);
     note(QStringLiteral("move answered late"), waiting);
     agree(QStringLiteral("move answered late"));
     EXPECT_NE(shownWindows(pvw), beforeLate) << "the late-answered move stands";
     // The device holds the move before its late answer arrives: the wait ends with the answer.
     QString afterLate;
     EXPECT_TRUE(LumeoTest::waitUntil([&] {
-        afterLate = probe->step(QStringLiteral("status"), 10000);
+        afterLate = probe->step(QStringLiteral("status"), kStepBoundMs);
         return !afterLate.contains(QStringLiteral("Waiting for "));
     }, kStepBoundMs)) << "the wait is still told: " << afterLate.toStdString();
     transition(QStringLiteral("take"), 0x00);
@@ -2190,7 +2201,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         probe->process().write(language.first);
         EXPECT_TRUE(LumeoTest::waitUntil([&] {
             return inst.userSettings().contains(QStringLiteral("OverrideLanguage=") + language.second);
-        }, 15000)) << language.second.toStdString();
+        }, kStepBoundMs)) << language.second.toStdString();
         shoot(QStringLiteral("10-language-") + language.second);
         note(QStringLiteral("language ") + language.second, QStringLiteral("stored"));
         if (language.second == QLatin1String("zh_CN")) {
@@ -2257,14 +2268,14 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     shoot(QStringLiteral("15-output-1920x1200"));
     act(QStringLiteral("click OK"));
     // (The question's own "yes or no?" would read as a failed step to act().)
-    const QString asked = probe->step(QStringLiteral("answer Yes"), 30000);
+    const QString asked = probe->step(QStringLiteral("answer Yes"), kStepBoundMs);
     note(QStringLiteral("answer Yes"), asked);
     EXPECT_TRUE(asked.contains(QStringLiteral("Output changed will clear currnt preset data"))) << asked.toStdString();
     auto heldSize = [&] {
         const QByteArray r = emulator->peek(0x13040000, 7);
         return r.size() < 7 ? QSize() : QSize(quint8(r[3]) | quint8(r[4]) << 8, quint8(r[5]) | quint8(r[6]) << 8);
     };
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return heldSize() == QSize(1920, 1200); }, 30000)) << "the resolution is not written";
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return heldSize() == QSize(1920, 1200); }, kStepBoundMs)) << "the resolution is not written";
     EXPECT_TRUE(agree(QStringLiteral("output changed")));
     EXPECT_EQ(heldPvw, QStringList()) << "the device kept its PVW windows";
     EXPECT_EQ(heldPgm, QStringList()) << "the device kept its PGM windows";
@@ -2278,11 +2289,11 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         << "the model asks how far the reset goes";
     shoot(QStringLiteral("17-restore-factory"));
     act(QStringLiteral("click-name BxOkButton"));
-    const QString sure = probe->step(QStringLiteral("answer Yes"), 40000);
+    const QString sure = probe->step(QStringLiteral("answer Yes"), LumeoTest::scaledMs(40000));
     note(QStringLiteral("answer Yes"), sure);
     EXPECT_TRUE(sure.startsWith(QStringLiteral("done answer")) && !sure.contains(QStringLiteral("no-box")))
         << "the operator is asked whether to reset: " << sure.toStdString();
-    const QString told = toldOnStatusBar(QStringLiteral("Restore factory settings"), 60000);
+    const QString told = toldOnStatusBar(QStringLiteral("Restore factory settings"), LumeoTest::scaledMs(60000));
     note(QStringLiteral("restore factory"), told);
     EXPECT_TRUE(told.contains(QStringLiteral("Restore factory settings successful!"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("settings fail!"))) << told.toStdString();

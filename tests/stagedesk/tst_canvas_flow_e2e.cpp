@@ -119,6 +119,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -196,14 +198,16 @@ QString programRequestsAfter(const EmulatedDevice &device, std::uint64_t skip)
 }
 
 constexpr int kDiscoveryMs = 30000;
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // One step's answer and the canvas work it sets off: a work-mode switch of a spliced pair
 // took 12-27 s from the click to its end under AddressSanitizer beside a load of 40-87,
-// and past 60 s once (plain: about a second).
+// and past 60 s once (plain: about a second); ThreadSanitizer's build is as slow.
 constexpr int kReplyMs = 120000;
 #else
 constexpr int kReplyMs = 60000;
 #endif
+// A widget the operator's click shows or changes (a dialog, a panel's box).
+constexpr int kShownMs = LumeoTest::scaledMs(10000);
 constexpr quint32 kWindowTable = 0x13020000;
 constexpr quint32 kCloneTable = 0x13021000;
 constexpr quint32 kWindowExtension = 0x13022000; // a 2.0 device's window records beyond the table
@@ -318,6 +322,59 @@ public:
 
 private:
     QTimer m_poll;
+};
+
+// Every status text the main window tells while one lives, as it logs them when it shows
+// them: on a busy machine another outcome (a device read meanwhile) may replace one in
+// the same turn of the event loop, before any look at the status bar could see it.
+class StatusTold
+{
+public:
+    StatusTold()
+    {
+        current() = this;
+        previous() = qInstallMessageHandler(&StatusTold::heard);
+    }
+    ~StatusTold()
+    {
+        qInstallMessageHandler(previous());
+        QMutexLocker lock(&mutex());
+        current() = nullptr;
+    }
+    StatusTold(const StatusTold &) = delete;
+    StatusTold &operator=(const StatusTold &) = delete;
+    QStringList texts() const
+    {
+        QMutexLocker lock(&mutex());
+        return m_texts;
+    }
+private:
+    static void heard(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(QLatin1String("status:"))) {
+            QMutexLocker lock(&mutex());
+            if (current())
+                current()->m_texts << message.mid(7).trimmed();
+        }
+        if (previous())
+            previous()(type, context, message);
+    }
+    static StatusTold *&current()
+    {
+        static StatusTold *recorder = nullptr;
+        return recorder;
+    }
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    QStringList m_texts;
 };
 
 class CanvasFlow : public ::testing::Test
@@ -954,7 +1011,7 @@ protected:
         if (!clickSettingTool(QStringLiteral("Output")))
             return {QStringLiteral("no Output tool"), 0};
         Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
-        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, kShownMs))
             return {QStringLiteral("no output dialog"), 0};
         OutputResolutionFrame *frame = dialog->resolutionPage();
         ComboBoxEx *resolution = frame->comboBox_resolution;
@@ -1010,7 +1067,7 @@ protected:
     {
         auto *host = toolPlugin->widgetManager()->setWidget()->findChild<QPushButton *>(name);
         auto *face = host ? host->findChild<CustomToolButton *>() : nullptr;
-        if (!face || !waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000))
+        if (!face || !waitUntil([&] { return host->isVisible() && host->isEnabled(); }, kShownMs))
             return false;
         QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
         return true;
@@ -1192,7 +1249,7 @@ protected:
                 }
                 return button != nullptr;
             },
-            5000);
+            kShownMs);
         if (!button)
             return false;
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -1293,7 +1350,7 @@ protected:
         Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
         QPushButton *host = page->toolButton(QStringLiteral("Output"));
         CustomToolButton *face = host ? host->findChild<CustomToolButton *>() : nullptr;
-        ASSERT_TRUE(face && waitUntil([&] { return host->isVisible() && host->isEnabled(); }, 5000));
+        ASSERT_TRUE(face && waitUntil([&] { return host->isVisible() && host->isEnabled(); }, kShownMs));
         QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
         Tooldesk::TooldeskOutputWidget *dialog = page->outputWidget();
         ASSERT_TRUE(dialog && dialog->isVisible());
@@ -1647,7 +1704,7 @@ TEST_F(CanvasFlow, TheUndoButtonTakesBackAResizeCtrlZDoesNothingAndAPanelEditIsN
     ASSERT_NE(editor, nullptr);
     auto *x = editor->findChild<SpinBoxEx *>(QStringLiteral("XBox"));
     ASSERT_EQ(x, panel->layoutPage()->windowRectEditor()->xBox());
-    ASSERT_TRUE(waitUntil([&] { return x->isVisible() && x->isEnabled(); }, 5000)) << "the panel shows the window";
+    ASSERT_TRUE(waitUntil([&] { return x->isVisible() && x->isEnabled(); }, kShownMs)) << "the panel shows the window";
     QLineEdit *edit = x->findChild<QLineEdit *>();
     ASSERT_NE(edit, nullptr);
     x->setFocus();
@@ -1706,7 +1763,7 @@ TEST_F(CanvasFlow, APressAtTheUpperLeftCornerUnderTheRestingPointerResizesTheWin
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->layoutPage(), nullptr);
     GatherWidget *editor = panel->layoutPage()->windowRectEditor();
-    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs))
         << "the panel shows the window";
     const QPointF corner = centre->pvwContainer()->getView()->mapToScene(rest) - QPointF(3, 3);
     const auto type = [](SpinBoxEx *box, int value) {
@@ -1761,10 +1818,10 @@ TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShows
     waitUntilQuiet();
     const std::uint64_t quiet = programRequests(*chain);
     ASSERT_TRUE(tab(QStringLiteral("Device")));
-    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "the device tab hides the windows";
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, kShownMs)) << "the device tab hides the windows";
     shoot(QStringLiteral("device-tab"));
     ASSERT_TRUE(tab(QStringLiteral("Signal")));
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "the signal tab shows them again";
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, kShownMs)) << "the signal tab shows them again";
     EXPECT_TRUE(LumeoTest::holdsFor([&] { return programRequests(*chain) == quiet; }, 500))
         << "switching tabs writes nothing, not " << programRequests(*chain) - quiet << " requests";
     EXPECT_EQ(tableRecord(), held);
@@ -1804,7 +1861,7 @@ TEST_F(CanvasFlow, TakeWritesTheTakeAndThePgmCanvasShowsThePreviewsWindows)
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 1) << "PVW keeps its window";
     // The controls locked for the transition come back once it has run.
-    EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, kReplyMs))
         << "the take's lock is released";
     shoot(QStringLiteral("taken"));
     for (int i = 0; i < reports.count(); ++i)
@@ -1839,7 +1896,7 @@ TEST_F(LanCanvasFlow, TakesPushedByTheDeviceAfterTheProgramsTakeBringPvwOntoPgm)
     QTest::mouseClick(take, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pgmWindowAt() == window->pos().toPoint(); }, kReplyMs))
         << "the program's take shows the window on PGM";
-    ASSERT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return take->isEnabled(); }, kReplyMs));
     // The device reports a take with the registers up to its take command (a report
     // carries at least three bytes): genlock source, work mode and the take command as
     // the device holds them after the program's take. Its panel repeats that take.
@@ -1859,7 +1916,7 @@ TEST_F(LanCanvasFlow, TakesPushedByTheDeviceAfterTheProgramsTakeBringPvwOntoPgm)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         // The operator moves the PVW window: PVW and PGM now differ.
-        ASSERT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000)) << "the last take's lock is released";
+        ASSERT_TRUE(waitUntil([&] { return take->isEnabled(); }, kReplyMs)) << "the last take's lock is released";
         const auto shown = pvw()->getWindowItemManger()->getItemListByType(65539);
         ASSERT_EQ(shown.size(), 1u);
         window = dynamic_cast<WindowItem *>(shown.front());
@@ -1883,7 +1940,7 @@ TEST_F(LanCanvasFlow, TakesPushedByTheDeviceAfterTheProgramsTakeBringPvwOntoPgm)
             << "PGM shows the window at " << pgmWindowAt().x() << "," << pgmWindowAt().y() << ", PVW at "
             << target.x() << "," << target.y();
     }
-    EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, 10000)) << "the last take's lock is released";
+    EXPECT_TRUE(waitUntil([&] { return take->isEnabled(); }, kReplyMs)) << "the last take's lock is released";
     shoot(QStringLiteral("panel-taken"));
     sync.stopSyncDevData();
 }
@@ -1917,7 +1974,7 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
     ASSERT_EQ(choice->currentText(), QStringLiteral("Clone"));
 
     WindowItemManager *windows = pvw()->getWindowItemManger();
-    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, 5000)) << "the clone is shown";
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, kShownMs)) << "the clone is shown";
     HeldWindow clone = dynamic_cast<WindowItem *>(windows->getItemListByType(65545).front());
     ASSERT_NE(clone, nullptr);
     ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
@@ -1959,7 +2016,7 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
     }
     QTest::mousePress(canvas, Qt::LeftButton, {}, close);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, close);
-    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).empty(); }, 5000)) << "the clone is gone";
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).empty(); }, kShownMs)) << "the clone is gone";
     ASSERT_TRUE(waitUntil([&] { return cloneTable(0) == QByteArray(1, '\0'); }, kReplyMs))
         << "the device holds no clone";
     EXPECT_EQ(windows->getItemListByType(65539).size(), 1) << "the main window stays";
@@ -1983,8 +2040,8 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
                       onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
     QTest::keyClick(canvas, Qt::Key_C);
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 2; }, 5000)) << "the copy is pasted";
-    ASSERT_TRUE(waitUntil([&] { return pvwScene()->getWindowCount() == 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 2; }, kShownMs)) << "the copy is pasted";
+    ASSERT_TRUE(waitUntil([&] { return pvwScene()->getWindowCount() == 2; }, kShownMs));
     shoot(QStringLiteral("pasted"));
 
     // The Setting page's 3D button, then the dialog's switch.
@@ -2003,7 +2060,7 @@ TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)
     QTest::mouseClick(dialog->enableCheck(), Qt::LeftButton, {}, QPoint(8, dialog->enableCheck()->height() / 2));
     ASSERT_TRUE(dialog->enableCheck()->isChecked());
     // The switch leaves only the main window on the canvas.
-    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 1; }, kShownMs))
         << "the canvas is rebuilt from the main window";
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the device holds the main window";
     EXPECT_FALSE(centre->toolWidget()->undoButton()->isEnabled()) << "the switch cannot be undone";
@@ -2040,7 +2097,7 @@ TEST_F(ToolFlow, APresetSavedFromATileMenuIsLoadedBackOntoTheCanvasAndTheDevice)
     ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew"))) << "PresetNew is offered";
     presetDialog *dialog = centre->getPresetDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs)) << "the preset dialog opens";
     PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
     ASSERT_NE(tile, nullptr);
     EXPECT_FALSE(tile->getPresetDataStatus());
@@ -2101,7 +2158,7 @@ TEST_F(ToolFlow, APresetSaveTheDeviceRefusesIsToldAsFailed)
     ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
     presetDialog *dialog = centre->getPresetDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs));
     PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
     ASSERT_NE(tile, nullptr);
     auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
@@ -2154,7 +2211,7 @@ TEST_F(CanvasFlow, ClearingTheEditingAreaLeavesTheDeviceWithoutWindows)
     ASSERT_EQ(windowsHeld(), 1) << "the device holds the window";
     QPushButton *clear = centre->toolWidget()->clearButton();
     ASSERT_NE(clear, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return clear->isVisible() && clear->isEnabled(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return clear->isVisible() && clear->isEnabled(); }, kShownMs));
 
     // The question is answered "Yes" as the operator does; its text is kept.
     QStringList asked;
@@ -2215,7 +2272,7 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
         ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
         presetDialog *dialog = centre->getPresetDialog();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs));
         PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
         ASSERT_NE(tile, nullptr);
         if (!tile->getPresetDataStatus()) {
@@ -2241,7 +2298,7 @@ TEST_F(ToolFlow, APresetSavedIsRenamedLoadedByAClickAndCancelOnlyClosesTheDialog
             if (b->property("isPresetRename").toBool())
                 pencil = b;
         ASSERT_NE(pencil, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000)) << "a tile holding a preset offers rename";
+        ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, kShownMs)) << "a tile holding a preset offers rename";
         EXPECT_TRUE(pencil->toolTip().isEmpty());
         const QImage face = pencil->grab().toImage();
         QSet<QRgb> colours;
@@ -2333,7 +2390,7 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
         if (!clickSettingTool(QStringLiteral("PresetNew")))
             return nullptr;
         presetDialog *dialog = centre->getPresetDialog();
-        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, kShownMs))
             return nullptr;
         return dialog->getPresetDataFrameById(kTile);
     };
@@ -2376,7 +2433,7 @@ TEST_F(ToolFlow, ANamedPresetSavedOverAndLoadedKeepsItsNameOnTheDeviceAndTheTile
         if (b->property("isPresetRename").toBool())
             pencil = b;
     ASSERT_NE(pencil, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, kShownMs));
     whenShown(tile, modal, [&](QWidget *box) {
         QLineEdit *field = box->findChild<QLineEdit *>();
         if (!field)
@@ -2685,7 +2742,7 @@ TEST_F(ModeSwitchFlow, TheWorkModeSwitchesBothWaysAndTakeCarriesEveryPreviewWind
     QTest::keyClick(canvas, Qt::Key_C);
     for (int n = 2; n <= 3; ++n) {
         QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_TRUE(waitUntil([&] { return int(windows->getItemListByType(65539).size()) == n; }, 5000)) << n;
+        ASSERT_TRUE(waitUntil([&] { return int(windows->getItemListByType(65539).size()) == n; }, kShownMs)) << n;
     }
     ASSERT_TRUE(waitUntil(
         [&] { return quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)) == 3; },
@@ -2716,7 +2773,7 @@ TEST_F(ModeSwitchFlow, TheWorkModeSwitchesBothWaysAndTakeCarriesEveryPreviewWind
     ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 3; }, kReplyMs))
         << "PGM shows every PVW window, not " << pgmWindowCount();
     EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), 3u) << "PVW keeps them";
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs));
     shoot(QStringLiteral("modeswitch-taken"));
 
     // What the device holds after the take is what the next start shows on PGM.
@@ -2799,7 +2856,7 @@ TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsC
 
     // A click on the text reconnects: the canvas shows the device and its window again.
     QTest::mouseClick(bar->textLabel(), Qt::LeftButton, {}, bar->textLabel()->rect().center());
-    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000)) << "the bar goes";
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, kShownMs)) << "the bar goes";
     ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 0; }, kReplyMs)) << "the canvas shows the device again";
     ASSERT_TRUE(waitUntil([&] { return pvw()->getWindowItemManger()->getItemListByType(65539).size() == 1; }, kReplyMs))
         << "and the window the device holds; scene windows "
@@ -2812,7 +2869,7 @@ TEST_F(ReturningDeviceFlow, TheBarShownOnADevicesReturnReconnectsOnAClickAndItsC
     waitUntilQuiet();
     ASSERT_NO_FATAL_FAILURE(dropAndReturn());
     QTest::mouseClick(centre->warnWidget()->closeButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, kShownMs));
     EXPECT_TRUE(LumeoTest::holdsFor([&] { return deviceStatus() == 2; }, 2000))
         << "closing does not reconnect; the device's status is " << deviceStatus();
 }
@@ -2849,7 +2906,7 @@ TEST_F(ReturningDemoDeviceFlow, ThroughAReturnAndTheReconnectTheWindowCountIsThe
     inStep("returned");
     QLabel *text = centre->warnWidget()->textLabel();
     QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
-    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000)) << "the bar goes";
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, kShownMs)) << "the bar goes";
     ASSERT_TRUE(waitUntil([&] { return deviceStatus() == 0 && windows->getItemListByType(65539).size() == 3; },
                           kReplyMs))
         << "the canvas shows the device and its windows again";
@@ -2881,7 +2938,7 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
                       onCanvas(first->mapToScene(QPointF(first->getwidth() / 2, first->getheight() / 2))));
     QTest::keyClick(canvas, Qt::Key_C);
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 3; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).size() == 3; }, kShownMs));
     ASSERT_TRUE(waitUntil(
         [&] { return quint8(arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 1)).at(0)) == 3; },
         kReplyMs))
@@ -2930,7 +2987,7 @@ TEST_F(DemoModeSwitchFlow, AfterARestartInCutModeTakeCarriesEveryPreviewWindowAn
     QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pgmWindowCount() == 4; }, kReplyMs))
         << "PGM shows every PVW window, not " << pgmWindowCount();
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs));
     shoot(QStringLiteral("demo-modeswitch-taken"));
 
     ASSERT_NO_FATAL_FAILURE(restart());
@@ -3149,7 +3206,7 @@ TEST_F(DemoOsdFlow, AClickOnTheBackgroundLayerShowsItInThePanelAndItsEditsReachI
     EXPECT_EQ(editor->heightBox()->value(), int(background->getheight()));
     shoot(QStringLiteral("background-layer-panel"), panel);
 
-    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs))
         << "the panel takes edits of the background";
     const auto type = [](SpinBoxEx *box, int value) {
         QLineEdit *edit = box->findChild<QLineEdit *>();
@@ -3296,7 +3353,7 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     PropertyFrame *panel = centrePlugin->propertyPanel();
     ASSERT_NE(panel, nullptr);
     GatherWidget *editor = panel->layoutPage()->windowRectEditor();
-    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs))
         << "the panel shows the window";
     QLineEdit *xEdit = editor->xBox()->findChild<QLineEdit *>();
     ASSERT_NE(xEdit, nullptr);
@@ -3624,7 +3681,7 @@ TEST_F(DemoOsdFlow, AWindowAnOutputChangeLeavesOnNoScreenStaysDrawnAndHeldThroug
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
                       onCanvas(window->mapToScene(QPointF(size.width() / 2, size.height() / 2))));
     GatherWidget *editor = centrePlugin->propertyPanel()->layoutPage()->windowRectEditor();
-    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs));
     // Narrowed with the panel's W, then moved with its X.
     for (const auto &[box, value] : {std::pair<SpinBoxEx *, int>{editor->widthBox(), 480}, {editor->xBox(), 3300}}) {
         QLineEdit *edit = box->findChild<QLineEdit *>();
@@ -3930,7 +3987,7 @@ protected:
             ASSERT_NE(group, nullptr) << "the tree shows the group read at start";
             QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() / 2, 10));
         }
-        ASSERT_TRUE(waitUntil(selected, 5000)) << "the group is selected";
+        ASSERT_TRUE(waitUntil(selected, kShownMs)) << "the group is selected";
         ASSERT_GT(heldScreens(*second).value(0).getLocation().x(), 0);
     }
     // The screens a device holds: its screen structure's records.
@@ -3986,7 +4043,7 @@ protected:
         if (!clickSettingTool(QStringLiteral("Output")))
             return QStringLiteral("no Output tool");
         Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
-        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, 5000))
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, kShownMs))
             return QStringLiteral("no output dialog");
         OutputResolutionFrame *frame = dialog->resolutionPage();
         QTest::mouseClick(frame->checkBox_advanced, Qt::LeftButton, {}, QPoint(8, frame->checkBox_advanced->height() / 2));
@@ -4080,7 +4137,7 @@ protected:
         EXPECT_EQ(drawnSizeOf(secondDevice), secondDrawn)
             << "the canvas draws the second device at the size it holds, not " << drawnSizeOf(secondDevice).width()
             << "x" << drawnSizeOf(secondDevice).height();
-        EXPECT_TRUE(waitUntil([&] { return windowsShownOn(secondDevice) == secondWindows; }, 20000))
+        EXPECT_TRUE(waitUntil([&] { return windowsShownOn(secondDevice) == secondWindows; }, kReplyMs))
             << "with its windows: " << windowsShownOn(secondDevice) << " of " << secondWindows;
         EXPECT_TRUE(waitUntil([&] { return drawnSizeOf(device) != firstDrawn; }, kReplyMs))
             << "and the first at its new size";
@@ -4226,11 +4283,11 @@ protected:
         WindowItemManager *windows = pvw()->getWindowItemManger();
         const std::size_t before = windows->getItemListByType(65539).size();
         // A box still up (the join's word on sync mode) holds the clicks back until answered.
-        EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000))
+        EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }, kShownMs))
             << "a box is still up: " << boxes.told.join(" / ").toStdString();
         QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(waitUntil([&] { return tree->signalDrawer()->signalDrawerFrameWidget()->isVisible(); }, 5000))
+        EXPECT_TRUE(waitUntil([&] { return tree->signalDrawer()->signalDrawerFrameWidget()->isVisible(); }, kShownMs))
             << "the signal tree shows";
         for (int attempt = 0; attempt < 3 && windows->getItemListByType(65539).size() == before; ++attempt) {
             QCoreApplication::processEvents();
@@ -4622,12 +4679,12 @@ TEST_F(DemoOsdFlow, ACropFromThePanelAndAClearAllFromThePresetDialogEndInWhatThe
     PropertyFrame *panel = centrePlugin->propertyPanel();
     ASSERT_NE(panel, nullptr);
     GatherWidget *cut = panel->layoutPage()->cutEditor();
-    ASSERT_TRUE(waitUntil([&] { return cut->isVisible() && cut->checkBox()->isEnabled(); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return cut->isVisible() && cut->checkBox()->isEnabled(); }, kShownMs))
         << "the panel offers the window's crop";
     if (!cut->checkBox()->isChecked())
         QTest::mouseClick(cut->checkBox(), Qt::LeftButton, {}, QPoint(6, cut->checkBox()->height() / 2));
     ASSERT_TRUE(cut->checkBox()->isChecked());
-    ASSERT_TRUE(waitUntil([&] { return cut->xBox()->isEnabled(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return cut->xBox()->isEnabled(); }, kShownMs));
     // Narrower first: the crop stays within the input.
     for (SpinBoxEx *box : {cut->widthBox(), cut->xBox()}) {
         QLineEdit *edit = box->findChild<QLineEdit *>();
@@ -4648,7 +4705,7 @@ TEST_F(DemoOsdFlow, ACropFromThePanelAndAClearAllFromThePresetDialogEndInWhatThe
     ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
     presetDialog *dialog = centre->getPresetDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs));
     const auto stored = [&] {
         std::vector<int> presets;
         chain->withPort<devemu::PresetStore>([&](devemu::PresetStore &store) {
@@ -4678,7 +4735,7 @@ TEST_F(DemoOsdFlow, ACropFromThePanelAndAClearAllFromThePresetDialogEndInWhatThe
         const std::unique_ptr<LumeoCore::Internal::MainWindow> asking = windowTellingResults();
         AnsweringBoxes yes;
         QSignalSpy clicked(clearAll, SIGNAL(clicked()));
-        ASSERT_TRUE(waitUntil([&] { return clearAll->isVisible(); }, 5000)) << "ClearAll is offered";
+        ASSERT_TRUE(waitUntil([&] { return clearAll->isVisible(); }, kShownMs)) << "ClearAll is offered";
         QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
         ASSERT_EQ(clicked.count(), 1) << "ClearAll took the click";
         EXPECT_TRUE(waitUntil([&] { return stored().empty(); }, kReplyMs))
@@ -4978,7 +5035,7 @@ protected:
         ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew"))) << "PresetNew is offered";
         dialog = centre->getPresetDialog();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000)) << "the preset dialog opens";
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs)) << "the preset dialog opens";
         dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
     }
     // A window on the first device, and the dialog of the tool bar's Save Preset.
@@ -4992,11 +5049,11 @@ protected:
             if (b->text() == QStringLiteral("Save Preset"))
                 saveButton = b;
         ASSERT_NE(saveButton, nullptr) << "the tool bar offers Save Preset";
-        ASSERT_TRUE(waitUntil([&] { return saveButton->isVisible() && saveButton->isEnabled(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return saveButton->isVisible() && saveButton->isEnabled(); }, kShownMs));
         QTest::mouseClick(saveButton, Qt::LeftButton);
         dialog = centre->getPresetDialog();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->isOnlySupportSave(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->isOnlySupportSave(); }, kShownMs));
         dialog->move(page->geometry().right() - dialog->width(), page->geometry().bottom() - dialog->height());
     }
     bool presetHeld(EmulatedDevice &member, int tile)
@@ -5041,7 +5098,7 @@ protected:
                                 button = b;
                 return button != nullptr;
             },
-            5000);
+            kShownMs);
         return button;
     }
     // A mode picked in the dialog; whether the switch ended.
@@ -5148,7 +5205,7 @@ TEST_F(SplicedPresetFlow, APresetRenameOneDeviceRefusesNamesItAndTheTileShowsThe
         if (b->property("isPresetRename").toBool())
             pencil = b;
     ASSERT_NE(pencil, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return pencil->isVisible(); }, kShownMs));
 
     bar->messageLabel()->clear();
     second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
@@ -5643,7 +5700,7 @@ TEST_F(SplicedGroupFlow, ThePropertyPanelWithoutAnItemShowsTheEmptyPage)
     ASSERT_NE(window, nullptr);
     const QPoint middle = onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2)));
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
-    ASSERT_TRUE(waitUntil([&] { return panel->titleName().startsWith(QLatin1String("Layer")); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return panel->titleName().startsWith(QLatin1String("Layer")); }, kShownMs))
         << panel->titleName().toStdString();
     ASSERT_TRUE(layout->windowRectEditor()->isVisible());
     shoot(QStringLiteral("panel-window-selected"), panel);
@@ -5653,7 +5710,7 @@ TEST_F(SplicedGroupFlow, ThePropertyPanelWithoutAnItemShowsTheEmptyPage)
     ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65539).empty(); }, kReplyMs))
         << "the output change took the windows off the canvas";
     EXPECT_EQ(windowsHeld(*chain) + windowsHeld(*second), 0) << "and off the devices";
-    EXPECT_TRUE(waitUntil(emptyPage, 5000)) << "the panel shows " << panel->titleName().toStdString();
+    EXPECT_TRUE(waitUntil(emptyPage, kShownMs)) << "the panel shows " << panel->titleName().toStdString();
     shoot(QStringLiteral("panel-after-output-change"), panel);
 
     QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, middle);
@@ -5812,7 +5869,7 @@ TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceH
     waitUntilQuiet();
     QPushButton *mapping = settingPage()->toolButton(QStringLiteral("OutPutMap"));
     ASSERT_NE(mapping, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return settingPage()->toolButton(QStringLiteral("Output"))->isVisible(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return settingPage()->toolButton(QStringLiteral("Output"))->isVisible(); }, kShownMs));
     EXPECT_FALSE(mapping->isVisible()) << "no mapping offered";
     const auto windowsOn = [](GraphicsScene *scene) {
         return int(scene->getWindowItemManger()->getItemListByType(65539).size());
@@ -5893,7 +5950,7 @@ TEST_F(BY5PresetFlow, TheAoiPageSendsTheDraggedAreaRefusesAnEmptyOneWithItsReaso
 {
     ASSERT_TRUE(clickSettingTool(QStringLiteral("Output")));
     Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
-    ASSERT_TRUE(dialog && waitUntil([&] { return dialog->isVisible(); }, 5000));
+    ASSERT_TRUE(dialog && waitUntil([&] { return dialog->isVisible(); }, kShownMs));
     AOIWidget *aoi = dialog->aoiPage();
     ASSERT_NE(aoi, nullptr);
     QTabBar *tabs = nullptr;
@@ -5907,7 +5964,7 @@ TEST_F(BY5PresetFlow, TheAoiPageSendsTheDraggedAreaRefusesAnEmptyOneWithItsReaso
             at = i;
     ASSERT_GE(at, 0) << "the Output tool has an AOI page";
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
-    ASSERT_TRUE(waitUntil([&] { return aoi->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return aoi->isVisible(); }, kShownMs));
     int boxes = 0, buttons = 0;
     for (QCheckBox *box : aoi->findChildren<QCheckBox *>())
         boxes += box->isVisible() ? 1 : 0;
@@ -6064,7 +6121,7 @@ TEST_F(SplicedReturningFlow, AWindowOnTheSecondMemberIsDrawnThereAgainAfterItRes
     QLabel *text = centre->warnWidget()->textLabel();
     EXPECT_EQ(text->text(), QStringLiteral("Device changed, reconnect."));
     QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
-    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, 5000)) << "the bar goes";
+    ASSERT_TRUE(waitUntil([&] { return centre->warnWidget() == nullptr; }, kShownMs)) << "the bar goes";
     EXPECT_TRUE(waitUntil([&] { return drawnOn(pvw(), secondDevice).contains(placed); }, kReplyMs))
         << "drawn again where it was, on the second member";
     waitUntilQuietBoth();
@@ -6793,7 +6850,7 @@ protected:
             if (!guard)
                 continue;
             LumeoTest::dragPressedTo(guard, QPoint(60, 20), canvas, point);
-            waitUntil([&] { return windows()->getItemListByType(65539).size() > before; }, 5000);
+            waitUntil([&] { return windows()->getItemListByType(65539).size() > before; }, kShownMs);
         }
         return windows()->getItemListByType(65539).size() > before;
     }
@@ -6917,7 +6974,7 @@ protected:
             const std::uint64_t heardBefore = refusing.emulated->requestCount();
             edit.act();
             const QString told = QStringLiteral("%1 (%2)").arg(QLatin1String(edit.told), refusing.name);
-            EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+            EXPECT_TRUE(waitUntil([&] { return status() == told; }, kReplyMs)) << "told: " << status().toStdString();
             quiet();
             // The take-back comes after the last refused write: whatever it selects on the
             // way, the refusing device is told one highlight at most, and one more where its
@@ -6952,7 +7009,7 @@ protected:
             EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each device holds";
             if (take) {
                 // The refusing member's program is what it was; the others took the preview.
-                EXPECT_TRUE(waitUntil([&] { return this->centre->takeButton()->isEnabled(); }, 10000));
+                EXPECT_TRUE(waitUntil([&] { return this->centre->takeButton()->isEnabled(); }, kReplyMs));
                 for (const Member &m : members()) {
                     const QByteArray takeByte = arrayOf(m.emulated->readMemory(RegisterSpace{0, 0, 0, 0}, kTakeRegister, 1));
                     if (m.device == refusing.device) {
@@ -7214,7 +7271,7 @@ void RefusedEditsPairFlow::runGroupEdits(int which, const Member &refusing, QPoi
 {
     // Every program starts from what the preview took, as a row's take compares with them.
     click(centre->takeButton());
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
     quiet();
     const QPointF inside(200, 150), on = shownAt(refusing.device);
     const QPoint onto = onCanvas(on + inside) - onCanvas(from + inside);
@@ -7407,7 +7464,7 @@ protected:
         if (!at)
             return false;
         QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, 10));
-        return waitUntil([&] { return registry->getCurSelDevice()->getDeviceData().size() == devices; }, 5000);
+        return waitUntil([&] { return registry->getCurSelDevice()->getDeviceData().size() == devices; }, kShownMs);
     }
 };
 
@@ -7440,7 +7497,7 @@ TEST_F(RefusedEditsElsewhereFlow, AWindowWriteRefusedWhileAnotherDeviceIsShownLe
         EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "the write waits for its answers";
         ASSERT_TRUE(showInTree(QStringLiteral("YH3-3"), 1)) << "the third device is shown";
         const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
-        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, kReplyMs)) << "told: " << status().toStdString();
         quiet();
         refusing.emulated->clearFaults();
         ASSERT_TRUE(showInTree(group, 2)) << "the group is shown again";
@@ -7475,13 +7532,16 @@ TEST_F(RefusedEditsElsewhereFlow, AWriteRefusedWhileAnotherDevicesRecordsAreMade
         bar->messageLabel()->clear();
         refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(1500));
         refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        // The third device's outcomes may come after the refusal and replace it on the bar.
+        StatusTold statusLog;
         dragOnCanvas(shown().first(), onCanvas(on + QPointF(200, 150)) - onCanvas(from + QPointF(200, 150)));
         ASSERT_TRUE(windows()->isWindowWriteAwaited()) << "the write waits for its answers";
         QList<DeviceBaseInfo> found{thirdDevice};
         ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(found))
             << "the third device is read";
         const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
-        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return statusLog.texts().contains(told); }, kReplyMs))
+            << "the refusal is told; told: " << statusLog.texts().join(QStringLiteral(" | ")).toStdString();
         quiet();
         refusing.emulated->clearFaults();
         EXPECT_EQ(heldBy(*refusing.emulated), refusingHeld) << "the refusing member keeps what it held";
@@ -7510,7 +7570,7 @@ TEST_F(RefusedEditsPairFlow, AMoveAcrossWhoseExtensionAMemberRefusesEndsWhereThe
         dragOnCanvas(shown().first(),
                      onCanvas(shownAt(secondDevice) + QPointF(200, 150)) - onCanvas(shownAt(device) + QPointF(200, 150)));
         const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
-        EXPECT_TRUE(waitUntil([&] { return status() == told; }, 10000)) << "told: " << status().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, kReplyMs)) << "told: " << status().toStdString();
         quiet();
         refusing.emulated->clearFaults();
         EXPECT_EQ(heldBy(*chain), firstHeld) << "the first member holds the window where it was";
@@ -7533,7 +7593,7 @@ TEST_F(RefusedEditsPairFlow, ATakeTheSecondMemberRefusesShowsAWindowAcrossOnlyWh
 {
     ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
     click(centre->takeButton());
-    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the first take ends";
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the first take ends";
     quiet();
     ASSERT_TRUE(drop(shownAt(device) + QPointF(200, 150)));
     quiet();
@@ -7544,9 +7604,9 @@ TEST_F(RefusedEditsPairFlow, ATakeTheSecondMemberRefusesShowsAWindowAcrossOnlyWh
     bar->messageLabel()->clear();
     second->injectStandingFaultAtAddress(kTakeRegister, devemu::Fault::nak());
     click(centre->takeButton());
-    EXPECT_TRUE(waitUntil([&] { return status() == QStringLiteral("Take fail! (YH3-2)"); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return status() == QStringLiteral("Take fail! (YH3-2)"); }, kReplyMs))
         << "told: " << status().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 10000)) << "the take ends";
+    EXPECT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
     quiet();
     second->clearFaults();
     const auto shadedOverSecond = [this] {
@@ -7597,9 +7657,9 @@ TEST_F(RefusedEditsPairFlow, AGiveBackTheMemberRefusesEndsInWhatEachMemberHolds)
     const std::uint64_t firstHeard = chain->requestCount();
     dragOnCanvas(shown().first(), QPoint(60, 40));
     // The first member takes the move at once; its next window table, the give-back, it refuses.
-    ASSERT_TRUE(waitUntil([&] { return heldBy(*chain) != firstHeld; }, 10000)) << "the first member takes the move";
+    ASSERT_TRUE(waitUntil([&] { return heldBy(*chain) != firstHeld; }, kReplyMs)) << "the first member takes the move";
     chain->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
-    EXPECT_TRUE(waitUntil([&] { return status() == QStringLiteral("Set window fail! (YH3-2)"); }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return status() == QStringLiteral("Set window fail! (YH3-2)"); }, kReplyMs))
         << "told: " << status().toStdString();
     EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, 15000)) << "the write ends";
     quiet();

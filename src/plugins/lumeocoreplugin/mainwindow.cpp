@@ -379,6 +379,10 @@ void MainWindow::setStatusBarMsg(int index, QColor colour, bool withConnection)
 
 void MainWindow::setStatusBarMsg(QString text, QColor colour)
 {
+    // A plug-in's outcome (a refused window write names its devices) is logged as the
+    // window's own are; the next message may replace it on the bar at once.
+    if (!text.isEmpty())
+        qInfo().noquote() << "status:" << text;
     if (m_fancyWidget)
         m_fancyWidget->setStatusMsg(QStringLiteral(" ") + m_linkPortDescName, QStringLiteral("   ") + text, colour);
 }

@@ -10,6 +10,19 @@
 
 namespace LumeoTest {
 
+// A wait's deadline for this build, from the one it needs in a plain build: the sanitizer
+// builds run the program several times slower (AddressSanitizer 3-10 times), and a loaded
+// machine slows them further. Only a wait that fails takes the longer deadline.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kSanitizerSlowdown = 4;
+#else
+constexpr int kSanitizerSlowdown = 1;
+#endif
+constexpr int scaledMs(int plainMs)
+{
+    return plainMs * kSanitizerSlowdown;
+}
+
 // Runs the calling thread's events (queued slots, timers) until `condition` holds or
 // `timeoutMs` has passed; the condition's value at the end.
 inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
