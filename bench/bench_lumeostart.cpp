@@ -4,6 +4,10 @@
 // first window on the same display in the same run; then how long after the window the
 // server's device list is shown; then both programs' memory. Runs itself again in
 // PID and network namespaces of its own on an Xvfb display.
+//
+// The bench asks the display and the log nothing while a program starts: it hears the
+// X server's notices of mapped windows and their titles, and the file system's notices
+// of the log's growth, so that it does not compete with what it times.
 
 #include <processtools.h>
 #include <qtwait.h>
@@ -11,16 +15,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <cstring>
+#include <set>
 #include <vector>
 
 #include <unistd.h>
@@ -59,11 +73,215 @@ QString readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-bool windowShown(const QString &title)
+qint64 nowNs()
 {
-    return run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-        .contains(QLatin1Char('"') + title + QLatin1Char('"'));
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+
+// The moment a top-level window of one title is mapped, from the X server's notices:
+// the root's structure events tell each map and unmap, and a mapped window's property
+// events tell a title set after its map.
+class WindowWatch
+{
+public:
+    explicit WindowWatch(std::function<void()> changed) : m_changed(std::move(changed))
+    {
+        m_conn = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_conn))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+        m_netWmName = atom("_NET_WM_NAME");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
+        // A round trip: the mask holds before any program is started.
+        free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+        m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_conn), QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { drain(); });
+        m_ok = true;
+    }
+    ~WindowWatch()
+    {
+        m_notifier.reset();
+        if (m_conn)
+            xcb_disconnect(m_conn);
+    }
+    WindowWatch(const WindowWatch &) = delete;
+    WindowWatch &operator=(const WindowWatch &) = delete;
+
+    bool ok() const { return m_ok; }
+    // The next window of this title to be mapped is waited for; window ids come back to
+    // later programs, so only notices from here on count.
+    void expect(const QString &title)
+    {
+        drain();
+        m_title = title.toUtf8();
+        m_shownNs = 0;
+    }
+    // When it was shown (steady clock), 0 while it is not.
+    qint64 shownNs() const { return m_shownNs; }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *r =
+            xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+
+    QByteArray property(xcb_window_t w, xcb_atom_t a)
+    {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            m_conn, xcb_get_property(m_conn, 0, w, a, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+        QByteArray value;
+        if (r)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        free(r);
+        return value;
+    }
+
+    void check(xcb_window_t w)
+    {
+        if (m_shownNs != 0 || m_title.isEmpty())
+            return;
+        if (property(w, XCB_ATOM_WM_NAME) == m_title || property(w, m_netWmName) == m_title) {
+            m_shownNs = nowNs();
+            m_changed();
+        }
+    }
+
+    void drain()
+    {
+        if (!m_ok)
+            return;
+        while (xcb_generic_event_t *e = xcb_poll_for_event(m_conn)) {
+            switch (e->response_type & 0x7f) {
+            case XCB_MAP_NOTIFY: {
+                const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+                m_mapped.insert(w);
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(m_conn, w, XCB_CW_EVENT_MASK, &mask);
+                check(w);
+                break;
+            }
+            case XCB_UNMAP_NOTIFY:
+                m_mapped.erase(reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window);
+                break;
+            case XCB_DESTROY_NOTIFY:
+                m_mapped.erase(reinterpret_cast<xcb_destroy_notify_event_t *>(e)->window);
+                break;
+            case XCB_PROPERTY_NOTIFY: {
+                const auto *p = reinterpret_cast<xcb_property_notify_event_t *>(e);
+                if ((p->atom == XCB_ATOM_WM_NAME || p->atom == m_netWmName) && m_mapped.count(p->window))
+                    check(p->window);
+                break;
+            }
+            default:
+                break;
+            }
+            free(e);
+        }
+        xcb_flush(m_conn);
+    }
+
+    std::function<void()> m_changed;
+    xcb_connection_t *m_conn = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_netWmName = XCB_ATOM_NONE;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::set<xcb_window_t> m_mapped;
+    QByteArray m_title;
+    qint64 m_shownNs = 0;
+    bool m_ok = false;
+};
+
+// What a log file holds, read on as the file system tells that it grew.
+class LogWatch
+{
+public:
+    LogWatch(const QString &path, std::function<void()> changed) : m_path(path), m_changed(std::move(changed))
+    {
+        QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, [this] { readOn(); });
+        QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, [this] { readOn(); });
+    }
+    // A new log: the old one is removed, and what the next program writes is watched.
+    void restart()
+    {
+        if (!m_watcher.files().isEmpty())
+            m_watcher.removePaths(m_watcher.files());
+        QFile::remove(m_path);
+        const QString folder = QFileInfo(m_path).absolutePath();
+        QDir().mkpath(folder);
+        if (m_watcher.directories().isEmpty())
+            m_watcher.addPath(folder);
+        m_text.clear();
+        m_offset = 0;
+    }
+    const QString &text()
+    {
+        readOn();
+        return m_text;
+    }
+
+private:
+    void readOn()
+    {
+        QFile f(m_path);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        if (m_watcher.files().isEmpty())
+            m_watcher.addPath(m_path);
+        if (f.size() < m_offset)
+            m_offset = 0;
+        f.seek(m_offset);
+        const QByteArray more = f.readAll();
+        if (more.isEmpty())
+            return;
+        m_offset += more.size();
+        m_text += QString::fromUtf8(more);
+        m_changed();
+    }
+
+    QString m_path;
+    std::function<void()> m_changed;
+    QFileSystemWatcher m_watcher;
+    QString m_text;
+    qint64 m_offset = 0;
+};
+
+// Runs the event loop until `condition` holds, checking it at each notice a watch
+// gives, or until `timeoutMs` has passed; the condition's value at the end.
+class Waiter
+{
+public:
+    void notice()
+    {
+        if (m_loop && m_condition && m_condition())
+            m_loop->quit();
+    }
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+    {
+        if (condition())
+            return true;
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        deadline.start(timeoutMs);
+        m_loop = &loop;
+        m_condition = condition;
+        loop.exec();
+        m_loop = nullptr;
+        m_condition = nullptr;
+        return condition();
+    }
+
+private:
+    QEventLoop *m_loop = nullptr;
+    std::function<bool()> m_condition;
+};
 
 long residentKb(qint64 pid)
 {
@@ -122,6 +340,25 @@ public:
         p.waitForStarted(10000);
     }
 
+    // Lumeo, behind the command LUMEO_BENCH_WRAP names when set (a profiler, say:
+    // "perf record -g -o /tmp/lumeo.perf --"); its id is then the wrapper's, and the
+    // memory figure is the wrapper's too.
+    void startLumeo(QProcess &p) const
+    {
+        const QString program = appDir() + QStringLiteral("/Lumeo");
+        const QStringList wrap =
+            QString::fromLocal8Bit(qgetenv("LUMEO_BENCH_WRAP")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (wrap.isEmpty()) {
+            start(p, program);
+            return;
+        }
+        start(p, wrap.first());
+        p.close();
+        p.setArguments(wrap.mid(1) << program);
+        p.start();
+        p.waitForStarted(10000);
+    }
+
 private:
     QString m_root;
 };
@@ -166,6 +403,9 @@ private:
 };
 
 Installation *g_inst = nullptr;
+WindowWatch *g_windows = nullptr;
+LogWatch *g_log = nullptr;
+Waiter g_waiter;
 
 void stop(QProcess &p)
 {
@@ -175,25 +415,30 @@ void stop(QProcess &p)
     p.waitForFinished(5000);
 }
 
-// Lumeo is up: its window is shown and the server's whole device list arrived.
-bool lumeoReady(const QString &log)
+bool listShown(const QString &log)
 {
-    return windowShown(kTitle) && log.contains(QStringLiteral("device list: %1 devices, %1 online").arg(kDevices));
+    return log.contains(QStringLiteral("device list: %1 devices, %1 online").arg(kDevices));
+}
+
+// Lumeo is up: its window is shown and the server's whole device list arrived.
+bool lumeoReady()
+{
+    return g_windows->shownNs() != 0 && listShown(g_log->text());
 }
 
 void BM_BareWindowStart(benchmark::State &state)
 {
     for (auto _ : state) {
         QProcess bare;
-        QElapsedTimer clock;
-        clock.start();
+        g_windows->expect(kBareTitle);
+        const qint64 startNs = nowNs();
         g_inst->start(bare, QStringLiteral(BARE_PROGRAM));
-        if (!LumeoTest::waitUntil([] { return windowShown(kBareTitle); }, kBoundMs)) {
+        if (!g_waiter.waitFor([] { return g_windows->shownNs() != 0; }, kBoundMs)) {
             state.SkipWithError("the bare window never showed");
             stop(bare);
             return;
         }
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        const double ms = double(g_windows->shownNs() - startNs) / 1e6;
         state.SetIterationTime(ms / 1000.0);
         g_bareMs = g_bareMs == 0 ? ms : std::min(g_bareMs, ms);
         g_bareKb = residentKb(bare.processId());
@@ -204,34 +449,34 @@ void BM_BareWindowStart(benchmark::State &state)
 void BM_LumeoStart(benchmark::State &state)
 {
     for (auto _ : state) {
-        QFile::remove(g_inst->logPath());
+        g_log->restart();
+        g_windows->expect(kTitle);
         QProcess lumeo;
-        QElapsedTimer clock;
-        clock.start();
-        g_inst->start(lumeo, g_inst->appDir() + QStringLiteral("/Lumeo"));
-        double windowMs = 0;
-        if (!LumeoTest::waitUntil([&] {
-                if (windowMs == 0 && windowShown(kTitle))
-                    windowMs = double(clock.nsecsElapsed()) / 1e6;
-                return lumeoReady(readFile(g_inst->logPath()));
+        qint64 listNs = 0;
+        const qint64 startNs = nowNs();
+        g_inst->startLumeo(lumeo);
+        if (!g_waiter.waitFor([&] {
+                if (listNs == 0 && listShown(g_log->text()))
+                    listNs = nowNs();
+                return g_windows->shownNs() != 0 && listNs != 0;
             }, kBoundMs)) {
             state.SkipWithError("Lumeo never showed its window with the device list");
             stop(lumeo);
             return;
         }
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        const double windowMs = double(g_windows->shownNs() - startNs) / 1e6;
+        const double ms = double(std::max(listNs, g_windows->shownNs()) - startNs) / 1e6;
         state.SetIterationTime(ms / 1000.0);
-        if (windowMs == 0)
-            windowMs = ms;
         g_lumeoMs = g_lumeoMs == 0 ? ms : std::min(g_lumeoMs, ms);
         g_lumeoWindowMs = g_lumeoWindowMs == 0 ? windowMs : std::min(g_lumeoWindowMs, windowMs);
         const double after = std::max(0.0, ms - windowMs);
         g_listAfterWindowMs = g_listAfterWindowMs == 0 ? after : std::min(g_listAfterWindowMs, after);
-        g_reconnectAlls = readFile(g_inst->logPath()).count(QStringLiteral("ConnectController, ProxyLabelNo:"));
+        const QString log = g_log->text();
+        g_reconnectAlls = log.count(QStringLiteral("ConnectController, ProxyLabelNo:"));
         g_lumeoKb = residentKb(lumeo.processId());
         // Every capability file of the program tree was read, none skipped.
         g_capabilityFiles = QDir(QStringLiteral(LUMEO_DEVICES_IN_TREE)).entryList({QStringLiteral("*.xml")}, QDir::Files).size();
-        g_skippedFiles = readFile(g_inst->logPath()).count(QStringLiteral("DeviceCapabilityCollection: skipped"));
+        g_skippedFiles = log.count(QStringLiteral("DeviceCapabilityCollection: skipped"));
         stop(lumeo);
     }
 }
@@ -265,6 +510,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     Installation inst;
     g_inst = &inst;
+    WindowWatch windows([] { g_waiter.notice(); });
+    if (!windows.ok()) {
+        std::fprintf(stderr, "no X display to watch\n");
+        return 1;
+    }
+    g_windows = &windows;
+    LogWatch log(inst.logPath(), [] { g_waiter.notice(); });
+    g_log = &log;
     Emulators emulators(inst);
     if (!emulators.ready()) {
         std::fprintf(stderr, "the emulated devices did not start\n");
@@ -272,10 +525,11 @@ int main(int argc, char **argv)
     }
     // A first start brings the server up; it keeps running for the measured starts.
     {
-        QFile::remove(inst.logPath());
+        log.restart();
+        windows.expect(kTitle);
         QProcess first;
         inst.start(first, inst.appDir() + QStringLiteral("/Lumeo"));
-        const bool up = LumeoTest::waitUntil([&] { return lumeoReady(readFile(inst.logPath())); }, kBoundMs);
+        const bool up = g_waiter.waitFor(lumeoReady, kBoundMs);
         stop(first);
         if (!up) {
             std::fprintf(stderr, "Lumeo did not list the %d emulated devices\n", kDevices);

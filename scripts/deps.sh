@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsingleapplication-dev
   edid-decode iproute2 socat python3
-  xvfb xauth imagemagick x11-apps x11-utils
+  xvfb xauth imagemagick x11-apps x11-utils libxcb1-dev
   qttools5-dev libssl-dev fonts-wqy-microhei fonts-dejavu-core qttranslations5-l10n
   clang libclang-rt-14-dev
 )

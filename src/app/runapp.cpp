@@ -193,9 +193,10 @@ int runApp(int argc, char **argv, const LumeoRunHooks &hooks)
         return LumeoExit::NoCorePlugin;
     }
 
-    // With the plug-ins loaded every device is asked for again, also when the start above
-    // already asked.
-    book->reconnectDevice();
+    // With the plug-ins loaded the device list is wanted again (the rebuild is armed, the
+    // server checked and logged in to); the start's own ask, not answered yet, brings it
+    // to them, and the server is asked again only when that answer came already.
+    book->reconnectDevice(true);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pluginManager,
                      &Bx::ExtensionSystem::PluginManager::shutdown);
     splash.close();

@@ -237,4 +237,37 @@ TEST_F(DeviceBookProcesses, StartsLogsInAndPublishesTheDevicesOfTheRealRelayClie
     EXPECT_EQ(processesOf(foreign.executable()), QList<qint64>{foreign.pid()});
 }
 
+// The start's reconnect after the plug-ins joins the ask its login made while that one is
+// not answered: the server hears one request, and its answer serves both. Once the answer
+// came, a joining reconnect asks again; the operator's reconnect always asks.
+TEST_F(DeviceBookProcesses, AReconnectJoinsTheAskStillUnansweredAndAsksOnceItWasAnswered)
+{
+    LumeoTest::FakeZelServer server{"127.0.0.1"};
+    ASSERT_TRUE(server.start());
+    rec::ST_Device_List list;
+    list.m_list_deviceData = {portOf("portA", 1, 0x6208, 0)};
+    server.setDeviceList(list);
+    TempBundle bundle;
+    ZelServerMessageProxy *relay = configuredRelay(server.port());
+    ASSERT_NE(relay, nullptr);
+    DeviceBook *book = DeviceBook::getInstance();
+    book->setProxyServerPath(bundle.path());
+    book->setNeedTogetModeIdList({0x6208});
+    QSignalSpy complete(book, &DeviceBook::signals_completeConnectAllController);
+    const std::string reconnectAll = "send_Reconnect_AllDevices_Request";
+
+    // No event has run since the ask: its answer has not reached the device manager.
+    ASSERT_TRUE(book->initProcess());
+    ASSERT_EQ(server.callCount(reconnectAll), 1);
+    EXPECT_TRUE(book->reconnectdev(false));
+    EXPECT_EQ(server.callCount(reconnectAll), 1) << "the unanswered ask was asked again";
+
+    ASSERT_TRUE(waitUntil([&]() { return complete.size() >= 1; }, 10000)) << "the answer to the one ask";
+    EXPECT_EQ(complete.last().at(0).value<QList<STDevBaseInfo>>().size(), 1);
+    EXPECT_TRUE(book->reconnectdev(false));
+    EXPECT_EQ(server.callCount(reconnectAll), 2) << "an answered ask was joined";
+    EXPECT_TRUE(book->reconnectdev());
+    EXPECT_EQ(server.callCount(reconnectAll), 3) << "the operator's reconnect joined one under way";
+}
+
 } // namespace

@@ -1060,9 +1060,9 @@ TEST_F(LumeoE2E, OtherServersAreLeftAloneAStaleLockBlocksNothingAndSigtermCloses
     EXPECT_TRUE(LumeoProcess::isAlive(foreign.processId()));
     EXPECT_TRUE(LumeoProcess::isAlive(foreignUser.processId()));
     EXPECT_TRUE(inst.log().contains(QStringLiteral("a server of another user or program tree runs, not used")));
-    // All devices are asked for twice at start: with the server's start and once the
-    // plug-ins are loaded.
-    EXPECT_EQ(inst.log().count(QStringLiteral("[ZelServerMessageProxy] ConnectController, ProxyLabelNo:")), 2);
+    // All devices are asked for once at start: the reconnect once the plug-ins are loaded
+    // joins the ask of the server's start, whose answer brings them the list.
+    EXPECT_EQ(inst.log().count(QStringLiteral("[ZelServerMessageProxy] ConnectController, ProxyLabelNo:")), 1);
 
     lumeo.terminate();
     ASSERT_TRUE(lumeo.waitForFinished(kExitBoundMs));

@@ -101,7 +101,7 @@ public:
         ++connectRequests;
         return true;
     }
-    bool reconnectdev() override
+    bool reconnectdev(bool) override
     {
         ++connectRequests;
         return true;

@@ -70,6 +70,45 @@ TEST(DeviceIdentity, EqualityAndOrderingKey)
     }
 }
 
+// The order compares the key without building it: every pair of these identities, chosen
+// where the parts' borders, signs, rounding and wide characters could tell the two apart,
+// is ordered as their key texts are.
+TEST(DeviceIdentity, TheOrderIsThatOfTheKeyText)
+{
+    struct Id
+    {
+        const char *port;
+        const char *link;
+        int model;
+        int connect;
+        double version;
+    };
+    const Id ids[] = {
+        {"A", "B", 25090, 0, 2.0},        {"AB", "", 25090, 0, 2.0},        {"", "AB", 25090, 0, 2.0},
+        {"A", "B", 2509, 0, 2.0},         {"A", "B", 25090, -1, 2.4},       {"A", "B", 25090, 12, 2.0},
+        {"A", "B", 25090, 0, 2.0005},     {"A", "B", 25090, 0, 2.0015},     {"A", "B", 25090, 0, 10.0},
+        {"A", "B", 25090, 0, -0.0004},    {"A", "B", -7, 0, 0.0},           {"A", "B", 25090, 0, 1e20},
+        {"COM1", "\u00e9", 1, 0, 0.0},     {"COM1", "\u4e2d", 1, 0, 0.0},     {"COM1", "z", 1, 0, 0.0},
+        {"A", "B2509", 0, 0, 2.0},        {"", "", 0, 0, 0.0},              {"A", "B", 25090, 0, 1.9995},
+    };
+    QList<DeviceBaseInfo> devices;
+    for (const Id &id : ids) {
+        DeviceBaseInfo d;
+        d.setCommPortName(QString::fromUtf8(id.port));
+        d.setLinkPortDescName(QString::fromUtf8(id.link));
+        d.setDevModelID(id.model);
+        d.setConnectID(static_cast<signed char>(id.connect));
+        d.setProtolVersion(id.version);
+        devices.append(d);
+    }
+    for (const DeviceBaseInfo &a : devices) {
+        for (const DeviceBaseInfo &b : devices) {
+            SCOPED_TRACE((a.orderingKey() + QStringLiteral(" / ") + b.orderingKey()).toStdString());
+            EXPECT_EQ(a < b, a.orderingKey() < b.orderingKey());
+        }
+    }
+}
+
 TEST(DeviceIdentity, KeyTextAndDefaults)
 {
     EXPECT_EQ(base().orderingKey(), QStringLiteral("AB2509002.000"));

@@ -342,7 +342,7 @@ bool DeviceBook::checkProcessRunning(const QString &name, unsigned long long &pi
     return true;
 }
 
-bool DeviceBook::reconnectdev()
+bool DeviceBook::reconnectdev(bool evenWhileOneIsUnderWay)
 {
     IZelServerBaseProxy *proxy = InstanceLinuxServer::getInstance();
     if (!proxy)
@@ -359,9 +359,10 @@ bool DeviceBook::reconnectdev()
         return false;
     if (RegisterServer()) {
         setServerProblem(NoProblem, QString());
-        // Asked for by the operator: the answer to a search begun earlier would show the
-        // devices as they were before this request.
-        return askReconnectAll(proxy, true);
+        // Asked for by the operator, a search is begun anew: the answer to one begun
+        // earlier would show the devices as they were before this request. The start's
+        // own reconnect joins the search its login began.
+        return askReconnectAll(proxy, evenWhileOneIsUnderWay);
     }
     if (m_serverProblem == NoProblem)
         setLoginProblem();

@@ -70,7 +70,10 @@ public:
     bool initProcess();
     bool initServer();
     bool connectController();
-    bool reconnectdev();
+    // Starts our server when it is not running, logs in again and asks for all devices;
+    // with `evenWhileOneIsUnderWay` false a reconnect of all devices asked before and not
+    // yet answered is joined rather than asked once more.
+    bool reconnectdev(bool evenWhileOneIsUnderWay = true);
     void closeServer();
     void disconnetServer();
     void releaseProxyInstance();

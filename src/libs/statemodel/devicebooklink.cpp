@@ -53,9 +53,9 @@ bool DeviceBookLink::connectController()
     return DeviceBook::getInstance()->connectController();
 }
 
-bool DeviceBookLink::reconnectdev()
+bool DeviceBookLink::reconnectdev(bool evenWhileOneIsUnderWay)
 {
-    return DeviceBook::getInstance()->reconnectdev();
+    return DeviceBook::getInstance()->reconnectdev(evenWhileOneIsUnderWay);
 }
 
 void DeviceBookLink::closeServer()

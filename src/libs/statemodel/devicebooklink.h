@@ -19,7 +19,7 @@ public:
     bool initProcess() override;
     bool initServer() override;
     bool connectController() override;
-    bool reconnectdev() override;
+    bool reconnectdev(bool evenWhileOneIsUnderWay = true) override;
     void closeServer() override;
     void disconnetServer() override;
     void releaseProxyInstance() override;

@@ -185,14 +185,14 @@ bool DeviceBookModel::initServer()
     return deviceManagerLink()->initProcess();
 }
 
-void DeviceBookModel::reconnectDevice()
+void DeviceBookModel::reconnectDevice(bool joinAnAskUnderWay)
 {
     d->m_bDeviceListRefresh = true;
     d->m_bRefreshDevice = false;
     d->m_bAnnouncementPending = false;
     DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
     if (deviceManagerLink())
-        deviceManagerLink()->reconnectdev();
+        deviceManagerLink()->reconnectdev(!joinAnAskUnderWay);
 }
 
 bool DeviceBookModel::connectDevice()

@@ -54,7 +54,9 @@ public:
     // Device manager link.
     void setProxyServerPath(const QString &path);
     bool initServer();
-    void reconnectDevice();
+    // With `joinAnAskUnderWay` a reconnect of all devices already asked and not yet
+    // answered serves this one too.
+    void reconnectDevice(bool joinAnAskUnderWay = false);
     bool connectDevice();
     void initServerNoConnected();
     void stopProxyServer();

@@ -26,7 +26,7 @@ public:
     virtual bool initProcess() = 0;
     virtual bool initServer() = 0;
     virtual bool connectController() = 0;
-    virtual bool reconnectdev() = 0;
+    virtual bool reconnectdev(bool evenWhileOneIsUnderWay = true) = 0;
     virtual void closeServer() = 0;
     virtual void disconnetServer() = 0;
     virtual void releaseProxyInstance() = 0;

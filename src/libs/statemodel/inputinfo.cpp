@@ -3,6 +3,7 @@
 #include "devicebookmodel.h"
 
 #include <cmath>
+#include <cstdio>
 
 StateModelInterface::StateModelInterface(int dataType)
     : QObject(nullptr)
@@ -50,9 +51,62 @@ bool DeviceBaseInfo::operator==(const DeviceBaseInfo &other) const
            && std::fabs(d.version - other.d.version) < 0.0001;
 }
 
+namespace {
+
+// The ordering key read code unit by code unit without being built: the two names, then
+// the model id, the connect id and the version to three decimals as digits. Maps keyed by
+// devices compare often, and building two keys a comparison dominated the start.
+class KeyReader
+{
+public:
+    explicit KeyReader(const DeviceBaseInfo &dev)
+        : m_dev(dev)
+        , m_names{dev.getCommPortName(), dev.getLinkPortDescName()}
+    {
+    }
+    // The next code unit, or -1 at the end of the key.
+    int next()
+    {
+        while (m_part < 2) {
+            const QString &name = m_names[m_part];
+            if (m_at < name.size())
+                return name.at(m_at++).unicode();
+            ++m_part;
+            m_at = 0;
+        }
+        // Most comparisons end in the names; the digits are written only when they count.
+        if (m_digitsLength < 0)
+            m_digitsLength = std::snprintf(m_digits, sizeof m_digits, "%d%d%.3f", m_dev.getDevModelID(),
+                                           int(m_dev.getConnectID()), m_dev.getProtolVersion());
+        return m_at < m_digitsLength ? static_cast<unsigned char>(m_digits[m_at++]) : -1;
+    }
+
+private:
+    const DeviceBaseInfo &m_dev;
+    QString m_names[2];
+    char m_digits[400];
+    int m_digitsLength = -1;
+    int m_part = 0;
+    int m_at = 0;
+};
+
+} // namespace
+
 bool DeviceBaseInfo::operator<(const DeviceBaseInfo &other) const
 {
-    return orderingKey() < other.orderingKey();
+    // printf's rounding and Qt's agree on finite values; anything else keeps the built keys.
+    if (!std::isfinite(d.version) || !std::isfinite(other.d.version))
+        return orderingKey() < other.orderingKey();
+    KeyReader mine(*this);
+    KeyReader theirs(other);
+    for (;;) {
+        const int a = mine.next();
+        const int b = theirs.next();
+        if (a != b)
+            return a < b;
+        if (a < 0)
+            return false;
+    }
 }
 
 void DeviceBaseInfo::serialize(QObject *parent)

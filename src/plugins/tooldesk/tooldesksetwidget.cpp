@@ -252,7 +252,6 @@ void TooldeskSetWidget::initControls()
     area->setWidgetResizable(true);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setStyleSheet(QStringLiteral("QScrollArea#TooldeskSetScrollArea{background:transparent;}"));
     // A thin bar in the strip's own colours, only when the row is cut; set on the bar
     // itself, so the boxes' own scrolling rows keep theirs.
     area->horizontalScrollBar()->setStyleSheet(QStringLiteral(
