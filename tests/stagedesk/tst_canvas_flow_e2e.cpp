@@ -917,11 +917,26 @@ protected:
     LanCanvasFlow() { onLan = true; }
 };
 
+// A window write's wait shown in the status line at once, as a loaded machine or a device's
+// answer time shows it: its end must leave what was told meanwhile.
+class WaitShownAtOnce
+{
+public:
+    WaitShownAtOnce() { WindowWrite::showWaitAfterMs = 0; }
+    ~WaitShownAtOnce() { WindowWrite::showWaitAfterMs = m_was; }
+    WaitShownAtOnce(const WaitShownAtOnce &) = delete;
+    WaitShownAtOnce &operator=(const WaitShownAtOnce &) = delete;
+
+private:
+    int m_was = WindowWrite::showWaitAfterMs;
+};
+
 // The program's own relay client, its device manager and a server that checks its devices.
 class PulledDeviceFlow : public CanvasFlow
 {
 protected:
     PulledDeviceFlow() { withDeviceManager = true; }
+    WaitShownAtOnce waitShown;
 };
 
 // A model whose windows have clones beside them.
@@ -4206,6 +4221,7 @@ protected:
     }
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
+    WaitShownAtOnce waitShown;
 };
 
 // Two BY5 2.0 devices as a group read at start; their windows may lie anywhere.

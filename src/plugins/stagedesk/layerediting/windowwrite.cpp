@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -94,33 +95,61 @@ void appendOnce(QList<DeviceBaseInfo> &list, const DeviceBaseInfo &device)
         list.append(device);
 }
 
-// The status line's window-write texts: a failure stays until the next write is taken.
-QString &shownText()
+// The status line's window-write texts: a failure stays until the next write is taken; a
+// wait is its own, and what it covered (a refusal told just before) comes back at its end.
+struct StatusShown
 {
-    static QString text;
-    return text;
+    QString text;
+    bool waiting = false;
+    QString covered;
+    QColor coveredColour;
+};
+
+StatusShown &shown()
+{
+    static StatusShown status;
+    return status;
 }
 
-bool &shownWaiting()
+// Whether the status line still shows the text a window write put there: anything told
+// since (a take's or a layout's refusal, a device gone offline) is not its to clear.
+bool ownStatusShown()
 {
-    static bool waiting = false;
-    return waiting;
+    return !shown().text.isEmpty() && IConfigure::statusBarMsg() == shown().text;
+}
+
+bool shownWaiting()
+{
+    return shown().waiting;
 }
 
 void showStatus(const QString &text, const QColor &colour, bool waiting = false)
 {
-    shownText() = text;
-    shownWaiting() = waiting;
+    StatusShown &status = shown();
+    if (!waiting) {
+        status.covered.clear();
+    } else if (!ownStatusShown()) {
+        status.covered = IConfigure::statusBarMsg();
+        status.coveredColour = IConfigure::statusBarColour();
+    }
+    status.text = text;
+    status.waiting = waiting;
     IConfigure::setStatusBarMsg(text, colour);
 }
 
 void clearShownStatus()
 {
-    if (shownText().isEmpty())
+    StatusShown &status = shown();
+    if (status.text.isEmpty())
         return;
-    shownText().clear();
-    shownWaiting() = false;
-    IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
+    const bool own = ownStatusShown();
+    const StatusShown was = std::exchange(status, StatusShown());
+    if (!own)
+        return;
+    if (was.waiting && !was.covered.isEmpty())
+        IConfigure::setStatusBarMsg(was.covered, was.coveredColour);
+    else
+        IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
 }
 
 // Holds back the operator's input to the window editing widgets while a write is awaited;
@@ -635,7 +664,7 @@ void WindowWrite::finish()
     listen(false);
     // What was awaited gives way to how the write ended: its failure stays told.
     m_showWait->stop();
-    if (shownWaiting() && !m_refused.isEmpty())
+    if (shownWaiting() && ownStatusShown() && !m_refused.isEmpty())
         showStatus(failedText(), QColor(Qt::red));
     setStep(Step::Idle);
 }
