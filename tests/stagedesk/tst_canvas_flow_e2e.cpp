@@ -6070,6 +6070,68 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     EXPECT_EQ(shownAt(device).x(), 0.0);
 }
 
+// A window dropped on the second member while a layout waits for the first member's answer
+// (3 s late): the drop waits, the status line saying for whom; once the answer came both
+// members are given the emptied canvases, nothing is refused or told, and each member holds
+// what both canvases draw, as a restart reads it.
+TEST_F(SplicedLayoutFlow, ADropWhileTheLayoutWaitsForAMemberWaitsAndTheLayoutEndsInWhatEachHolds)
+{
+    ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
+    waitUntilQuietBoth();
+    ASSERT_EQ(heldAsDrawn().toStdString(), "");
+    const int before = splitOf(device);
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    const auto status = [this] { return bar->messageLabel()->text().trimmed(); };
+    bar->messageLabel()->clear();
+    chain->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(3000));
+    Tooldesk::TooldeskSetWidget *page = settingPage();
+    ASSERT_GT(page->layoutButtons().size(), 0);
+    page->layoutBox()->show();
+    boxes.pause();
+    {
+        LumeoTest::ModalAnswer sure(LumeoTest::ModalAction::click(QStringLiteral("Yes")), 3000);
+        QWidget *button = page->layoutButtons().at(0);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_TRUE(sure.allAnswered()) << "the question is asked";
+    }
+    boxes.resume();
+    page->layoutBox()->hide();
+    EXPECT_TRUE(windows->isWindowWriteAwaited()) << "the layout is awaited";
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+        QWidget *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+                if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem") && w->isVisible())
+                    for (QLabel *label : w->findChildren<QLabel *>())
+                        if (label->text() == QStringLiteral("1920x1080@60Hz"))
+                            row = w;
+            return row != nullptr;
+        }, 2000)) << "the signal tree lists an input";
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+        LumeoTest::dragPressedTo(row, QPoint(60, 20), pvwCanvas(), onCanvas(shownAt(secondDevice) + QPointF(600, 300)));
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for YH3-1"))) << "the drop waits: " << status().toStdString();
+        EXPECT_TRUE(windows->getItemListByType(65539).empty()) << "nothing was dropped on the emptied canvas";
+    }
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, 20000)) << "the layout ends";
+    waitUntilQuietBoth();
+    chain->clearFaults();
+    EXPECT_FALSE(status().contains(QStringLiteral("fail"))) << "nothing was refused: " << status().toStdString();
+    EXPECT_NE(splitOf(device), before) << "the layout changed";
+    EXPECT_EQ(splitOf(secondDevice), splitOf(device)) << "both members take it";
+    GraphicsScene *program = centre->pgmContainer()->getScene();
+    EXPECT_EQ(heldAsDrawn().toStdString(), "") << "each member holds what the preview draws";
+    EXPECT_TRUE(heldRects(*chain).isEmpty() && heldRects(*second).isEmpty()) << "the emptied preview";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "and its program what the program canvas draws";
+    EXPECT_TRUE(drawnOn(program, device).isEmpty() && drawnOn(program, secondDevice).isEmpty());
+    shoot(QStringLiteral("pair-layout-drop-waited"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn().toStdString(), "") << "read back";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "read back";
+}
+
 // A layout the second member refuses: both canvases draw it with the screens it holds, in
 // the frame those screens make, while the first member takes the layout on both; a restart
 // reads the same back.
@@ -7205,6 +7267,77 @@ TEST_F(RefusedEditsPairFlow, ATakeTheSecondMemberRefusesShowsAWindowAcrossOnlyWh
     EXPECT_TRUE(drawnOn(secondDevice, programWindows()).isEmpty()) << "the second member's program holds none of it";
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     EXPECT_EQ(shadedOverSecond().toStdString(), "") << "after a restart";
+}
+
+// A plain TAKE the first member takes 4 s late, then a swap TAKE it refuses 4 s late, the
+// operator dragging its window meanwhile: the drag waits for the take (the status line says
+// for whom), the refusal is told and stays, and each member, its records and both canvases
+// show what the member holds, as a restart reads it.
+TEST_F(RefusedEditsPairFlow, ASwapTakeAMemberRefusesLateHoldsTheEditsMeanwhileAndEndsInWhatEachHolds)
+{
+    const struct
+    {
+        const char *what;
+        bool swap;
+        bool refuses;
+    } rows[] = {{"a take, taken late", false, false}, {"a swap take, refused", true, true}};
+    QMap<QString, Held> program;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        if (centre->swapCheckBox()->isChecked() != row.swap)
+            QTest::mouseClick(centre->swapCheckBox(), Qt::LeftButton, {}, QPoint(8, centre->swapCheckBox()->height() / 2));
+        ASSERT_EQ(centre->swapCheckBox()->isChecked(), row.swap);
+        ASSERT_TRUE(drop(shownAt(device) + QPointF(200, 150)));
+        quiet();
+        ASSERT_TRUE(drop(shownAt(secondDevice) + QPointF(200, 150), 1));
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the take";
+        WindowItem *onFirst = nullptr;
+        for (WindowItem *w : shown())
+            if (w->windowModel()->getDeviceBaseList().contains(device))
+                onFirst = w;
+        ASSERT_NE(onFirst, nullptr);
+        const QPointF firstAt = onFirst->scenePos();
+        bar->messageLabel()->clear();
+        chain->injectFaultAtAddress(kTakeRegister, devemu::Fault::delay(4000));
+        if (row.refuses)
+            chain->injectFaultAtAddress(kTakeRegister, devemu::Fault::nak());
+        const std::uint64_t firstHeard = chain->requestCount();
+        click(centre->takeButton());
+        {
+            StageDeskTest::OperatorWaits::Impatient now;
+            ASSERT_TRUE(waitUntil([&] { return chain->requestCount() > firstHeard; }, 5000)) << "the take went out";
+            // Once the transition has played, while the answer is still awaited.
+            EXPECT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 3000)) << "the transition ends";
+            EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "the take is awaited";
+            dragOnCanvas(onFirst, QPoint(60, 40));
+            EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for YH3-1"))) << "the drag waits for the take: "
+                                                                                  << status().toStdString();
+            EXPECT_EQ(onFirst->scenePos(), firstAt) << "the window did not move";
+        }
+        const QString told = row.refuses ? QStringLiteral("Take fail! (YH3-1)") : QString();
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited() && centre->takeButton()->isEnabled(); },
+                              20000))
+            << "the take ends";
+        quiet();
+        chain->clearFaults();
+        EXPECT_EQ(status(), told) << "told: " << status().toStdString();
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "each member, its records and the preview agree";
+        for (const Member &m : members())
+            program.insert(m.name, drawnOn(m.device, programWindows()));
+        if (!row.refuses) {
+            EXPECT_EQ(program.value(QStringLiteral("YH3-1")), drawnOn(device)) << "the take is on the program";
+        }
+        shoot(QStringLiteral("take-late-%1").arg(row.refuses ? 1 : 2));
+    }
+    // What the refused swap left, as a restart reads it.
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "read back";
+    for (const Member &m : members())
+        EXPECT_EQ(drawnOn(m.device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+                  program.value(m.name).join(QStringLiteral("; ")).toStdString())
+            << m.name.toStdString() << "'s program canvas drew what the member holds";
 }
 
 // A window across the pair moved; the second member refuses late, and the first, which took
