@@ -2312,6 +2312,15 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          4, "a 5 2910 803 0 0 0 -1; K 2 3 0 0; m 6 -469 -128 0 1 4", RunSetup(2.0, true, true, true)},
         {"a window moved onto member 1 whose table member 2 refuses in the send: member 1 holds none of it", 3,
          "a 5 1599 700 0 0 0 -1; m 6 2298 1015 0 2 2 -1 1; M 6 0 431 301 2 4", RunSetup(1.0, false, false, true)},
+        {"the clear of the preset on show with two cloned windows on a pair: the clone items go with no write of "
+         "their own, and the records keep nothing the devices no longer hold",
+         2, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0", RunSetup(1.0, false, false, true)},
+        {"the same on one device", 1, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0",
+         RunSetup(1.0, false, false, true)},
+        {"seed 5854: a tile clear after a clone change", 3,
+         "a 2 1105 170 0; r 4 2107 856 0 0 0 2; s 1 2 0 0 0 0 -1; Q 0 0 0 0; K 2 0 0 0; l 4 0 0 0; x 0 0 0 0; "
+         "j 5 0 0 0; M 5 2 426 60 0 0 3; m 6 4965 42 0; k 0 562 182 887 0 0 1; a 0 -986 -29 0; Q 4 0 0 0",
+         RunSetup(1.0, true, true, true, true)},
         {"undone twice, the second refused late, then a drop and a move refused in the send", 3,
          "a 3 3559 84 0; m 7 2953 512 0 0 0 3; u 7 0 0 0; u 7 0 0 0 4 4 0 1; a 1 -623 943 0 0 0 1; m 4 4800 584 0 2 4",
          RunSetup(2.0, true, true, true, true)},
