@@ -1984,6 +1984,79 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
 }
 
+// A cloned window resized while the device refuses its clone table and takes its window
+// table: the canvas draws the clone where and as the device keeps it, the records hold the
+// clone table the device holds, and a restart reads the same.
+TEST_F(CloneFlow, AResizeWhoseCloneTableTheDeviceRefusesDrawsTheCloneAsTheDeviceKeepsIt)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+    QPushButton *advance = nullptr;
+    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Advance") && b->isVisible())
+            advance = b;
+    ASSERT_NE(advance, nullptr) << "the Advance page is offered";
+    QTest::mouseClick(advance, Qt::LeftButton);
+    QComboBox *choice = nullptr;
+    for (QComboBox *c : centrePlugin->getSplitter()->findChildren<QComboBox *>())
+        if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
+            choice = c;
+    ASSERT_NE(choice, nullptr) << "the clone choice is shown";
+    choice->setFocus();
+    for (int i = 0; i < 4 && choice->currentText() != QStringLiteral("Clone"); ++i)
+        QTest::keyClick(choice, Qt::Key_Down);
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, 5000)) << "the clone is shown";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
+    waitUntilQuiet();
+    const QByteArray heldClone = cloneTable();
+    const QByteArray heldWindow = tableRecord();
+    const auto cloneItem = [&]() -> WindowItem * {
+        const auto items = windows->getItemListByType(65545);
+        return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
+    };
+    const QSizeF cloneSize(cloneItem()->getwidth(), cloneItem()->getheight());
+
+    chain->injectStandingFaultAtAddress(kCloneTable, devemu::Fault::nak());
+    const QPoint corner = onCanvas(window->mapToScene(QPointF(window->getwidth() - 4, window->getheight() - 4)));
+    QMouseEvent hover(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(canvas, &hover);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, corner - QPoint(60, 40) * step / 4, Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner - QPoint(60, 40));
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() != heldWindow; }, kReplyMs)) << "the device takes the window's size";
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, kReplyMs)) << "the write ends";
+    waitUntilQuiet();
+    chain->clearFaults();
+    EXPECT_EQ(cloneTable().toHex().toStdString(), heldClone.toHex().toStdString()) << "the device keeps its clone";
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString())
+        << "the records hold the clone the device holds";
+    ASSERT_NE(cloneItem(), nullptr) << "the clone is drawn";
+    EXPECT_EQ(QSizeF(cloneItem()->getwidth(), cloneItem()->getheight()), cloneSize)
+        << "at the size the device keeps, not at the window's " << window->getwidth() << "x" << window->getheight();
+    shoot(QStringLiteral("clone-table-refused"));
+
+    waitUntilQuiet();
+    stopProgram();
+    StateModelTest::resetModels();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    windows = pvw()->getWindowItemManger();
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString()) << "read back";
+    ASSERT_NE(cloneItem(), nullptr) << "the clone is drawn after a restart";
+    EXPECT_EQ(QSizeF(cloneItem()->getwidth(), cloneItem()->getheight()), cloneSize) << "as the device keeps it";
+}
+
 // Copy, paste, then the 3D switch (which rebuilds the canvas from the main window), then
 // paste again: the copied window went with the canvas, so the second paste adds nothing.
 TEST_F(ToolFlow, AWindowCopiedBeforeThe3DSwitchIsNotPastedAfterIt)

@@ -1754,14 +1754,23 @@ public:
                 if (!cloned)
                     continue;
                 ++cloneCovering[d];
-                // The device draws the clone from its record: same kind, place and size as the canvas shows.
+                // The device draws the clone from its record: same kind, place and size as the canvas
+                // shows it (the clone item, which has the window's size unless a device kept another).
+                QSize cloneSize = size;
+                int cloneY = int(w->scenePos().y());
+                for (int kind : {WindowItemManager::kCopyCloneKind, WindowItemManager::kMirrorCloneKind})
+                    for (Programming::IGraphicsItem *item : manager()->getItemListByType(kind))
+                        if (auto *clone = dynamic_cast<WindowItem *>(item); clone && clone->getMainWinItem() == w) {
+                            cloneSize = QSize(qRound(clone->getwidth()), qRound(clone->getheight()));
+                            cloneY = qRound(clone->scenePos().y());
+                        }
                 const StateModel::WindowCloneInfo record = data->getWindowCloneInfo(numberOn(w, d));
                 if (record.cloneType() != int(model->getCloneType()) || record.startX() != model->getCloneStartX())
                     wrong << "L" << w->getItemId() << " has clone " << int(model->getCloneType()) << " at "
                           << model->getCloneStartX() << ", " << d.getCommPortName().toStdString() << " holds "
                           << cloneText(record).toStdString() << "; ";
-                else if (record.startY() != int(w->scenePos().y()) || record.width() != size.width()
-                         || record.height() != size.height())
+                else if (record.startY() != cloneY || record.width() != cloneSize.width()
+                         || record.height() != cloneSize.height())
                     wrong << "L" << w->getItemId() << "'s clone lies elsewhere on " << d.getCommPortName().toStdString()
                           << ": " << cloneText(record).toStdString() << "; ";
             }
@@ -1790,9 +1799,20 @@ public:
                 const bool copy = main->windowModel()->getCloneType() == 0;
                 if (copy != (kind == WindowItemManager::kCopyCloneKind) || !clone->scene())
                     wrong << "L" << main->getItemId() << "'s clone item is of another kind; ";
+                // Beside the window at its size, or where and as its devices hold it where they
+                // kept another.
+                QSize held = sizeOf(main);
+                int heldY = int(main->scenePos().y());
+                for (const DeviceBaseInfo &d : main->windowModel()->getDeviceBaseList())
+                    if (StateModel::DeviceScenesData *data = m_group.contains(d) ? stored(d) : nullptr;
+                        data && data->getWindowCloneEnable(numberOn(main, d))) {
+                        const StateModel::WindowCloneInfo record = data->getWindowCloneInfo(numberOn(main, d));
+                        held = QSize(record.width(), record.height());
+                        heldY = record.startY();
+                        break;
+                    }
                 if (qRound(clone->scenePos().x()) != main->windowModel()->getCloneStartX()
-                    || qRound(clone->scenePos().y()) != int(main->scenePos().y())
-                    || sizeOf(clone) != sizeOf(main))
+                    || qRound(clone->scenePos().y()) != heldY || sizeOf(clone) != held)
                     wrong << "L" << main->getItemId() << "'s clone item lies at " << qRound(clone->x()) << ","
                           << qRound(clone->y()) << " " << sizeOf(clone).width() << "x" << sizeOf(clone).height() << "; ";
             }
@@ -2321,6 +2341,11 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          "a 2 1105 170 0; r 4 2107 856 0 0 0 2; s 1 2 0 0 0 0 -1; Q 0 0 0 0; K 2 0 0 0; l 4 0 0 0; x 0 0 0 0; "
          "j 5 0 0 0; M 5 2 426 60 0 0 3; m 6 4965 42 0; k 0 562 182 887 0 0 1; a 0 -986 -29 0; Q 4 0 0 0",
          RunSetup(1.0, true, true, true, true)},
+        {"a cloned window resized, its clone table refused and its window table taken: the clone is drawn where "
+         "and as the device keeps it",
+         1, "a 0 300 300 0; K 0 0 0 0; r 0 700 400 0 1 1", RunSetup(2.0, false, false, true)},
+        {"seed 5211: a cloned window made full screen, the same", 4,
+         "a 7 2891 183 0; K 4 2 0 0 0 0 2; s 5 3 0 0; u 3 0 0 0; f 7 0 0 0 5 1", RunSetup(2.0, true, true, true, true)},
         {"undone twice, the second refused late, then a drop and a move refused in the send", 3,
          "a 3 3559 84 0; m 7 2953 512 0 0 0 3; u 7 0 0 0; u 7 0 0 0 4 4 0 1; a 1 -623 943 0 0 0 1; m 4 4800 584 0 2 4",
          RunSetup(2.0, true, true, true, true)},

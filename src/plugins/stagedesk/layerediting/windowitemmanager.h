@@ -626,8 +626,8 @@ private:
     // Puts the window where the devices' record says, after a refused write.
     static void showHeldGeometry(WindowItem *window, const StateModel::StitchingWindow &held);
     // A clone item for `main`: the operator's new clone is an undo step (`asStep`); one
-    // built from the records is none.
-    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep);
+    // built from the records is none, drawn at the size they hold (`size`, when valid).
+    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep, QSizeF size = QSizeF());
     void finishWG41Reread(QList<StateModel::DeviceBaseInfo> devices);
     QHash<Programming::IGraphicsItem *, int> m_heldItems;
     QHash<Programming::IGraphicsItem *, StateModel::WindowCloneInfo> m_undoneClones;
