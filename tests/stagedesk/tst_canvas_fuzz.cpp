@@ -1399,11 +1399,22 @@ public:
             }
             break;
         case 'u':
-            m_scene->undo(true);
+        case 'R': {
+            // A step the canvas refuses (told why) leaves the stack where it was.
+            const int index = manager() ? manager()->undoStack()->index() : 0;
+            const int shown = boxes().size();
+            m_scene->undo(s.op == 'u');
+            const QStringList told = boxes().mid(shown);
+            const bool refused =
+                told.contains(QCoreApplication::translate(
+                    "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs."))
+                || told.contains(QCoreApplication::translate(
+                    "StageDeskTranslate",
+                    "The current window number has exceed the maximum support window size of the product!"));
+            if (refused && manager() && manager()->undoStack()->index() != index)
+                return "a refused undo or redo moved the stack";
             break;
-        case 'R':
-            m_scene->undo(false);
-            break;
+        }
         case 'U': // undo then redo, in one turn of the event loop, gives back stored geometry and canvas
             if (manager()->undoStack()->canUndo()) {
                 QStringList canvas = canvasTexts(false);
@@ -2226,6 +2237,14 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 6 -126 961 0; f 5 0 0 0; O 1 0 0 0; u 0 0 0 0", 1.0},
         {"undo and redo of a move whose redo lies off every output", 2,
          "a 6 -252 596 0; m 4 3095 877 0; O 0 0 0 0; U 0 0 0 0", 1.0},
+        {"every step undone and redone after an output change: the redo off every output and the redo of an add "
+         "onto the full device are refused and leave the stack where it was, so the later move is redone onto no "
+         "other window's number",
+         2,
+         "a 0 2100 100 0; a 0 2300 150 0; a 0 2500 200 0; a 0 2700 250 0; r 3 400 300 0; m 3 300 750 0; "
+         "a 0 2900 300 0; m 4 3000 400 0; O 0 0 0 0; u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; "
+         "u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; "
+         "R 0 0 0 0; R 0 0 0 0"},
         {"a paste onto a full device is refused", 2,
          "a 0 100 100 0; a 0 200 150 0; a 0 300 200 0; a 0 400 250 0; a 0 2500 300 0; P 4 0 0 0"},
         {"a redo off every output after the outputs shrank leaves the window where it is", 2,

@@ -655,6 +655,8 @@ private:
     // Every window item goes, with the steps and the copy that name them, and the windows
     // of `devices` are built again from their records.
     void rebuildWindowsOf(const QList<StateModel::DeviceBaseInfo> &devices);
+    // Set by an undo or redo step the canvas refuses (past a model's window count).
+    bool m_stepRefused = false;
     int m_editDepth = 0;
     // Set while the windows are built again from the records: nothing is written.
     bool m_takingBack = false;
