@@ -3761,12 +3761,15 @@ protected:
         showWindow();
         ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
         waitUntilQuietBoth();
+        beforeJoin();
         if (groupAtStart)
             ASSERT_NO_FATAL_FAILURE(selectGroupReadAtStart());
         else
             ASSERT_NO_FATAL_FAILURE(joinInTree());
         waitUntilQuietBoth();
     }
+    // Just before the pair is joined (or chosen as the group read at start).
+    virtual void beforeJoin() {}
     void TearDown() override
     {
         if (second)
@@ -4080,6 +4083,16 @@ protected:
         }
         std::sort(drawn.begin(), drawn.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
         return drawn;
+    }
+    // What differs between what each member holds and what the preview draws on it.
+    QString heldAsDrawnOnEach() const
+    {
+        QStringList wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members)
+            if (heldRects(*emulated) != drawnOn(pvw(), member))
+                wrong << member.getCommPortName() + QStringLiteral(" holds other windows than drawn on it");
+        return wrong.join(QStringLiteral("; "));
     }
     // What is wrong between the preview canvas and the devices, empty when nothing: each
     // member holds exactly the windows the canvas draws as lying on it, where it draws
@@ -6095,6 +6108,30 @@ TEST_F(SplicedPairFlow, AfterGroupingEachMemberHoldsWhatTheCanvasesDrawOnIt)
     EXPECT_TRUE(heldRects(*chain).isEmpty()) << "the first member shows no window the canvases do not draw";
     EXPECT_TRUE(heldRects(*second).isEmpty());
     shoot(QStringLiteral("pair-grouped"));
+}
+
+// The pair joined in the device tree while the second member refuses every window table:
+// the group starts empty where the first member took its emptied table, and the second,
+// read again, is drawn with the windows it keeps.
+class SplicedRefusedJoinFlow : public SplicedPairFlow
+{
+protected:
+    void beforeJoin() override
+    {
+        secondBefore = heldRects(*second);
+        second->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+    }
+    QList<QRect> secondBefore;
+};
+
+TEST_F(SplicedRefusedJoinFlow, AMemberRefusingItsEmptiedTableIsDrawnWithTheWindowsItKeeps)
+{
+    second->clearFaults();
+    EXPECT_TRUE(heldRects(*chain).isEmpty()) << "the first member took its emptied table";
+    EXPECT_EQ(heldRects(*second), secondBefore) << "the second keeps what it held";
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawnOnEach().isEmpty(); }, kReplyMs))
+        << "the canvas draws what each member holds: " << heldAsDrawnOnEach().toStdString();
+    shoot(QStringLiteral("pair-join-refused"));
 }
 
 // Layouts picked on the group's Stitching box: each member keeps its place in the group, on

@@ -3,6 +3,7 @@
 #include "osdchanged.h"
 
 #include "stagedesk_global.h"
+#include "windowwrite.h"
 
 #include <clanguagetranslateframe.h>
 #include <clanguagetranslatewidget.h>
@@ -279,6 +280,18 @@ private:
     // A TAKE or CUT sent as a window write of the preview canvas, awaited to its end; false
     // when nothing is awaited.
     bool writeTake(const QList<StateModel::DeviceBaseInfo> &selection, CommonType::ST_CmdType key);
+    WindowWrite::Plan takePlan(const QList<StateModel::DeviceBaseInfo> &selection, CommonType::ST_CmdType key);
+    // The TAKE's canvas side, done now (the preview goes to the program, or the two swap),
+    // and its write as a plan for the preview's window transaction; false when there is
+    // nothing to send that way. A swap holds the preview's settling until releaseSwapSettle(),
+    // once the take went out.
+    bool takeNow(const QList<StateModel::DeviceBaseInfo> &selection, WindowWrite::Plan &plan);
+    void releaseSwapSettle();
+    bool m_swapSettleHeld = false;
+    // A group just formed starts empty: its members' window tables emptied, then taken.
+    void startJoinedGroup(const QList<StateModel::DeviceBaseInfo> &selection);
+    // The join's start, once the write its members' settling began has ended.
+    QMetaObject::Connection m_joinAfterWrite;
     // While a take's transition plays: the take's end waits for it.
     bool m_transitionPlaying = false;
     // A layout that empties the canvases, written as one window transaction with the

@@ -192,25 +192,41 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     if (selection.isEmpty())
         return;
+    WindowWrite::Plan plan;
+    if (!takeNow(selection, plan))
+        return;
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+    if (preview)
+        preview->writeWindows(std::move(plan));
+    else
+        SendWriteMsgToController::sendWriteMsgToController(selection, plan.sends.value(0).key);
+    releaseSwapSettle();
+}
+
+bool StageDeskWidget::takeNow(const QList<StateModel::DeviceBaseInfo> &selection, WindowWrite::Plan &plan)
+{
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     const bool swap = m_swapCheckBox && m_swapCheckBox->isChecked();
     if (book->getCurrentDevicesType() == 2) {
         for (const StateModel::DeviceBaseInfo &device : selection)
             storeTakeType(device, swap ? 1 : 0);
         SendWriteMsgToController::sendWriteMsgToController(selection, CommandKeys::globalInfo(G::Take));
-        return;
+        return false;
     }
     const bool suspend = book->isSupportTakeControlSuspend(selection.first());
     // As for CUT: a member without a record would take with a type nobody chose.
     for (const StateModel::DeviceBaseInfo &device : selection) {
         if (!CentreSelection::controlData(device))
-            return;
+            return false;
     }
     // The devices exchange the scenes they show: what the preview's build for the swap
     // writes (windows put on the devices they now cover) follows the swap, not precedes it.
     WindowItemManager *preview = m_pvw && m_pvw->getScene() ? m_pvw->getScene()->getWindowItemManger() : nullptr;
-    if (swap && preview)
+    if (swap && preview) {
         preview->holdSettleForSwap();
+        m_swapSettleHeld = true;
+    }
     if (swap)
         switchPvwAndPgwData(false);
     else
@@ -218,25 +234,32 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     // Every member takes with the type of this take, not with one it stored earlier.
     for (const StateModel::DeviceBaseInfo &device : selection)
         storeTakeType(device, swap ? 1 : 0);
-    writeTake(selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
-    if (swap && preview)
+    plan = takePlan(selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
+    return true;
+}
+
+void StageDeskWidget::releaseSwapSettle()
+{
+    if (!std::exchange(m_swapSettleHeld, false))
+        return;
+    if (WindowItemManager *preview = m_pvw && m_pvw->getScene() ? m_pvw->getScene()->getWindowItemManger() : nullptr)
         preview->releaseSettleAfterSwap();
 }
 
-bool StageDeskWidget::writeTake(const QList<StateModel::DeviceBaseInfo> &selection, CommonType::ST_CmdType key)
+WindowWrite::Plan StageDeskWidget::takePlan(const QList<StateModel::DeviceBaseInfo> &selection,
+                                            CommonType::ST_CmdType key)
 {
     // A TAKE or CUT changes what both canvases draw: it is a write of the preview's window
     // transaction. While it is awaited the canvases take no edit; a device that refuses it,
     // or stays silent, is read again once the transition has played, and both canvases are
     // built from what it holds.
-    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
-    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
-    if (!preview)
-        return SendWriteMsgToController::sendWriteMsgToController(selection, key);
     WindowWrite::Plan plan;
     plan.sends.append({selection, key, false, true});
-    plan.presetIndex = preview->getPresetIndex();
-    plan.mode = scene->getCurMode();
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    if (WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr) {
+        plan.presetIndex = preview->getPresetIndex();
+        plan.mode = scene->getCurMode();
+    }
     plan.failText = QCoreApplication::translate("StageDeskTranslate", "Take fail!");
     plan.refusalRebuildsWriter = false;
     QPointer<StageDeskWidget> self(this);
@@ -251,7 +274,16 @@ bool StageDeskWidget::writeTake(const QList<StateModel::DeviceBaseInfo> &selecti
         SendWriteMsgToController::sendReadMsgToController(
             refused, CommandKeys::key(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::All));
     };
-    return preview->writeWindows(std::move(plan));
+    return plan;
+}
+
+bool StageDeskWidget::writeTake(const QList<StateModel::DeviceBaseInfo> &selection, CommonType::ST_CmdType key)
+{
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+    if (!preview)
+        return SendWriteMsgToController::sendWriteMsgToController(selection, key);
+    return preview->writeWindows(takePlan(selection, key));
 }
 
 void StageDeskWidget::slot_cutButtonSendCmd()

@@ -420,6 +420,8 @@ public:
     bool isWG41RereadRunning() const { return m_wg41Waiting; }
 
 signals:
+    // This canvas's window write began to be awaited, or ended.
+    void signal_windowWriteAwaited(bool awaited);
     void signal_presetDataIsEmpty(bool bIsEmpty);
     void signal_lockedWindowsChanged();
     void signal_updateUndoStatus(bool bundo, bool bredo);

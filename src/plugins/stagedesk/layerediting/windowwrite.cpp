@@ -631,6 +631,13 @@ void WindowWrite::thenNext()
     for (const DeviceBaseInfo &device : qAsConst(m_asked))
         appendOnce(m_failed.contains(device) && (live(device) || m_failedInSend.contains(device)) ? refused : took,
                    device);
+    // A window table refused in the first step is told as such; a layout's refusal is told
+    // by its own result.
+    if (!m_plan.windows.isEmpty() && !refused.isEmpty()) {
+        m_refused = refused;
+        showStatus(failedText(), QColor(Qt::red), false, true);
+        m_refused.clear();
+    }
     const auto then = std::move(m_plan.then);
     m_plan = then(took, refused);
     m_plan.then = nullptr;
