@@ -2150,6 +2150,22 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     }, kStepBoundMs)) << "the wait is still told: " << afterLate.toStdString();
     transition(QStringLiteral("take"), 0x00);
 
+    // A TAKE the device answers late: while it is on its way the status line says what is
+    // awaited and the canvases take nothing; then both canvases show what the device took.
+    act(QStringLiteral("move 40 30"));
+    agree(QStringLiteral("window moved before a late take"));
+    ASSERT_TRUE(emulator->delay(kTakeRegister, 3000));
+    act(QStringLiteral("take"));
+    const QString takeWaits = toldOnStatusBar(QStringLiteral("Waiting for "), 10000);
+    note(QStringLiteral("take answered late"), takeWaits);
+    QString afterTake;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        afterTake = probe->step(QStringLiteral("status"), 10000);
+        return !afterTake.contains(QStringLiteral("Waiting for "));
+    }, kStepBoundMs)) << "the take's wait is still told: " << afterTake.toStdString();
+    agree(QStringLiteral("TAKE answered late"));
+    EXPECT_EQ(shownWindows(pgm), shownWindows(pvw)) << "the late take left PGM short of PVW";
+
     // The Input and Output dialogs open and close again.
     for (const QString &dialog : {QStringLiteral("Input"), QStringLiteral("Output")}) {
         act(QStringLiteral("dialog ") + dialog);

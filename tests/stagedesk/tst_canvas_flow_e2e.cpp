@@ -974,11 +974,26 @@ protected:
     LanCanvasFlow() { onLan = true; }
 };
 
+// A window write's wait shown in the status line at once, as a loaded machine or a device's
+// answer time shows it: its end must leave what was told meanwhile.
+class WaitShownAtOnce
+{
+public:
+    WaitShownAtOnce() { WindowWrite::showWaitAfterMs = 0; }
+    ~WaitShownAtOnce() { WindowWrite::showWaitAfterMs = m_was; }
+    WaitShownAtOnce(const WaitShownAtOnce &) = delete;
+    WaitShownAtOnce &operator=(const WaitShownAtOnce &) = delete;
+
+private:
+    int m_was = WindowWrite::showWaitAfterMs;
+};
+
 // The program's own relay client, its device manager and a server that checks its devices.
 class PulledDeviceFlow : public CanvasFlow
 {
 protected:
     PulledDeviceFlow() { withDeviceManager = true; }
+    WaitShownAtOnce waitShown;
 };
 
 // A model whose windows have clones beside them.
@@ -2024,6 +2039,79 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
     shoot(QStringLiteral("clone-closed"));
     for (int i = 0; i < reports.count(); ++i)
         EXPECT_TRUE(reports.success(i)) << "every write succeeded: " << i;
+}
+
+// A cloned window resized while the device refuses its clone table and takes its window
+// table: the canvas draws the clone where and as the device keeps it, the records hold the
+// clone table the device holds, and a restart reads the same.
+TEST_F(CloneFlow, AResizeWhoseCloneTableTheDeviceRefusesDrawsTheCloneAsTheDeviceKeepsIt)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+    QPushButton *advance = nullptr;
+    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Advance") && b->isVisible())
+            advance = b;
+    ASSERT_NE(advance, nullptr) << "the Advance page is offered";
+    QTest::mouseClick(advance, Qt::LeftButton);
+    QComboBox *choice = nullptr;
+    for (QComboBox *c : centrePlugin->getSplitter()->findChildren<QComboBox *>())
+        if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
+            choice = c;
+    ASSERT_NE(choice, nullptr) << "the clone choice is shown";
+    choice->setFocus();
+    for (int i = 0; i < 4 && choice->currentText() != QStringLiteral("Clone"); ++i)
+        QTest::keyClick(choice, Qt::Key_Down);
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, 5000)) << "the clone is shown";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
+    waitUntilQuiet();
+    const QByteArray heldClone = cloneTable();
+    const QByteArray heldWindow = tableRecord();
+    const auto cloneItem = [&]() -> WindowItem * {
+        const auto items = windows->getItemListByType(65545);
+        return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
+    };
+    const QSizeF cloneSize(cloneItem()->getwidth(), cloneItem()->getheight());
+
+    chain->injectStandingFaultAtAddress(kCloneTable, devemu::Fault::nak());
+    const QPoint corner = onCanvas(window->mapToScene(QPointF(window->getwidth() - 4, window->getheight() - 4)));
+    QMouseEvent hover(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(canvas, &hover);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, corner - QPoint(60, 40) * step / 4, Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(canvas, &move);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner - QPoint(60, 40));
+    ASSERT_TRUE(waitUntil([&] { return tableRecord() != heldWindow; }, kReplyMs)) << "the device takes the window's size";
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, kReplyMs)) << "the write ends";
+    waitUntilQuiet();
+    chain->clearFaults();
+    EXPECT_EQ(cloneTable().toHex().toStdString(), heldClone.toHex().toStdString()) << "the device keeps its clone";
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString())
+        << "the records hold the clone the device holds";
+    ASSERT_NE(cloneItem(), nullptr) << "the clone is drawn";
+    EXPECT_EQ(QSizeF(cloneItem()->getwidth(), cloneItem()->getheight()), cloneSize)
+        << "at the size the device keeps, not at the window's " << window->getwidth() << "x" << window->getheight();
+    shoot(QStringLiteral("clone-table-refused"));
+
+    waitUntilQuiet();
+    stopProgram();
+    StateModelTest::resetModels();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    windows = pvw()->getWindowItemManger();
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString()) << "read back";
+    ASSERT_NE(cloneItem(), nullptr) << "the clone is drawn after a restart";
+    EXPECT_EQ(QSizeF(cloneItem()->getwidth(), cloneItem()->getheight()), cloneSize) << "as the device keeps it";
 }
 
 // Copy, paste, then the 3D switch (which rebuilds the canvas from the main window), then
@@ -3886,12 +3974,15 @@ protected:
         showWindow();
         ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
         waitUntilQuietBoth();
+        beforeJoin();
         if (groupAtStart)
             ASSERT_NO_FATAL_FAILURE(selectGroupReadAtStart());
         else
             ASSERT_NO_FATAL_FAILURE(joinInTree());
         waitUntilQuietBoth();
     }
+    // Just before the pair is joined (or chosen as the group read at start).
+    virtual void beforeJoin() {}
     void TearDown() override
     {
         if (second)
@@ -4207,6 +4298,16 @@ protected:
         }
         std::sort(drawn.begin(), drawn.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
         return drawn;
+    }
+    // What differs between what each member holds and what the preview draws on it.
+    QString heldAsDrawnOnEach() const
+    {
+        QStringList wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members)
+            if (heldRects(*emulated) != drawnOn(pvw(), member))
+                wrong << member.getCommPortName() + QStringLiteral(" holds other windows than drawn on it");
+        return wrong.join(QStringLiteral("; "));
     }
     // What is wrong between the preview canvas and the devices, empty when nothing: each
     // member holds exactly the windows the canvas draws as lying on it, where it draws
@@ -4584,6 +4685,7 @@ protected:
     }
     std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
     FancyWidget *bar = nullptr;
+    WaitShownAtOnce waitShown;
 };
 
 // Two BY5 2.0 devices as a group read at start; their windows may lie anywhere.
@@ -6439,6 +6541,30 @@ TEST_F(SplicedPairFlow, AfterGroupingEachMemberHoldsWhatTheCanvasesDrawOnIt)
     shoot(QStringLiteral("pair-grouped"));
 }
 
+// The pair joined in the device tree while the second member refuses every window table:
+// the group starts empty where the first member took its emptied table, and the second,
+// read again, is drawn with the windows it keeps.
+class SplicedRefusedJoinFlow : public SplicedPairFlow
+{
+protected:
+    void beforeJoin() override
+    {
+        secondBefore = heldRects(*second);
+        second->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+    }
+    QList<QRect> secondBefore;
+};
+
+TEST_F(SplicedRefusedJoinFlow, AMemberRefusingItsEmptiedTableIsDrawnWithTheWindowsItKeeps)
+{
+    second->clearFaults();
+    EXPECT_TRUE(heldRects(*chain).isEmpty()) << "the first member took its emptied table";
+    EXPECT_EQ(heldRects(*second), secondBefore) << "the second keeps what it held";
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawnOnEach().isEmpty(); }, kReplyMs))
+        << "the canvas draws what each member holds: " << heldAsDrawnOnEach().toStdString();
+    shoot(QStringLiteral("pair-join-refused"));
+}
+
 // Layouts picked on the group's Stitching box: each member keeps its place in the group, on
 // the canvas, in its record and on the device, also after a restart; a layout the second
 // member refuses is named on the status bar, and that member keeps its screens as it holds
@@ -6486,6 +6612,68 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     ASSERT_NO_FATAL_FAILURE(restartWritingNoWindow());
     EXPECT_EQ(shownAt(secondDevice).x(), place.x()) << "after a restart the members are drawn side by side";
     EXPECT_EQ(shownAt(device).x(), 0.0);
+}
+
+// A window dropped on the second member while a layout waits for the first member's answer
+// (3 s late): the drop waits, the status line saying for whom; once the answer came both
+// members are given the emptied canvases, nothing is refused or told, and each member holds
+// what both canvases draw, as a restart reads it.
+TEST_F(SplicedLayoutFlow, ADropWhileTheLayoutWaitsForAMemberWaitsAndTheLayoutEndsInWhatEachHolds)
+{
+    ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
+    waitUntilQuietBoth();
+    ASSERT_EQ(heldAsDrawn().toStdString(), "");
+    const int before = splitOf(device);
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    const auto status = [this] { return bar->messageLabel()->text().trimmed(); };
+    bar->messageLabel()->clear();
+    chain->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(3000));
+    Tooldesk::TooldeskSetWidget *page = settingPage();
+    ASSERT_GT(page->layoutButtons().size(), 0);
+    page->layoutBox()->show();
+    boxes.pause();
+    {
+        LumeoTest::ModalAnswer sure(LumeoTest::ModalAction::click(QStringLiteral("Yes")), 3000);
+        QWidget *button = page->layoutButtons().at(0);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_TRUE(sure.allAnswered()) << "the question is asked";
+    }
+    boxes.resume();
+    page->layoutBox()->hide();
+    EXPECT_TRUE(windows->isWindowWriteAwaited()) << "the layout is awaited";
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+        QWidget *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+                if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem") && w->isVisible())
+                    for (QLabel *label : w->findChildren<QLabel *>())
+                        if (label->text() == QStringLiteral("1920x1080@60Hz"))
+                            row = w;
+            return row != nullptr;
+        }, 2000)) << "the signal tree lists an input";
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+        LumeoTest::dragPressedTo(row, QPoint(60, 20), pvwCanvas(), onCanvas(shownAt(secondDevice) + QPointF(600, 300)));
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for YH3-1"))) << "the drop waits: " << status().toStdString();
+        EXPECT_TRUE(windows->getItemListByType(65539).empty()) << "nothing was dropped on the emptied canvas";
+    }
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, 20000)) << "the layout ends";
+    waitUntilQuietBoth();
+    chain->clearFaults();
+    EXPECT_FALSE(status().contains(QStringLiteral("fail"))) << "nothing was refused: " << status().toStdString();
+    EXPECT_NE(splitOf(device), before) << "the layout changed";
+    EXPECT_EQ(splitOf(secondDevice), splitOf(device)) << "both members take it";
+    GraphicsScene *program = centre->pgmContainer()->getScene();
+    EXPECT_EQ(heldAsDrawn().toStdString(), "") << "each member holds what the preview draws";
+    EXPECT_TRUE(heldRects(*chain).isEmpty() && heldRects(*second).isEmpty()) << "the emptied preview";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "and its program what the program canvas draws";
+    EXPECT_TRUE(drawnOn(program, device).isEmpty() && drawnOn(program, secondDevice).isEmpty());
+    shoot(QStringLiteral("pair-layout-drop-waited"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn().toStdString(), "") << "read back";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "read back";
 }
 
 // A layout the second member refuses: both canvases draw it with the screens it holds, in
@@ -7633,6 +7821,77 @@ TEST_F(RefusedEditsPairFlow, ATakeTheSecondMemberRefusesShowsAWindowAcrossOnlyWh
     EXPECT_TRUE(drawnOn(secondDevice, programWindows()).isEmpty()) << "the second member's program holds none of it";
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     EXPECT_EQ(shadedOverSecond().toStdString(), "") << "after a restart";
+}
+
+// A plain TAKE the first member takes 4 s late, then a swap TAKE it refuses 4 s late, the
+// operator dragging its window meanwhile: the drag waits for the take (the status line says
+// for whom), the refusal is told and stays, and each member, its records and both canvases
+// show what the member holds, as a restart reads it.
+TEST_F(RefusedEditsPairFlow, ASwapTakeAMemberRefusesLateHoldsTheEditsMeanwhileAndEndsInWhatEachHolds)
+{
+    const struct
+    {
+        const char *what;
+        bool swap;
+        bool refuses;
+    } rows[] = {{"a take, taken late", false, false}, {"a swap take, refused", true, true}};
+    QMap<QString, Held> program;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        if (centre->swapCheckBox()->isChecked() != row.swap)
+            QTest::mouseClick(centre->swapCheckBox(), Qt::LeftButton, {}, QPoint(8, centre->swapCheckBox()->height() / 2));
+        ASSERT_EQ(centre->swapCheckBox()->isChecked(), row.swap);
+        ASSERT_TRUE(drop(shownAt(device) + QPointF(200, 150)));
+        quiet();
+        ASSERT_TRUE(drop(shownAt(secondDevice) + QPointF(200, 150), 1));
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the take";
+        WindowItem *onFirst = nullptr;
+        for (WindowItem *w : shown())
+            if (w->windowModel()->getDeviceBaseList().contains(device))
+                onFirst = w;
+        ASSERT_NE(onFirst, nullptr);
+        const QPointF firstAt = onFirst->scenePos();
+        bar->messageLabel()->clear();
+        chain->injectFaultAtAddress(kTakeRegister, devemu::Fault::delay(4000));
+        if (row.refuses)
+            chain->injectFaultAtAddress(kTakeRegister, devemu::Fault::nak());
+        const std::uint64_t firstHeard = chain->requestCount();
+        click(centre->takeButton());
+        {
+            StageDeskTest::OperatorWaits::Impatient now;
+            ASSERT_TRUE(waitUntil([&] { return chain->requestCount() > firstHeard; }, 5000)) << "the take went out";
+            // Once the transition has played, while the answer is still awaited.
+            EXPECT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, 3000)) << "the transition ends";
+            EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "the take is awaited";
+            dragOnCanvas(onFirst, QPoint(60, 40));
+            EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for YH3-1"))) << "the drag waits for the take: "
+                                                                                  << status().toStdString();
+            EXPECT_EQ(onFirst->scenePos(), firstAt) << "the window did not move";
+        }
+        const QString told = row.refuses ? QStringLiteral("Take fail! (YH3-1)") : QString();
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited() && centre->takeButton()->isEnabled(); },
+                              20000))
+            << "the take ends";
+        quiet();
+        chain->clearFaults();
+        EXPECT_EQ(status(), told) << "told: " << status().toStdString();
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "each member, its records and the preview agree";
+        for (const Member &m : members())
+            program.insert(m.name, drawnOn(m.device, programWindows()));
+        if (!row.refuses) {
+            EXPECT_EQ(program.value(QStringLiteral("YH3-1")), drawnOn(device)) << "the take is on the program";
+        }
+        shoot(QStringLiteral("take-late-%1").arg(row.refuses ? 1 : 2));
+    }
+    // What the refused swap left, as a restart reads it.
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "read back";
+    for (const Member &m : members())
+        EXPECT_EQ(drawnOn(m.device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+                  program.value(m.name).join(QStringLiteral("; ")).toStdString())
+            << m.name.toStdString() << "'s program canvas drew what the member holds";
 }
 
 // A window across the pair moved; the second member refuses late, and the first, which took

@@ -1399,11 +1399,22 @@ public:
             }
             break;
         case 'u':
-            m_scene->undo(true);
+        case 'R': {
+            // A step the canvas refuses (told why) leaves the stack where it was.
+            const int index = manager() ? manager()->undoStack()->index() : 0;
+            const int shown = boxes().size();
+            m_scene->undo(s.op == 'u');
+            const QStringList told = boxes().mid(shown);
+            const bool refused =
+                told.contains(QCoreApplication::translate(
+                    "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs."))
+                || told.contains(QCoreApplication::translate(
+                    "StageDeskTranslate",
+                    "The current window number has exceed the maximum support window size of the product!"));
+            if (refused && manager() && manager()->undoStack()->index() != index)
+                return "a refused undo or redo moved the stack";
             break;
-        case 'R':
-            m_scene->undo(false);
-            break;
+        }
         case 'U': // undo then redo, in one turn of the event loop, gives back stored geometry and canvas
             if (manager()->undoStack()->canUndo()) {
                 QStringList canvas = canvasTexts(false);
@@ -1754,14 +1765,23 @@ public:
                 if (!cloned)
                     continue;
                 ++cloneCovering[d];
-                // The device draws the clone from its record: same kind, place and size as the canvas shows.
+                // The device draws the clone from its record: same kind, place and size as the canvas
+                // shows it (the clone item, which has the window's size unless a device kept another).
+                QSize cloneSize = size;
+                int cloneY = int(w->scenePos().y());
+                for (int kind : {WindowItemManager::kCopyCloneKind, WindowItemManager::kMirrorCloneKind})
+                    for (Programming::IGraphicsItem *item : manager()->getItemListByType(kind))
+                        if (auto *clone = dynamic_cast<WindowItem *>(item); clone && clone->getMainWinItem() == w) {
+                            cloneSize = QSize(qRound(clone->getwidth()), qRound(clone->getheight()));
+                            cloneY = qRound(clone->scenePos().y());
+                        }
                 const StateModel::WindowCloneInfo record = data->getWindowCloneInfo(numberOn(w, d));
                 if (record.cloneType() != int(model->getCloneType()) || record.startX() != model->getCloneStartX())
                     wrong << "L" << w->getItemId() << " has clone " << int(model->getCloneType()) << " at "
                           << model->getCloneStartX() << ", " << d.getCommPortName().toStdString() << " holds "
                           << cloneText(record).toStdString() << "; ";
-                else if (record.startY() != int(w->scenePos().y()) || record.width() != size.width()
-                         || record.height() != size.height())
+                else if (record.startY() != cloneY || record.width() != cloneSize.width()
+                         || record.height() != cloneSize.height())
                     wrong << "L" << w->getItemId() << "'s clone lies elsewhere on " << d.getCommPortName().toStdString()
                           << ": " << cloneText(record).toStdString() << "; ";
             }
@@ -1790,9 +1810,20 @@ public:
                 const bool copy = main->windowModel()->getCloneType() == 0;
                 if (copy != (kind == WindowItemManager::kCopyCloneKind) || !clone->scene())
                     wrong << "L" << main->getItemId() << "'s clone item is of another kind; ";
+                // Beside the window at its size, or where and as its devices hold it where they
+                // kept another.
+                QSize held = sizeOf(main);
+                int heldY = int(main->scenePos().y());
+                for (const DeviceBaseInfo &d : main->windowModel()->getDeviceBaseList())
+                    if (StateModel::DeviceScenesData *data = m_group.contains(d) ? stored(d) : nullptr;
+                        data && data->getWindowCloneEnable(numberOn(main, d))) {
+                        const StateModel::WindowCloneInfo record = data->getWindowCloneInfo(numberOn(main, d));
+                        held = QSize(record.width(), record.height());
+                        heldY = record.startY();
+                        break;
+                    }
                 if (qRound(clone->scenePos().x()) != main->windowModel()->getCloneStartX()
-                    || qRound(clone->scenePos().y()) != int(main->scenePos().y())
-                    || sizeOf(clone) != sizeOf(main))
+                    || qRound(clone->scenePos().y()) != heldY || sizeOf(clone) != held)
                     wrong << "L" << main->getItemId() << "'s clone item lies at " << qRound(clone->x()) << ","
                           << qRound(clone->y()) << " " << sizeOf(clone).width() << "x" << sizeOf(clone).height() << "; ";
             }
@@ -2206,6 +2237,14 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "a 6 -126 961 0; f 5 0 0 0; O 1 0 0 0; u 0 0 0 0", 1.0},
         {"undo and redo of a move whose redo lies off every output", 2,
          "a 6 -252 596 0; m 4 3095 877 0; O 0 0 0 0; U 0 0 0 0", 1.0},
+        {"every step undone and redone after an output change: the redo off every output and the redo of an add "
+         "onto the full device are refused and leave the stack where it was, so the later move is redone onto no "
+         "other window's number",
+         2,
+         "a 0 2100 100 0; a 0 2300 150 0; a 0 2500 200 0; a 0 2700 250 0; r 3 400 300 0; m 3 300 750 0; "
+         "a 0 2900 300 0; m 4 3000 400 0; O 0 0 0 0; u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; "
+         "u 0 0 0 0; u 0 0 0 0; u 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; R 0 0 0 0; "
+         "R 0 0 0 0; R 0 0 0 0"},
         {"a paste onto a full device is refused", 2,
          "a 0 100 100 0; a 0 200 150 0; a 0 300 200 0; a 0 400 250 0; a 0 2500 300 0; P 4 0 0 0"},
         {"a redo off every output after the outputs shrank leaves the window where it is", 2,
@@ -2312,6 +2351,20 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          4, "a 5 2910 803 0 0 0 -1; K 2 3 0 0; m 6 -469 -128 0 1 4", RunSetup(2.0, true, true, true)},
         {"a window moved onto member 1 whose table member 2 refuses in the send: member 1 holds none of it", 3,
          "a 5 1599 700 0 0 0 -1; m 6 2298 1015 0 2 2 -1 1; M 6 0 431 301 2 4", RunSetup(1.0, false, false, true)},
+        {"the clear of the preset on show with two cloned windows on a pair: the clone items go with no write of "
+         "their own, and the records keep nothing the devices no longer hold",
+         2, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0", RunSetup(1.0, false, false, true)},
+        {"the same on one device", 1, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0",
+         RunSetup(1.0, false, false, true)},
+        {"seed 5854: a tile clear after a clone change", 3,
+         "a 2 1105 170 0; r 4 2107 856 0 0 0 2; s 1 2 0 0 0 0 -1; Q 0 0 0 0; K 2 0 0 0; l 4 0 0 0; x 0 0 0 0; "
+         "j 5 0 0 0; M 5 2 426 60 0 0 3; m 6 4965 42 0; k 0 562 182 887 0 0 1; a 0 -986 -29 0; Q 4 0 0 0",
+         RunSetup(1.0, true, true, true, true)},
+        {"a cloned window resized, its clone table refused and its window table taken: the clone is drawn where "
+         "and as the device keeps it",
+         1, "a 0 300 300 0; K 0 0 0 0; r 0 700 400 0 1 1", RunSetup(2.0, false, false, true)},
+        {"seed 5211: a cloned window made full screen, the same", 4,
+         "a 7 2891 183 0; K 4 2 0 0 0 0 2; s 5 3 0 0; u 3 0 0 0; f 7 0 0 0 5 1", RunSetup(2.0, true, true, true, true)},
         {"undone twice, the second refused late, then a drop and a move refused in the send", 3,
          "a 3 3559 84 0; m 7 2953 512 0 0 0 3; u 7 0 0 0; u 7 0 0 0 4 4 0 1; a 1 -623 943 0 0 0 1; m 4 4800 584 0 2 4",
          RunSetup(2.0, true, true, true, true)},

@@ -177,7 +177,9 @@ TEST_F(CentreRedo, ARedoWhosePlaceLiesOffEveryOutputMovesNothingAndSaysWhy)
     EXPECT_EQ(heldBy(a, w).getLocation(), start.toPoint());
     EXPECT_EQ(writes(), QStringList()) << "nothing reaches the devices";
     EXPECT_EQ(shownBoxes(), QStringList{"The window cannot be put back there: the place lies outside the outputs."});
-    EXPECT_FALSE(tools->redoButton()->isEnabled()) << "nothing is left to redo";
+    // The refused step did nothing: the stack stays where it was, the step still next.
+    EXPECT_TRUE(tools->redoButton()->isEnabled()) << "the refused step is still next";
+    EXPECT_TRUE(tools->undoButton()->isEnabled()) << "and the step before it too";
     host->hide();
 }
 

@@ -66,14 +66,14 @@ std::optional<Bytes> windowBlockOf(const Bytes &scene)
     return blockOf(scene, kWindowBlock);
 }
 
-// The crop and layer blocks a scene holds, to go with its windows into another scene.
+// The crop, clone and layer blocks a scene holds, to go with its windows into another scene.
 std::vector<Block> layerBlocksOf(const std::optional<Bytes> &scene)
 {
     std::vector<Block> layers;
     if (!scene)
         return layers;
     for (Block &block : blocksOf(*scene))
-        if (block.first == PresetStore::kCropBlock
+        if (block.first == PresetStore::kCropBlock || block.first == PresetStore::kCloneBlock
             || (block.first >= PresetStore::kOsdLayers.block && block.first <= PresetStore::kBackgroundLayers.block))
             layers.push_back(std::move(block));
     return layers;
@@ -164,6 +164,10 @@ bool PresetStore::write(const RegisterSpace &space, std::uint32_t address, const
     }
     if (address == kCropTable) {
         cropWritten(space, data);
+        return false; // the table also lands in memory
+    }
+    if (address == kCloneTable) {
+        cloneWritten(space, data);
         return false; // the table also lands in memory
     }
     if (address == kOutputResolution) {
@@ -362,6 +366,18 @@ void PresetStore::cropWritten(const RegisterSpace &space, const Bytes &data)
     const Bytes scene = blob(space, key).value_or(sceneBlob("PVW", {}));
     setBlob(space, key, withBlock(scene, kCropBlock, pieces));
     pieces.clear();
+}
+
+void PresetStore::cloneWritten(const RegisterSpace &space, const Bytes &data)
+{
+    constexpr std::size_t kCloneRecord = 32;
+    if (data.empty())
+        return;
+    Bytes table = data;
+    table.resize(std::min(table.size(), 1 + kCloneRecord * data[0]));
+    const Bytes key{kCurrentScene, kPvwKind};
+    const Bytes scene = blob(space, key).value_or(sceneBlob("PVW", {}));
+    setBlob(space, key, withBlock(scene, kCloneBlock, table));
 }
 
 std::optional<Bytes> PresetStore::sceneCrops(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const

@@ -99,6 +99,12 @@ public:
     // The crop block of a stored scene (head and records), or nothing.
     std::optional<Bytes> sceneCrops(const RegisterSpace &space, std::uint8_t number, std::uint8_t kind) const;
 
+    // The clone table written at 0x13021000 ([count, records of 32 bytes]) becomes the
+    // clone block (id 15) of the current PVW scene, as a program reads it back with the
+    // scene; a take carries it onto PGM with the windows.
+    static constexpr std::uint32_t kCloneTable = 0x13021000;
+    static constexpr std::uint8_t kCloneBlock = 15;
+
     // A clear write at 0x13510104, [scene type, preset] pairs: type 0 clears stored
     // preset n (254: every stored preset), 2 the current PVW scene (its window table
     // too), 3 the current PGM scene. Before 2.0 the one byte 01 clears the current scene.
@@ -117,6 +123,7 @@ private:
     void clearWritten(const RegisterSpace &space, const Bytes &data);
     void clearCurrent(const RegisterSpace &space, std::uint8_t kind);
     void cropWritten(const RegisterSpace &space, const Bytes &data);
+    void cloneWritten(const RegisterSpace &space, const Bytes &data);
     void writeLayer(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address, const Bytes &data);
     Bytes readLayers(const RegisterSpace &space, const LayerKind &layers, std::uint32_t address,
                      std::size_t length) const;

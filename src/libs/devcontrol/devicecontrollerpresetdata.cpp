@@ -378,11 +378,13 @@ bool DeviceControllerPresetData::analyticalDataPresetData(TampInfo *token, State
     target.setIsAvailable(true);
     target.setScenesCondition(token->m_subCmd);
     target.setScenesDataLength(token->count);
-    // The scene holds the layers its body names, no others: a body without a logo or a
-    // background block (as after a factory reset) leaves none from an earlier read.
+    // The scene holds the layers and clones its body names, no others: a body without a
+    // logo, background or clone block (as after a factory reset) leaves none from an
+    // earlier read or from a clone table the device refused.
     target.setOsdControlDataList({});
     target.setLogoControlDataList({});
     target.setBkgControlDataList({});
+    target.setWindowCloneInfoList({});
     const QList<FUNC_DESC_INFO_T> table = m_funcDescList;
     for (FUNC_DESC_INFO_T entry : table) {
         // A stop number ends the body wherever its own range points.

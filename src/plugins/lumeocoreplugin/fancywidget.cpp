@@ -28,6 +28,7 @@ public:
     QLabel *m_labelConnect = nullptr;
     QTimer *m_clearTimer = nullptr;
     int m_clearInterval = 10000;
+    QColor m_messageColour;
     // What the bar says once a message has been cleared, while its cause holds.
     QString m_standingConnect;
     QString m_standingMessage;
@@ -171,6 +172,7 @@ void FancyWidget::setStatusMsg(const QString &connectText, const QString &messag
 void FancyWidget::showStatus(const QString &connectText, const QString &message, QColor colour)
 {
     d->m_labelMsg->setText(message);
+    d->m_messageColour = colour;
     d->m_labelMsg->setStyleSheet(QStringLiteral("#pLabelMsg{color:") + colour.name() + QStringLiteral(";}"));
     d->m_labelConnect->setText(connectText);
     d->m_labelConnect->setProperty("isLumeo", true);
@@ -209,3 +211,4 @@ QFrame *FancyWidget::leftFrame() const { return d->m_fraSubLeft; }
 QFrame *FancyWidget::centerFrame() const { return d->m_fraSubCenter; }
 QLabel *FancyWidget::messageLabel() const { return d->m_labelMsg; }
 QLabel *FancyWidget::connectLabel() const { return d->m_labelConnect; }
+QColor FancyWidget::messageColour() const { return d->m_messageColour; }

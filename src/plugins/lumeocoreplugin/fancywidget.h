@@ -42,6 +42,7 @@ public:
     QFrame *centerFrame() const;
     QLabel *messageLabel() const;
     QLabel *connectLabel() const;
+    QColor messageColour() const;
 
 public slots:
     void clearStatusText();

@@ -207,6 +207,16 @@ void IConfigure::setStatusBarMsg(QString text, QColor colour)
         g_window->setStatusBarMsg(text, colour);
 }
 
+QString IConfigure::statusBarMsg()
+{
+    return g_window ? g_window->statusBarMsg() : QString();
+}
+
+QColor IConfigure::statusBarColour()
+{
+    return g_window ? g_window->statusBarColour() : QColor();
+}
+
 void IConfigure::SetStatusBarMsg(QString text, int level)
 {
     if (g_window)

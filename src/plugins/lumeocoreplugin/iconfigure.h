@@ -86,6 +86,10 @@ public:
     static void setStatusBarMsg(QString text, QColor colour);
     static void SetStatusBarMsg(QString text, int level);
     static void SetStatusBarMsg(int index, QColor colour);
+    // The text the status line shows now, as setStatusBarMsg was given it; empty without a
+    // main window.
+    static QString statusBarMsg();
+    static QColor statusBarColour();
     static int showQuestionMessageBox(QString title, QString text, bool withThird, QString yes, QString no,
                                       QString third);
     static int showQuestionMessageBox(QString title, QString text, QString yes, QString no);

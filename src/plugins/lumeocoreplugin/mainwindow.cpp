@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QHBoxLayout>
 #include <QProcess>
@@ -385,6 +386,19 @@ void MainWindow::setStatusBarMsg(QString text, QColor colour)
         qInfo().noquote() << "status:" << text;
     if (m_fancyWidget)
         m_fancyWidget->setStatusMsg(QStringLiteral(" ") + m_linkPortDescName, QStringLiteral("   ") + text, colour);
+}
+
+QString MainWindow::statusBarMsg() const
+{
+    if (!m_fancyWidget)
+        return QString();
+    const QString shown = m_fancyWidget->messageLabel()->text();
+    return shown.startsWith(QLatin1String("   ")) ? shown.mid(3) : shown;
+}
+
+QColor MainWindow::statusBarColour() const
+{
+    return m_fancyWidget ? m_fancyWidget->messageColour() : QColor();
 }
 
 void MainWindow::setStatusBarMsg(QString text, unsigned int level)

@@ -71,6 +71,8 @@ public:
     void setStatusBarMsg(int index, QColor colour, bool withConnection);
     void setStatusBarMsg(QString text, QColor colour);
     void setStatusBarMsg(QString text, unsigned int level);
+    QString statusBarMsg() const;
+    QColor statusBarColour() const;
 
     void showProcessDialog(QString text, bool showCancel);
     void stopProcessDialog();

@@ -3,6 +3,7 @@
 #include "osdchanged.h"
 
 #include "stagedesk_global.h"
+#include "windowwrite.h"
 
 #include <clanguagetranslateframe.h>
 #include <clanguagetranslatewidget.h>
@@ -276,33 +277,34 @@ private:
     void tellSaved(presetDialog *dialog, const StateModel::BatchVerdict &saved,
                    const QList<StateModel::DeviceBaseInfo> &silent = {});
     void slot_saveDeadlinePassed();
-    // A TAKE's answers: what both canvases' records were before it, for the devices that
-    // refuse it, and the wait for each device's answer (with a deadline).
-    struct TakeWait;
-    void keepBeforeTake(const QList<StateModel::DeviceBaseInfo> &devices, bool swap);
-    void awaitTake();
-    // A layout that empties the canvases: the devices that take it are written the emptied
-    // windows, those that refuse it are read again and drawn with what they hold.
-    struct LayoutWait;
-    void awaitLayout();
-    void layoutSent();
-    void endLayoutWait();
-    void layoutAnswered(const std::shared_ptr<LayoutWait> &wait);
-    std::shared_ptr<LayoutWait> m_layoutWait;
+    // A TAKE or CUT sent as a window write of the preview canvas, awaited to its end; false
+    // when nothing is awaited.
+    bool writeTake(const QList<StateModel::DeviceBaseInfo> &selection, CommonType::ST_CmdType key);
+    WindowWrite::Plan takePlan(const QList<StateModel::DeviceBaseInfo> &selection, CommonType::ST_CmdType key);
+    // The TAKE's canvas side, done now (the preview goes to the program, or the two swap),
+    // and its write as a plan for the preview's window transaction; false when there is
+    // nothing to send that way. A swap holds the preview's settling until releaseSwapSettle(),
+    // once the take went out.
+    bool takeNow(const QList<StateModel::DeviceBaseInfo> &selection, WindowWrite::Plan &plan);
+    void releaseSwapSettle();
+    bool m_swapSettleHeld = false;
+    // A group just formed starts empty: its members' window tables emptied, then taken.
+    void startJoinedGroup(const QList<StateModel::DeviceBaseInfo> &selection);
+    // The join's start, once the write its members' settling began has ended.
+    QMetaObject::Connection m_joinAfterWrite;
+    // While a take's transition plays: the take's end waits for it.
+    bool m_transitionPlaying = false;
+    // A layout that empties the canvases, written as one window transaction with the
+    // emptied canvases it leaves.
+    void writeLayout(int layout);
     // What a canvas draws each selected device from now.
     QMap<StateModel::DeviceBaseInfo, HeldScene> canvasRecords(ContainerWidget *canvas) const;
     // After a change that emptied both canvases: `took` is written the emptied preview (and
     // its program, where a program canvas shows it), `refused` read again; what the canvases
     // held stands for a device whose read fails.
     void writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
-                              const QList<StateModel::DeviceBaseInfo> &refused,
                               const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
                               const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram);
-    // The take's part of a write batch; true when the batch refused it somewhere (and is
-    // then told here, not as another page's refusal).
-    bool takeAnswered(bool ok, const QList<StateModel::ST_ResultData> &results);
-    void settleTake(bool timedOut);
-    void takeBackRefusedTake(const std::shared_ptr<TakeWait> &take, const QList<StateModel::DeviceBaseInfo> &refused);
     Dialog_Processing *processingDialogCreated();
     void rebuildEffectPopup(const QList<int> &effects);
     void makeEffectPopup();
@@ -378,13 +380,4 @@ private:
     // read-back wait for the last one, as a read now would cut the others' answers off.
     bool m_saveRefusalHeld = false;
     StateModel::ST_ResultData m_heldSaveRefusal;
-    std::shared_ptr<TakeWait> m_takeWait;
-    QMetaObject::Connection m_layoutTakers;
-    int m_takeWaitGeneration = 0;
-
-public:
-    // How long a TAKE waits for each device's answer before the silent ones count as
-    // refused.
-    static int takeWaitMs;
-    bool isTakeAwaited() const { return m_takeWait != nullptr; }
 };

@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kFrozen = 4;
-constexpr int kWriteOperation = 1;
 
 // The scene records a canvas draws for a device: the preview's edit scene or the program's.
 StateModel::DeviceScenesData *editedScene(ContainerWidget *canvas, StateModel::DeviceBaseInfo device)
@@ -42,99 +41,38 @@ StateModel::DeviceScenesData *editedScene(ContainerWidget *canvas, StateModel::D
 constexpr int kWg41ResetMs = 8000;
 constexpr int kWg41ResetStepMs = 50;
 
+WindowWrite::Plan emptiedCanvasesPlan(ContainerWidget *pvw, ContainerWidget *pgm,
+                                      const QList<StateModel::DeviceBaseInfo> &took,
+                                      const QList<StateModel::DeviceBaseInfo> &refused,
+                                      const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
+                                      const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram)
+{
+    // The devices that took the change are written the emptied preview, and taken to their
+    // program where a program canvas shows it; those that refused are read again.
+    WindowWrite::Plan plan;
+    GraphicsScene *scene = pvw ? pvw->getScene() : nullptr;
+    WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
+    if (!windows)
+        return plan;
+    plan.held = held;
+    plan.presetIndex = windows->getPresetIndex();
+    plan.mode = scene->getCurMode();
+    plan.readAlways = refused;
+    if (GraphicsScene *program = pgm ? pgm->getScene() : nullptr) {
+        plan.alsoCanvas = program->getWindowItemManger();
+        plan.alsoHeld = heldProgram;
+    }
+    if (!took.isEmpty()) {
+        plan.sends.append({took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
+        for (const StateModel::DeviceBaseInfo &device : took)
+            plan.windows.insert(device, CommandKeys::Window::Table);
+        if (pgm)
+            plan.sends.append({took, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take), false});
+    }
+    return plan;
+}
+
 } // namespace
-
-// A layout the devices write the emptied canvases after: the wait for its own answers.
-struct StageDeskWidget::LayoutWait
-{
-    QList<StateModel::DeviceBaseInfo> asked;
-    QList<StateModel::DeviceBaseInfo> took;
-    QList<StateModel::DeviceBaseInfo> refused;
-    // What each canvas drew each device from before it was emptied.
-    QMap<StateModel::DeviceBaseInfo, HeldScene> held, heldProgram;
-    quint64 firstBatch = 0;
-    quint64 lastBatch = std::numeric_limits<quint64>::max();
-    QTimer deadline;
-    bool done = false;
-};
-
-void StageDeskWidget::awaitLayout()
-{
-    // The layout empties both canvases. The devices that take it are given the emptied
-    // preview, and taken to their program where a program canvas shows it, or they would
-    // keep windows no canvas draws; one that refuses it is written nothing and is read
-    // again, so both canvases draw what it holds. Heard from the layout's own send only,
-    // armed before it goes out (a refusal inside the send answers at once).
-    endLayoutWait();
-    auto wait = std::make_shared<LayoutWait>();
-    wait->firstBatch = StateModel::ResultModel::getInstance()->lastBatch() + 1;
-    for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices()) {
-        StateModel::DeviceBaseInfo registered = device;
-        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
-        if (registered.getIsOnlineState() && !registered.getIsVirtualDevice())
-            wait->asked.append(device);
-    }
-    wait->held = canvasRecords(m_pvw);
-    wait->heldProgram = canvasRecords(m_pgm);
-    m_layoutWait = wait;
-    m_layoutTakers = connect(
-        StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
-        [this, wait](bool, const QList<StateModel::st_ResultData> &results) {
-            for (const StateModel::st_ResultData &entry : results) {
-                if (entry.operationType != kWriteOperation || entry.dataType != CommonType::SYSMDL_DATA_SCREEN
-                    || !entry.answersSend(wait->firstBatch, wait->lastBatch) || !wait->asked.contains(entry.device))
-                    continue;
-                QList<StateModel::DeviceBaseInfo> &side = entry.success ? wait->took : wait->refused;
-                if (!wait->took.contains(entry.device) && !wait->refused.contains(entry.device))
-                    side << entry.device;
-            }
-            if (wait->took.size() + wait->refused.size() >= wait->asked.size())
-                QTimer::singleShot(0, this, [this, wait] { layoutAnswered(wait); });
-        });
-    wait->deadline.setSingleShot(true);
-    connect(&wait->deadline, &QTimer::timeout, this, [this, wait] {
-        // A device silent past the deadline may hold either: it is read again.
-        for (const StateModel::DeviceBaseInfo &device : wait->asked)
-            if (!wait->took.contains(device) && !wait->refused.contains(device))
-                wait->refused << device;
-        layoutAnswered(wait);
-    });
-}
-
-void StageDeskWidget::layoutSent()
-{
-    const std::shared_ptr<LayoutWait> wait = m_layoutWait;
-    if (!wait || wait->done)
-        return;
-    wait->lastBatch = StateModel::ResultModel::getInstance()->lastBatch();
-    // Nothing went out (no device listed, a virtual one, every device offline): nothing is
-    // heard and nothing is written.
-    if (wait->lastBatch < wait->firstBatch || wait->asked.isEmpty()) {
-        endLayoutWait();
-        return;
-    }
-    if (wait->took.size() + wait->refused.size() < wait->asked.size())
-        wait->deadline.start(WindowWrite::waitMs);
-}
-
-void StageDeskWidget::endLayoutWait()
-{
-    disconnect(m_layoutTakers);
-    m_layoutTakers = {};
-    if (m_layoutWait) {
-        m_layoutWait->done = true;
-        m_layoutWait->deadline.stop();
-    }
-    m_layoutWait.reset();
-}
-
-void StageDeskWidget::layoutAnswered(const std::shared_ptr<LayoutWait> &wait)
-{
-    if (wait->done || m_layoutWait != wait)
-        return;
-    endLayoutWait();
-    writeEmptiedCanvases(wait->took, wait->refused, wait->held, wait->heldProgram);
-}
 
 QMap<StateModel::DeviceBaseInfo, HeldScene> StageDeskWidget::canvasRecords(ContainerWidget *canvas) const
 {
@@ -146,32 +84,50 @@ QMap<StateModel::DeviceBaseInfo, HeldScene> StageDeskWidget::canvasRecords(Conta
 }
 
 void StageDeskWidget::writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
-                                           const QList<StateModel::DeviceBaseInfo> &refused,
                                            const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
                                            const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram)
 {
     GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    if (WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr)
+        windows->writeWindows(emptiedCanvasesPlan(m_pvw, m_pgm, took, {}, held, heldProgram));
+}
+
+void StageDeskWidget::writeLayout(int layout)
+{
+    // The layout empties both canvases, and is the first write of one window transaction:
+    // while it is awaited the canvases take no edit. The devices that take it are given
+    // the emptied preview, and taken to their program where a program canvas shows it, or
+    // they would keep windows no canvas draws; one that refuses it (or stays silent) is
+    // written nothing and is read again, so both canvases draw what it holds.
+    GraphicsScene *scene = m_pvw->getScene();
     WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
-    if (!windows)
+    const QMap<StateModel::DeviceBaseInfo, HeldScene> held = canvasRecords(m_pvw);
+    const QMap<StateModel::DeviceBaseInfo, HeldScene> heldProgram = canvasRecords(m_pgm);
+    m_pvw->clearAllPresetData();
+    if (presetDialog *dialog = getPresetDialog())
+        dialog->clearPresetDataStatus();
+    if (!windows) {
+        m_pvw->outputSplitModeChanged(layout);
         return;
-    // The devices that took the change are written the emptied preview, and taken to their
-    // program where a program canvas shows it; those that refused are read again.
+    }
     WindowWrite::Plan plan;
-    plan.held = held;
+    WindowWrite::Send send{CentreSelection::devices(),
+                           CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::OutputLayout), false, true};
+    // The canvas sends the layout it draws, and hears its own answers for the screens.
+    QPointer<ContainerWidget> preview(m_pvw);
+    send.sender = [preview, layout] {
+        if (preview)
+            preview->outputSplitModeChanged(layout);
+        return true;
+    };
+    plan.sends.append(send);
     plan.presetIndex = windows->getPresetIndex();
     plan.mode = scene->getCurMode();
-    plan.readAlways = refused;
-    if (GraphicsScene *program = m_pgm ? m_pgm->getScene() : nullptr) {
-        plan.alsoCanvas = program->getWindowItemManger();
-        plan.alsoHeld = heldProgram;
-    }
-    if (!took.isEmpty()) {
-        plan.sends.append({took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
-        for (const StateModel::DeviceBaseInfo &device : took)
-            plan.windows.insert(device, CommandKeys::Window::Table);
-        if (m_pgm)
-            plan.sends.append({took, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take), false});
-    }
+    QPointer<ContainerWidget> program(m_pgm);
+    plan.then = [preview, program, held, heldProgram](const QList<StateModel::DeviceBaseInfo> &took,
+                                                      const QList<StateModel::DeviceBaseInfo> &refused) {
+        return emptiedCanvasesPlan(preview, program, took, refused, held, heldProgram);
+    };
     windows->writeWindows(std::move(plan));
 }
 
@@ -191,12 +147,10 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
         const StateModel::DeviceBaseInfo &first = selection.first();
         if (book->isClearPresetDataOnSoft(first)) {
-            awaitLayout();
-            m_pvw->clearAllPresetData();
-            if (presetDialog *dialog = getPresetDialog())
-                dialog->clearPresetDataStatus();
-            m_pvw->outputSplitModeChanged(msg->layoutValue);
-            layoutSent();
+            // One canvas write at a time: the layout waits as the tool strip's input does.
+            if (windowWriteWaits())
+                return;
+            writeLayout(msg->layoutValue);
             if (m_pgm) {
                 m_pvw->takePresetData();
                 m_pgm->getScene()->getDeviceItemManager()->holdLayoutUntilAnswered();
@@ -274,7 +228,7 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
                 if (!registered.getIsVirtualDevice())
                     took.append(device);
             }
-            writeEmptiedCanvases(took, {}, held, heldProgram);
+            writeEmptiedCanvases(took, held, heldProgram);
         }
         break;
     }

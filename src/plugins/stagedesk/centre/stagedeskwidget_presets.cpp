@@ -367,8 +367,9 @@ void StageDeskWidget::slot_ResultModel_Changed(bool isSuccessful, QList<StateMod
 {
     QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
-    // A TAKE's refusal is told by the take, which puts the canvases back where it was refused.
-    if (takeAnswered(isSuccessful, result)) {
+    // A TAKE's or another awaited canvas write's refusal is told by its transaction, which
+    // builds the canvases from what the devices hold.
+    if (WindowWrite::refusalIsAwaited(isSuccessful, result)) {
         IConfigure::stopProcessDialog();
         hideProcessingDialog();
         return;

@@ -5,9 +5,11 @@
 #include "centertoolwidget.h"
 #include "centreselection.h"
 #include "containerwidget.h"
+#include "graphicsscene.h"
 #include "presetdialog.h"
 #include "programplugin.h"
 #include "sendwritemsgtocontroller.h"
+#include "windowitemmanager.h"
 
 #include <commandkeys.h>
 #include <doublespinboxex.h>
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QThread>
 
 void StageDeskWidget::slot_deviceTreeActiveStatusChanged(NavigationTreeStatusChanged *msg)
@@ -118,26 +121,26 @@ void StageDeskWidget::slot_deviceTreeActiveStatusChanged(NavigationTreeStatusCha
         break;
     }
     case 2: {
-        presetDialog *dialog = getPresetDialog();
-        if (!dialog)
+        if (!getPresetDialog())
             break;
         QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
-        StateModel::ScenesDataModel::getInstance()->clearAllPresetData(selection);
-        dialog->isClearNormalPreset(true, selection);
-        dialog->clearEditingAreaData();
-        // The group starts empty on the devices as on the canvases: the editing area's clear
-        // leaves a device's windows on its screens, so each member is given its emptied
-        // window table.
-        SendWriteMsgToController::sendWriteMsgToController(
-            selection, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table));
-        for (int i = 0; i < kCombineWaitRounds; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(static_cast<unsigned long>(m_combineWaitStepMs));
+        GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+        WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+        if (preview && preview->isWindowWriteAwaited()) {
+            // A write the join started (the members' windows settled onto the new group) is
+            // still awaited: the group starts empty once it has ended, from what it left.
+            disconnect(m_joinAfterWrite);
+            m_joinAfterWrite = connect(preview, &WindowItemManager::signal_windowWriteAwaited, this,
+                                       [this, selection](bool awaited) {
+                                           if (awaited)
+                                               return;
+                                           disconnect(m_joinAfterWrite);
+                                           m_joinAfterWrite = {};
+                                           startJoinedGroup(selection);
+                                       });
+        } else {
+            startJoinedGroup(selection);
         }
-        dialog->clearAllPresetDataNoCombox();
-        if (m_pvw)
-            m_pvw->refreshAllDevice();
-        slot_takeButtonSendCmd();
         // The navigation leaves the flag at 0 right after forming a group: that is the
         // first combination, whose outputs are normalised once.
         if (selection.size() >= 2 && book->getIsFirstCombine() == StateModel::COMBINE_FLAG_COMBINED) {
@@ -375,4 +378,56 @@ void StageDeskWidget::updateUndoStatus(bool canUndo, bool canRedo)
 {
     if (m_toolWidget)
         m_toolWidget->updateUndoStatus(canUndo, canRedo);
+}
+
+void StageDeskWidget::startJoinedGroup(const QList<StateModel::DeviceBaseInfo> &selection)
+{
+    presetDialog *dialog = getPresetDialog();
+    if (!dialog)
+        return;
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+    const QMap<StateModel::DeviceBaseInfo, HeldScene> held = canvasRecords(m_pvw);
+    StateModel::ScenesDataModel::getInstance()->clearAllPresetData(selection);
+    dialog->isClearNormalPreset(true, selection);
+    dialog->clearEditingAreaData();
+    if (!preview) {
+        dialog->clearAllPresetDataNoCombox();
+        slot_takeButtonSendCmd();
+        return;
+    }
+    // The group starts empty on the devices as on the canvases: the editing area's clear
+    // leaves a device's windows on its screens, so each member is given its emptied window
+    // table, and the emptied preview is taken to the program: one window transaction of the
+    // preview, its take the second step. A member that refuses the table is told and read
+    // again, and drawn as it holds its windows.
+    WindowWrite::Plan plan;
+    plan.sends.append({selection, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
+    for (const StateModel::DeviceBaseInfo &device : selection)
+        plan.windows.insert(device, CommandKeys::Window::Table);
+    plan.held = held;
+    plan.presetIndex = preview->getPresetIndex();
+    plan.mode = scene->getCurMode();
+    QPointer<StageDeskWidget> self(this);
+    plan.then = [self, selection](const QList<StateModel::DeviceBaseInfo> &,
+                                  const QList<StateModel::DeviceBaseInfo> &refused) {
+        WindowWrite::Plan next;
+        if (!self)
+            return next;
+        if (presetDialog *dialog = self->getPresetDialog())
+            dialog->clearAllPresetDataNoCombox();
+        if (self->m_pvw)
+            self->m_pvw->refreshAllDevice();
+        if (!self->takeNow(selection, next))
+            next = WindowWrite::Plan();
+        // Those that did not take the emptied table are read with the take's end.
+        next.readAlways = refused;
+        // The swap's settling follows the take, which goes out once this returns.
+        QTimer::singleShot(0, self, [self] {
+            if (self)
+                self->releaseSwapSettle();
+        });
+        return next;
+    };
+    preview->writeWindows(std::move(plan));
 }

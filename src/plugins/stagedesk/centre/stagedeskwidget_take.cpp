@@ -64,31 +64,6 @@ void storeTakeType(const StateModel::DeviceBaseInfo &device, int type)
 
 } // namespace
 
-int StageDeskWidget::takeWaitMs = 15000;
-
-// Both canvases' records of each device before a take, so a device that refuses it gets
-// back what it holds: the take moved nothing there.
-struct StageDeskWidget::TakeWait
-{
-    struct Held
-    {
-        StateModel::DeviceBaseInfo device;
-        StateModel::DeviceScenesData pvw;
-        StateModel::DeviceScenesData pgm;
-        QMap<int, int> pvwStacking;
-        QMap<int, int> pgmStacking;
-        bool hasPvw = false;
-        bool hasPgm = false;
-    };
-    QList<Held> held;
-    bool swap = false;
-    QList<StateModel::DeviceBaseInfo> written;
-    int expected = 0;
-    int came = 0;
-    QList<StateModel::DeviceBaseInfo> answered;
-    QList<StateModel::DeviceBaseInfo> failed;
-};
-
 void StageDeskWidget::initTakeWiget()
 {
     m_takePanel->setFocusPolicy(Qt::ClickFocus);
@@ -217,26 +192,41 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
     if (selection.isEmpty())
         return;
+    WindowWrite::Plan plan;
+    if (!takeNow(selection, plan))
+        return;
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+    if (preview)
+        preview->writeWindows(std::move(plan));
+    else
+        SendWriteMsgToController::sendWriteMsgToController(selection, plan.sends.value(0).key);
+    releaseSwapSettle();
+}
+
+bool StageDeskWidget::takeNow(const QList<StateModel::DeviceBaseInfo> &selection, WindowWrite::Plan &plan)
+{
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
     const bool swap = m_swapCheckBox && m_swapCheckBox->isChecked();
     if (book->getCurrentDevicesType() == 2) {
         for (const StateModel::DeviceBaseInfo &device : selection)
             storeTakeType(device, swap ? 1 : 0);
         SendWriteMsgToController::sendWriteMsgToController(selection, CommandKeys::globalInfo(G::Take));
-        return;
+        return false;
     }
     const bool suspend = book->isSupportTakeControlSuspend(selection.first());
     // As for CUT: a member without a record would take with a type nobody chose.
     for (const StateModel::DeviceBaseInfo &device : selection) {
         if (!CentreSelection::controlData(device))
-            return;
+            return false;
     }
-    keepBeforeTake(selection, swap);
     // The devices exchange the scenes they show: what the preview's build for the swap
     // writes (windows put on the devices they now cover) follows the swap, not precedes it.
     WindowItemManager *preview = m_pvw && m_pvw->getScene() ? m_pvw->getScene()->getWindowItemManger() : nullptr;
-    if (swap && preview)
+    if (swap && preview) {
         preview->holdSettleForSwap();
+        m_swapSettleHeld = true;
+    }
     if (swap)
         switchPvwAndPgwData(false);
     else
@@ -244,177 +234,56 @@ void StageDeskWidget::slot_takeButtonSendCmd()
     // Every member takes with the type of this take, not with one it stored earlier.
     for (const StateModel::DeviceBaseInfo &device : selection)
         storeTakeType(device, swap ? 1 : 0);
-    const bool sent = SendWriteMsgToController::sendWriteMsgToController(
-        selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
-    if (!sent) {
-        // Nothing went out: no device took it.
-        if (const std::shared_ptr<TakeWait> take = std::exchange(m_takeWait, nullptr))
-            if (!take->written.isEmpty())
-                takeBackRefusedTake(take, take->written);
-    }
-    if (swap && preview)
+    plan = takePlan(selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Take));
+    return true;
+}
+
+void StageDeskWidget::releaseSwapSettle()
+{
+    if (!std::exchange(m_swapSettleHeld, false))
+        return;
+    if (WindowItemManager *preview = m_pvw && m_pvw->getScene() ? m_pvw->getScene()->getWindowItemManger() : nullptr)
         preview->releaseSettleAfterSwap();
-    if (sent)
-        awaitTake();
 }
 
-namespace {
-
-StateModel::DeviceScenesData *sceneOf(ContainerWidget *canvas, StateModel::DeviceBaseInfo device, signed char mode)
+WindowWrite::Plan StageDeskWidget::takePlan(const QList<StateModel::DeviceBaseInfo> &selection,
+                                            CommonType::ST_CmdType key)
 {
-    GraphicsScene *scene = canvas ? canvas->getScene() : nullptr;
-    WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
-    return windows ? windows->getCurDeviceSceneData(device, windows->getPresetIndex(), mode) : nullptr;
+    // A TAKE or CUT changes what both canvases draw: it is a write of the preview's window
+    // transaction. While it is awaited the canvases take no edit; a device that refuses it,
+    // or stays silent, is read again once the transition has played, and both canvases are
+    // built from what it holds.
+    WindowWrite::Plan plan;
+    plan.sends.append({selection, key, false, true});
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    if (WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr) {
+        plan.presetIndex = preview->getPresetIndex();
+        plan.mode = scene->getCurMode();
+    }
+    plan.failText = QCoreApplication::translate("StageDeskTranslate", "Take fail!");
+    plan.refusalRebuildsWriter = false;
+    QPointer<StageDeskWidget> self(this);
+    plan.holdsSteps = [self] { return self && self->m_transitionPlaying; };
+    plan.ended = [self, selection](const QList<StateModel::DeviceBaseInfo> &refused) {
+        if (refused.isEmpty() || !self)
+            return;
+        qWarning() << "StageDeskWidget:" << refused.size() << "of" << selection.size() << "devices refused the take";
+        IConfigure::stopProcessDialog();
+        self->hideProcessingDialog();
+        // The take type and the rest of the global block as the refusing devices hold them.
+        SendWriteMsgToController::sendReadMsgToController(
+            refused, CommandKeys::key(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::All));
+    };
+    return plan;
 }
 
-signed char modeOf(ContainerWidget *canvas)
+bool StageDeskWidget::writeTake(const QList<StateModel::DeviceBaseInfo> &selection, CommonType::ST_CmdType key)
 {
-    GraphicsScene *scene = canvas ? canvas->getScene() : nullptr;
-    return scene ? scene->getCurMode() : 0;
-}
-
-} // namespace
-
-void StageDeskWidget::keepBeforeTake(const QList<StateModel::DeviceBaseInfo> &devices, bool swap)
-{
-    auto take = std::make_shared<TakeWait>();
-    take->swap = swap;
-    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
-    for (StateModel::DeviceBaseInfo device : devices) {
-        TakeWait::Held held;
-        held.device = device;
-        if (StateModel::DeviceScenesData *pvw = sceneOf(m_pvw, device, modeOf(m_pvw))) {
-            held.pvw = *pvw;
-            held.hasPvw = true;
-        }
-        if (StateModel::DeviceScenesData *pgm = sceneOf(m_pgm, device, 2)) {
-            held.pgm = *pgm;
-            held.hasPgm = true;
-        }
-        held.pvwStacking = scenes->getPVWDeviceItemPriority(device);
-        held.pgmStacking = scenes->getPGMDeviceItemPriority(device);
-        take->held.append(held);
-        book->getDeviceBaseInfo(device);
-        if (device.getIsOnlineState() && !device.getIsVirtualDevice())
-            take->written.append(held.device);
-    }
-    m_takeWait = take;
-}
-
-void StageDeskWidget::awaitTake()
-{
-    if (!m_takeWait)
-        return;
-    m_takeWait->expected = SendWriteMsgToController::writeBatchCount(m_takeWait->written);
-    if (m_takeWait->written.isEmpty() || m_takeWait->expected == 0) {
-        m_takeWait.reset();
-        return;
-    }
-    const int generation = ++m_takeWaitGeneration;
-    QTimer::singleShot(takeWaitMs, this, [this, generation] {
-        if (m_takeWait && generation == m_takeWaitGeneration)
-            settleTake(true);
-    });
-}
-
-bool StageDeskWidget::takeAnswered(bool ok, const QList<StateModel::ST_ResultData> &results)
-{
-    const std::shared_ptr<TakeWait> take = m_takeWait;
-    if (!take)
-        return false;
-    bool ours = false;
-    bool refused = false;
-    QList<StateModel::DeviceBaseInfo> inBatch;
-    for (const StateModel::ST_ResultData &entry : results) {
-        if (entry.dataType != CommonType::SYSMDL_DATA_GLOBAL_INFO || entry.operationType != 1)
-            continue;
-        const auto it = std::find(take->written.cbegin(), take->written.cend(), entry.device);
-        if (it == take->written.cend())
-            continue;
-        ours = true;
-        inBatch.append(*it);
-        if (!take->answered.contains(*it))
-            take->answered.append(*it);
-        if (!entry.success) {
-            refused = true;
-            if (!take->failed.contains(*it))
-                take->failed.append(*it);
-        }
-    }
-    // A batch failed as a whole, with no device named: none of its devices took it.
-    if (ours && !ok && !refused) {
-        refused = true;
-        for (const StateModel::DeviceBaseInfo &device : qAsConst(inBatch))
-            if (!take->failed.contains(device))
-                take->failed.append(device);
-    }
-    if (ours && ++take->came >= take->expected)
-        settleTake(false);
-    return refused;
-}
-
-void StageDeskWidget::settleTake(bool timedOut)
-{
-    const std::shared_ptr<TakeWait> take = std::exchange(m_takeWait, nullptr);
-    if (!take)
-        return;
-    QList<StateModel::DeviceBaseInfo> refused = take->failed;
-    if (timedOut)
-        for (const StateModel::DeviceBaseInfo &device : qAsConst(take->written))
-            if (!take->answered.contains(device) && !refused.contains(device))
-                refused.append(device);
-    // A device lost meanwhile refused nothing: the operator is told it is offline.
-    StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();
-    refused.erase(std::remove_if(refused.begin(), refused.end(),
-                                 [book](StateModel::DeviceBaseInfo device) {
-                                     book->getDeviceBaseInfo(device);
-                                     return !device.getIsOnlineState();
-                                 }),
-                  refused.end());
-    if (!refused.isEmpty())
-        takeBackRefusedTake(take, refused);
-}
-
-void StageDeskWidget::takeBackRefusedTake(const std::shared_ptr<TakeWait> &take,
-                                          const QList<StateModel::DeviceBaseInfo> &refused)
-{
-    // The transition plays out first: the canvases are drawn again once it has ended.
-    if (m_takeButton && !m_takeButton->isEnabled()) {
-        QTimer::singleShot(50, this, [this, take, refused] { takeBackRefusedTake(take, refused); });
-        return;
-    }
-    qWarning() << "StageDeskWidget:" << refused.size() << "of" << take->written.size() << "devices refused the take";
-    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-    StateModel::BatchVerdict named;
-    for (const TakeWait::Held &held : qAsConst(take->held)) {
-        if (!refused.contains(held.device))
-            continue;
-        if (held.hasPgm)
-            if (StateModel::DeviceScenesData *pgm = sceneOf(m_pgm, held.device, 2))
-                *pgm = held.pgm;
-        scenes->addPGMDeviceItemPriority(held.device, held.pgmStacking);
-        if (take->swap) {
-            if (held.hasPvw)
-                if (StateModel::DeviceScenesData *pvw = sceneOf(m_pvw, held.device, modeOf(m_pvw)))
-                    *pvw = held.pvw;
-            scenes->addPVWDeviceItemPriority(held.device, held.pvwStacking);
-        }
-        StateModel::DeviceBaseInfo device = held.device;
-        StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(device);
-        named.failed.append(device);
-    }
-    if (m_pgm) {
-        m_pgm->refreshAllDevice();
-        m_pgm->zoomTofit();
-    }
-    if (take->swap && m_pvw)
-        m_pvw->refreshWindows();
-    IConfigure::setStatusBarMsg(named.describe(QCoreApplication::translate("StageDeskTranslate", "Take fail!")),
-                                QColor(Qt::red));
-    // The take type and the rest of the global block as the refusing devices hold them.
-    SendWriteMsgToController::sendReadMsgToController(
-        refused, CommandKeys::key(CommonType::SYSMDL_DATA_GLOBAL_INFO, CommandKeys::All));
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+    if (!preview)
+        return SendWriteMsgToController::sendWriteMsgToController(selection, key);
+    return preview->writeWindows(takePlan(selection, key));
 }
 
 void StageDeskWidget::slot_cutButtonSendCmd()
@@ -452,8 +321,7 @@ void StageDeskWidget::slot_cutButtonSendCmd()
     } else {
         cutPvmToPgwData();
     }
-    SendWriteMsgToController::sendWriteMsgToController(selection,
-                                                       CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Cut));
+    writeTake(selection, CommandKeys::globalInfo(suspend ? G::TakeByRecord : G::Cut));
     QTimer::singleShot(m_cutUnlockMs, this, &StageDeskWidget::slot_enableCutEnableTrue);
 }
 
@@ -565,6 +433,7 @@ void StageDeskWidget::slot_swapCheckBoxSendCmd(bool swapType)
 
 void StageDeskWidget::slot_setEnablePVWWhenTAKE(bool bIsEnable)
 {
+    m_transitionPlaying = !bIsEnable;
     if (m_pvw)
         m_pvw->setSceneEnableWhenTAKE(bIsEnable);
     if (m_pgm)
@@ -583,6 +452,7 @@ void StageDeskWidget::slot_setEnablePVWWhenTAKE(bool bIsEnable)
 
 void StageDeskWidget::slot_setEnablePVWWhenSliderTAKE(bool bIsEnable)
 {
+    m_transitionPlaying = !bIsEnable;
     if (m_pvw)
         m_pvw->setSceneEnableWhenTAKE(bIsEnable);
     if (m_pgm)

@@ -23,7 +23,28 @@ bool isWindow(Programming::IGraphicsItem *item)
     return item && dynamic_cast<WindowItem *>(item);
 }
 
+int &skipping()
+{
+    static int depth = 0;
+    return depth;
+}
+
 } // namespace
+
+UndoStepsSkipped::UndoStepsSkipped()
+{
+    ++skipping();
+}
+
+UndoStepsSkipped::~UndoStepsSkipped()
+{
+    --skipping();
+}
+
+bool UndoStepsSkipped::active()
+{
+    return skipping() > 0;
+}
 
 MoveWindowCommand::MoveWindowCommand(Programming::IGraphicsItem *item, QPointF before, QSizeF sizeBefore)
     : m_item(item)
@@ -45,11 +66,15 @@ Programming::IGraphicsItem *MoveWindowCommand::item() const
 
 void MoveWindowCommand::undo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     apply(m_posBefore, m_sizeBefore);
 }
 
 void MoveWindowCommand::redo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     apply(m_posAfter, m_sizeAfter);
 }
 
@@ -94,6 +119,8 @@ NewItemCommand::~NewItemCommand()
 
 void NewItemCommand::redo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     if (!m_manager || !m_item)
         return;
     if (isWindow(m_item)) {
@@ -106,6 +133,8 @@ void NewItemCommand::redo()
 
 void NewItemCommand::undo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     if (!m_manager || !m_item)
         return;
     if (isWindow(m_item)) {
@@ -141,6 +170,8 @@ RemoveItemCommand::~RemoveItemCommand()
 
 void RemoveItemCommand::redo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     if (!m_manager)
         return;
     for (auto *item : m_items) {
@@ -153,6 +184,8 @@ void RemoveItemCommand::redo()
 
 void RemoveItemCommand::undo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     if (!m_manager)
         return;
     for (auto *item : m_items) {
@@ -190,11 +223,15 @@ LockItemCommand::~LockItemCommand()
 
 void LockItemCommand::redo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     apply(m_lock);
 }
 
 void LockItemCommand::undo()
 {
+    if (UndoStepsSkipped::active())
+        return;
     apply(!m_lock);
 }
 

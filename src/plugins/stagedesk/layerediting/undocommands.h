@@ -15,6 +15,19 @@ namespace Programming {
 class IGraphicsItem;
 }
 
+// While one lives, the steps' undo and redo do nothing: after a step the canvas refused
+// (its place off every output, past a model's window count) the stack is put back where it
+// was, with nothing done twice.
+class STAGEDESK_EXPORT UndoStepsSkipped
+{
+public:
+    UndoStepsSkipped();
+    ~UndoStepsSkipped();
+    UndoStepsSkipped(const UndoStepsSkipped &) = delete;
+    UndoStepsSkipped &operator=(const UndoStepsSkipped &) = delete;
+    static bool active();
+};
+
 // The window and layer steps of a canvas's undo stack. Pushing a step runs its redo,
 // which does the work (adding, removing, moving, locking). Steps never delete items:
 // they hold the items through the manager, which frees an item taken off the canvas

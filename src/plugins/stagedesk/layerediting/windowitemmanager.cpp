@@ -53,6 +53,7 @@ WindowItemManager::WindowItemManager(Programming::IGraphicsScene *scene, QObject
     m_undoStack = new QUndoStack;
     m_undoStack->setUndoLimit(kUndoLimit);
     m_write = std::make_unique<WindowWrite>(*this);
+    connect(m_write.get(), &WindowWrite::signal_awaitedChanged, this, &WindowItemManager::signal_windowWriteAwaited);
     setCloneStartXSource([this](WindowItem *item, double &x) { return getCloneWindowStartX(item, x); });
     connect(this, &WindowItemManager::signal_presetDataIsEmpty, this, &WindowItemManager::slot_presetDataIsEmpty);
     connect(this, &WindowItemManager::signal_lockedWindowsChanged, this, &WindowItemManager::slot_lockedWindowsChanged);

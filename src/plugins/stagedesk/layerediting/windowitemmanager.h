@@ -420,6 +420,8 @@ public:
     bool isWG41RereadRunning() const { return m_wg41Waiting; }
 
 signals:
+    // This canvas's window write began to be awaited, or ended.
+    void signal_windowWriteAwaited(bool awaited);
     void signal_presetDataIsEmpty(bool bIsEmpty);
     void signal_lockedWindowsChanged();
     void signal_updateUndoStatus(bool bundo, bool bredo);
@@ -626,8 +628,8 @@ private:
     // Puts the window where the devices' record says, after a refused write.
     static void showHeldGeometry(WindowItem *window, const StateModel::StitchingWindow &held);
     // A clone item for `main`: the operator's new clone is an undo step (`asStep`); one
-    // built from the records is none.
-    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep);
+    // built from the records is none, drawn at the size they hold (`size`, when valid).
+    WindowItem *createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep, QSizeF size = QSizeF());
     void finishWG41Reread(QList<StateModel::DeviceBaseInfo> devices);
     QHash<Programming::IGraphicsItem *, int> m_heldItems;
     QHash<Programming::IGraphicsItem *, StateModel::WindowCloneInfo> m_undoneClones;
@@ -655,6 +657,8 @@ private:
     // Every window item goes, with the steps and the copy that name them, and the windows
     // of `devices` are built again from their records.
     void rebuildWindowsOf(const QList<StateModel::DeviceBaseInfo> &devices);
+    // Set by an undo or redo step the canvas refuses (past a model's window count).
+    bool m_stepRefused = false;
     int m_editDepth = 0;
     // Set while the windows are built again from the records: nothing is written.
     bool m_takingBack = false;

@@ -657,7 +657,7 @@ void WindowItemManager::slot_WindowMaskRectfChanged(Programming::IGraphicsItem *
 
 // Clones
 
-WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep)
+WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, QPointF at, bool asStep, QSizeF size)
 {
     auto *clone = new WindowItem;
     clone->setWindowIndex(main->windowModel()->getStitchWindowInfo()->getWindowNum());
@@ -665,8 +665,8 @@ WindowItem *WindowItemManager::createCloneItem(WindowItem *main, int cloneType, 
     clone->setZValue(main->zValue() - 0.0001);
     clone->disableItem(true);
     clone->setWindowType(cloneType == 0 ? WindowItem::WINDOW_COPY : WindowItem::WINDOW_MIRROR);
-    clone->setWidth(main->getwidth());
-    clone->setHeight(main->getheight());
+    clone->setWidth(size.isValid() ? size.width() : main->getwidth());
+    clone->setHeight(size.isValid() ? size.height() : main->getheight());
     clone->setPos(at);
     QList<QGraphicsItem *> deviceItems = main->getDeviceItemList();
     clone->setDeviceItemList(deviceItems);
@@ -849,7 +849,12 @@ void WindowItemManager::slot_AddCloneWindow(WindowItem *main)
         main->setCloneWindowType(3);
         return;
     }
-    createCloneItem(main, type, QPointF(x, model->getPos().y()), false);
+    // Drawn as the devices hold the clone: where a device refused a clone table but took
+    // the window's, the clone keeps the place and size it holds.
+    const StateModel::WindowCloneInfo *held = model->getWindowCloneInfo();
+    const bool sized = held && held->width() > 0 && held->height() > 0;
+    createCloneItem(main, type, QPointF(x, sized ? held->startY() : model->getPos().y()), false,
+                    sized ? QSizeF(held->width(), held->height()) : QSizeF());
 }
 
 // Matting

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -127,6 +128,7 @@ void WindowItemManager::undoItem(bool undo)
     if (edit.refused())
         return;
     const QUndoCommand *step = nullptr;
+    m_stepRefused = false;
     if (undo && m_undoStack->canUndo()) {
         step = m_undoStack->command(m_undoStack->index() - 1);
         m_undoStack->undo();
@@ -167,6 +169,15 @@ void WindowItemManager::undoItem(bool undo)
     if (refused)
         showInformation(QCoreApplication::translate(
             "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs."));
+    // A step the canvas refused did nothing: the stack stays where it was, so no later
+    // step is applied to a state it was not made in (another window's number).
+    if (step && (refused || std::exchange(m_stepRefused, false))) {
+        UndoStepsSkipped skipped;
+        if (undo)
+            m_undoStack->redo();
+        else
+            m_undoStack->undo();
+    }
     emit signal_updateUndoStatus(m_undoStack->canUndo(), m_undoStack->canRedo());
     updateZW38WindowStatus();
 }
@@ -355,6 +366,7 @@ void WindowItemManager::addWindowItemByUndo(Programming::IGraphicsItem *item, bo
     if (window->getWindowType() == WindowItem::WINDOW_NORMAL && splicedLimitReached(window)) {
         showInformation(QCoreApplication::translate(
             "StageDeskTranslate", "The current window number has exceed the maximum support window size of the product!"));
+        m_stepRefused = true;
         return;
     }
     addItem(kindOf(window), item);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -26,6 +27,10 @@ using StateModel::DeviceScenesData;
 int WindowWrite::waitMs = 15000;
 int WindowWrite::readWaitMs = 45000;
 int WindowWrite::showWaitAfterMs = 200;
+
+namespace {
+constexpr int kHoldStepMs = 50;
+}
 
 namespace {
 
@@ -94,33 +99,65 @@ void appendOnce(QList<DeviceBaseInfo> &list, const DeviceBaseInfo &device)
         list.append(device);
 }
 
-// The status line's window-write texts: a failure stays until the next write is taken.
-QString &shownText()
+// The status line's window-write texts: a failure stays until the next write is taken; a
+// wait is its own, and what it covered (a refusal told just before) comes back at its end.
+struct StatusShown
 {
-    static QString text;
-    return text;
+    QString text;
+    bool waiting = false;
+    // A failure the next accepted window write does not clear (a take's: it is no window
+    // write's to take back).
+    bool stays = false;
+    QString covered;
+    QColor coveredColour;
+};
+
+StatusShown &shown()
+{
+    static StatusShown status;
+    return status;
 }
 
-bool &shownWaiting()
+// Whether the status line still shows the text a window write put there: anything told
+// since (a take's or a layout's refusal, a device gone offline) is not its to clear.
+bool ownStatusShown()
 {
-    static bool waiting = false;
-    return waiting;
+    return !shown().text.isEmpty() && IConfigure::statusBarMsg() == shown().text;
 }
 
-void showStatus(const QString &text, const QColor &colour, bool waiting = false)
+bool shownWaiting()
 {
-    shownText() = text;
-    shownWaiting() = waiting;
+    return shown().waiting;
+}
+
+void showStatus(const QString &text, const QColor &colour, bool waiting = false, bool stays = false)
+{
+    StatusShown &status = shown();
+    if (!waiting) {
+        status.covered.clear();
+    } else if (!ownStatusShown() || (status.stays && !status.waiting)) {
+        status.covered = IConfigure::statusBarMsg();
+        status.coveredColour = IConfigure::statusBarColour();
+    }
+    status.text = text;
+    status.waiting = waiting;
+    status.stays = stays;
     IConfigure::setStatusBarMsg(text, colour);
 }
 
 void clearShownStatus()
 {
-    if (shownText().isEmpty())
+    StatusShown &status = shown();
+    if (status.text.isEmpty() || (status.stays && !status.waiting))
         return;
-    shownText().clear();
-    shownWaiting() = false;
-    IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
+    const bool own = ownStatusShown();
+    const StatusShown was = std::exchange(status, StatusShown());
+    if (!own)
+        return;
+    if (was.waiting && !was.covered.isEmpty())
+        IConfigure::setStatusBarMsg(was.covered, was.coveredColour);
+    else
+        IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
 }
 
 // Holds back the operator's input to the window editing widgets while a write is awaited;
@@ -269,10 +306,11 @@ bool WindowWrite::start(Plan plan)
 namespace {
 
 // Writes whose answers the transaction awaits: the window table and the clone table, which
-// both change what a canvas draws.
-bool awaitedKind(const CommonType::ST_CmdType &key)
+// both change what a canvas draws, and any other the plan names.
+bool awaitedKind(const WindowWrite::Send &send)
 {
-    return key.masterCmd == CommonType::SYSMDL_DATA_WINDOW || key.masterCmd == CommonType::SYSMDL_DATA_WINDOW_CLONE;
+    return send.awaited || send.key.masterCmd == CommonType::SYSMDL_DATA_WINDOW
+           || send.key.masterCmd == CommonType::SYSMDL_DATA_WINDOW_CLONE;
 }
 
 } // namespace
@@ -297,7 +335,7 @@ void WindowWrite::send(const Plan &plan)
     }
     if (sendAwaited(sends))
         for (const Send &each : qAsConst(sends))
-            if (awaitedKind(each.key))
+            if (awaitedKind(each))
                 for (const DeviceBaseInfo &device : each.devices)
                     if (live(device))
                         appendOnce(m_written, device);
@@ -309,6 +347,7 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
     m_asked.clear();
     m_answered.clear();
     m_failed.clear();
+    m_awaitedTypes.clear();
     m_readStep = false;
     m_stepDone = false;
     m_came = 0;
@@ -319,8 +358,10 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
     for (const Send &each : sends) {
         QList<DeviceBaseInfo> awaited;
         for (const DeviceBaseInfo &device : each.devices)
-            if (awaitedKind(each.key) && live(device))
+            if (awaitedKind(each) && live(device))
                 awaited.append(device);
+        if (awaitedKind(each) && !m_awaitedTypes.contains(each.key.masterCmd))
+            m_awaitedTypes.append(each.key.masterCmd);
         for (const DeviceBaseInfo &device : qAsConst(awaited))
             appendOnce(m_asked, device);
         batches.append(awaited.isEmpty() ? 0 : SendWriteMsgToController::writeBatchCount(awaited));
@@ -337,11 +378,11 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
     bool anyAwaited = wait;
     for (int i = 0; i < sends.size(); ++i) {
         const Send &each = sends.at(i);
-        if (!awaitedKind(each.key)) {
+        if (!awaitedKind(each)) {
             SendWriteMsgToController::writeKeepsEdit(each.devices, each.key);
             continue;
         }
-        if (SendWriteMsgToController::sendWriteMsgToController(each.devices, each.key)) {
+        if (each.sender ? each.sender() : SendWriteMsgToController::sendWriteMsgToController(each.devices, each.key)) {
             for (const DeviceBaseInfo &device : each.devices)
                 if (live(device) && m_step != Step::GivingBack)
                     appendOnce(m_reached, device);
@@ -448,8 +489,7 @@ void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &resu
         }
     const int operation = m_readStep ? CommonType::SYSMDL_OPERATE_READ : CommonType::SYSMDL_OPERATE_WRITE;
     const auto ourKind = [this](int dataType) {
-        return m_readStep ? dataType == CommonType::SYSMDL_DATA_PRESET
-                          : dataType == CommonType::SYSMDL_DATA_WINDOW || dataType == CommonType::SYSMDL_DATA_WINDOW_CLONE;
+        return m_readStep ? dataType == CommonType::SYSMDL_DATA_PRESET : m_awaitedTypes.contains(dataType);
     };
     bool ours = false;
     bool anyFailed = false;
@@ -505,6 +545,17 @@ void WindowWrite::advance()
         QTimer::singleShot(0, this, &WindowWrite::advance);
         return;
     }
+    // A take's transition plays out first (a long one is not waited for past the deadline).
+    if (m_plan.holdsSteps && m_plan.holdsSteps()) {
+        if (!m_held.isValid())
+            m_held.start();
+        if (!m_held.hasExpired(waitMs)) {
+            m_advancePosted = true;
+            QTimer::singleShot(kHoldStepMs, this, &WindowWrite::advance);
+            return;
+        }
+    }
+    m_held.invalidate();
     switch (m_step) {
     case Step::Idle:
         return;
@@ -522,6 +573,10 @@ void WindowWrite::advance()
 
 void WindowWrite::afterWrite()
 {
+    if (m_plan.then) {
+        thenNext();
+        return;
+    }
     // A device lost meanwhile refused nothing: the operator is told it is offline, and it
     // is read when it comes back. One the send itself refused did not take it either way.
     for (const DeviceBaseInfo &device : qAsConst(m_failed))
@@ -539,14 +594,15 @@ void WindowWrite::afterWrite()
     qWarning().noquote() << QStringLiteral("WindowWrite: %1 of %2 devices did not take the window write")
                                 .arg(m_refused.size())
                                 .arg(m_written.size());
-    showStatus(failedText(), QColor(Qt::red));
+    showStatus(failedText(), QColor(Qt::red), false, !m_plan.failText.isEmpty());
     // A group written in part would lie in pieces: every member the write reached gets back
     // what it held, a write of the same transaction that is awaited too (a silent member's
     // goes behind its own write on its link).
     if (m_written.size() > 1) {
         QList<DeviceBaseInfo> giveBack;
         for (DeviceBaseInfo device : qAsConst(m_written)) {
-            if (!m_reached.contains(device) || !live(device))
+            // Only a window table is given back: a take or a layout cannot be.
+            if (!m_reached.contains(device) || !live(device) || !m_plan.windows.contains(device))
                 continue;
             const auto held = m_plan.held.constFind(device);
             DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);
@@ -567,6 +623,35 @@ void WindowWrite::afterWrite()
         }
     }
     afterGiveBack();
+}
+
+void WindowWrite::thenNext()
+{
+    QList<DeviceBaseInfo> took, refused;
+    for (const DeviceBaseInfo &device : qAsConst(m_asked))
+        appendOnce(m_failed.contains(device) && (live(device) || m_failedInSend.contains(device)) ? refused : took,
+                   device);
+    // A window table refused in the first step is told as such; a layout's refusal is told
+    // by its own result.
+    if (!m_plan.windows.isEmpty() && !refused.isEmpty()) {
+        m_refused = refused;
+        showStatus(failedText(), QColor(Qt::red), false, true);
+        m_refused.clear();
+    }
+    const auto then = std::move(m_plan.then);
+    m_plan = then(took, refused);
+    m_plan.then = nullptr;
+    m_written.clear();
+    m_reached.clear();
+    m_failedInSend.clear();
+    send(m_plan);
+    if (!m_listener && !m_stepDone && !m_advancePosted) {
+        // Nothing of the next writes is awaited.
+        if (!m_plan.readAlways.isEmpty())
+            sendRead(m_plan.readAlways);
+        else
+            finish();
+    }
 }
 
 void WindowWrite::afterGiveBack()
@@ -609,7 +694,8 @@ void WindowWrite::afterRead()
     for (const QPointer<WindowItemManager> &canvas : all) {
         if (!canvas)
             continue;
-        bool changed = canvas.data() == &m_canvas && (!m_refused.isEmpty() || !m_plan.readAlways.isEmpty());
+        bool changed = canvas.data() == &m_canvas && m_plan.refusalRebuildsWriter
+                       && (!m_refused.isEmpty() || !m_plan.readAlways.isEmpty());
         for (DeviceBaseInfo device : read)
             changed = changed
                       || drawnFrom(canvas->getCurDeviceSceneData(device, canvas->getPresetIndex(), canvas->canvasMode()))
@@ -622,7 +708,7 @@ void WindowWrite::afterRead()
     // The refusal was told when it came; only what the read could not bring is added. A
     // device read for another's refusal (a layout's) is told by that refusal.
     if (!m_unread.isEmpty() && !m_refused.isEmpty())
-        showStatus(failedText(), QColor(Qt::red));
+        showStatus(failedText(), QColor(Qt::red), false, !m_plan.failText.isEmpty());
     else if (!m_unread.isEmpty())
         qWarning().noquote() << QStringLiteral("WindowWrite: %1 devices could not be read; their records keep what "
                                                "they held")
@@ -635,9 +721,34 @@ void WindowWrite::finish()
     listen(false);
     // What was awaited gives way to how the write ended: its failure stays told.
     m_showWait->stop();
-    if (shownWaiting() && !m_refused.isEmpty())
-        showStatus(failedText(), QColor(Qt::red));
+    if (shownWaiting() && ownStatusShown() && !m_refused.isEmpty())
+        showStatus(failedText(), QColor(Qt::red), false, !m_plan.failText.isEmpty());
     setStep(Step::Idle);
+    if (const auto ended = std::exchange(m_plan.ended, nullptr))
+        ended(m_refused);
+}
+
+bool WindowWrite::refusalIsAwaited(bool ok, const QList<StateModel::st_ResultData> &results)
+{
+    for (const WindowWrite *write : qAsConst(transactions())) {
+        if (!write->isAwaited() || write->m_readStep)
+            continue;
+        bool ours = false;
+        bool refused = !ok;
+        for (const StateModel::st_ResultData &entry : results) {
+            if (entry.batch && !entry.answersSend(write->m_firstBatch, write->m_lastBatch))
+                break;
+            if (entry.operationType != CommonType::SYSMDL_OPERATE_WRITE || !write->m_awaitedTypes.contains(entry.dataType)
+                || entry.dataType == CommonType::SYSMDL_DATA_WINDOW || entry.dataType == CommonType::SYSMDL_DATA_WINDOW_CLONE
+                || !write->m_asked.contains(entry.device))
+                continue;
+            ours = true;
+            refused = refused || !entry.success;
+        }
+        if (ours && refused)
+            return true;
+    }
+    return false;
 }
 
 void WindowWrite::setStep(Step step)
@@ -662,7 +773,8 @@ void WindowWrite::setStep(Step step)
 
 QString WindowWrite::failedText() const
 {
-    QString text = QCoreApplication::translate("StageDeskTranslate", "Set window fail!");
+    QString text = m_plan.failText.isEmpty() ? QCoreApplication::translate("StageDeskTranslate", "Set window fail!")
+                                             : m_plan.failText;
     const QString refused = names(m_refused);
     if (!refused.isEmpty())
         text += QStringLiteral(" (") + refused + QLatin1Char(')');

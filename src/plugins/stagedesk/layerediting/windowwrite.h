@@ -6,12 +6,15 @@
 #include <inputinfo.h>
 #include <resultmodel.h>
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QTimer;
 class WindowItemManager;
@@ -44,6 +47,12 @@ public:
         QList<StateModel::DeviceBaseInfo> devices;
         CommonType::ST_CmdType key;
         bool window = false;
+        // A write of another kind whose answers are awaited as the window table's are: it
+        // changes what the canvases draw (a take, a cut, a layout).
+        bool awaited = false;
+        // Sends it where another part makes the write (a layout's canvas sends its own), in
+        // the transaction's place; false when nothing went out.
+        std::function<bool()> sender = {};
     };
     struct Plan
     {
@@ -63,6 +72,26 @@ public:
         // back for a device that cannot be read.
         QPointer<WindowItemManager> alsoCanvas;
         QMap<StateModel::DeviceBaseInfo, HeldScene> alsoHeld;
+        // The status line's words for a device that did not take it; "Set window fail!"
+        // when empty.
+        QString failText;
+        // Whether a refusal builds the writing canvas again whatever the read brings: its
+        // items were changed for the write. A take leaves the preview as it was (its swap
+        // changes the preview's records, which the read then brings back).
+        bool refusalRebuildsWriter = true;
+        // While true, the next step waits (a take's transition still plays: the canvases are
+        // built again once it has ended).
+        std::function<bool()> holdsSteps;
+        // Once every device answered the plan's writes: the next writes of the same
+        // transaction, from the devices that took them and those that did not (a layout's
+        // emptied canvases go to the members that took it; the others are read). Those who
+        // did not take the first writes are told by their own result, not as a window
+        // write's failure.
+        std::function<Plan(const QList<StateModel::DeviceBaseInfo> &took,
+                           const QList<StateModel::DeviceBaseInfo> &refused)>
+            then;
+        // At the transaction's end, with the devices that did not take it.
+        std::function<void(const QList<StateModel::DeviceBaseInfo> &refused)> ended;
     };
 
     // How long the write and the give-back wait for every answer.
@@ -84,6 +113,10 @@ public:
     static QString awaitedNames();
     // "Waiting for YH3-2…" in the status line; called when an operator's action waits.
     static void tellWaiting();
+    // Whether a result batch answers, with a refusal, a write other than a window or clone
+    // table that an awaited transaction sent (a take, a cut): its failure is told by the
+    // transaction, not by whoever else hears the batch.
+    static bool refusalIsAwaited(bool ok, const QList<StateModel::st_ResultData> &results);
 
     // Sends the plan's writes. True when the transaction runs (it ends later, outside this
     // call); false when there was nothing to wait for.
@@ -110,6 +143,7 @@ private:
     void stepDone();
     void advance();
     void afterWrite();
+    void thenNext();
     void afterGiveBack();
     void afterRead();
     void finish();
@@ -130,6 +164,8 @@ private:
     QList<StateModel::DeviceBaseInfo> m_notAsked;
     QList<StateModel::DeviceBaseInfo> m_answered;
     QList<StateModel::DeviceBaseInfo> m_failed;
+    // The data types whose write answers the step awaits.
+    QList<int> m_awaitedTypes;
     int m_expected = 0;
     int m_came = 0;
     quint64 m_firstBatch = 0;
@@ -140,6 +176,7 @@ private:
     // The devices that did not take the write, and those whose read failed.
     QList<StateModel::DeviceBaseInfo> m_refused;
     QList<StateModel::DeviceBaseInfo> m_unread;
+    QElapsedTimer m_held;
     QTimer *m_deadline = nullptr;
     QTimer *m_showWait = nullptr;
     QMetaObject::Connection m_listener;

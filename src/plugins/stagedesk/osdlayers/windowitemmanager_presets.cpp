@@ -23,6 +23,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 using StateModel::DeviceBaseInfo;
 using StateModel::DeviceScenesData;
@@ -127,6 +128,9 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
         return;
     }
     m_windowCountMap[device] = 0;
+    // The clear empties the preset on the devices, its clones with it: closing the clone
+    // items is no edit and writes nothing of its own.
+    const bool wasTakingBack = std::exchange(m_takingBack, true);
     for (Programming::IGraphicsItem *item : getItemListByType(kWindowKind)) {
         auto *window = static_cast<WindowItem *>(item);
         if (window->getCloneWindowEnable())
@@ -134,6 +138,7 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
         if (item->scene())
             item->scene()->removeItem(item);
     }
+    m_takingBack = wasTakingBack;
     // Undo steps name the items about to go, the clones' remove steps just made too:
     // they go before the items.
     m_undoStack->clear();
