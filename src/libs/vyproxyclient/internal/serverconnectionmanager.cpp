@@ -78,6 +78,7 @@ bool ServerConnection::openLocked(std::string *error)
         m_protocol = protocol;
         m_socket = socket;
         m_lateAnswers = 0;
+        m_answered = false;
         m_client = std::make_shared<ProxyForServerClient>(protocol);
         return true;
     } catch (const std::exception &e) {
@@ -112,6 +113,7 @@ void ServerConnection::closeLocked(bool logKey)
     m_protocol.reset();
     m_socket.reset();
     m_lateAnswers = 0;
+    m_answered = false;
 }
 
 bool ServerConnection::drainLateAnswersLocked()
@@ -175,6 +177,7 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         socket->m_writeFailed = false;
     try {
         fn(*m_client);
+        m_answered = true;
         return result;
     } catch (const TTransportException &e) {
         result.kind = "TTransportException";
@@ -182,9 +185,11 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         result.message = e.what();
         result.outcome = e.getType() == TTransportException::TIMED_OUT ? CallOutcome::Unanswered
                                                                         : CallOutcome::Failed;
-        // Written whole and nothing of its answer read: the answer is still to come on
-        // this stack. The connection stays, and with it the login the server holds for it.
-        if (e.getType() == TTransportException::TIMED_OUT && socket && !socket->m_writeFailed
+        // Written whole and nothing of its answer read, on a stack a server has answered
+        // before: the answer is still to come. The connection stays, and with it the login
+        // the server holds for it. A peer that never answered (not a server, or one hung
+        // at the start) is left at once, as before.
+        if (e.getType() == TTransportException::TIMED_OUT && m_answered && socket && !socket->m_writeFailed
             && socket->m_read == readBefore) {
             ++m_lateAnswers;
             return result;

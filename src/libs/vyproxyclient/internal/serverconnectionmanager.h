@@ -73,6 +73,7 @@ private:
     std::shared_ptr<VY::Proxy::Comm::Interface::ProxyForServerClient> m_client;
     std::shared_ptr<CountingSocket> m_socket;
     int m_lateAnswers = 0; // owed by the server on this stack
+    bool m_answered = false; // a call on this stack has had its answer
 };
 
 using ServerConnectionPtr = std::shared_ptr<ServerConnection>;
