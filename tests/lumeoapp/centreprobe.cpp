@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,10 @@ void poll(const QString &folder)
         {QStringLiteral("cut"), [](QAbstractButton *b) { return b->property("isTAKEOrCUT").toBool() && b->text() == QLatin1String("CUT"); }},
         {QStringLiteral("freeze"), [](QAbstractButton *b) { return b->property("isFreezeMac").isValid(); }},
     };
+    // As an operator does, the probe waits while the busy cursor shows: a TAKE or CUT
+    // pressed while the last one's answer is awaited is held back by the program.
+    if (const QCursor *cursor = QApplication::overrideCursor(); cursor && cursor->shape() == Qt::BusyCursor)
+        return;
     for (const auto &action : actions) {
         const QString trigger = QDir(folder).filePath(QStringLiteral("do-") + action.first);
         if (!QFile::exists(trigger))
