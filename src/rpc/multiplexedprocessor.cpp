@@ -2,6 +2,8 @@
 
 #include <spdlogapplication.h>
 
+#include <spdlog/spdlog.h>
+
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
@@ -112,6 +114,13 @@ bool MultiplexedProcessor::process(std::shared_ptr<apache::thrift::protocol::TPr
     try {
         return TMultiplexedProcessor::process(in, out, connectionContext);
     } catch (const TTransportException& e) {
+        // The peer closed its end, or our stop interrupted the read: the ordinary end of a
+        // connection, for the log only.
+        if (e.getType() == TTransportException::END_OF_FILE || e.getType() == TTransportException::INTERRUPTED) {
+            if (const auto log = TZ::SpdlogApplication::instance()->logger())
+                log->debug("RPC connection ended: {}", escaped(e.what()));
+            return false;
+        }
         kind = "TTransportException" + std::to_string(e.getType());
         what = e.what();
     } catch (const TProtocolException& e) {

@@ -6,6 +6,8 @@
 #include "rpctestsupport.h"
 #include "serverthread.h"
 
+#include <spdlogapplication.h>
+
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
@@ -19,8 +21,11 @@
 #include <atomic>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -306,27 +311,58 @@ TEST(RpcLauncher, ARunnerWhoseServerEndedOnItsOwnStartsAfresh)
     runner.stop();
 }
 
-TEST(RpcLauncher, ConnectionsThatEndWriteWholeConsoleLinesAtMostOnceASecondWithTheirCount)
+TEST(RpcLauncher, FailedConnectionsWriteWholeConsoleLinesAtMostOnceASecondWithTheirCount)
 {
-    // A peer that left between calls: the next call's first read finds no data. Lines of
-    // earlier tests' connections are a second old first.
+    // A peer that sends a message of another protocol version. Lines of earlier tests'
+    // connections are a second old first.
     auto processor = std::make_shared<VY::Proxy::Comm::Interface::MultiplexedProcessor>();
-    auto input = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
+    auto badCall = [] {
+        auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+        const std::uint8_t head[] = {0x80, 0x02, 0x00, 0x01};
+        buffer->write(head, sizeof head);
+        return VY::Service::createBinaryProtocol(buffer);
+    };
     auto output = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     testing::internal::CaptureStdout();
     for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(processor->process(input, output, nullptr));
+        EXPECT_FALSE(processor->process(badCall(), output, nullptr));
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    EXPECT_FALSE(processor->process(input, output, nullptr));
+    EXPECT_FALSE(processor->process(badCall(), output, nullptr));
     const std::string written = testing::internal::GetCapturedStdout();
     // The first may carry the count of earlier tests' lines left out.
-    const std::string first = "TTransportException3No more data to read.";
+    const std::string first = "TProtocolException4Bad version identifier";
     const std::string second = first + " (2 more such lines left out since the last such line)\n";
     ASSERT_GT(written.size(), second.size());
     EXPECT_EQ(written.compare(0, first.size(), first), 0) << written;
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2) << written;
     EXPECT_EQ(written.substr(written.size() - second.size()), second) << written;
+}
+
+// A peer that closed its end between calls, or a stop that interrupts a read, ends the
+// connection as every connection ends: a line in the log, nothing on the console.
+TEST(RpcLauncher, AConnectionItsPeerClosedIsLoggedAndNotWrittenToTheConsole)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / ("rpc-ended-" + std::to_string(getpid()) + ".log");
+    fs::remove(file);
+    TZ::SpdlogBase *log = TZ::SpdlogApplication::instance();
+    log->appendRotatingFileSink(0, "%l %v", file.string(), 1 << 20, 1);
+    log->setupLogger();
+    auto processor = std::make_shared<VY::Proxy::Comm::Interface::MultiplexedProcessor>();
+    auto input = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
+    auto output = VY::Service::createBinaryProtocol(std::make_shared<apache::thrift::transport::TMemoryBuffer>());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(processor->process(input, output, nullptr));
+    const std::string console = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    log->shutdownLogger();
+    EXPECT_EQ(console, "");
+    std::ifstream in(file);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("DEBUG RPC connection ended: No more data to read."), std::string::npos) << logged;
+    fs::remove(file);
 }
 
 TEST(RpcLauncher, AFailedCallsNameIsWrittenWithItsLayoutControlsEscaped)

@@ -8016,3 +8016,123 @@ TEST_F(RefusedEditsTrioFlow, AnUndoAStepAfterOneOrAClearTheMiddleMemberRefusesLe
 {
     runMiddleEdits(3);
 }
+
+// The tool plug-in and the device manager's list on a device that holds two screens of
+// 1280 x 720 side by side and refuses its screen read while the program starts.
+class NotReadFlow : public ToolFlow
+{
+protected:
+    void SetUp() override
+    {
+        ToolFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        listDevices(1);
+        const RegisterSpace space{0, 0, 0, 0};
+        QByteArray block = arrayOf(chain->readMemory(space, kScreenBlock, 16 + 12 * 8));
+        block[0] = 2;
+        for (int i = 0; i < 2; ++i) {
+            StateModel::OutputInfo screen(QPoint(1280 * i, 0), QSize(1280, 720), StateModel::InputInfo());
+            QByteArray record;
+            OrinCommonTransform::videoControlScreenInfoToBytes(screen, &record);
+            block.replace(16 + 12 * i, 12, record.left(12));
+        }
+        chain->writeMemory(space, kScreenBlock, devemu::Bytes(block.cbegin(), block.cend()));
+        chain->injectStandingFaultAtAddress(kScreenBlock, devemu::Fault::nak());
+    }
+    void TearDown() override
+    {
+        unlistDevices();
+        ToolFlow::TearDown();
+    }
+    // The screens the device holds.
+    QList<QRect> heldScreens() const
+    {
+        const QByteArray block = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16 + 12 * 8));
+        QList<QRect> screens;
+        for (int i = 0; i < qMin(int(quint8(block.at(0))), 8); ++i) {
+            StateModel::OutputInfo screen;
+            OrinCommonTransform::bytesToVideoControlScreenInfo(&screen, block.mid(16 + 12 * i, 12));
+            screens << QRect(screen.getLocation(), screen.getSize());
+        }
+        return screens;
+    }
+    // What a canvas draws of the device: its item, and the screens drawn on it.
+    DeviceItem *deviceItemOn(GraphicsScene *canvas) const
+    {
+        const auto items = canvas->getDeviceItemManager()->getItemListByType(65537);
+        return items.size() == 1 ? dynamic_cast<DeviceItem *>(items.front()) : nullptr;
+    }
+    static QList<QRect> drawnScreens(GraphicsScene *canvas)
+    {
+        QList<QRect> screens;
+        for (Programming::IGraphicsItem *item : canvas->getDeviceItemManager()->getItemListByType(65538))
+            if (item->isVisible())
+                screens << QRect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight())));
+        std::sort(screens.begin(), screens.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        return screens;
+    }
+};
+
+// A device whose screens could not be read at start is drawn on both canvases as not read,
+// with no screen of the stand-in records, and its tree row says it is not read. Once it
+// answers again, a click on its row reads it, and the canvases draw the screens it holds
+// and the row is plain again.
+TEST_F(NotReadFlow, ADeviceNotReadIsDrawnAndListedAsNotReadUntilTheReadOnItsSelectionSucceeds)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    // The main window, whose refreshes rebuild the tree.
+    auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    mainWindow->stopCheckHWDAtaChangedTimer();
+    EXPECT_FALSE(startSync()) << "the start read stops at the refused screens";
+    waitUntilQuiet();
+    const QString name = QStringLiteral("Hall-1");
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    ASSERT_TRUE(waitUntil([&] { return deviceItemOn(pvw()) && deviceItemOn(pvw())->isNotRead(); }, kReplyMs))
+        << "the preview canvas draws the device as not read";
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "PGM" : "PVW");
+        DeviceItem *item = deviceItemOn(canvas);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isNotRead());
+        EXPECT_EQ(item->getDeviceStatus(), Programming::IDeviceItem::StatusLost);
+        EXPECT_EQ(item->lostText().toStdString(), "Not read");
+        EXPECT_EQ(drawnScreens(canvas), QList<QRect>()) << "no stand-in screen is drawn as the device's";
+    }
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    QWidget *row = rootRow(name);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->toolTip().contains(QStringLiteral("Not read from the device"))) << row->toolTip().toStdString();
+    QStringList texts;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Not read: "))) << texts.join('|').toStdString();
+    shoot(QStringLiteral("device-not-read"));
+
+    // The device answers again; the operator clicks its row.
+    chain->clearFaults();
+    QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(40, 10));
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, kReplyMs)) << "the read on selection is told";
+    EXPECT_EQ(reports.last().at(0).toString().toStdString(), "The device was read again.");
+    waitUntilQuiet();
+    const QList<QRect> held = heldScreens();
+    ASSERT_EQ(held.size(), 2);
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "PGM" : "PVW");
+        ASSERT_TRUE(waitUntil([&] { return drawnScreens(canvas) == held; }, kReplyMs))
+            << "the canvas draws the screens the device holds; drawn " << drawnScreens(canvas).size();
+        DeviceItem *item = deviceItemOn(canvas);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isNotRead());
+        EXPECT_EQ(item->getDeviceStatus(), Programming::IDeviceItem::StatusNormal);
+    }
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    row = rootRow(name);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->toolTip(), QString());
+    for (QLabel *label : row->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Not read"))) << label->text().toStdString();
+    shoot(QStringLiteral("device-read-again"));
+}

@@ -240,7 +240,7 @@ void IDeviceItem::drawDevName(QPainter *painter, bool lost)
     if (!m_deviceImage.isNull())
         painter->drawImage(target, m_deviceImage);
 
-    const QString lose = m_manager ? m_manager->getDeviceLoseText() : QString();
+    const QString lose = lostText();
     if (shrunk) {
         r.moveTop(r.y() + r.height() + 8 * g);
         const double v = (0.8 * lose.length() <= text.length() || lose.isEmpty())
@@ -258,6 +258,11 @@ void IDeviceItem::drawDevName(QPainter *painter, bool lost)
     pen.setColor(QColor(239, 239, 239));
     painter->setPen(pen);
     painter->drawText(r, Qt::AlignCenter, lose);
+}
+
+QString IDeviceItem::lostText() const
+{
+    return m_manager ? m_manager->getDeviceLoseText() : QString();
 }
 
 QRectF IDeviceItem::getDragRect(QPointF const &start, QPointF const &current)

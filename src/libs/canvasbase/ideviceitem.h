@@ -78,6 +78,8 @@ public:
     QRectF getDragRect(QPointF const &start, QPointF const &current);
     QRectF getDrawDevNameRect(double &k);
     void drawDevName(QPainter *painter, bool lost);
+    // The words under the picture of a device drawn as lost.
+    virtual QString lostText() const;
     void clearOutputItem();
 
     // The item this device's layers hang on where windows are items of the canvas itself;

@@ -4,7 +4,7 @@ bool st_NodeInfoDevice::operator==(const st_NodeInfoDevice &other) const
 {
     return strNodeName == other.strNodeName && pUserData == other.pUserData && isOnline == other.isOnline
         && cDeviceType == other.cDeviceType && showOpBtn == other.showOpBtn && iType == other.iType
-        && pUserToken == other.pUserToken;
+        && pUserToken == other.pUserToken && isNotRead == other.isNotRead;
 }
 
 QString st_NodeInfoDevice::keyString() const

@@ -31,6 +31,8 @@ struct DEVICEDRAWER_EXPORT st_NodeInfoDevice
     QList<bool> showOpBtn;
     int iType = 0;
     void *pUserToken = nullptr;
+    // The device's last read stopped: the row says so until a read succeeds.
+    bool isNotRead = false;
 };
 
 namespace DeviceDrawerControlStyle {

@@ -100,8 +100,18 @@ void RootItem::setNodeInfo(st_NodeInfoDevice &node)
     } else if (m_stNode.strNodeName.size() == 1) {
         setUpperName(m_stNode.strNodeName.at(0));
     }
+    if (m_stNode.isNotRead && m_qlDown) {
+        const QString line = m_stNode.strNodeName.value(1);
+        setDownName(line.isEmpty() ? tr("Not read") : tr("Not read: %1").arg(line));
+    }
+    setToolTip(m_stNode.isNotRead ? notReadTip() : QString());
     setIsOnline(m_stNode.isOnline);
     updateOperateBtnVisible(m_stNode.showOpBtn);
+}
+
+QString RootItem::notReadTip()
+{
+    return tr("Not read from the device: what it holds is not known. Select it to read it again.");
 }
 
 void RootItem::setUpperName(QString name)

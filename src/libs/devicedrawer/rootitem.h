@@ -24,6 +24,8 @@ public:
     st_NodeInfoDevice getNodeInfo() const { return m_stNode; }
     void setUpperName(QString name);
     void setDownName(QString name);
+    // The row's tooltip while its device is not read.
+    static QString notReadTip();
     QString getUpperName() const;
     QString getDownName() const;
     void setIsOnline(bool online);

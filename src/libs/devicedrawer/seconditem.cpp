@@ -1,6 +1,7 @@
 #include "seconditem.h"
 
 #include "internal/looks.h"
+#include "rootitem.h"
 
 #include <custommegbox.h>
 #include <lumeowidgets.h>
@@ -66,7 +67,9 @@ void SecondItem::setNodeInfo(st_NodeInfoDevice &node)
     if (&node != &m_stNode)
         m_stNode = node;
     if ((m_stNode.strNodeName.size() == 1 || m_stNode.strNodeName.size() == 2) && m_qlName)
-        m_qlName->setText(m_stNode.strNodeName.at(0));
+        m_qlName->setText(m_stNode.isNotRead ? tr("%1 (not read)").arg(m_stNode.strNodeName.at(0))
+                                             : m_stNode.strNodeName.at(0));
+    setToolTip(m_stNode.isNotRead ? RootItem::notReadTip() : QString());
     setIsOnline(m_stNode.isOnline);
     updateOperateBtnVisible(m_stNode.showOpBtn);
 }

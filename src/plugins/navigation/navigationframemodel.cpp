@@ -88,6 +88,8 @@ st_NodeInfoDevice NavigationFrameModel::deviceNode(int index, bool liveNames, bo
                               : name + QStringLiteral("-") + QString::number(device->getDevIndex() + 1);
     node.strNodeName = QStringList{upper, device->getLinkPortDescName()};
     node.isOnline = device->getIsOnlineState();
+    const StateModel::DeviceControlData *control = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(*device);
+    node.isNotRead = control && control->getReadFailed();
     node.cDeviceType = DeviceBookModel::getInstance()->getDeviceType() ? 1 : 0;
     node.showOpBtn = (groupMember && liveNames) ? QList<bool>{false, true} : QList<bool>{false, !node.isOnline};
     node.iType = groupMember ? CombineRootItem : DeviceRootItem;

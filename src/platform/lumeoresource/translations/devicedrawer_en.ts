@@ -4,6 +4,18 @@
 <context>
     <name>RootItem</name>
     <message>
+        <source>Not read</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Not read: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the device: what it holds is not known. Select it to read it again.</source>
+        <translation>Not read from the device: what it holds is not known. Select it to read it again.</translation>
+    </message>
+    <message>
         <source>Delete the current device!</source>
         <translation>Delete the current device!</translation>
     </message>
@@ -42,6 +54,10 @@
 </context>
 <context>
     <name>SecondItem</name>
+    <message>
+        <source>%1 (not read)</source>
+        <translation>%1 (not read)</translation>
+    </message>
     <message>
         <source>Tips</source>
         <translation>Tips</translation>

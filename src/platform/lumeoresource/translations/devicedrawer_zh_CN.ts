@@ -4,6 +4,18 @@
 <context>
     <name>RootItem</name>
     <message>
+        <source>Not read</source>
+        <translation>未读取</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>未读取：%1</translation>
+    </message>
+    <message>
+        <source>Not read from the device: what it holds is not known. Select it to read it again.</source>
+        <translation>未能从设备读取：设备中的内容未知。选中它可再次读取。</translation>
+    </message>
+    <message>
         <source>Delete the current device!</source>
         <translation>删除当前设备！</translation>
     </message>
@@ -42,6 +54,10 @@
 </context>
 <context>
     <name>SecondItem</name>
+    <message>
+        <source>%1 (not read)</source>
+        <translation>%1（未读取）</translation>
+    </message>
     <message>
         <source>Tips</source>
         <translation>提示</translation>

@@ -608,6 +608,10 @@
 <context>
     <name>StageDeskTranslate</name>
     <message>
+        <source>Not read</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
         <source>Lose device</source>
         <translation>Lose device</translation>
     </message>

@@ -608,6 +608,10 @@
 <context>
     <name>StageDeskTranslate</name>
     <message>
+        <source>Not read</source>
+        <translation>未读取</translation>
+    </message>
+    <message>
         <source>Lose device</source>
         <translation>设备已丢失</translation>
     </message>

@@ -2,6 +2,8 @@
 
 #include <igraphicsscene.h>
 
+#include <QCoreApplication>
+
 DeviceItem::DeviceItem(Programming::IItemManager *manager, QGraphicsItem *parent)
     : Programming::IDeviceItem(manager, parent)
 {
@@ -25,6 +27,20 @@ QString DeviceItem::getOutPutItemText() const
     if (children.isEmpty() || children.first()->type() != Programming::IOutputItem::Type)
         return QString();
     return static_cast<Programming::IOutputItem *>(children.first())->getText();
+}
+
+void DeviceItem::setNotRead(bool notRead)
+{
+    if (notRead == m_notRead)
+        return;
+    m_notRead = notRead;
+    update();
+}
+
+QString DeviceItem::lostText() const
+{
+    return m_notRead ? QCoreApplication::translate("StageDeskTranslate", "Not read")
+                     : Programming::IDeviceItem::lostText();
 }
 
 OutputItem::OutputItem(QGraphicsItem *parent)

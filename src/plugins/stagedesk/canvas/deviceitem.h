@@ -19,6 +19,15 @@ public:
     bool isSupportAnyPosition() override;
     QString getTextFont() override { return QStringLiteral("Helvetica"); }
     QString getOutPutItemText() const;
+
+    // A device whose read failed is drawn as lost with these words: what its records
+    // hold is not what the device holds.
+    bool isNotRead() const { return m_notRead; }
+    void setNotRead(bool notRead);
+    QString lostText() const override;
+
+private:
+    bool m_notRead = false;
 };
 
 // One output of a device, a child of its device item.

@@ -717,12 +717,29 @@ void DeviceItemManager::loadOneDeviceOuput(Programming::IGraphicsItem *item, Dev
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
     if (!control)
         return;
+    if (control->getReadFailed()) {
+        showNotRead(item);
+        return;
+    }
     OutputMosaicInfo mosaic;
     if (getScene() && getScene()->getCurMode() == 2)
         control->getOutputMosaicInfoPGM(mosaic);
     else
         control->getOutputMosaicInfo(mosaic);
     loadOuput(item, mosaic);
+}
+
+void DeviceItemManager::showNotRead(Programming::IGraphicsItem *item)
+{
+    auto *deviceItem = dynamic_cast<DeviceItem *>(item);
+    if (!deviceItem)
+        return;
+    // Its records are stand-ins: no screen of them is drawn as the device's.
+    deviceItem->clearOutputItem();
+    deviceItem->setNotRead(true);
+    deviceItem->setDeviceStatus(Programming::IDeviceItem::StatusLost);
+    if (deviceItem->getwidth() <= 0 || deviceItem->getheight() <= 0)
+        refreshDeviceSize(item, QSize(1920, 1080));
 }
 
 void DeviceItemManager::loadOuput(Programming::IGraphicsItem *item, OutputMosaicInfo &mosaic)

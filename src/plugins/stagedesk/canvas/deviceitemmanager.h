@@ -57,6 +57,8 @@ public:
     Programming::IGraphicsItem *loadOneDeviceData(StateModel::DeviceBaseInfo &device, int index);
     Programming::IGraphicsItem *addDeviceByIndex(Programming::IGraphicsItem *item, int index);
     void loadOneDeviceOuput(Programming::IGraphicsItem *item, StateModel::DeviceBaseInfo &device);
+    // The device drawn as not read: lost, without screens.
+    void showNotRead(Programming::IGraphicsItem *item);
     void loadOuput(Programming::IGraphicsItem *item, StateModel::OutputMosaicInfo &mosaic);
     void switchOutputData();
     void refreshDeviceSize(Programming::IGraphicsItem *item, QSize size);
