@@ -177,10 +177,14 @@ bool CallbackClient::enqueue(CallbackJob job)
         }
         if (writeAhead(job, lock))
             return true;
+        // A worker waiting for the reply to the call written ahead at the front finds this
+        // call behind it once that reply is there; waking it sooner only has it wait again.
+        const bool behindWrittenCall = m_workerWatchesReply && !m_queue.empty() && m_queue.front().written
+                                       && static_cast<Outcome>(m_queue.front().writeOutcome) == Outcome::Done;
         if (job.kind == CallbackJob::Kind::Progress)
             m_queuedProgress[job.label] = m_frontSerial + m_queue.size();
         m_queue.push_back(std::move(job));
-        if (!m_workerWaiting)
+        if (!m_workerWaiting || behindWrittenCall)
             return true;
     }
     wakeWorker();
