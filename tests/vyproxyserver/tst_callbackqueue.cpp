@@ -206,3 +206,26 @@ TEST(CallbackQueue, AWrittenAheadAnswerWhoseReplyTimesOutIsCalledAgainAndANotice
         client->join();
     }
 }
+
+// Over a real connection the idle worker waits for the reply to a call written ahead on
+// the connection itself: a reply that never comes ends as a time-out at the receive
+// time-out, and the answer is called once more over a fresh connection.
+TEST(CallbackQueue, AWrittenAheadAnswerWhoseReplyNeverComesIsCalledAgainAtTheReceiveTimeOut)
+{
+    Listener listener;
+    ASSERT_NE(listener.port(), 0);
+    auto protocol = VY::Service::createClientProtocol("127.0.0.1", listener.port());
+    ASSERT_NO_THROW(protocol->getTransport()->open());
+    Journal journal;
+    CallbackClient client("K", "127.0.0.1", listener.port(), "connection", protocol,
+                          std::weak_ptr<VY::Proxy::Server::EndpointState>());
+    EXPECT_TRUE(client.enqueue(aheadJobOf(journal, "late", 71, CallbackJob::Kind::Answer)));
+    client.start();
+
+    ASSERT_TRUE(LumeoTest::Threads::waitUntil([&] { return journal.has("done late"); },
+                                              VY::Service::RpcClientTimeoutMs + WaitMs))
+        << "the answer was not ended";
+    EXPECT_EQ(journal.lines(), (std::vector<std::string>{"write late", "call late", "done late"}));
+    client.stop();
+    client.join();
+}

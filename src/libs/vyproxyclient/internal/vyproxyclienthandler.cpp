@@ -327,11 +327,16 @@ PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::
     return package;
 }
 
-std::int64_t VYProxyClientHandler::nextDeadline()
+std::int64_t VYProxyClientHandler::nextDeadline(bool active)
 {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    // A package pushed later with an earlier deadline wakes the thread.
-    std::int64_t next = VyProxyTools::getCurMillisecond() + nWaitTime;
+    // A package pushed later with an earlier deadline wakes the thread. While requests
+    // come and go the thread looks again within the deadline margin, before any package
+    // pushed meanwhile can be due, so that their senders need not wake it; idle, it
+    // sleeps the whole wait time, and the first request after wakes it.
+    const bool soon = active || !m_pending.empty();
+    std::int64_t next = VyProxyTools::getCurMillisecond()
+                        + (soon ? std::min(nWaitTime, ZelServerMessageProxy::PendingDeadlineMarginMs) : nWaitTime);
     for (const Pending &p : m_pending)
         next = std::min(next, p.deadline);
     for (const SearchWait &w : m_searchWaits)
@@ -394,6 +399,7 @@ void VYProxyClientHandler::pushReplyPackage(PackageBase *reply)
 void VYProxyClientHandler::runThread()
 {
     qInfo() << " [VYProxyClientHandler] deal recv reply packages thread start !!!";
+    bool active = false;
     for (;;) {
         QList<PackageBase *> batch;
         std::int64_t wakeAt = 0;
@@ -401,7 +407,7 @@ void VYProxyClientHandler::runThread()
             std::unique_lock<std::mutex> lock(m_replyMutex);
             // Taken under the reply mutex: a package pushed after this sees the time the
             // thread waits for, and wakes it when its own deadline comes first.
-            wakeAt = nextDeadline();
+            wakeAt = nextDeadline(active);
             const std::int64_t waitMs = std::max<std::int64_t>(0, wakeAt - VyProxyTools::getCurMillisecond());
             m_replyThreadWaiting = true;
             m_replyThreadWakeAt = wakeAt;
@@ -410,6 +416,7 @@ void VYProxyClientHandler::runThread()
             m_replyThreadWaiting = false;
             if (!m_running)
                 break;
+            active = m_pendingChanged || !m_replies.isEmpty();
             m_pendingChanged = false;
             batch.swap(m_replies);
         }

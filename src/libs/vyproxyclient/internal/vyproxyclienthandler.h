@@ -138,7 +138,9 @@ private:
     // Takes the first pending package of (serial, connection) off the list.
     PackageBase *takePending(std::uint64_t serial, const std::string &connectionKey);
     void expireDeadlines();
-    std::int64_t nextDeadline();
+    // When the reply thread next looks at the deadlines; `active`: its last wait ended
+    // for a reply or a new package.
+    std::int64_t nextDeadline(bool active);
     void completeAll(const std::vector<PackageBase *> &packages, int commResult, int packResult);
     std::string callerKey(const char *operation, std::int32_t label);
     // callerKey for an answer that completes no pending package (a device list, a login,

@@ -11,9 +11,15 @@
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <algorithm>
 #include <map>
 
+#include <cerrno>
+
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace VY::Proxy::Server {
 
@@ -88,6 +94,10 @@ CallbackClient::CallbackClient(std::string key, std::string ip, std::uint16_t po
       m_ownerConnection(std::move(ownerConnection)),
       m_state(std::move(state))
 {
+    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0)
+        ZEL_LOG_ERROR(" client %s: no wake-up event (errno %d); its worker looks at its queue every 10 ms.",
+                      m_key.c_str(), errno);
     useProtocol(std::move(opened));
 }
 
@@ -96,6 +106,39 @@ CallbackClient::~CallbackClient()
     stop();
     join();
     closeConnection();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void CallbackClient::wakeWorker()
+{
+    if (m_wakeFd < 0)
+        return;
+    const std::uint64_t one = 1;
+    // Fails only with the counter near its end, which leaves it readable anyway.
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof(one));
+}
+
+int CallbackClient::socketFd() const
+{
+    std::lock_guard<std::mutex> lock(m_connectionMutex);
+    return m_socket && m_socket->isOpen() ? static_cast<int>(m_socket->getSocketFD()) : -1;
+}
+
+bool CallbackClient::waitForWork(int replyFd, int timeoutMs)
+{
+    if (m_wakeFd < 0)
+        timeoutMs = timeoutMs < 0 ? 10 : std::min(timeoutMs, 10);
+    pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {replyFd, POLLIN, 0}};
+    int ready = 0;
+    do
+        ready = ::poll(fds, replyFd >= 0 ? 2 : 1, timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    if (ready > 0 && (fds[0].revents & POLLIN)) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t taken = ::read(m_wakeFd, &count, sizeof(count));
+    }
+    return ready > 0 && replyFd >= 0 && fds[1].revents != 0;
 }
 
 void CallbackClient::useProtocol(std::shared_ptr<TProtocol> protocol)
@@ -132,13 +175,19 @@ bool CallbackClient::enqueue(CallbackJob job)
                           m_key.c_str(), job.tag.c_str(), job.label, m_queue.size());
             return false;
         }
-        if (!writeAhead(job, lock)) {
-            if (job.kind == CallbackJob::Kind::Progress)
-                m_queuedProgress[job.label] = m_frontSerial + m_queue.size();
-            m_queue.push_back(std::move(job));
-        }
+        if (writeAhead(job, lock))
+            return true;
+        // A worker waiting for the reply to the call written ahead at the front finds this
+        // call behind it once that reply is there; waking it sooner only has it wait again.
+        const bool behindWrittenCall = m_workerWatchesReply && !m_queue.empty() && m_queue.front().written
+                                       && static_cast<Outcome>(m_queue.front().writeOutcome) == Outcome::Done;
+        if (job.kind == CallbackJob::Kind::Progress)
+            m_queuedProgress[job.label] = m_frontSerial + m_queue.size();
+        m_queue.push_back(std::move(job));
+        if (!m_workerWaiting || behindWrittenCall)
+            return true;
     }
-    m_queueChanged.notify_one();
+    wakeWorker();
     return true;
 }
 
@@ -163,17 +212,32 @@ bool CallbackClient::writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& 
     queueLock.lock();
     m_writingAhead = false;
     if (m_stopping) {
-        // The stop dropped what was queued; this call goes with it.
+        // The stop dropped what was queued; this call goes with it. The worker waits for
+        // this write to end before it ends.
         ZEL_LOG_WARN(" client %s is being removed; %s of label %llu dropped.", m_key.c_str(), job.tag.c_str(),
                      job.label);
+        if (m_workerWaiting) {
+            queueLock.unlock();
+            wakeWorker();
+            queueLock.lock();
+        }
         return true;
     }
     job.written = true;
     job.writeOutcome = static_cast<int>(outcome);
+    job.replyDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(VY::Service::RpcClientTimeoutMs);
     // Calls queued meanwhile waited behind this one. It is on its way, so a later notice
     // of its label never takes its place.
     --m_frontSerial;
     m_queue.push_front(std::move(job));
+    // A worker that watches the connection wakes by the answer itself; one that does not
+    // (it waited while this call was written, or there is no socket), or a failed write,
+    // needs telling.
+    if (m_workerWaiting && (!m_workerWatchesReply || outcome != Outcome::Done)) {
+        queueLock.unlock();
+        wakeWorker();
+        queueLock.lock();
+    }
     return true;
 }
 
@@ -186,7 +250,7 @@ void CallbackClient::stop()
         m_queue.clear();
         m_queuedProgress.clear();
     }
-    m_queueChanged.notify_one();
+    wakeWorker();
     // While the worker is connecting it holds the lock; it sees the flag right after.
     std::unique_lock<std::mutex> lock(m_connectionMutex, std::try_to_lock);
     if (lock.owns_lock() && m_socket && m_socket->isOpen())
@@ -299,28 +363,70 @@ CallbackClient::Outcome CallbackClient::runCall(
     return Outcome::Failed;
 }
 
+bool CallbackClient::nextJob(CallbackJob& job, bool& replyReady)
+{
+    using Clock = std::chrono::steady_clock;
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    m_workerBusy = false;
+    replyReady = false;
+    for (;;) {
+        // A call being written ahead is waited for, also by a stop: the connection is
+        // that writer's until it is done.
+        if (m_stopping && !m_writingAhead)
+            return false;
+        const int fd = m_writingAhead ? -1 : socketFd();
+        int timeoutMs = -1;
+        bool watch = false;
+        if (!m_writingAhead && !m_queue.empty()) {
+            const CallbackJob& front = m_queue.front();
+            const bool awaitsReply = front.written && static_cast<Outcome>(front.writeOutcome) == Outcome::Done;
+            if (!awaitsReply || replyReady || fd < 0 || Clock::now() >= front.replyDue)
+                break;
+            timeoutMs = static_cast<int>(
+                std::chrono::ceil<std::chrono::milliseconds>(front.replyDue - Clock::now()).count());
+            watch = true;
+        } else if (!m_writingAhead) {
+            // Nothing was asked over the idle connection: the client closed it, or sent
+            // what nobody reads. The next call meets that as ever; until then the worker
+            // waits for its queue alone.
+            if (replyReady)
+                m_idleInputSeen = true;
+            watch = fd >= 0 && !m_idleInputSeen;
+            // A call written ahead meanwhile is looked at again at the latest then.
+            if (watch)
+                timeoutMs = VY::Service::RpcClientTimeoutMs;
+        }
+        // While a call is written ahead its answer may already be there: the writer tells
+        // when the call is queued.
+        m_workerWaiting = true;
+        m_workerWatchesReply = watch;
+        const int replyFd = watch ? fd : -1;
+        lock.unlock();
+        replyReady = waitForWork(replyFd, timeoutMs);
+        lock.lock();
+        m_workerWaiting = false;
+        m_workerWatchesReply = false;
+    }
+    job = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (job.kind == CallbackJob::Kind::Progress) {
+        const auto waiting = m_queuedProgress.find(job.label);
+        if (waiting != m_queuedProgress.end() && waiting->second == m_frontSerial)
+            m_queuedProgress.erase(waiting);
+    }
+    ++m_frontSerial;
+    m_workerBusy = true;
+    m_idleInputSeen = false;
+    return true;
+}
+
 void CallbackClient::run()
 {
     for (;;) {
         CallbackJob job;
-        {
-            std::unique_lock<std::mutex> lock(m_queueMutex);
-            m_workerBusy = false;
-            // A call being written ahead is waited for, also by a stop: the connection is
-            // that writer's until it is done.
-            m_queueChanged.wait(lock, [this] { return !m_writingAhead && (m_stopping || !m_queue.empty()); });
-            if (m_stopping)
-                break;
-            job = std::move(m_queue.front());
-            m_queue.pop_front();
-            if (job.kind == CallbackJob::Kind::Progress) {
-                const auto waiting = m_queuedProgress.find(job.label);
-                if (waiting != m_queuedProgress.end() && waiting->second == m_frontSerial)
-                    m_queuedProgress.erase(waiting);
-            }
-            ++m_frontSerial;
-            m_workerBusy = true;
-        }
+        bool replyReady = false;
+        if (!nextJob(job, replyReady))
+            break;
         // An answer whose call timed out may have reached the client or not: what it wrote
         // stays readable (the connection is closed without a reset), and it is made once
         // more over a fresh connection, so that a slow client does not lose it for good;
@@ -335,8 +441,13 @@ void CallbackClient::run()
             outcome = callOnce(job);
         else if (static_cast<Outcome>(job.writeOutcome) != Outcome::Done)
             outcome = static_cast<Outcome>(job.writeOutcome);
-        else
+        else if (replyReady || socketFd() < 0)
             outcome = runCall(job, job.read);
+        else
+            // Its receive time-out passed while the worker watched the connection.
+            outcome = runCall(job, [](VY::Proxy::Comm::Interface::ProxyForClientClient&) {
+                throw TTransportException(TTransportException::TIMED_OUT, "EAGAIN (timed out)");
+            });
         if (outcome == Outcome::TimedOut && mayRepeat && !stopping()) {
             closeAfterWrite();
             ZEL_LOG_WARN(" %s of label %llu to client %s timed out; it is called again over a new connection.",

@@ -2,7 +2,7 @@
 
 #include "ProxyForClient.h"
 
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -48,6 +48,8 @@ struct CallbackJob
     // is still to be read when it went well).
     bool written = false;
     int writeOutcome = 0;
+    // When the answer to a call written ahead is given up for late.
+    std::chrono::steady_clock::time_point replyDue{};
 };
 
 // The way back to one desktop client: a connection to its callback service with its
@@ -99,6 +101,14 @@ private:
     enum class Outcome { Done, TimedOut, Failed, Ended };
 
     void run();
+    // Waits until the worker has something to do; false at the stop. `job` is the next
+    // call; `replyReady`: the answer to it, written ahead, is there to read.
+    bool nextJob(CallbackJob& job, bool& replyReady);
+    // Waits for a wake-up or, with `replyFd` >= 0, for input on it, at most `timeoutMs`
+    // (-1: no limit). True when `replyFd` became readable.
+    bool waitForWork(int replyFd, int timeoutMs);
+    void wakeWorker();
+    int socketFd() const;
     Outcome callOnce(const CallbackJob& job);
     bool stopping() const;
     // Writes `job` on the calling thread when it may be (see the class); false leaves it
@@ -119,7 +129,14 @@ private:
     std::weak_ptr<EndpointState> m_state;
 
     mutable std::mutex m_queueMutex;
-    std::condition_variable m_queueChanged;
+    // Wakes the worker from its wait (an event counter it polls beside the connection).
+    int m_wakeFd = -1;
+    // The worker is in its wait, and whether that wait watches the connection, so that the
+    // answer to a call written ahead wakes it without a word from the writer.
+    bool m_workerWaiting = false;
+    bool m_workerWatchesReply = false;
+    // The idle connection had input nobody asked for; it is not watched until the next call.
+    bool m_idleInputSeen = false;
     std::deque<CallbackJob> m_queue;
     // Serial of m_queue.front(); a call being written ahead holds the serial before it.
     std::uint64_t m_frontSerial = 0;
