@@ -134,6 +134,15 @@ struct RunSetup
     // Each device answers in a batch of its own (as on controllers of their own); else a
     // write's devices answer in one batch, once the last of them answered.
     bool batchEach;
+    // The model's windows follow the screen size: an output change refits them, and closes
+    // those it leaves on no screen.
+    bool followsScreens = false;
+    RunSetup following() const
+    {
+        RunSetup out = *this;
+        out.followsScreens = true;
+        return out;
+    }
 };
 
 std::string scriptOf(const std::vector<Step> &steps)
@@ -241,6 +250,8 @@ public:
                {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}},
              {QStringLiteral("presetProperty"),
               {{"IsSupportSplittingPgmEdit", setup.programEdited ? "true" : "false"}}},
+             {QStringLiteral("outputProperty"),
+              {{"IsChangeWithScreenSize", setup.followsScreens ? "true" : "false"}}},
              {QStringLiteral("OSDProperty"),
               {{"SupportNewOSD", "true"}, {"ImageMaxPixel", "2073600"}, {"ImageMaxWidth", "4096"},
                {"ImageMaxHeight", "4096"}, {"ImageMinWidth", "1"}, {"ImageMinHeight", "1"}}}}}});
@@ -580,6 +591,9 @@ public:
         QList<DeviceBaseInfo> notGivenBack; // the members that refused the give-back or kept silent
         QList<DeviceBaseInfo> unread;   // the devices whose read failed or stayed silent
         bool readSeen = false;
+        // A preset's clear: it cannot be given back, a member that took it holds the emptied
+        // preset and is read as it holds it.
+        bool clears = false;
         QMap<DeviceBaseInfo, QStringList> before; // each device's open records before the step
         QMap<DeviceBaseInfo, Scenes> held;        // what each device held before the step
     };
@@ -657,15 +671,19 @@ public:
         if (devices.isEmpty())
             return true;
         Transaction &t = m_transaction;
-        // The window table and the clone table are awaited alike: both are answered.
+        // The window table, the clone table and a preset's clear are awaited alike: all are
+        // answered.
         const int kind = int(devices.first().masterCmd);
-        const bool window = kind == int(CommonType::SYSMDL_DATA_WINDOW) || kind == int(CommonType::SYSMDL_DATA_WINDOW_CLONE);
+        const bool tables = kind == int(CommonType::SYSMDL_DATA_WINDOW) || kind == int(CommonType::SYSMDL_DATA_WINDOW_CLONE);
+        const bool window = tables || kind == int(CommonType::SYSMDL_DATA_PRESET);
         // A window write after a refused one was told, before the read: the give-back.
-        const bool giveBack = window && !t.inAct && !t.refusing.isEmpty() && !t.readSeen;
+        const bool giveBack = tables && !t.inAct && !t.refusing.isEmpty() && !t.readSeen;
         QMap<DeviceBaseInfo, int> answers;
         for (const DeviceBaseInfo &d : devices.keys())
             answers.insert(d, answerFor(d, devices, giveBack));
         const bool own = window && t.inAct;
+        if (own && !tables)
+            t.clears = true;
         if (own)
             for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
                 if (!t.written.contains(it.key()))
@@ -901,7 +919,7 @@ public:
         ++tally().refused;
         // A group written in part would lie in pieces: each member that answered holds
         // again what it held, unless it refused that too.
-        if (t.written.size() > 1)
+        if (t.written.size() > 1 && !t.clears)
             for (const DeviceBaseInfo &d : t.answered) {
                 if (t.notGivenBack.contains(d) || t.unread.contains(d))
                     continue;
@@ -2140,11 +2158,13 @@ protected:
 // every step prints the canvas, the writes and the stored records.
 TEST_F(CanvasFuzz, ReplaysTheScriptGivenByHand)
 {
-    if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY"))
-        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script,
-               RunSetup(envInt("CANVAS_FUZZ_PROTOCOL", 2), envInt("CANVAS_FUZZ_FIXED", 0) != 0,
-                        envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0, envInt("CANVAS_FUZZ_REFUSALS", 0) != 0,
-                        envInt("CANVAS_FUZZ_BATCH_EACH", 0) != 0));
+    if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY")) {
+        RunSetup setup(envInt("CANVAS_FUZZ_PROTOCOL", 2), envInt("CANVAS_FUZZ_FIXED", 0) != 0,
+                       envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0, envInt("CANVAS_FUZZ_REFUSALS", 0) != 0,
+                       envInt("CANVAS_FUZZ_BATCH_EACH", 0) != 0);
+        setup.followsScreens = envInt("CANVAS_FUZZ_FOLLOWS_SCREENS", 0) != 0;
+        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script, setup);
+    }
 }
 
 // Sequences the random runs found, each once a fault of the canvas.
@@ -2356,6 +2376,13 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          2, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0", RunSetup(1.0, false, false, true)},
         {"the same on one device", 1, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0",
          RunSetup(1.0, false, false, true)},
+        {"the clear of the preset on show member 2 refuses: it is read again and drawn with the windows it keeps, "
+         "and a drop while the clear is awaited is refused",
+         2, "a 0 300 300 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0 2 0 1; a 0 500 500 0", RunSetup(1.0, false, false, true)},
+        {"the same for a tile's clear of the preset on show on one device, refused a step later", 1,
+         "a 0 300 300 0; Q 2 0 0 0 1 0 1; a 0 900 300 0", RunSetup(1.0, false, false, true)},
+        {"the same, the clear answered in the send", 2, "a 0 300 300 0; a 0 2300 300 0; Q 4 0 0 0 1 0 -1",
+         RunSetup(1.0, false, false, true, true)},
         {"seed 5854: a tile clear after a clone change", 3,
          "a 2 1105 170 0; r 4 2107 856 0 0 0 2; s 1 2 0 0 0 0 -1; Q 0 0 0 0; K 2 0 0 0; l 4 0 0 0; x 0 0 0 0; "
          "j 5 0 0 0; M 5 2 426 60 0 0 3; m 6 4965 42 0; k 0 562 182 887 0 0 1; a 0 -986 -29 0; Q 4 0 0 0",

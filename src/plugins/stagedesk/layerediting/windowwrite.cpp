@@ -639,7 +639,12 @@ void WindowWrite::thenNext()
         m_refused.clear();
     }
     const auto then = std::move(m_plan.then);
+    m_composing = true;
+    m_joined.clear();
     m_plan = then(took, refused);
+    m_composing = false;
+    // What the step's making wrote goes first, as it was made.
+    m_plan.sends = std::exchange(m_joined, {}) + m_plan.sends;
     m_plan.then = nullptr;
     m_written.clear();
     m_reached.clear();

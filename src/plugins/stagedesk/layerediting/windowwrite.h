@@ -118,6 +118,11 @@ public:
     // transaction, not by whoever else hears the batch.
     static bool refusalIsAwaited(bool ok, const QList<StateModel::st_ResultData> &results);
 
+    // Whether the next step of the awaited transaction is being made (its `then` runs): a
+    // write made meanwhile goes out as part of that step (joinNextStep), not as one of its own.
+    bool composesNextStep() const { return m_composing; }
+    void joinNextStep(const Send &send) { m_joined.append(send); }
+
     // Sends the plan's writes. True when the transaction runs (it ends later, outside this
     // call); false when there was nothing to wait for.
     bool start(Plan plan);
@@ -153,6 +158,8 @@ private:
 
     WindowItemManager &m_canvas;
     Step m_step = Step::Idle;
+    bool m_composing = false;
+    QList<Send> m_joined;
     Plan m_plan;
     QList<StateModel::DeviceBaseInfo> m_written;
     // The devices a write of the edit reached, and those a send of it failed for at once.
