@@ -235,7 +235,8 @@ class World
 {
 public:
     World(RecordingSink &sink, int deviceCount, RunSetup setup = {})
-        : m_sink(sink), m_protocol(setup.protocol), m_fixed(setup.fixed), m_refusals(setup.refusals),
+        : m_sink(sink), m_protocol(setup.protocol), m_followsScreens(setup.followsScreens), m_fixed(setup.fixed),
+          m_refusals(setup.refusals),
           m_batchEach(setup.batchEach)
     {
         m_sink.batches = m_refusals ? 1 : -1;
@@ -310,6 +311,11 @@ public:
             wrong = act(s);
             m_transaction.inAct = false;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else if (s.op == 'O') {
+            // The devices' outputs change whatever is awaited (a notice, another program):
+            // what the canvases write for it follows the awaited write.
+            wrong = act(s);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else if (selection
                    || (m_scene->getWindowItemManger()->isWindowWriteAwaited()
                        && std::string("TXSLZQEOVFBop").find(s.op) == std::string::npos)) {
@@ -327,6 +333,8 @@ public:
             wrong = undoStepsNameLiveItems();
         if (wrong.empty() && m_refusals && !WindowWrite::anyAwaited())
             wrong = transactionEnds();
+        if (wrong.empty() && m_outputsChanged && !WindowWrite::anyAwaited())
+            wrong = windowsFollowTheOutputs();
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
@@ -884,6 +892,24 @@ public:
         return {};
     }
 
+    // Where the windows follow the screen size, once an output change was followed: every
+    // window lies within the devices it is drawn on.
+    std::string windowsFollowTheOutputs()
+    {
+        m_outputsChanged = false;
+        std::ostringstream wrong;
+        QRectF area;
+        for (const DeviceBaseInfo &d : m_group)
+            area |= deviceRect(d);
+        for (WindowItem *w : windows()) {
+            const QRectF r(w->scenePos(), QSizeF(w->getwidth(), w->getheight()));
+            if (!area.contains(r))
+                wrong << "after the outputs changed a window lies off them at " << qRound(r.x()) << "," << qRound(r.y())
+                      << " " << qRound(r.width()) << "x" << qRound(r.height()) << "; ";
+        }
+        return wrong.str();
+    }
+
     // Once nothing is awaited: each device's records are what it holds, but for a device
     // whose read failed, whose records are those from before the edit; the members that
     // took a refused edit were given back what they held; a refused edit's undo step went.
@@ -1384,6 +1410,7 @@ public:
             break;
         case 'O': // every output of the group changes its height; the windows stay where they are
             outputChange();
+            m_outputsChanged = m_followsScreens;
             break;
         case 'F': { // factory reset: the devices hold nothing, the canvases are built again
             for (DeviceBaseInfo d : m_group + m_gone)
@@ -1962,6 +1989,8 @@ public:
 
     RecordingSink &m_sink;
     double m_protocol = 2.0;
+    bool m_followsScreens = false;
+    bool m_outputsChanged = false; // the outputs changed; the windows follow once nothing is awaited
     bool m_fixed = false;
     bool m_refusals = false;
     bool m_batchEach = false;
@@ -2392,6 +2421,13 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          1, "a 0 300 300 0; K 0 0 0 0; r 0 700 400 0 1 1", RunSetup(2.0, false, false, true)},
         {"seed 5211: a cloned window made full screen, the same", 4,
          "a 7 2891 183 0; K 4 2 0 0 0 0 2; s 5 3 0 0; u 3 0 0 0; f 7 0 0 0 5 1", RunSetup(2.0, true, true, true, true)},
+        {"windows that follow the screen size, the outputs changed while a drop is awaited: the refit and the "
+         "close of the window left on no screen are written once the drop's answer came",
+         1, "a 0 300 300 0; a 0 1200 900 0 0 0 2; O 0 0 0 0; s 0 0 0 0", RunSetup(2.0, false, false, true).following()},
+        {"the same on a pair, the drop refused by member 2", 2,
+         "a 0 300 300 0; a 0 2300 900 0 2 0 2; O 0 0 0 0; s 0 0 0 0", RunSetup(2.0, false, false, true).following()},
+        {"the outputs changed with nothing awaited: the refit and the close are one write", 1,
+         "a 0 300 300 0; a 0 1200 900 0; O 0 0 0 0", RunSetup(2.0, false, false, true).following()},
         {"undone twice, the second refused late, then a drop and a move refused in the send", 3,
          "a 3 3559 84 0; m 7 2953 512 0 0 0 3; u 7 0 0 0; u 7 0 0 0 4 4 0 1; a 1 -623 943 0 0 0 1; m 4 4800 584 0 2 4",
          RunSetup(2.0, true, true, true, true)},

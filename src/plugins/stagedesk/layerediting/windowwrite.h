@@ -123,6 +123,13 @@ public:
     bool composesNextStep() const { return m_composing; }
     void joinNextStep(const Send &send) { m_joined.append(send); }
 
+    // Runs `step` once no canvas's write is awaited: at once when none is, else at the end
+    // of the last one, in the order asked, before anything else can start one. A change the
+    // devices made meanwhile (an output change's refit or emptied canvases) is so written as
+    // a transaction of its own after the awaited one, never dropped beside it. Not run once
+    // `context` is gone.
+    static void afterAwaited(QObject *context, std::function<void()> step);
+
     // Sends the plan's writes. True when the transaction runs (it ends later, outside this
     // call); false when there was nothing to wait for.
     bool start(Plan plan);
