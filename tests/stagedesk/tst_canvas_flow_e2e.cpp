@@ -5963,6 +5963,52 @@ TEST_F(DemoOsdFlow, AnOutputChangeThatEmptiesTheCanvasesLeavesTheDeviceWithoutTh
     EXPECT_TRUE(pvw()->getWindowItemManger()->getItemListByType(65539).empty()) << "and nothing came back";
 }
 
+// The operator applies another resolution, and while the device is slow to take its screens
+// drops an input whose window write the device answers late: the output change's emptied
+// canvases wait for that write's end and are then written, so the device holds no window the
+// canvases no longer draw (the emptied table was dropped beside the awaited write).
+TEST_F(DemoOsdFlow, AnOutputChangeEndingWhileAWindowWriteIsAwaitedEmptiesTheDeviceOnceItsAnswerCame)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    ASSERT_TRUE(chain->withPort<devemu::PresetStore>(
+        [](devemu::PresetStore &presets) { presets.setOutputChangeClearsScenes(false); }));
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    const int before = int(windows->getItemListByType(65539).size());
+    ASSERT_GT(before, 0) << "the demo device starts with windows";
+
+    QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("Output")));
+    Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+    ASSERT_TRUE(dialog && waitUntil([&] { return dialog->isVisible(); }, kShownMs));
+    OutputResolutionFrame *frame = dialog->resolutionPage();
+    QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {}, QPoint(8, frame->radioButton_preset->height() / 2));
+    ComboBoxEx *resolution = frame->comboBox_resolution;
+    const int was = resolution->currentIndex();
+    resolution->setFocus();
+    QTest::keyClick(resolution, was + 1 < resolution->count() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(resolution->currentIndex(), was) << "another resolution is offered";
+    // The screens are taken late; the window table later still.
+    chain->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(1500));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(reports.isEmpty()) << "the output is still being set";
+    chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(4000));
+    ASSERT_NE(dropInput(QString(), before + 1), nullptr) << "the drop opens a window meanwhile";
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs))
+        << "the output change ends";
+    EXPECT_EQ(reports.last().at(0).toString(), QStringLiteral("Set output successful!"));
+    EXPECT_TRUE(windowWriteAwaited()) << "the window write was still awaited when the output change ended";
+    EXPECT_TRUE(waitUntil([&] { return !windowWriteAwaited() && windowsHeld(*chain) == 0; }, 3 * kReplyMs))
+        << "the device holds no window once the awaited write ended, not " << windowsHeld(*chain);
+    waitUntilQuiet();
+    EXPECT_TRUE(windows->getItemListByType(65539).empty()) << "the preview canvas is empty";
+    EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << "so is the program canvas";
+    EXPECT_EQ(windowsHeld(*chain), 0) << "and the device holds none";
+}
+
 TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceHoldsThem)
 {
     REQUIRE_X_SERVER();

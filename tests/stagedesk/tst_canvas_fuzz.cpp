@@ -134,6 +134,15 @@ struct RunSetup
     // Each device answers in a batch of its own (as on controllers of their own); else a
     // write's devices answer in one batch, once the last of them answered.
     bool batchEach;
+    // The model's windows follow the screen size: an output change refits them, and closes
+    // those it leaves on no screen.
+    bool followsScreens = false;
+    RunSetup following() const
+    {
+        RunSetup out = *this;
+        out.followsScreens = true;
+        return out;
+    }
 };
 
 std::string scriptOf(const std::vector<Step> &steps)
@@ -226,7 +235,8 @@ class World
 {
 public:
     World(RecordingSink &sink, int deviceCount, RunSetup setup = {})
-        : m_sink(sink), m_protocol(setup.protocol), m_fixed(setup.fixed), m_refusals(setup.refusals),
+        : m_sink(sink), m_protocol(setup.protocol), m_followsScreens(setup.followsScreens), m_fixed(setup.fixed),
+          m_refusals(setup.refusals),
           m_batchEach(setup.batchEach)
     {
         m_sink.batches = m_refusals ? 1 : -1;
@@ -241,6 +251,8 @@ public:
                {"WindowDownY", "10000"}, {"windowCountOfClone", "2"}}},
              {QStringLiteral("presetProperty"),
               {{"IsSupportSplittingPgmEdit", setup.programEdited ? "true" : "false"}}},
+             {QStringLiteral("outputProperty"),
+              {{"IsChangeWithScreenSize", setup.followsScreens ? "true" : "false"}}},
              {QStringLiteral("OSDProperty"),
               {{"SupportNewOSD", "true"}, {"ImageMaxPixel", "2073600"}, {"ImageMaxWidth", "4096"},
                {"ImageMaxHeight", "4096"}, {"ImageMinWidth", "1"}, {"ImageMinHeight", "1"}}}}}});
@@ -299,6 +311,11 @@ public:
             wrong = act(s);
             m_transaction.inAct = false;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else if (s.op == 'O') {
+            // The devices' outputs change whatever is awaited (a notice, another program):
+            // what the canvases write for it follows the awaited write.
+            wrong = act(s);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else if (selection
                    || (m_scene->getWindowItemManger()->isWindowWriteAwaited()
                        && std::string("TXSLZQEOVFBop").find(s.op) == std::string::npos)) {
@@ -316,6 +333,8 @@ public:
             wrong = undoStepsNameLiveItems();
         if (wrong.empty() && m_refusals && !WindowWrite::anyAwaited())
             wrong = transactionEnds();
+        if (wrong.empty() && m_outputsChanged && !WindowWrite::anyAwaited())
+            wrong = windowsFollowTheOutputs();
         if (std::getenv("CANVAS_FUZZ_TRACE"))
             std::cout << s.op << ' ' << s.a << ' ' << s.b << ' ' << s.c << ' ' << s.d << " -> "
                       << canvasTexts(true).join(" | ").toStdString() << "\n   writes " << writes().join(' ').toStdString()
@@ -580,6 +599,9 @@ public:
         QList<DeviceBaseInfo> notGivenBack; // the members that refused the give-back or kept silent
         QList<DeviceBaseInfo> unread;   // the devices whose read failed or stayed silent
         bool readSeen = false;
+        // A preset's clear: it cannot be given back, a member that took it holds the emptied
+        // preset and is read as it holds it.
+        bool clears = false;
         QMap<DeviceBaseInfo, QStringList> before; // each device's open records before the step
         QMap<DeviceBaseInfo, Scenes> held;        // what each device held before the step
     };
@@ -657,15 +679,19 @@ public:
         if (devices.isEmpty())
             return true;
         Transaction &t = m_transaction;
-        // The window table and the clone table are awaited alike: both are answered.
+        // The window table, the clone table and a preset's clear are awaited alike: all are
+        // answered.
         const int kind = int(devices.first().masterCmd);
-        const bool window = kind == int(CommonType::SYSMDL_DATA_WINDOW) || kind == int(CommonType::SYSMDL_DATA_WINDOW_CLONE);
+        const bool tables = kind == int(CommonType::SYSMDL_DATA_WINDOW) || kind == int(CommonType::SYSMDL_DATA_WINDOW_CLONE);
+        const bool window = tables || kind == int(CommonType::SYSMDL_DATA_PRESET);
         // A window write after a refused one was told, before the read: the give-back.
-        const bool giveBack = window && !t.inAct && !t.refusing.isEmpty() && !t.readSeen;
+        const bool giveBack = tables && !t.inAct && !t.refusing.isEmpty() && !t.readSeen;
         QMap<DeviceBaseInfo, int> answers;
         for (const DeviceBaseInfo &d : devices.keys())
             answers.insert(d, answerFor(d, devices, giveBack));
         const bool own = window && t.inAct;
+        if (own && !tables)
+            t.clears = true;
         if (own)
             for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
                 if (!t.written.contains(it.key()))
@@ -866,6 +892,24 @@ public:
         return {};
     }
 
+    // Where the windows follow the screen size, once an output change was followed: every
+    // window lies within the devices it is drawn on.
+    std::string windowsFollowTheOutputs()
+    {
+        m_outputsChanged = false;
+        std::ostringstream wrong;
+        QRectF area;
+        for (const DeviceBaseInfo &d : m_group)
+            area |= deviceRect(d);
+        for (WindowItem *w : windows()) {
+            const QRectF r(w->scenePos(), QSizeF(w->getwidth(), w->getheight()));
+            if (!area.contains(r))
+                wrong << "after the outputs changed a window lies off them at " << qRound(r.x()) << "," << qRound(r.y())
+                      << " " << qRound(r.width()) << "x" << qRound(r.height()) << "; ";
+        }
+        return wrong.str();
+    }
+
     // Once nothing is awaited: each device's records are what it holds, but for a device
     // whose read failed, whose records are those from before the edit; the members that
     // took a refused edit were given back what they held; a refused edit's undo step went.
@@ -901,7 +945,7 @@ public:
         ++tally().refused;
         // A group written in part would lie in pieces: each member that answered holds
         // again what it held, unless it refused that too.
-        if (t.written.size() > 1)
+        if (t.written.size() > 1 && !t.clears)
             for (const DeviceBaseInfo &d : t.answered) {
                 if (t.notGivenBack.contains(d) || t.unread.contains(d))
                     continue;
@@ -1366,6 +1410,7 @@ public:
             break;
         case 'O': // every output of the group changes its height; the windows stay where they are
             outputChange();
+            m_outputsChanged = m_followsScreens;
             break;
         case 'F': { // factory reset: the devices hold nothing, the canvases are built again
             for (DeviceBaseInfo d : m_group + m_gone)
@@ -1944,6 +1989,8 @@ public:
 
     RecordingSink &m_sink;
     double m_protocol = 2.0;
+    bool m_followsScreens = false;
+    bool m_outputsChanged = false; // the outputs changed; the windows follow once nothing is awaited
     bool m_fixed = false;
     bool m_refusals = false;
     bool m_batchEach = false;
@@ -2140,11 +2187,13 @@ protected:
 // every step prints the canvas, the writes and the stored records.
 TEST_F(CanvasFuzz, ReplaysTheScriptGivenByHand)
 {
-    if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY"))
-        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script,
-               RunSetup(envInt("CANVAS_FUZZ_PROTOCOL", 2), envInt("CANVAS_FUZZ_FIXED", 0) != 0,
-                        envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0, envInt("CANVAS_FUZZ_REFUSALS", 0) != 0,
-                        envInt("CANVAS_FUZZ_BATCH_EACH", 0) != 0));
+    if (const char *script = std::getenv("CANVAS_FUZZ_REPLAY")) {
+        RunSetup setup(envInt("CANVAS_FUZZ_PROTOCOL", 2), envInt("CANVAS_FUZZ_FIXED", 0) != 0,
+                       envInt("CANVAS_FUZZ_PROGRAM_EDITED", 0) != 0, envInt("CANVAS_FUZZ_REFUSALS", 0) != 0,
+                       envInt("CANVAS_FUZZ_BATCH_EACH", 0) != 0);
+        setup.followsScreens = envInt("CANVAS_FUZZ_FOLLOWS_SCREENS", 0) != 0;
+        replay(envInt("CANVAS_FUZZ_DEVICES", 1), script, setup);
+    }
 }
 
 // Sequences the random runs found, each once a fault of the canvas.
@@ -2356,6 +2405,13 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          2, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0", RunSetup(1.0, false, false, true)},
         {"the same on one device", 1, "a 0 300 300 0; K 0 0 0 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0",
          RunSetup(1.0, false, false, true)},
+        {"the clear of the preset on show member 2 refuses: it is read again and drawn with the windows it keeps, "
+         "and a drop while the clear is awaited is refused",
+         2, "a 0 300 300 0; a 0 2300 300 0; K 1 0 0 0; Q 4 0 0 0 2 0 1; a 0 500 500 0", RunSetup(1.0, false, false, true)},
+        {"the same for a tile's clear of the preset on show on one device, refused a step later", 1,
+         "a 0 300 300 0; Q 2 0 0 0 1 0 1; a 0 900 300 0", RunSetup(1.0, false, false, true)},
+        {"the same, the clear answered in the send", 2, "a 0 300 300 0; a 0 2300 300 0; Q 4 0 0 0 1 0 -1",
+         RunSetup(1.0, false, false, true, true)},
         {"seed 5854: a tile clear after a clone change", 3,
          "a 2 1105 170 0; r 4 2107 856 0 0 0 2; s 1 2 0 0 0 0 -1; Q 0 0 0 0; K 2 0 0 0; l 4 0 0 0; x 0 0 0 0; "
          "j 5 0 0 0; M 5 2 426 60 0 0 3; m 6 4965 42 0; k 0 562 182 887 0 0 1; a 0 -986 -29 0; Q 4 0 0 0",
@@ -2365,6 +2421,13 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          1, "a 0 300 300 0; K 0 0 0 0; r 0 700 400 0 1 1", RunSetup(2.0, false, false, true)},
         {"seed 5211: a cloned window made full screen, the same", 4,
          "a 7 2891 183 0; K 4 2 0 0 0 0 2; s 5 3 0 0; u 3 0 0 0; f 7 0 0 0 5 1", RunSetup(2.0, true, true, true, true)},
+        {"windows that follow the screen size, the outputs changed while a drop is awaited: the refit and the "
+         "close of the window left on no screen are written once the drop's answer came",
+         1, "a 0 300 300 0; a 0 1200 900 0 0 0 2; O 0 0 0 0; s 0 0 0 0", RunSetup(2.0, false, false, true).following()},
+        {"the same on a pair, the drop refused by member 2", 2,
+         "a 0 300 300 0; a 0 2300 900 0 2 0 2; O 0 0 0 0; s 0 0 0 0", RunSetup(2.0, false, false, true).following()},
+        {"the outputs changed with nothing awaited: the refit and the close are one write", 1,
+         "a 0 300 300 0; a 0 1200 900 0; O 0 0 0 0", RunSetup(2.0, false, false, true).following()},
         {"undone twice, the second refused late, then a drop and a move refused in the send", 3,
          "a 3 3559 84 0; m 7 2953 512 0 0 0 3; u 7 0 0 0; u 7 0 0 0 4 4 0 1; a 1 -623 943 0 0 0 1; m 4 4800 584 0 2 4",
          RunSetup(2.0, true, true, true, true)},

@@ -5,6 +5,7 @@
 #include "deviceitemmanager.h"
 #include "windowitem.h"
 #include "windowitemmanager.h"
+#include "windowwrite.h"
 
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
@@ -16,6 +17,7 @@
 #include <iconfigure.h>
 
 #include <QImage>
+#include <QPointer>
 #include <QPainter>
 
 using StateModel::DeviceBaseInfo;
@@ -562,16 +564,23 @@ void GraphicsScene::updateAllItem()
 void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int kind)
 {
     const QList<DeviceBaseInfo> changed = m_deviceManager->changeOutputResolution(change);
-    // Moves and redos are checked against the outputs as they are now.
-    m_windowManager->refresDeviceRectList();
-    const QList<DeviceBaseInfo> devices = getCurrentDevices();
-    DeviceBaseInfo first = devices.value(0);
-    // Windows that follow the screen size are re-fitted by the scene sync, those of the
-    // devices whose outputs changed; every other case re-lays out the layers here.
-    if (devices.isEmpty() || kind != 1 || !StateModel::DeviceBookModel::getInstance()->isChangedWithScreenSize(first))
-        m_windowManager->updateAllItem();
-    else
-        m_windowManager->changeOutputResolution(changed);
-    m_windowManager->settleWindowsAfterOutputChange();
-    update();
+    // The windows follow once no write is awaited: what they write then is a transaction of
+    // its own, not one dropped beside the awaited one (nor records the devices never got).
+    QPointer<GraphicsScene> self(this);
+    WindowWrite::afterAwaited(this, [self, changed, kind] {
+        if (!self)
+            return;
+        // Moves and redos are checked against the outputs as they are now.
+        self->m_windowManager->refresDeviceRectList();
+        const QList<DeviceBaseInfo> devices = self->getCurrentDevices();
+        DeviceBaseInfo first = devices.value(0);
+        // Windows that follow the screen size are re-fitted by the scene sync, those of the
+        // devices whose outputs changed; every other case re-lays out the layers here.
+        if (devices.isEmpty() || kind != 1 || !StateModel::DeviceBookModel::getInstance()->isChangedWithScreenSize(first))
+            self->m_windowManager->updateAllItem();
+        else
+            self->m_windowManager->changeOutputResolution(changed);
+        self->m_windowManager->settleWindowsAfterOutputChange();
+        self->update();
+    });
 }

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -181,6 +182,18 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
         break;
     }
     case 1: {
+        // The devices took the change: what the canvases write for it (the emptied tables, a
+        // refit) is a transaction of its own once an awaited write has ended, never one
+        // dropped beside it.
+        if (WindowWrite::anyAwaited()) {
+            ToolToStageDeskMsg change = *msg;
+            QPointer<StageDeskWidget> self(this);
+            WindowWrite::afterAwaited(this, [self, change]() mutable {
+                if (self)
+                    self->slot_toolToStageDeskMsg(&change);
+            });
+            break;
+        }
         if (IConfigure::getPvwPgmValue() == kFrozen)
             m_toolWidget->clearPGMStatus();
         const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();

@@ -171,6 +171,10 @@ public:
 
     void changePreset(int presetIndex, bool send, bool keepItems);
     void clearPreset(int presetIndex);
+    // The transaction of a preset's clear on the devices, with what they held before it.
+    WindowWrite::Plan presetClearPlan(const QList<StateModel::DeviceBaseInfo> &devices, int presetIndex);
+    bool presetClearWaits() const;
+    void startPresetClear(WindowWrite::Plan plan);
     void clearPreset();
     void clearOneDeviceWindowData(StateModel::DeviceBaseInfo device, int presetIndex);
     void clearAllPreset();

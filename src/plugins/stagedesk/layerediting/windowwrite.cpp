@@ -197,6 +197,30 @@ public:
     }
 };
 
+struct AfterAwaited
+{
+    QPointer<QObject> context;
+    std::function<void()> step;
+};
+
+QList<AfterAwaited> &afterAwaitedSteps()
+{
+    static QList<AfterAwaited> steps;
+    return steps;
+}
+
+// The steps that waited for the awaited writes' end, while none is awaited: one that starts
+// a write leaves the rest waiting for its end.
+void runAfterAwaited()
+{
+    QList<AfterAwaited> &steps = afterAwaitedSteps();
+    while (!steps.isEmpty() && !WindowWrite::anyAwaited()) {
+        const AfterAwaited next = steps.takeFirst();
+        if (next.context && next.step)
+            next.step();
+    }
+}
+
 bool &cursorShown()
 {
     static bool shown = false;
@@ -267,6 +291,15 @@ void WindowWrite::tellWaiting()
     const QString text = who.isEmpty() ? QCoreApplication::translate("StageDeskTranslate", "Waiting for the devices…")
                                        : QCoreApplication::translate("StageDeskTranslate", "Waiting for %1…").arg(who);
     showStatus(text, QColor(Qt::yellow), true);
+}
+
+void WindowWrite::afterAwaited(QObject *context, std::function<void()> step)
+{
+    if (!anyAwaited() && afterAwaitedSteps().isEmpty()) {
+        step();
+        return;
+    }
+    afterAwaitedSteps().append({context, std::move(step)});
 }
 
 void WindowWrite::installWaitGate()
@@ -639,7 +672,12 @@ void WindowWrite::thenNext()
         m_refused.clear();
     }
     const auto then = std::move(m_plan.then);
+    m_composing = true;
+    m_joined.clear();
     m_plan = then(took, refused);
+    m_composing = false;
+    // What the step's making wrote goes first, as it was made.
+    m_plan.sends = std::exchange(m_joined, {}) + m_plan.sends;
     m_plan.then = nullptr;
     m_written.clear();
     m_reached.clear();
@@ -726,6 +764,7 @@ void WindowWrite::finish()
     setStep(Step::Idle);
     if (const auto ended = std::exchange(m_plan.ended, nullptr))
         ended(m_refused);
+    runAfterAwaited();
 }
 
 bool WindowWrite::refusalIsAwaited(bool ok, const QList<StateModel::st_ResultData> &results)

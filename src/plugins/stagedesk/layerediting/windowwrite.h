@@ -118,6 +118,18 @@ public:
     // transaction, not by whoever else hears the batch.
     static bool refusalIsAwaited(bool ok, const QList<StateModel::st_ResultData> &results);
 
+    // Whether the next step of the awaited transaction is being made (its `then` runs): a
+    // write made meanwhile goes out as part of that step (joinNextStep), not as one of its own.
+    bool composesNextStep() const { return m_composing; }
+    void joinNextStep(const Send &send) { m_joined.append(send); }
+
+    // Runs `step` once no canvas's write is awaited: at once when none is, else at the end
+    // of the last one, in the order asked, before anything else can start one. A change the
+    // devices made meanwhile (an output change's refit or emptied canvases) is so written as
+    // a transaction of its own after the awaited one, never dropped beside it. Not run once
+    // `context` is gone.
+    static void afterAwaited(QObject *context, std::function<void()> step);
+
     // Sends the plan's writes. True when the transaction runs (it ends later, outside this
     // call); false when there was nothing to wait for.
     bool start(Plan plan);
@@ -153,6 +165,8 @@ private:
 
     WindowItemManager &m_canvas;
     Step m_step = Step::Idle;
+    bool m_composing = false;
+    QList<Send> m_joined;
     Plan m_plan;
     QList<StateModel::DeviceBaseInfo> m_written;
     // The devices a write of the edit reached, and those a send of it failed for at once.

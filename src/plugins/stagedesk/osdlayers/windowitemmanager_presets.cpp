@@ -4,6 +4,7 @@
 
 #include "sendwritemsgtocontroller.h"
 #include "windowitem.h"
+#include "windowwrite.h"
 
 #include <commandkeys.h>
 #include <iconfigure.h>
@@ -93,20 +94,59 @@ void WindowItemManager::changePreset(int presetIndex, bool send, bool keepItems)
     emit signal_lockedWindowsChanged();
 }
 
+WindowWrite::Plan WindowItemManager::presetClearPlan(const QList<DeviceBaseInfo> &devices, int presetIndex)
+{
+    // The clear is a window transaction of the canvas: while it is awaited the canvas takes
+    // no edit, and a device that refuses it (or stays silent) is read again and drawn as it
+    // holds, the preset on show included.
+    WindowWrite::Plan plan;
+    plan.sends.append({devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any), false, true});
+    plan.presetIndex = m_presetIndex;
+    plan.mode = canvasMode();
+    for (DeviceBaseInfo device : devices)
+        if (const DeviceScenesData *data = getCurDeviceSceneData(device, m_presetIndex, plan.mode))
+            plan.held.insert(device, HeldScene::of(*data));
+    plan.failText = QCoreApplication::translate("StageDeskTranslate", "Clear preset fail!");
+    plan.refusalRebuildsWriter = presetIndex == m_presetIndex;
+    return plan;
+}
+
+bool WindowItemManager::presetClearWaits() const
+{
+    // A clear made while the next step of a transaction is made (a group's start) is part
+    // of that step; any other waits for the transaction's end as an edit does.
+    if (!isWindowWriteAwaited() || m_write->composesNextStep())
+        return false;
+    WindowWrite::tellWaiting();
+    return true;
+}
+
+void WindowItemManager::startPresetClear(WindowWrite::Plan plan)
+{
+    if (m_write->isAwaited()) {
+        for (const WindowWrite::Send &send : qAsConst(plan.sends))
+            m_write->joinNextStep(send);
+        return;
+    }
+    m_write->start(std::move(plan));
+}
+
 void WindowItemManager::clearPreset(int presetIndex)
 {
+    if (presetClearWaits())
+        return;
     StateModel::ScenesDataModel::getInstance()->setClearPresetId(presetIndex);
     const QList<DeviceBaseInfo> devices = currentGroup();
+    WindowWrite::Plan plan = presetClearPlan(devices, presetIndex);
     for (const DeviceBaseInfo &device : devices) {
         clearOneDeviceWindowData(device, presetIndex);
         clearOneDeviceOsdData(device, presetIndex);
         clearOneDeviceLogodData(device, presetIndex);
         clearOneDeviceBkgData(device, presetIndex);
     }
-    SendWriteMsgToController::sendWriteMsgToController(
-        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
     if (presetIndex == m_presetIndex)
         m_hasPresetData = false;
+    startPresetClear(std::move(plan));
 }
 
 void WindowItemManager::clearPreset()
@@ -152,20 +192,22 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
 
 void WindowItemManager::clearAllPreset()
 {
-    m_hasPresetData = false;
     const QList<DeviceBaseInfo> devices = currentGroup();
     if (devices.isEmpty())
         return;
+    if (presetClearWaits())
+        return;
+    m_hasPresetData = false;
     // The devices erase the presets of the clear list: it must name the preset emptied here.
     StateModel::ScenesDataModel::getInstance()->setClearPresetId(m_presetIndex);
+    WindowWrite::Plan plan = presetClearPlan(devices, m_presetIndex);
     for (const DeviceBaseInfo &device : devices) {
         clearOneDeviceWindowData(device, m_presetIndex);
         clearOneDeviceOsdData(device, m_presetIndex);
         clearOneDeviceLogodData(device, m_presetIndex);
         clearOneDeviceBkgData(device, m_presetIndex);
     }
-    SendWriteMsgToController::sendWriteMsgToController(
-        devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Any));
+    startPresetClear(std::move(plan));
 }
 
 namespace {

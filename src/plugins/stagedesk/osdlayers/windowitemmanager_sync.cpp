@@ -1126,6 +1126,8 @@ void WindowItemManager::updataInputResolution()
 
 void WindowItemManager::changeOutputResolution(const QList<DeviceBaseInfo> &changed)
 {
+    // Every refit and every window closed for lying on no output is one window write.
+    EditScope edit(this);
     // Removals below go around the undo stack: its steps must not outlive the items.
     dropUndoSteps();
     // A program canvas that is not edited shows what a take brought and writes nothing:
