@@ -803,6 +803,10 @@
         <source>What %1 holds could not be read: the canvas may differ there.</source>
         <translation>What %1 holds could not be read: the canvas may differ there.</translation>
     </message>
+    <message>
+        <source>Clear preset fail!</source>
+        <translation>Clear preset fail!</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>

@@ -803,6 +803,10 @@
         <source>What %1 holds could not be read: the canvas may differ there.</source>
         <translation>无法读取 %1 的数据：画布上该部分可能与设备不一致。</translation>
     </message>
+    <message>
+        <source>Clear preset fail!</source>
+        <translation>清除预设失败！</translation>
+    </message>
 </context>
 <context>
     <name>StageDeskWidget</name>
