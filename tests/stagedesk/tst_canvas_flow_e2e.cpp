@@ -67,6 +67,8 @@
 #include <customtoolbutton.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
+#include <inputresolutionframe.h>
+#include <tooldeskinputwiget.h>
 #include <tooldeskoutputwidget.h>
 #include <outputresolutionframe.h>
 #include <tooldeskwait.h>
@@ -209,6 +211,8 @@ constexpr int kReplyMs = 60000;
 // A widget the operator's click shows or changes (a dialog, a panel's box).
 constexpr int kShownMs = LumeoTest::scaledMs(10000);
 constexpr quint32 kWindowTable = 0x13020000;
+// The window table, its clone table and its extension end here.
+constexpr quint32 kWindowTablesEnd = 0x13024000;
 constexpr quint32 kCloneTable = 0x13021000;
 constexpr quint32 kWindowExtension = 0x13022000; // a 2.0 device's window records beyond the table
 
@@ -6007,6 +6011,125 @@ TEST_F(DemoOsdFlow, AnOutputChangeEndingWhileAWindowWriteIsAwaitedEmptiesTheDevi
     EXPECT_TRUE(windows->getItemListByType(65539).empty()) << "the preview canvas is empty";
     EXPECT_TRUE(pgm->getWindowItemManger()->getItemListByType(65539).empty()) << "so is the program canvas";
     EXPECT_EQ(windowsHeld(*chain), 0) << "and the device holds none";
+}
+
+// The Input and Output Setting dialogs stay open beside the canvases; opened before a window
+// write, they wait while it is awaited: a press meanwhile writes nothing and says what it
+// waits for; pressed again after the write ended, it reaches the device.
+TEST_F(DemoOsdFlow, SettingDialogsPressedWhileAWindowWriteIsAwaitedWaitAndGoOnceItEnded)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    const auto writesSince = [&](std::size_t from) {
+        std::size_t n = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = from; i < requests.size(); ++i)
+            n += !requests[i].registerData.empty()
+                 && (requests[i].head.address < kWindowTable || requests[i].head.address >= kWindowTablesEnd);
+        return n;
+    };
+    // Another entry of the box, chosen by key as the operator does.
+    const auto chooseAnother = [](QComboBox *box) {
+        const int was = box->currentIndex();
+        box->setFocus();
+        QTest::keyClick(box, was + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+        return box->currentIndex() != was;
+    };
+    const struct
+    {
+        const char *tool;
+        // Readies the open dialog's write; the button that sends it.
+        std::function<QAbstractButton *()> ready;
+        const char *told;
+        QPoint by; // the awaited window write: a drag of the window by this
+    } rows[] = {
+        {"Input",
+         [&]() -> QAbstractButton * {
+             Tooldesk::TooldeskInputWiget *dialog = settingPage()->inputWidget();
+             return chooseAnother(dialog->inputResolutionPage()->comboBox_Resolution) ? dialog->applyButton() : nullptr;
+         },
+         "Set input resolution successful!",
+         {60, 0}},
+        // Last: the new outputs empty the canvases.
+        {"Output",
+         [&]() -> QAbstractButton * {
+             Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+             OutputResolutionFrame *frame = dialog->resolutionPage();
+             QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {},
+                               QPoint(8, frame->radioButton_preset->height() / 2));
+             return chooseAnother(frame->comboBox_resolution) ? dialog->okButton() : nullptr;
+         },
+         "Set output successful!",
+         {-60, 0}},
+    };
+    const int before = int(layers->getItemListByType(65539).size());
+    HeldWindow window = dropInput(QString(), before + 1);
+    ASSERT_NE(window, nullptr) << "the drop opens a window";
+    waitUntilQuiet();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.tool);
+        ASSERT_TRUE(clickSettingTool(QString::fromLatin1(row.tool)));
+        QWidget *dialog = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                dialog = QLatin1String(row.tool) == QLatin1String("Input") ? static_cast<QWidget *>(settingPage()->inputWidget())
+                                                                          : settingPage()->outputWidget();
+                return dialog && dialog->isVisible();
+            },
+            kShownMs))
+            << "the dialog opens";
+        // Beside the canvases, as the operator puts it to reach them.
+        dialog->move(page->frameGeometry().right() + 10, 0);
+        QCoreApplication::processEvents();
+        QAbstractButton *press = row.ready();
+        ASSERT_NE(press, nullptr) << "the dialog offers another value";
+
+        // A move whose window write the device answers late.
+        ASSERT_NE(window, nullptr) << "the dropped window is still drawn";
+        const QPointF from = window->pos();
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(3000));
+        dragOnCanvas(window, row.by);
+        ASSERT_TRUE(windowWriteAwaited()) << "its write is awaited";
+        const std::size_t sent = chain->requests().size();
+        const int toldBefore = reports.size();
+        {
+            // The main window's status line tells the wait.
+            const std::unique_ptr<LumeoCore::Internal::MainWindow> telling = windowTellingResults();
+            StageDeskTest::OperatorWaits::Impatient now;
+            QTest::mouseClick(press, Qt::LeftButton);
+            EXPECT_TRUE(waitUntil([&] { return IConfigure::statusBarMsg().startsWith(QStringLiteral("Waiting for")); },
+                                  kShownMs))
+                << "the press says what it waits for, not \"" << IConfigure::statusBarMsg().toStdString() << "\"";
+            ASSERT_TRUE(waitUntil([&] { return !windowWriteAwaited(); }, kReplyMs)) << "the window write ends";
+            waitUntilQuiet();
+        }
+        EXPECT_EQ(writesSince(sent), 0u) << "the press while the window write was awaited wrote nothing";
+        EXPECT_EQ(reports.size(), toldBefore) << "and told no result";
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(window->pos(), from) << "the window stays where it was dragged";
+        EXPECT_EQ(QPointF(storedOf(window).getLocation()), window->pos());
+        const QByteArray held = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 6));
+        QList<QByteArray> records;
+        for (int i = 0; i < quint8(held.at(0)) && i < 6; ++i)
+            records << held.mid(16 + 48 * i, 48);
+        EXPECT_TRUE(records.contains(recordOf(window))) << "as the device holds it";
+
+        const std::size_t again = chain->requests().size();
+        QTest::mouseClick(press, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return reports.size() > toldBefore && Tooldesk::ResultWaiter::liveCount() == 0; },
+                              kReplyMs))
+            << "pressed again, the write is told";
+        EXPECT_GT(writesSince(again), 0u) << "and reaches the device";
+        if (reports.size() > toldBefore) {
+            EXPECT_EQ(reports.last().at(0).toString().toStdString(), row.told);
+        }
+        waitUntilQuiet();
+        dialog->hide();
+    }
 }
 
 TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceHoldsThem)
