@@ -1817,6 +1817,69 @@ TEST_F(CanvasFlow, APressAtTheUpperLeftCornerUnderTheRestingPointerResizesTheWin
     shoot(QStringLiteral("corner-under-resting-pointer"));
 }
 
+// X typed into the property panel and committed by Tab, whose write the device answers
+// late; the focus is in the next box. The press on the canvas while that write is awaited
+// takes the focus from the box, yet commits nothing from it, and the undo history stays.
+// Once the write ended, a value typed there and Return go through.
+TEST_F(CanvasFlow, APanelBoxLosingTheFocusWhileAWindowWriteIsAwaitedCommitsNothing)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get())) << "the window takes the keyboard";
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+    GatherWidget *editor = centrePlugin->propertyPanel()->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs))
+        << "the panel shows the window";
+    const auto typeInto = [](SpinBoxEx *box, int value) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        return box->hasFocus();
+    };
+    const QPointF placed = window->pos();
+    ASSERT_TRUE(typeInto(editor->xBox(), int(placed.x()) + 200)) << "the click puts the focus in the box";
+    QUndoStack *steps = pvw()->getWindowItemManger()->undoStack();
+
+    chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(3000));
+    QTest::keyClick(editor->xBox()->findChild<QLineEdit *>(), Qt::Key_Tab);
+    ASSERT_EQ(window->pos(), placed + QPointF(200, 0)) << "Tab commits X";
+    ASSERT_TRUE(windowWriteAwaited()) << "its write is awaited";
+    QWidget *next = QApplication::focusWidget();
+    ASSERT_TRUE(next && editor->isAncestorOf(next)) << "the focus went on to the next box";
+    const int undoable = steps->count();
+    ASSERT_GT(undoable, 0);
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        // Below the windows, where none lies.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(canvas->width() / 2, canvas->height() - 4));
+        EXPECT_FALSE(next->hasFocus()) << "the press takes the focus from the box";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(steps->count(), undoable) << "the undo history stays";
+        ASSERT_TRUE(waitUntil([&] { return !windowWriteAwaited(); }, kReplyMs)) << "the window write ends";
+    }
+    waitUntilQuiet();
+    EXPECT_EQ(window->pos(), placed + QPointF(200, 0)) << "the window stays where X put it";
+    EXPECT_EQ(QPointF(storedWindow().getLocation()), window->pos()) << "as its records say";
+    EXPECT_EQ(tableRecord(), storedRecord()) << "and the device holds";
+    EXPECT_EQ(steps->count(), undoable) << "the undo history stays after the write's end";
+
+    const int y = int(placed.y()) + 50;
+    typeInto(editor->yBox(), y);
+    QTest::keyClick(editor->yBox()->findChild<QLineEdit *>(), Qt::Key_Return);
+    EXPECT_EQ(window->pos().y(), double(y)) << "Return commits Y once nothing is awaited";
+    EXPECT_TRUE(waitUntil([&] { return storedWindow().getLocation().y() == y && tableRecord() == storedRecord(); },
+                          kReplyMs))
+        << "and the device takes it";
+    EXPECT_EQ(steps->count(), undoable) << "a panel edit leaves the undo history as it was";
+    waitUntilQuiet();
+}
+
 // The navigation's Device tab puts the canvas into device editing: the windows are hidden
 // and locked away (nothing is written), the Signal tab brings them back as they were.
 TEST_F(CanvasFlow, TheDeviceTabHidesTheWindowsWithoutWritingAndTheSignalTabShowsThemAgain)
