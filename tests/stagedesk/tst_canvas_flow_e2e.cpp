@@ -7971,6 +7971,39 @@ TEST_F(RefusedEditsElsewhereFlow, AWriteRefusedWhileAnotherDevicesRecordsAreMade
     }
 }
 
+// A window on one member dragged wholly onto the other, the member it leaves refusing every
+// frame: that member is named on the status line, whichever it is, and each member and the
+// canvas end as the members hold the window.
+TEST_F(RefusedEditsPairFlow, AMoveOffAMemberThatMemberRefusesIsToldWhicheverItIs)
+{
+    for (int refusingMember : {0, 1}) {
+        const Member refusing = members().at(refusingMember), other = members().at(1 - refusingMember);
+        SCOPED_TRACE(QStringLiteral("the move off %1, which refuses").arg(refusing.name).toStdString());
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        const QPointF from = shownAt(refusing.device) + QPointF(200, 150), to = shownAt(other.device) + QPointF(200, 150);
+        ASSERT_TRUE(drop(from, refusingMember)) << "a window on " << refusing.name.toStdString();
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+        const Held refusingHeld = heldBy(*refusing.emulated), otherHeld = heldBy(*other.emulated);
+        bar->messageLabel()->clear();
+        StatusTold statusLog;
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        refusing.emulated->injectStandingFaultAtAddress(kWindowExtension, devemu::Fault::nak());
+        dragOnCanvas(shown().first(), onCanvas(to) - onCanvas(from));
+        const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, kReplyMs))
+            << "told: " << status().toStdString() << "; the bar told "
+            << statusLog.texts().join(QStringLiteral(" | ")).toStdString();
+        quiet();
+        refusing.emulated->clearFaults();
+        EXPECT_EQ(status(), told) << "the refusal stays told";
+        EXPECT_EQ(heldBy(*refusing.emulated), refusingHeld) << "the refusing member keeps the window";
+        EXPECT_EQ(heldBy(*other.emulated), otherHeld) << "the other member is given back what it held";
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+        EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
+    }
+}
+
 // A window moved from the first member onto the second, one of them taking the window table
 // and refusing its extension (a 2.0 device then answers a failure while holding the table):
 // the members that answered are given back what they held, both are read, and the window is
