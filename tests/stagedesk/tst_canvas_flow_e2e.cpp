@@ -1364,7 +1364,8 @@ protected:
     }
     // The operator opens Output, ticks advanced, picks the first screen, types `width` into
     // its width and presses OK; back once every device answered and went quiet.
-    void narrowFirstScreen(int width)
+    // `meanwhile` runs once OK was pressed, before the answers are waited for.
+    void narrowFirstScreen(int width, const std::function<void()> &meanwhile = {})
     {
         Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
         QPushButton *host = page->toolButton(QStringLiteral("Output"));
@@ -1393,6 +1394,8 @@ protected:
         ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), width);
         BoxTexts boxes;
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        if (meanwhile)
+            meanwhile();
         ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible() && Tooldesk::ResultWaiter::liveCount() == 0; },
                               kReplyMs))
             << "the output is set: " << boxes.told.join(QLatin1Char('|')).toStdString();
@@ -3559,6 +3562,72 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     for (const StateModel::StitchingWindow &w : read)
         held << QRect(w.getLocation(), w.getSize());
     EXPECT_TRUE(held.contains(QRect(at.toPoint(), fitted.toSize()))) << "as the device's data read again hold it";
+}
+
+// The first screen narrowed under a window while the write of the other window's move is
+// awaited (the output's answer comes first): once the move's write ended, the refit is
+// written too, and the device holds both windows as the canvas draws them.
+TEST_F(ScreenSizeFlow, AScreenNarrowedWhileAWindowWriteIsAwaitedWritesTheRefitOnceItEnded)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    ASSERT_TRUE(chain->withPort<devemu::PresetStore>(
+        [](devemu::PresetStore &presets) { presets.setOutputChangeClearsScenes(false); }));
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_EQ(windows->getItemListByType(65539).size(), 2u) << "the demo starts with two windows";
+    HeldWindow window, other;
+    for (Programming::IGraphicsItem *item : windows->getItemListByType(65539)) {
+        auto *each = dynamic_cast<WindowItem *>(item);
+        ASSERT_NE(each, nullptr);
+        if (!window || each->pos().x() > window->pos().x())
+            std::swap(window, other), window = each;
+        else
+            other = each;
+    }
+    ASSERT_TRUE(window && other);
+    const QSizeF size(window->getwidth(), window->getheight());
+    // The operator puts the window near the right edge of the screens.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(size.width() / 2, size.height() / 2))));
+    GatherWidget *editor = centrePlugin->propertyPanel()->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs));
+    QLineEdit *xEdit = editor->xBox()->findChild<QLineEdit *>();
+    editor->xBox()->setFocus();
+    xEdit->selectAll();
+    QTest::keyClicks(xEdit, QStringLiteral("2700"));
+    QTest::keyClick(xEdit, Qt::Key_Return);
+    ASSERT_EQ(window->pos().x(), 2700.0);
+    waitUntilQuiet();
+    const QPointF at = window->pos();
+
+    narrowFirstScreen(1440, [&] {
+        // The output's answer comes while the move's write waits for its own.
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(4000));
+        dragOnCanvas(other, QPoint(30, 20));
+        EXPECT_TRUE(windowWriteAwaited()) << "the move's write is awaited";
+        EXPECT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs))
+            << "the output change ends";
+        EXPECT_TRUE(windowWriteAwaited()) << "the move's write was still awaited when the output change ended";
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return !windowWriteAwaited(); }, 3 * kReplyMs)) << "the window writes end";
+    waitUntilQuiet();
+    const int right = screensRight();
+    ASSERT_LT(right, at.x() + size.width()) << "the screens end inside the window";
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(right - at.x(), size.height()))
+        << "it ends with the screen";
+    const QByteArray table = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 2));
+    ASSERT_EQ(quint8(table.at(0)), 2) << "the device holds both windows";
+    for (WindowItem *w : {window.get(), other.get()}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(table.mid(16, 96).contains(recordOf(w)))
+            << "the device holds the window at " << w->pos().x() << "," << w->pos().y() << " as the canvas draws it";
+    }
+    waitUntilQuiet();
 }
 
 // The demo's YH3 at 2.0, and a KovraKi at 2.4, each as its shipped capability has it.
