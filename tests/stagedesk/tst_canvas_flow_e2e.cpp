@@ -67,6 +67,8 @@
 #include <customtoolbutton.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
+#include <inputresolutionframe.h>
+#include <tooldeskinputwiget.h>
 #include <tooldeskoutputwidget.h>
 #include <outputresolutionframe.h>
 #include <tooldeskwait.h>
@@ -209,6 +211,8 @@ constexpr int kReplyMs = 60000;
 // A widget the operator's click shows or changes (a dialog, a panel's box).
 constexpr int kShownMs = LumeoTest::scaledMs(10000);
 constexpr quint32 kWindowTable = 0x13020000;
+// The window table, its clone table and its extension end here.
+constexpr quint32 kWindowTablesEnd = 0x13024000;
 constexpr quint32 kCloneTable = 0x13021000;
 constexpr quint32 kWindowExtension = 0x13022000; // a 2.0 device's window records beyond the table
 
@@ -1360,7 +1364,8 @@ protected:
     }
     // The operator opens Output, ticks advanced, picks the first screen, types `width` into
     // its width and presses OK; back once every device answered and went quiet.
-    void narrowFirstScreen(int width)
+    // `meanwhile` runs once OK was pressed, before the answers are waited for.
+    void narrowFirstScreen(int width, const std::function<void()> &meanwhile = {})
     {
         Tooldesk::TooldeskSetWidget *page = toolPlugin->widgetManager()->setWidget();
         QPushButton *host = page->toolButton(QStringLiteral("Output"));
@@ -1389,6 +1394,8 @@ protected:
         ASSERT_EQ(frame->defalut_width->getSpinBoxValue(), width);
         BoxTexts boxes;
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        if (meanwhile)
+            meanwhile();
         ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible() && Tooldesk::ResultWaiter::liveCount() == 0; },
                               kReplyMs))
             << "the output is set: " << boxes.told.join(QLatin1Char('|')).toStdString();
@@ -1811,6 +1818,69 @@ TEST_F(CanvasFlow, APressAtTheUpperLeftCornerUnderTheRestingPointerResizesTheWin
     ASSERT_TRUE(waitUntil([&] { return tableRecord() == storedRecord(); }, kReplyMs)) << "the resize is written";
     EXPECT_EQ(QSizeF(storedWindow().getSize()), resized);
     shoot(QStringLiteral("corner-under-resting-pointer"));
+}
+
+// X typed into the property panel and committed by Tab, whose write the device answers
+// late; the focus is in the next box. The press on the canvas while that write is awaited
+// takes the focus from the box, yet commits nothing from it, and the undo history stays.
+// Once the write ended, a value typed there and Return go through.
+TEST_F(CanvasFlow, APanelBoxLosingTheFocusWhileAWindowWriteIsAwaitedCommitsNothing)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    QWidget *canvas = pvwCanvas();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get())) << "the window takes the keyboard";
+    QTest::mouseClick(canvas, Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
+    GatherWidget *editor = centrePlugin->propertyPanel()->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs))
+        << "the panel shows the window";
+    const auto typeInto = [](SpinBoxEx *box, int value) {
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        return box->hasFocus();
+    };
+    const QPointF placed = window->pos();
+    ASSERT_TRUE(typeInto(editor->xBox(), int(placed.x()) + 200)) << "the click puts the focus in the box";
+    QUndoStack *steps = pvw()->getWindowItemManger()->undoStack();
+
+    chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(3000));
+    QTest::keyClick(editor->xBox()->findChild<QLineEdit *>(), Qt::Key_Tab);
+    ASSERT_EQ(window->pos(), placed + QPointF(200, 0)) << "Tab commits X";
+    ASSERT_TRUE(windowWriteAwaited()) << "its write is awaited";
+    QWidget *next = QApplication::focusWidget();
+    ASSERT_TRUE(next && editor->isAncestorOf(next)) << "the focus went on to the next box";
+    const int undoable = steps->count();
+    ASSERT_GT(undoable, 0);
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        // Below the windows, where none lies.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(canvas->width() / 2, canvas->height() - 4));
+        EXPECT_FALSE(next->hasFocus()) << "the press takes the focus from the box";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(steps->count(), undoable) << "the undo history stays";
+        ASSERT_TRUE(waitUntil([&] { return !windowWriteAwaited(); }, kReplyMs)) << "the window write ends";
+    }
+    waitUntilQuiet();
+    EXPECT_EQ(window->pos(), placed + QPointF(200, 0)) << "the window stays where X put it";
+    EXPECT_EQ(QPointF(storedWindow().getLocation()), window->pos()) << "as its records say";
+    EXPECT_EQ(tableRecord(), storedRecord()) << "and the device holds";
+    EXPECT_EQ(steps->count(), undoable) << "the undo history stays after the write's end";
+
+    const int y = int(placed.y()) + 50;
+    typeInto(editor->yBox(), y);
+    QTest::keyClick(editor->yBox()->findChild<QLineEdit *>(), Qt::Key_Return);
+    EXPECT_EQ(window->pos().y(), double(y)) << "Return commits Y once nothing is awaited";
+    EXPECT_TRUE(waitUntil([&] { return storedWindow().getLocation().y() == y && tableRecord() == storedRecord(); },
+                          kReplyMs))
+        << "and the device takes it";
+    EXPECT_EQ(steps->count(), undoable) << "a panel edit leaves the undo history as it was";
+    waitUntilQuiet();
 }
 
 // The navigation's Device tab puts the canvas into device editing: the windows are hidden
@@ -3492,6 +3562,72 @@ TEST_F(ScreenSizeFlow, AScreenNarrowedUnderAWindowShrinksItOnTheCanvasAndTheDevi
     for (const StateModel::StitchingWindow &w : read)
         held << QRect(w.getLocation(), w.getSize());
     EXPECT_TRUE(held.contains(QRect(at.toPoint(), fitted.toSize()))) << "as the device's data read again hold it";
+}
+
+// The first screen narrowed under a window while the write of the other window's move is
+// awaited (the output's answer comes first): once the move's write ended, the refit is
+// written too, and the device holds both windows as the canvas draws them.
+TEST_F(ScreenSizeFlow, AScreenNarrowedWhileAWindowWriteIsAwaitedWritesTheRefitOnceItEnded)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    ASSERT_TRUE(chain->withPort<devemu::PresetStore>(
+        [](devemu::PresetStore &presets) { presets.setOutputChangeClearsScenes(false); }));
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    ASSERT_EQ(windows->getItemListByType(65539).size(), 2u) << "the demo starts with two windows";
+    HeldWindow window, other;
+    for (Programming::IGraphicsItem *item : windows->getItemListByType(65539)) {
+        auto *each = dynamic_cast<WindowItem *>(item);
+        ASSERT_NE(each, nullptr);
+        if (!window || each->pos().x() > window->pos().x())
+            std::swap(window, other), window = each;
+        else
+            other = each;
+    }
+    ASSERT_TRUE(window && other);
+    const QSizeF size(window->getwidth(), window->getheight());
+    // The operator puts the window near the right edge of the screens.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {},
+                      onCanvas(window->mapToScene(QPointF(size.width() / 2, size.height() / 2))));
+    GatherWidget *editor = centrePlugin->propertyPanel()->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs));
+    QLineEdit *xEdit = editor->xBox()->findChild<QLineEdit *>();
+    editor->xBox()->setFocus();
+    xEdit->selectAll();
+    QTest::keyClicks(xEdit, QStringLiteral("2700"));
+    QTest::keyClick(xEdit, Qt::Key_Return);
+    ASSERT_EQ(window->pos().x(), 2700.0);
+    waitUntilQuiet();
+    const QPointF at = window->pos();
+
+    narrowFirstScreen(1440, [&] {
+        // The output's answer comes while the move's write waits for its own.
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(4000));
+        dragOnCanvas(other, QPoint(30, 20));
+        EXPECT_TRUE(windowWriteAwaited()) << "the move's write is awaited";
+        EXPECT_TRUE(waitUntil([] { return Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs))
+            << "the output change ends";
+        EXPECT_TRUE(windowWriteAwaited()) << "the move's write was still awaited when the output change ended";
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([&] { return !windowWriteAwaited(); }, 3 * kReplyMs)) << "the window writes end";
+    waitUntilQuiet();
+    const int right = screensRight();
+    ASSERT_LT(right, at.x() + size.width()) << "the screens end inside the window";
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(right - at.x(), size.height()))
+        << "it ends with the screen";
+    const QByteArray table = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 2));
+    ASSERT_EQ(quint8(table.at(0)), 2) << "the device holds both windows";
+    for (WindowItem *w : {window.get(), other.get()}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(table.mid(16, 96).contains(recordOf(w)))
+            << "the device holds the window at " << w->pos().x() << "," << w->pos().y() << " as the canvas draws it";
+    }
+    waitUntilQuiet();
 }
 
 // The demo's YH3 at 2.0, and a KovraKi at 2.4, each as its shipped capability has it.
@@ -6009,6 +6145,125 @@ TEST_F(DemoOsdFlow, AnOutputChangeEndingWhileAWindowWriteIsAwaitedEmptiesTheDevi
     EXPECT_EQ(windowsHeld(*chain), 0) << "and the device holds none";
 }
 
+// The Input and Output Setting dialogs stay open beside the canvases; opened before a window
+// write, they wait while it is awaited: a press meanwhile writes nothing and says what it
+// waits for; pressed again after the write ended, it reaches the device.
+TEST_F(DemoOsdFlow, SettingDialogsPressedWhileAWindowWriteIsAwaitedWaitAndGoOnceItEnded)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    WindowItemManager *layers = pvw()->getWindowItemManger();
+    QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+    const auto writesSince = [&](std::size_t from) {
+        std::size_t n = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = from; i < requests.size(); ++i)
+            n += !requests[i].registerData.empty()
+                 && (requests[i].head.address < kWindowTable || requests[i].head.address >= kWindowTablesEnd);
+        return n;
+    };
+    // Another entry of the box, chosen by key as the operator does.
+    const auto chooseAnother = [](QComboBox *box) {
+        const int was = box->currentIndex();
+        box->setFocus();
+        QTest::keyClick(box, was + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+        return box->currentIndex() != was;
+    };
+    const struct
+    {
+        const char *tool;
+        // Readies the open dialog's write; the button that sends it.
+        std::function<QAbstractButton *()> ready;
+        const char *told;
+        QPoint by; // the awaited window write: a drag of the window by this
+    } rows[] = {
+        {"Input",
+         [&]() -> QAbstractButton * {
+             Tooldesk::TooldeskInputWiget *dialog = settingPage()->inputWidget();
+             return chooseAnother(dialog->inputResolutionPage()->comboBox_Resolution) ? dialog->applyButton() : nullptr;
+         },
+         "Set input resolution successful!",
+         {60, 0}},
+        // Last: the new outputs empty the canvases.
+        {"Output",
+         [&]() -> QAbstractButton * {
+             Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+             OutputResolutionFrame *frame = dialog->resolutionPage();
+             QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {},
+                               QPoint(8, frame->radioButton_preset->height() / 2));
+             return chooseAnother(frame->comboBox_resolution) ? dialog->okButton() : nullptr;
+         },
+         "Set output successful!",
+         {-60, 0}},
+    };
+    const int before = int(layers->getItemListByType(65539).size());
+    HeldWindow window = dropInput(QString(), before + 1);
+    ASSERT_NE(window, nullptr) << "the drop opens a window";
+    waitUntilQuiet();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.tool);
+        ASSERT_TRUE(clickSettingTool(QString::fromLatin1(row.tool)));
+        QWidget *dialog = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                dialog = QLatin1String(row.tool) == QLatin1String("Input") ? static_cast<QWidget *>(settingPage()->inputWidget())
+                                                                          : settingPage()->outputWidget();
+                return dialog && dialog->isVisible();
+            },
+            kShownMs))
+            << "the dialog opens";
+        // Beside the canvases, as the operator puts it to reach them.
+        dialog->move(page->frameGeometry().right() + 10, 0);
+        QCoreApplication::processEvents();
+        QAbstractButton *press = row.ready();
+        ASSERT_NE(press, nullptr) << "the dialog offers another value";
+
+        // A move whose window write the device answers late.
+        ASSERT_NE(window, nullptr) << "the dropped window is still drawn";
+        const QPointF from = window->pos();
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(3000));
+        dragOnCanvas(window, row.by);
+        ASSERT_TRUE(windowWriteAwaited()) << "its write is awaited";
+        const std::size_t sent = chain->requests().size();
+        const int toldBefore = reports.size();
+        {
+            // The main window's status line tells the wait.
+            const std::unique_ptr<LumeoCore::Internal::MainWindow> telling = windowTellingResults();
+            StageDeskTest::OperatorWaits::Impatient now;
+            QTest::mouseClick(press, Qt::LeftButton);
+            EXPECT_TRUE(waitUntil([&] { return IConfigure::statusBarMsg().startsWith(QStringLiteral("Waiting for")); },
+                                  kShownMs))
+                << "the press says what it waits for, not \"" << IConfigure::statusBarMsg().toStdString() << "\"";
+            ASSERT_TRUE(waitUntil([&] { return !windowWriteAwaited(); }, kReplyMs)) << "the window write ends";
+            waitUntilQuiet();
+        }
+        EXPECT_EQ(writesSince(sent), 0u) << "the press while the window write was awaited wrote nothing";
+        EXPECT_EQ(reports.size(), toldBefore) << "and told no result";
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(window->pos(), from) << "the window stays where it was dragged";
+        EXPECT_EQ(QPointF(storedOf(window).getLocation()), window->pos());
+        const QByteArray held = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 48 * 6));
+        QList<QByteArray> records;
+        for (int i = 0; i < quint8(held.at(0)) && i < 6; ++i)
+            records << held.mid(16 + 48 * i, 48);
+        EXPECT_TRUE(records.contains(recordOf(window))) << "as the device holds it";
+
+        const std::size_t again = chain->requests().size();
+        QTest::mouseClick(press, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return reports.size() > toldBefore && Tooldesk::ResultWaiter::liveCount() == 0; },
+                              kReplyMs))
+            << "pressed again, the write is told";
+        EXPECT_GT(writesSince(again), 0u) << "and reaches the device";
+        if (reports.size() > toldBefore) {
+            EXPECT_EQ(reports.last().at(0).toString().toStdString(), row.told);
+        }
+        waitUntilQuiet();
+        dialog->hide();
+    }
+}
+
 TEST_F(DemoOsdFlow, AnOutputChangeTheDeviceRefusesLeavesBothCanvasesAsTheDeviceHoldsThem)
 {
     REQUIRE_X_SERVER();
@@ -7780,6 +8035,39 @@ TEST_F(RefusedEditsElsewhereFlow, AWriteRefusedWhileAnotherDevicesRecordsAreMade
         refusing.emulated->clearFaults();
         EXPECT_EQ(heldBy(*refusing.emulated), refusingHeld) << "the refusing member keeps what it held";
         EXPECT_EQ(heldBy(*other.emulated), otherHeld) << "the member that took the move is given back what it held";
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
+        EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
+    }
+}
+
+// A window on one member dragged wholly onto the other, the member it leaves refusing every
+// frame: that member is named on the status line, whichever it is, and each member and the
+// canvas end as the members hold the window.
+TEST_F(RefusedEditsPairFlow, AMoveOffAMemberThatMemberRefusesIsToldWhicheverItIs)
+{
+    for (int refusingMember : {0, 1}) {
+        const Member refusing = members().at(refusingMember), other = members().at(1 - refusingMember);
+        SCOPED_TRACE(QStringLiteral("the move off %1, which refuses").arg(refusing.name).toStdString());
+        ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+        const QPointF from = shownAt(refusing.device) + QPointF(200, 150), to = shownAt(other.device) + QPointF(200, 150);
+        ASSERT_TRUE(drop(from, refusingMember)) << "a window on " << refusing.name.toStdString();
+        quiet();
+        ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edit";
+        const Held refusingHeld = heldBy(*refusing.emulated), otherHeld = heldBy(*other.emulated);
+        bar->messageLabel()->clear();
+        StatusTold statusLog;
+        refusing.emulated->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+        refusing.emulated->injectStandingFaultAtAddress(kWindowExtension, devemu::Fault::nak());
+        dragOnCanvas(shown().first(), onCanvas(to) - onCanvas(from));
+        const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+        EXPECT_TRUE(waitUntil([&] { return status() == told; }, kReplyMs))
+            << "told: " << status().toStdString() << "; the bar told "
+            << statusLog.texts().join(QStringLiteral(" | ")).toStdString();
+        quiet();
+        refusing.emulated->clearFaults();
+        EXPECT_EQ(status(), told) << "the refusal stays told";
+        EXPECT_EQ(heldBy(*refusing.emulated), refusingHeld) << "the refusing member keeps the window";
+        EXPECT_EQ(heldBy(*other.emulated), otherHeld) << "the other member is given back what it held";
         EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas and the records show what each member holds";
         EXPECT_EQ(shown().size(), 1) << "the window is drawn once";
     }

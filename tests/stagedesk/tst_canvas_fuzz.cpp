@@ -62,6 +62,9 @@
 #include <QTest>
 #include <QSet>
 #include <QUndoStack>
+#include <QContextMenuEvent>
+#include <QTimer>
+#include <QMenu>
 
 #include <algorithm>
 #include <cstdlib>
@@ -377,6 +380,8 @@ public:
         return wrong.empty() ? wrong : "at the end: " + wrong;
     }
     GraphicsScene *scene() const { return m_scene.get(); }
+    // Run once, just before the next answer comes: what the event loop did before it.
+    std::function<void()> beforeAnswer;
 
     DeviceBaseInfo addDevice(int i)
     {
@@ -845,6 +850,8 @@ public:
                             if (slot.second && held.contains(slot.first))
                                 *slot.second = held.value(slot.first);
                         }
+            if (const auto first = std::exchange(beforeAnswer, nullptr))
+                first();
             tell(owed.results);
         }
         return "the answers never ended";
@@ -2499,6 +2506,20 @@ protected:
     }
     QPoint at(QPointF scenePoint) const { return view->mapFromScene(scenePoint); }
     QPoint middleOf(WindowItem *w) const { return at(w->mapToScene(QPointF(w->getwidth() / 2, w->getheight() / 2))); }
+    // The operator drags window w by its middle to put its middle at `to`.
+    void drag(WindowItem *w, QPointF to)
+    {
+        const QPoint from = middleOf(w);
+        const QPoint there = at(to);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+        // QTest's moves carry no held button; the drag's do.
+        for (int k = 1; k <= 8; ++k) {
+            QMouseEvent move(QEvent::MouseMove, from + (there - from) * k / 8, Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &move);
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, there);
+    }
     void TearDown() override
     {
         view.reset();
@@ -2629,6 +2650,96 @@ TEST_F(CanvasByHand, LayersOfASplicedPairLieAboveItsWindowsAndTakeTheClick)
         EXPECT_FALSE(window->isSelected()) << "not the window under it";
     }
     EXPECT_EQ(world.check(), "");
+}
+
+// The operator's edit comes in the event-loop turn in which the awaited write's answer
+// comes, before it: the canvas refuses it, and nothing of it is left behind for an edit
+// made once the write ended to write. The canvas, the records and the device end alike.
+TEST_F(CanvasByHand, AnEditRefusedJustBeforeTheAwaitedWritesEndLeavesNothingForTheNextToWrite)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(World &)> refused;
+    } rows[] = {
+        {"a paste (Ctrl+V)", [this](World &) { QTest::keyClick(view->viewport(), Qt::Key_V, Qt::ControlModifier); }},
+        {"a drag of the other window", [this](World &world) { drag(world.windows().last(), QPointF(1200, 600)); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        World world(sink, 1, RunSetup(2.0, false, false, true));
+        ASSERT_EQ(world.play("a 0 100 100 0; a 0 900 500 0"), "");
+        show(world, 1);
+        ASSERT_EQ(world.windows().size(), 2);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, middleOf(world.windows().first()));
+        QTest::keyClick(view->viewport(), Qt::Key_C);
+        // A move whose answer comes a step later: its write is awaited.
+        ASSERT_EQ(world.run(parseScript("m 0 300 300 0 0 0 1").front()), "");
+        ASSERT_TRUE(WindowWrite::anyAwaited());
+        // The edit comes before the answer in the event loop; the operator's next edit, a
+        // drag of the first window, comes once the write ended.
+        world.beforeAnswer = [&] {
+            QMetaObject::invokeMethod(
+                view.get(),
+                [&] {
+                    QMetaObject::invokeMethod(
+                        view.get(), [&] { drag(world.windows().first(), QPointF(500, 150)); }, Qt::QueuedConnection);
+                    row.refused(world);
+                },
+                Qt::QueuedConnection);
+        };
+        EXPECT_EQ(world.finish(), "");
+        EXPECT_EQ(world.windows().size(), 2) << "no window was added";
+        view.reset();
+    }
+}
+
+// A window's menu opened before a window write begins (one of the devices' own making):
+// its choice waits while the write is awaited and changes nothing, the undo history
+// included; chosen again once the write ended, it is made and written.
+TEST_F(CanvasByHand, AWindowMenuOpenedBeforeAWindowWriteWaitsWhileItIsAwaited)
+{
+    World world(sink, 1, RunSetup(2.0, false, false, true));
+    ASSERT_EQ(world.play("a 0 100 100 0; a 0 900 500 0"), "");
+    show(world, 1);
+    WindowItem *first = world.windows().first();
+    QUndoStack *steps = world.scene()->getWindowItemManger()->undoStack();
+    const QPoint on = middleOf(first);
+    std::string wrong;
+    int undoable = -1, afterChoice = -1;
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            wrong = "no menu opened";
+            return;
+        }
+        QAction *top = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("top"))
+                top = action;
+        if (!top) {
+            wrong = "the menu has no top";
+            menu->close();
+            return;
+        }
+        // A move of the other window whose answer comes a step later.
+        wrong = world.run(parseScript("m 1 1200 600 0 0 0 1").front());
+        undoable = steps->count();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(top).center());
+        stillOpen = menu->isVisible();
+        afterChoice = steps->count();
+        wrong += world.finish();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(top).center());
+    });
+    QContextMenuEvent press(QContextMenuEvent::Mouse, on, view->viewport()->mapToGlobal(on));
+    QApplication::sendEvent(view->viewport(), &press);
+    EXPECT_EQ(wrong, "");
+    EXPECT_TRUE(stillOpen) << "the choice waits with the menu open";
+    EXPECT_EQ(afterChoice, undoable) << "the undo history stays";
+    EXPECT_EQ(world.finish(), "") << "the choice made again is written";
+    EXPECT_GT(first->zValue(), world.windows().last()->zValue()) << "the first window is on top";
+    EXPECT_EQ(steps->count(), undoable);
 }
 
 // Redo of a move whose place lies off every output after the outputs shrank does nothing

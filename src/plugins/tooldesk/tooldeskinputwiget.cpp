@@ -9,6 +9,7 @@
 #include <inputsetzw38.h>
 #include <custommegbox.h>
 #include <devicebookmodel.h>
+#include <iconfigure.h>
 
 #include "tooldeskwidgetmanager.h"
 
@@ -19,6 +20,9 @@ namespace Tooldesk {
 TooldeskInputWiget::TooldeskInputWiget(QWidget *parent, QString title)
     : TooldeskTabDialog(parent, QStringLiteral("TooldeskInputWiget"), title)
 {
+    // An input's resolution and timing are drawn on the windows showing it (their crop and
+    // size limits follow it): its writes wait for a window write.
+    setProperty(IConfigure::WaitsForWindowWrites, true);
 }
 
 TooldeskInputWiget::~TooldeskInputWiget() = default;

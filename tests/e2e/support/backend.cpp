@@ -286,6 +286,9 @@ Client::Client(std::shared_ptr<ZelServerMessageProxy> proxy)
 
 Client::~Client()
 {
+    // Completions already posted (a write's next part) still go through the proxy: they
+    // run while it lives.
+    QCoreApplication::processEvents();
     for (const QMetaObject::Connection &connection : qAsConst(m_connections))
         QObject::disconnect(connection);
     if (m_heartbeat)

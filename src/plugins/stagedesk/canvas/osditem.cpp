@@ -445,6 +445,8 @@ QMenu *OSDItem::buildContextMenu()
     auto *menu = new QMenu;
     menu->setProperty("isLumeo", true);
     menu->setProperty("isOSDMenu", true);
+    // Opened before a window write, its choice waits while the write is awaited.
+    menu->setProperty(IConfigure::WaitsForWindowWrites, true);
     if (getLocked()) {
         connect(menu->addAction(getUnlockedText()), &QAction::triggered, this, &OSDItem::slot_lockedItem);
         return menu;

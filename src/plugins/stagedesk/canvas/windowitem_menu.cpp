@@ -13,6 +13,7 @@
 #include <devicecontroldatamodel.h>
 #include <devicescenesdata.h>
 #include <globalinfo.h>
+#include <iconfigure.h>
 #include <orincurrencycommonforlumeo.h>
 #include <scenesdatamodel.h>
 
@@ -91,6 +92,8 @@ QMenu *WindowItem::buildContextMenu()
     auto *menu = new QMenu;
     menu->setProperty("isLumeo", true);
     menu->setProperty("isWindowMenu", true);
+    // Opened before a window write, its choice waits while the write is awaited.
+    menu->setProperty(IConfigure::WaitsForWindowWrites, true);
     if (getLocked()) {
         QObject::connect(menu->addAction(menuText(QT_TRANSLATE_NOOP("WindowWidgetTranslate", "unlocked"))),
                          &QAction::triggered, this, &WindowItem::slot_lockItem);

@@ -492,6 +492,8 @@ void PresetDataFrame::contextMenuEvent(QContextMenuEvent *)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setProperty("isLumeo", true);
     menu->setProperty("isOSDMenu", true);
+    // Opened before a window write, its choice waits while the write is awaited.
+    menu->setProperty(IConfigure::WaitsForWindowWrites, true);
     for (const QString &entry : entries) {
         QAction *action = menu->addAction(stageTr(entry.toLatin1().constData()));
         if (entry == QLatin1String("Save"))

@@ -666,6 +666,8 @@ private:
     int m_editDepth = 0;
     // Set while the windows are built again from the records: nothing is written.
     bool m_takingBack = false;
+    // Refused edits whose canvas is still to be built again from the records put back.
+    int m_rebuildsPending = 0;
     std::shared_ptr<WindowEditRecord> m_openEdit;
     std::unique_ptr<WindowWrite> m_write;
     // Centre panel: the shell's wait after a layer switch, the first generation's text editor

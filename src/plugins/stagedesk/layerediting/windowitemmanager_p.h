@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -69,6 +70,22 @@ struct HeldScene
         held.numbers = data.getWindowPresetNums();
         held.available = data.getIsAvailable();
         return held;
+    }
+    // What a canvas draws from these records, in an order of its own.
+    QStringList drawn() const
+    {
+        QStringList out;
+        for (const StateModel::StitchingWindow &w : windows)
+            if (w.getSwitch())
+                out << QStringLiteral("%1 %2,%3 %4x%5 %6.%7.%8 p%9")
+                           .arg(w.getWindowNum()).arg(w.getLocation().x()).arg(w.getLocation().y())
+                           .arg(w.getSize().width()).arg(w.getSize().height()).arg(w.getHardGroupNo())
+                           .arg(int(w.getInputSourceType())).arg(w.getInputSourceNo()).arg(w.getWindowPriority());
+        for (const StateModel::WindowCloneInfo &c : clones)
+            out << QStringLiteral("clone %1 %2 %3,%4 %5x%6")
+                       .arg(c.orgWindowId()).arg(c.cloneType()).arg(c.startX()).arg(c.startY()).arg(c.width()).arg(c.height());
+        out.sort();
+        return out;
     }
     void restoreInto(StateModel::DeviceScenesData &data) const
     {

@@ -69,7 +69,7 @@ void WindowItemManager::beginWindowEdit()
     edit->group = currentGroup();
     edit->presetIndex = m_presetIndex;
     edit->mode = canvasMode();
-    edit->refused = isWindowWriteAwaited();
+    edit->refused = isWindowWriteAwaited() || m_rebuildsPending > 0;
     for (DeviceBaseInfo device : edit->group)
         if (const DeviceScenesData *data = getCurDeviceSceneData(device, edit->presetIndex, edit->mode))
             edit->held.insert(device, HeldScene::of(*data));
@@ -84,25 +84,36 @@ void WindowItemManager::endWindowEdit()
         return;
     std::shared_ptr<WindowEditRecord> edit = std::move(m_openEdit);
     m_openEdit.reset();
-    if (!edit || edit->sends.isEmpty())
+    if (!edit)
         return;
     if (edit->refused) {
-        // An edit that slipped past the wait (its code ran on): the records go back to what
-        // they held, and the canvas is drawn from them once the code that made it returned.
+        // An edit that slipped past the wait (its code ran on), whether it queued a write or
+        // not: the records go back at once, so that no write made before the canvas is
+        // built again (the awaited one may end first) carries what it changed. The canvas is
+        // drawn from them once the code that made it returned; edits wait until then.
+        bool changed = !edit->sends.isEmpty();
+        for (auto it = edit->held.cbegin(); it != edit->held.cend(); ++it) {
+            DeviceBaseInfo device = it.key();
+            if (DeviceScenesData *data = getCurDeviceSceneData(device, edit->presetIndex, edit->mode)) {
+                changed = changed || HeldScene::of(*data).drawn() != it->drawn();
+                it->restoreInto(*data);
+            }
+        }
+        if (!changed)
+            return;
         qWarning() << "WindowItemManager: an edit made while a window write was awaited is not written";
+        ++m_rebuildsPending;
         QMetaObject::invokeMethod(
             this,
-            [this, edit] {
-                for (auto it = edit->held.cbegin(); it != edit->held.cend(); ++it) {
-                    DeviceBaseInfo device = it.key();
-                    if (DeviceScenesData *data = getCurDeviceSceneData(device, edit->presetIndex, edit->mode))
-                        it->restoreInto(*data);
-                }
+            [this] {
+                --m_rebuildsPending;
                 rebuildAfterReadBack();
             },
             Qt::QueuedConnection);
         return;
     }
+    if (edit->sends.isEmpty())
+        return;
     WindowWrite::Plan plan;
     plan.sends = std::move(edit->sends);
     plan.windows = std::move(edit->writes);

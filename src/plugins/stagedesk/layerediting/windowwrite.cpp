@@ -9,11 +9,15 @@
 #include <iconfigure.h>
 #include <igraphicsscene.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,21 +70,7 @@ QList<QPointer<WindowItemManager>> &canvases()
 // What a canvas draws a device's windows from: its open windows and clones.
 QStringList drawnFrom(const DeviceScenesData *data)
 {
-    QStringList out;
-    if (!data)
-        return out;
-    const HeldScene held = HeldScene::of(*data);
-    for (const StateModel::StitchingWindow &w : held.windows)
-        if (w.getSwitch())
-            out << QStringLiteral("%1 %2,%3 %4x%5 %6.%7.%8 p%9")
-                       .arg(w.getWindowNum()).arg(w.getLocation().x()).arg(w.getLocation().y())
-                       .arg(w.getSize().width()).arg(w.getSize().height()).arg(w.getHardGroupNo())
-                       .arg(int(w.getInputSourceType())).arg(w.getInputSourceNo()).arg(w.getWindowPriority());
-    for (const StateModel::WindowCloneInfo &c : held.clones)
-        out << QStringLiteral("clone %1 %2 %3,%4 %5x%6")
-                   .arg(c.orgWindowId()).arg(c.cloneType()).arg(c.startX()).arg(c.startY()).arg(c.width()).arg(c.height());
-    out.sort();
-    return out;
+    return data ? HeldScene::of(*data).drawn() : QStringList();
 }
 
 QString names(const QList<DeviceBaseInfo> &devices)
@@ -170,6 +160,18 @@ public:
         if (!WindowWrite::anyAwaited() || !watched->isWidgetType())
             return false;
         switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            // A pop-up menu opened before the wait takes its choice on the release.
+            if (!qobject_cast<QMenu *>(watched))
+                return false;
+            break;
+        case QEvent::FocusOut:
+            // A box commits what was typed in it when it loses the focus, which a press
+            // held here still moves.
+            if (!qobject_cast<QAbstractSpinBox *>(watched) && !qobject_cast<QLineEdit *>(watched)
+                && !qobject_cast<QComboBox *>(watched))
+                return false;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
@@ -188,7 +190,8 @@ public:
         for (QObject *up = watched; up; up = up->parent())
             if (up->property(IConfigure::WaitsForWindowWrites).toBool()) {
                 if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress
-                    || event->type() == QEvent::Drop)
+                    || event->type() == QEvent::Drop || event->type() == QEvent::MouseButtonRelease
+                    || event->type() == QEvent::FocusOut)
                     WindowWrite::tellWaiting();
                 event->ignore();
                 return true;

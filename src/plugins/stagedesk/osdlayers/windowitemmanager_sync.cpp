@@ -1179,6 +1179,8 @@ void WindowItemManager::discardDroppedWindow(WindowItem *item)
 WindowItem *WindowItemManager::copyWindowItem()
 {
     EditScope edit(this);
+    if (edit.refused())
+        return nullptr;
     auto *copied = dynamic_cast<WindowItem *>(m_copyWindowItem);
     auto *source = copied ? dynamic_cast<WindowModel *>(copied->getModel()) : nullptr;
     if (!source)
