@@ -749,9 +749,15 @@ public:
                 m_inPieces = true;
             // Nothing reads a layout back: one whose answer comes past the deadline is drawn
             // in it once the answer comes, one whose answer never comes as it held.
-            for (const DeviceBaseInfo &d : batch)
-                if (tookLayout.contains(d))
-                    (late || silent ? m_layoutsLate : m_layouts).insert(d.getCommPortName(), m_layoutSent);
+            for (const DeviceBaseInfo &d : batch) {
+                if (!tookLayout.contains(d))
+                    continue;
+                m_layoutsLate.remove(d.getCommPortName());
+                if (late || silent)
+                    m_layoutsLate.insert(d.getCommPortName(), {m_layoutSent, number});
+                else
+                    m_layouts.insert(d.getCommPortName(), m_layoutSent);
+            }
             if (late || silent)
                 m_owed.append({{}, due, false, t.id, m_sends});
             if (silent)
@@ -859,8 +865,9 @@ public:
                 continue;
             }
             for (const StateModel::st_ResultData &e : owed.results)
-                if (e.dataType == int(CommonType::SYSMDL_DATA_SCREEN) && m_layoutsLate.contains(e.device.getCommPortName()))
-                    m_layouts.insert(e.device.getCommPortName(), m_layoutsLate.take(e.device.getCommPortName()));
+                if (e.dataType == int(CommonType::SYSMDL_DATA_SCREEN)
+                    && m_layoutsLate.value(e.device.getCommPortName(), {0, 0}).second == e.batch)
+                    m_layouts.insert(e.device.getCommPortName(), m_layoutsLate.take(e.device.getCommPortName()).first);
             if (owed.read)
                 for (const StateModel::st_ResultData &e : owed.results)
                     if (e.success)
@@ -2064,7 +2071,7 @@ public:
     // The layout each device holds (rows << 16 | columns), by port; one screen unless told.
     QMap<QString, int> m_layouts;
     int m_layoutSent = 0x10001;
-    QMap<QString, int> m_layoutsLate; // taken, the answer still to come
+    QMap<QString, QPair<int, quint64>> m_layoutsLate; // taken, the answer (of that batch) still to come
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
     std::unique_ptr<GraphicsScene> m_scene;
@@ -2513,6 +2520,12 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          1, "a 0 -1000 870 0; K 3 3 0 0; Y 3 0 0 0", RunSetup(2.0, false, true, true, true)},
         {"seed 3331: the same on four devices", 4, "a 2 5004 808 0; K 3 2 0 0; Y 3 0 0 0",
          RunSetup(2.0, false, false, true)},
+        {"seed 1408: a layout one device refuses after a layer was added: the layer it keeps is drawn again", 1,
+         "o 5 463 644 0 0 0 -1; Y 4 0 0 0 2 1 -1", RunSetup(2.0, false, false, true)},
+        {"seed 2: the same, the first of three silent to it", 3, "o 4 1510 646 0; Y 4 0 0 0 1 3",
+         RunSetup(2.0, false, false, true)},
+        {"seed 5: a layout after one a member was silent to, in one batch: each holds the later one", 2,
+         "Y 1 0 0 0 2 3 -1; Y 0 0 0 0", RunSetup(1.0, false, false, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -441,7 +441,16 @@ void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices
         for (GraphicsScene *canvas : {preview.data(), pgm.data()})
             if (canvas)
                 canvas->getDeviceItemManager()->layoutNotTaken(refused);
-        return emptiedCanvasesPlan(preview, pgm, took, refused, held, heldProgram);
+        WindowWrite::Plan next = emptiedCanvasesPlan(preview, pgm, took, refused, held, heldProgram);
+        // Their read brings back their layers too, which the emptied canvases no longer
+        // draw: once it has ended, both canvases are built again from the records.
+        if (!refused.isEmpty())
+            next.ended = [preview, pgm](const QList<DeviceBaseInfo> &) {
+                for (GraphicsScene *canvas : {preview.data(), pgm.data()})
+                    if (canvas)
+                        canvas->refreshData();
+            };
+        return next;
     };
     m_windowManager->writeWindows(std::move(plan));
     if (program) {
