@@ -717,6 +717,11 @@ public:
                 t.answered += devices.keys();
             return false;
         }
+        // A member that does not take a layout keeps its windows, also those lying partly
+        // over members that took it and hold none of them.
+        if (screens && own && devices.size() > 1
+            && std::any_of(answers.cbegin(), answers.cend(), [](int a) { return a != Takes; }))
+            m_inPieces = true;
         QList<DeviceBaseInfo> tookLayout;
         for (auto it = answers.cbegin(); it != answers.cend(); ++it)
             if (it.value() == Takes || it.value() == TakesTheTable || it.value() == TakesLate) {
