@@ -315,7 +315,8 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else if (s.op == 'O') {
             // The devices' outputs change whatever is awaited (a notice, another program):
-            // what the canvases write for it follows the awaited write.
+            // what the canvases write for it follows the awaited write, its undo steps too.
+            m_transaction.outputsChanged = true;
             wrong = act(s);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else if (selection
@@ -609,6 +610,7 @@ public:
         QList<DeviceBaseInfo> notGivenBack; // the members that refused the give-back or kept silent
         QList<DeviceBaseInfo> unread;   // the devices whose read failed or stayed silent
         bool readSeen = false;
+        bool outputsChanged = false; // the outputs changed while it was awaited
         // A preset's clear: it cannot be given back, a member that took it holds the emptied
         // preset and is read as it holds it.
         bool clears = false;
@@ -995,7 +997,7 @@ public:
                           << "what it held: " << held.join(", ").toStdString() << " -> " << holds.join(", ").toStdString()
                           << "; ";
             }
-        if (manager()->undoStack()->count() > 0)
+        if (manager()->undoStack()->count() > 0 && !t.outputsChanged)
             wrong << "a refused edit left " << manager()->undoStack()->count() << " undo steps; ";
         return wrong.str();
     }
