@@ -14,7 +14,8 @@
 // canvas, P copy (key C) and paste (Ctrl+V), L preset load, Z preset save, Q a preset
 // tile's clear (or the clear of all), E clear of the editing area, O an output change (the
 // outputs' height between 1080 and 720),
-// F a factory reset. The devices take (their program scenes are their own), in the
+// F a factory reset, Y a layout picked on the layout page (a % 2: one screen, or two rows of
+// them; the canvases are emptied; runs with refusals only). The devices take (their program scenes are their own), in the
 // protocol 1.0 or 2.0 set-up.
 //
 // In the runs with refusals the devices are connected: each holds scene records of its own,
@@ -29,6 +30,7 @@
 
 #include <centretoolmsg.h>
 #include <graphicsscene.h>
+#include <ideviceitem.h>
 #include <osdchanged.h>
 #include <osditem.h>
 #include <osdmodel.h>
@@ -316,12 +318,13 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else if (s.op == 'O') {
             // The devices' outputs change whatever is awaited (a notice, another program):
-            // what the canvases write for it follows the awaited write.
+            // what the canvases write for it follows the awaited write, its undo steps too.
+            m_transaction.outputsChanged = true;
             wrong = act(s);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else if (selection
                    || (m_scene->getWindowItemManger()->isWindowWriteAwaited()
-                       && std::string("TXSLZQEOVFBop").find(s.op) == std::string::npos)) {
+                       && std::string("TXSLZQEOVFBopY").find(s.op) == std::string::npos)) {
             wrong = madeWhileWaiting(s);
         }
         // Else the operator cannot make the step now: the window editing widgets wait for
@@ -336,6 +339,8 @@ public:
             wrong = undoStepsNameLiveItems();
         if (wrong.empty() && m_refusals && !WindowWrite::anyAwaited())
             wrong = transactionEnds();
+        if (wrong.empty() && m_refusals && !WindowWrite::anyAwaited())
+            wrong = layoutsAsHeld();
         if (wrong.empty() && m_outputsChanged && !WindowWrite::anyAwaited())
             wrong = windowsFollowTheOutputs();
         if (std::getenv("CANVAS_FUZZ_TRACE"))
@@ -365,6 +370,8 @@ public:
             wrong = check();
         if (wrong.empty())
             wrong = transactionEnds();
+        if (wrong.empty())
+            wrong = layoutsAsHeld();
         return wrong;
     }
     // Runs a script; empty when every step passed, else the step and what is wrong.
@@ -412,6 +419,10 @@ public:
             {StateModel::OutputInfo(QPoint(kWidth * i, 0), QSize(kWidth, m_height), StateModel::InputInfo())});
         mosaic.setRow(1);
         mosaic.setColumn(1);
+        StateModel::OutputPropertyData resolution;
+        resolution.setResWActive(kWidth);
+        resolution.setResHActive(m_height);
+        mosaic.setOutputResolution(resolution);
         data.setOutputMosaicInfo(mosaic);
         data.setOutputMosaicInfoPGM(mosaic);
         StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(d, data);
@@ -604,6 +615,7 @@ public:
         QList<DeviceBaseInfo> notGivenBack; // the members that refused the give-back or kept silent
         QList<DeviceBaseInfo> unread;   // the devices whose read failed or stayed silent
         bool readSeen = false;
+        bool outputsChanged = false; // the outputs changed while it was awaited
         // A preset's clear: it cannot be given back, a member that took it holds the emptied
         // preset and is read as it holds it.
         bool clears = false;
@@ -688,7 +700,9 @@ public:
         // answered.
         const int kind = int(devices.first().masterCmd);
         const bool tables = kind == int(CommonType::SYSMDL_DATA_WINDOW) || kind == int(CommonType::SYSMDL_DATA_WINDOW_CLONE);
-        const bool window = tables || kind == int(CommonType::SYSMDL_DATA_PRESET);
+        // A layout's screens are awaited too: a device that takes them holds the layout.
+        const bool screens = kind == int(CommonType::SYSMDL_DATA_SCREEN);
+        const bool window = tables || screens || kind == int(CommonType::SYSMDL_DATA_PRESET);
         // A window write after a refused one was told, before the read: the give-back.
         const bool giveBack = tables && !t.inAct && !t.refusing.isEmpty() && !t.readSeen;
         QMap<DeviceBaseInfo, int> answers;
@@ -710,9 +724,18 @@ public:
                 t.answered += devices.keys();
             return false;
         }
+        // A member that does not take a layout keeps its windows, also those lying partly
+        // over members that took it and hold none of them.
+        if (screens && own && devices.size() > 1
+            && std::any_of(answers.cbegin(), answers.cend(), [](int a) { return a != Takes; }))
+            m_inPieces = true;
+        QList<DeviceBaseInfo> tookLayout;
         for (auto it = answers.cbegin(); it != answers.cend(); ++it)
-            if (it.value() == Takes || it.value() == TakesTheTable || it.value() == TakesLate)
+            if (it.value() == Takes || it.value() == TakesTheTable || it.value() == TakesLate) {
                 m_holds.insert(it.key(), taken(m_holds.value(it.key()), scenesOf(it.key()), kind));
+                if (screens)
+                    tookLayout << it.key();
+            }
         if (!window) {
             StateModel::ResultModel::getInstance()->newBatch();
             return true;
@@ -736,6 +759,17 @@ public:
             // be left holding a window in part.
             if ((giveBack || (own && devices.size() > 1)) && (late || silent))
                 m_inPieces = true;
+            // Nothing reads a layout back: one whose answer comes past the deadline is drawn
+            // in it once the answer comes, one whose answer never comes as it held.
+            for (const DeviceBaseInfo &d : batch) {
+                if (!tookLayout.contains(d))
+                    continue;
+                m_layoutsLate.remove(d.getCommPortName());
+                if (late || silent)
+                    m_layoutsLate.insert(d.getCommPortName(), {m_layoutSent, number});
+                else
+                    m_layouts.insert(d.getCommPortName(), m_layoutSent);
+            }
             if (late || silent)
                 m_owed.append({{}, due, false, t.id, m_sends});
             if (silent)
@@ -842,6 +876,10 @@ public:
                              m_owed.end());
                 continue;
             }
+            for (const StateModel::st_ResultData &e : owed.results)
+                if (e.dataType == int(CommonType::SYSMDL_DATA_SCREEN)
+                    && m_layoutsLate.value(e.device.getCommPortName(), {0, 0}).second == e.batch)
+                    m_layouts.insert(e.device.getCommPortName(), m_layoutsLate.take(e.device.getCommPortName()).first);
             if (owed.read)
                 for (const StateModel::st_ResultData &e : owed.results)
                     if (e.success)
@@ -966,8 +1004,38 @@ public:
                           << "what it held: " << held.join(", ").toStdString() << " -> " << holds.join(", ").toStdString()
                           << "; ";
             }
-        if (manager()->undoStack()->count() > 0)
+        if (manager()->undoStack()->count() > 0 && !t.outputsChanged)
             wrong << "a refused edit left " << manager()->undoStack()->count() << " undo steps; ";
+        return wrong.str();
+    }
+
+    // Once nothing is awaited: each member's records and both canvases show the layout it
+    // holds.
+    std::string layoutsAsHeld() const
+    {
+        std::ostringstream wrong;
+        for (const DeviceBaseInfo &d : m_group) {
+            const QString port = d.getCommPortName();
+            if (m_layoutsLate.contains(port))
+                continue;
+            const int held = m_layouts.value(port, 0x10001);
+            const auto text = [](int split) {
+                return std::to_string(split >> 16) + "x" + std::to_string(split & 0xffff);
+            };
+            StateModel::OutputMosaicInfo mosaic;
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d)->getOutputMosaicInfo(mosaic);
+            const int recorded = (mosaic.getRow() << 16) | mosaic.getColumn();
+            if (recorded != held)
+                wrong << port.toStdString() << " holds the layout " << text(held) << " but its record says "
+                      << text(recorded) << "; ";
+            for (GraphicsScene *canvas : {m_scene.get(), m_pgm.get()}) {
+                auto *item = dynamic_cast<Programming::IDeviceItem *>(canvas->getDeviceItemByDeviceBase(d));
+                if (item && item->getSplitOutputType() != held)
+                    wrong << port.toStdString() << " holds the layout " << text(held) << " but the "
+                          << (canvas == m_pgm.get() ? "program" : "preview") << " canvas draws "
+                          << text(item->getSplitOutputType()) << "; ";
+            }
+        }
         return wrong.str();
     }
 
@@ -1419,6 +1487,16 @@ public:
             outputChange();
             m_outputsChanged = m_followsScreens;
             break;
+        case 'Y': { // the layout page's layout a % 2, as the centre writes one that empties the canvases
+            // Offline devices are given no layout: the runs without refusals have none to pick.
+            if (!m_refusals)
+                break;
+            static const int layouts[] = {0x10001, 0x20001};
+            m_layoutSent = layouts[std::abs(s.a) % 2];
+            m_scene->writeLayout(m_layoutSent, m_group, m_pgm.get());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
         case 'F': { // factory reset: the devices hold nothing, the canvases are built again
             for (DeviceBaseInfo d : m_group + m_gone)
                 StateModel::ScenesDataModel::getInstance()->initSceneDataByXMLData(d, 4);
@@ -1959,8 +2037,10 @@ public:
                     clonesWritten.insert(it.key().getCommPortName());
                 if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_IMAGE_CONTROL_DATA))
                     layersWritten.insert(it.key().getCommPortName());
-                // A preset's clear: the device empties the preset, its layers and clones too.
-                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_PRESET)) {
+                // A preset's clear: the device empties the preset, its layers and clones too; a
+                // layout empties every preset.
+                if (int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_PRESET)
+                    || int(it.value().masterCmd) == int(CommonType::SYSMDL_DATA_SCREEN)) {
                     layersWritten.insert(it.key().getCommPortName());
                     clonesWritten.insert(it.key().getCommPortName());
                 }
@@ -2002,6 +2082,10 @@ public:
     bool m_refusals = false;
     bool m_batchEach = false;
     int m_height = kHeight;
+    // The layout each device holds (rows << 16 | columns), by port; one screen unless told.
+    QMap<QString, int> m_layouts;
+    int m_layoutSent = 0x10001;
+    QMap<QString, QPair<int, quint64>> m_layoutsLate; // taken, the answer (of that batch) still to come
     QList<DeviceBaseInfo> m_group;
     QList<DeviceBaseInfo> m_gone;
     std::unique_ptr<GraphicsScene> m_scene;
@@ -2053,7 +2137,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, RunSetu
     const int right = kWidth * devices;
     std::vector<Step> steps;
     // Operations weighted so that the canvas fills up and empties again.
-    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlljoooppTXSPPLZQEOFMMV";
+    const std::string ops = "aaaaammmmrrrcCffxxsssskKKuuuRRUUbbBlljoooppTXSPPLZQEOFMMVY";
     for (int i = 0; i < count; ++i) {
         Step s;
         s.op = ops[size_t(any(0, int(ops.size()) - 1))];
@@ -2069,7 +2153,7 @@ std::vector<Step> randomSteps(std::mt19937 &rng, int devices, int count, RunSetu
                 s.op = 'g';
             // One edit in six is not taken, by one device or by all: the operator's window
             // edits (a settling the program writes itself, at a rejoin or a rebuild, is not drawn).
-            if (any(0, 5) == 0 && std::string("amrcCfxskKuRUPMV").find(s.op) != std::string::npos) {
+            if (any(0, 5) == 0 && std::string("amrcCfxskKuRUPMVY").find(s.op) != std::string::npos) {
                 s.refusing = any(1, devices + 1);
                 s.how = any(0, AnswerKinds - 1);
                 // Only a 2.0 device takes the table and refuses its extension.
@@ -2438,6 +2522,24 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
         {"undone twice, the second refused late, then a drop and a move refused in the send", 3,
          "a 3 3559 84 0; m 7 2953 512 0 0 0 3; u 7 0 0 0; u 7 0 0 0 4 4 0 1; a 1 -623 943 0 0 0 1; m 4 4800 584 0 2 4",
          RunSetup(2.0, true, true, true, true)},
+        {"a layout the second member refuses in a batch of its own: it is drawn with the screens it holds", 2,
+         "a 0 300 300 0; a 0 2300 300 0; Y 1 0 0 0 2", RunSetup(2.0, false, false, true, true)},
+        {"a layout the first member is silent to: it is drawn as it held", 2, "a 0 300 300 0; Y 1 0 0 0 1 3",
+         RunSetup(2.0, false, false, true)},
+        {"a layout refused in the send: both are drawn as they held", 2, "a 0 300 300 0; Y 1 0 0 0 1 4",
+         RunSetup(2.0, false, false, true)},
+        {"a layout whose answers come past the deadline: drawn as held, then in the layout once they came", 2,
+         "a 0 300 300 0; Y 1 0 0 0 3 2 1; a 0 300 300 0; a 0 300 300 0", RunSetup(2.0, false, false, true)},
+        {"seed 464: a layout over a cloned window: the clone's close writes nothing of its own, the layout goes out",
+         1, "a 0 -1000 870 0; K 3 3 0 0; Y 3 0 0 0", RunSetup(2.0, false, true, true, true)},
+        {"seed 3331: the same on four devices", 4, "a 2 5004 808 0; K 3 2 0 0; Y 3 0 0 0",
+         RunSetup(2.0, false, false, true)},
+        {"seed 1408: a layout one device refuses after a layer was added: the layer it keeps is drawn again", 1,
+         "o 5 463 644 0 0 0 -1; Y 4 0 0 0 2 1 -1", RunSetup(2.0, false, false, true)},
+        {"seed 2: the same, the first of three silent to it", 3, "o 4 1510 646 0; Y 4 0 0 0 1 3",
+         RunSetup(2.0, false, false, true)},
+        {"seed 5: a layout after one a member was silent to, in one batch: each holds the later one", 2,
+         "Y 1 0 0 0 2 3 -1; Y 0 0 0 0", RunSetup(1.0, false, false, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -378,6 +378,7 @@ void DeviceItemManager::holdLayoutUntilAnswered()
 
 void DeviceItemManager::applyLayout(int mode)
 {
+    m_layoutMode = mode;
     QList<DeviceBaseInfo> group = listedDevices();
     for (DeviceBaseInfo &device : group)
         splittingOutput(device, mode);
@@ -386,6 +387,8 @@ void DeviceItemManager::applyLayout(int mode)
 void DeviceItemManager::holdLayouts(const QList<DeviceBaseInfo> &devices)
 {
     m_heldLayouts.clear();
+    m_layoutPutBack.clear();
+    m_layoutAnswered.clear();
     for (const DeviceBaseInfo &device : devices) {
         auto *item = dynamic_cast<Programming::IDeviceItem *>(getDeviceItemByDeviceBase(device));
         if (!item)
@@ -415,45 +418,94 @@ void DeviceItemManager::awaitLayout()
 
 void DeviceItemManager::layoutAnswered(bool ok, const QList<StateModel::st_ResultData> &results)
 {
-    const bool layout = std::any_of(results.cbegin(), results.cend(), [](const StateModel::st_ResultData &entry) {
-        return entry.operationType == 1 && entry.dataType == CommonType::SYSMDL_DATA_SCREEN
-               && entry.answersSend(s_layoutFirstBatch, s_layoutLastBatch);
-    });
-    if (!layout)
+    QList<StateModel::st_ResultData> answers;
+    for (const StateModel::st_ResultData &entry : results)
+        if (entry.operationType == 1 && entry.dataType == CommonType::SYSMDL_DATA_SCREEN
+            && entry.answersSend(s_layoutFirstBatch, s_layoutLastBatch))
+            answers << entry;
+    if (answers.isEmpty())
         return;
-    disconnect(m_layoutWait);
-    m_layoutWait = {};
-    // A device that refused the layout shows its screens as it still holds them.
-    for (DeviceBaseInfo device : StateModel::BatchVerdict::of(ok, results).failed) {
-        const auto held = m_heldLayouts.constFind(device);
-        StateModel::DeviceControlData *control =
-            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
-        if (held == m_heldLayouts.cend() || !control)
-            continue;
-        // The program canvas puts back the program's screens only: the preview canvas,
-        // which wrote the layout, answered first and put back its own.
-        const bool programCanvas = getScene() && getScene()->getCurMode() == 2;
-        for (bool program : {false, true}) {
-            if (programCanvas && !program)
-                continue;
-            OutputMosaicInfo mosaic;
-            program ? control->getOutputMosaicInfoPGM(mosaic) : control->getOutputMosaicInfo(mosaic);
-            mosaic.setRow(held->rows);
-            mosaic.setColumn(held->columns);
-            mosaic.setScreenCount(held->outputs.size());
-            QList<OutputInfo> outputs = held->outputs;
-            mosaic.setOutputInfoList(outputs);
-            program ? control->setOutputMosaicInfoPGM(mosaic) : control->setOutputMosaicInfo(mosaic);
-        }
-        if (Programming::IGraphicsItem *item = getDeviceItemByDeviceBase(device)) {
-            static_cast<Programming::IDeviceItem *>(item)->clearOutputItem();
-            loadOneDeviceOuput(item, device);
-            // The frame of the screens it holds, not of the layout it refused.
-            QList<OutputInfo> outputs = held->outputs;
-            refreshDeviceSize(item, outputs);
-        }
+    // Members on controllers of their own answer in batches of their own: each is heard.
+    const QList<DeviceBaseInfo> failed = StateModel::BatchVerdict::of(ok, answers).failed;
+    for (const StateModel::st_ResultData &entry : qAsConst(answers)) {
+        if (!m_layoutAnswered.contains(entry.device))
+            m_layoutAnswered << entry.device;
+        if (failed.contains(entry.device))
+            putBackLayout(entry.device);
+        else if (m_layoutPutBack.contains(entry.device))
+            drawTakenLayout(entry.device);
     }
-    m_heldLayouts.clear();
+    bool all = true;
+    for (const DeviceBaseInfo &device : m_heldLayouts.keys())
+        all = all && m_layoutAnswered.contains(device);
+    if (all) {
+        disconnect(m_layoutWait);
+        m_layoutWait = {};
+    }
+}
+
+void DeviceItemManager::layoutNotTaken(const QList<DeviceBaseInfo> &devices)
+{
+    for (const DeviceBaseInfo &device : devices)
+        putBackLayout(device);
+}
+
+void DeviceItemManager::putBackLayout(DeviceBaseInfo device)
+{
+    // A device that did not take the layout shows its screens as it still holds them.
+    const auto held = m_heldLayouts.constFind(device);
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    if (held == m_heldLayouts.cend() || !control)
+        return;
+    if (!m_layoutPutBack.contains(device))
+        m_layoutPutBack << device;
+    // The program canvas puts back the program's screens only: the preview canvas,
+    // which wrote the layout, answered first and put back its own.
+    const bool programCanvas = getScene() && getScene()->getCurMode() == 2;
+    for (bool program : {false, true}) {
+        if (programCanvas && !program)
+            continue;
+        OutputMosaicInfo mosaic;
+        program ? control->getOutputMosaicInfoPGM(mosaic) : control->getOutputMosaicInfo(mosaic);
+        mosaic.setRow(held->rows);
+        mosaic.setColumn(held->columns);
+        mosaic.setScreenCount(held->outputs.size());
+        QList<OutputInfo> outputs = held->outputs;
+        mosaic.setOutputInfoList(outputs);
+        program ? control->setOutputMosaicInfoPGM(mosaic) : control->setOutputMosaicInfo(mosaic);
+    }
+    if (Programming::IGraphicsItem *item = getDeviceItemByDeviceBase(device)) {
+        static_cast<Programming::IDeviceItem *>(item)->clearOutputItem();
+        loadOneDeviceOuput(item, device);
+        // The frame of the screens it holds, not of the layout it refused.
+        QList<OutputInfo> outputs = held->outputs;
+        refreshDeviceSize(item, outputs);
+    }
+}
+
+void DeviceItemManager::drawTakenLayout(DeviceBaseInfo device)
+{
+    // Its answer came after it was drawn back: it holds the layout. The preview canvas,
+    // which hears first, draws it and records it; the program canvas draws it from there.
+    m_layoutPutBack.removeAll(device);
+    if (!getScene() || getScene()->getCurMode() != 2) {
+        splittingOutput(device, m_layoutMode);
+        return;
+    }
+    StateModel::DeviceControlData *control =
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+    Programming::IGraphicsItem *item = getDeviceItemByDeviceBase(device);
+    if (!control || !item)
+        return;
+    OutputMosaicInfo mosaic;
+    control->getOutputMosaicInfo(mosaic);
+    control->setOutputMosaicInfoPGM(mosaic);
+    static_cast<Programming::IDeviceItem *>(item)->clearOutputItem();
+    loadOneDeviceOuput(item, device);
+    QList<OutputInfo> outputs;
+    mosaic.getOutputInfoList(outputs);
+    refreshDeviceSize(item, outputs);
 }
 
 QList<DeviceBaseInfo> DeviceItemManager::listedDevices() const

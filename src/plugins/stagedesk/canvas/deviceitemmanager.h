@@ -72,6 +72,10 @@ public:
     // The canvas beside the one that writes a layout, built again from the records before
     // the devices answered: a device that refuses is drawn again as this canvas drew it.
     void holdLayoutUntilAnswered();
+    // The devices that did not take the last layout in time (refused, silent past the
+    // deadline, nothing sent): drawn with the screens they held; one that takes it later is
+    // drawn in it then.
+    void layoutNotTaken(const QList<StateModel::DeviceBaseInfo> &devices);
     void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
     void takeOutputData();
 
@@ -104,7 +108,13 @@ private:
     void applyLayout(int mode);
     void awaitLayout();
     void layoutAnswered(bool ok, const QList<StateModel::st_ResultData> &results);
+    void putBackLayout(StateModel::DeviceBaseInfo device);
+    void drawTakenLayout(StateModel::DeviceBaseInfo device);
     QMap<StateModel::DeviceBaseInfo, HeldLayout> m_heldLayouts;
+    // The layout last applied, the devices drawn back in what they held, those that answered.
+    int m_layoutMode = 0;
+    QList<StateModel::DeviceBaseInfo> m_layoutPutBack;
+    QList<StateModel::DeviceBaseInfo> m_layoutAnswered;
     QMetaObject::Connection m_layoutWait;
     // The batches of the last layout sent, which both canvases hear: another send's
     // answers are not the layout's.

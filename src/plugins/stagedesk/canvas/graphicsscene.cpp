@@ -5,8 +5,10 @@
 #include "deviceitemmanager.h"
 #include "windowitem.h"
 #include "windowitemmanager.h"
+#include "windowitemmanager_p.h"
 #include "windowwrite.h"
 
+#include <commandkeys.h>
 #include <combinedevicedata.h>
 #include <devicebookmodel.h>
 #include <devicecapability.h>
@@ -31,6 +33,36 @@ DeviceCapability *capabilityOf(const QList<DeviceBaseInfo> &devices)
 {
     return devices.isEmpty() ? nullptr
                              : StateModel::DeviceBookModel::getInstance()->getDeviceXmlConfigInfo(devices.first());
+}
+
+// The devices that took a change that emptied the canvases are written the emptied preview,
+// and taken to their program where a program canvas shows it; those that refused are read
+// again.
+WindowWrite::Plan emptiedCanvasesPlan(GraphicsScene *pvw, GraphicsScene *pgm, const QList<DeviceBaseInfo> &took,
+                                      const QList<DeviceBaseInfo> &refused,
+                                      const QMap<DeviceBaseInfo, HeldScene> &held,
+                                      const QMap<DeviceBaseInfo, HeldScene> &heldProgram)
+{
+    WindowWrite::Plan plan;
+    WindowItemManager *windows = pvw ? pvw->getWindowItemManger() : nullptr;
+    if (!windows)
+        return plan;
+    plan.held = held;
+    plan.presetIndex = windows->getPresetIndex();
+    plan.mode = pvw->getCurMode();
+    plan.readAlways = refused;
+    if (pgm) {
+        plan.alsoCanvas = pgm->getWindowItemManger();
+        plan.alsoHeld = heldProgram;
+    }
+    if (!took.isEmpty()) {
+        plan.sends.append({took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
+        for (const DeviceBaseInfo &device : took)
+            plan.windows.insert(device, CommandKeys::Window::Table);
+        if (pgm)
+            plan.sends.append({took, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take), false});
+    }
+    return plan;
 }
 
 } // namespace
@@ -373,6 +405,75 @@ void GraphicsScene::outputSplitModeChanged(int splitMode)
         m_deviceManager->outputSplitModeChanged(splitMode);
     if (isSupportAnyPosWindow())
         m_windowManager->updateAllItem();
+}
+
+void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices, GraphicsScene *program,
+                                const std::function<void()> &cleared)
+{
+    // The layout empties both canvases, and is the first write of one window transaction:
+    // while it is awaited the canvases take no edit. The devices that take it are given
+    // the emptied preview, and taken to their program where a program canvas shows it, or
+    // they would keep windows no canvas draws; one that refuses it (or stays silent) is
+    // written nothing and is read again, so both canvases draw what it holds.
+    const QMap<DeviceBaseInfo, HeldScene> held = heldRecords(devices);
+    const QMap<DeviceBaseInfo, HeldScene> heldProgram =
+        program ? program->heldRecords(devices) : QMap<DeviceBaseInfo, HeldScene>();
+    clearAllPresetData();
+    if (cleared)
+        cleared();
+    WindowWrite::Plan plan;
+    WindowWrite::Send send{devices, CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::OutputLayout),
+                           false, true};
+    // The canvas sends the layout it draws, and hears its own answers for the screens.
+    QPointer<GraphicsScene> preview(this);
+    send.sender = [preview, layout] {
+        if (preview)
+            preview->outputSplitModeChanged(layout);
+        return true;
+    };
+    plan.sends.append(send);
+    plan.presetIndex = m_windowManager->getPresetIndex();
+    plan.mode = getCurMode();
+    QPointer<GraphicsScene> pgm(program);
+    plan.then = [preview, pgm, held, heldProgram](const QList<DeviceBaseInfo> &took, const QList<DeviceBaseInfo> &refused) {
+        // Those that did not take it in time, silent ones and those it never reached
+        // included, are drawn with the screens they hold.
+        for (GraphicsScene *canvas : {preview.data(), pgm.data()})
+            if (canvas)
+                canvas->getDeviceItemManager()->layoutNotTaken(refused);
+        WindowWrite::Plan next = emptiedCanvasesPlan(preview, pgm, took, refused, held, heldProgram);
+        // Their read brings back their layers too, which the emptied canvases no longer
+        // draw: once it has ended, both canvases are built again from the records.
+        if (!refused.isEmpty())
+            next.ended = [preview, pgm](const QList<DeviceBaseInfo> &) {
+                for (GraphicsScene *canvas : {preview.data(), pgm.data()})
+                    if (canvas)
+                        canvas->refreshData();
+            };
+        return next;
+    };
+    m_windowManager->writeWindows(std::move(plan));
+    if (program) {
+        takePresetData();
+        program->getDeviceItemManager()->holdLayoutUntilAnswered();
+        program->refreshData();
+    }
+}
+
+void GraphicsScene::writeEmptiedCanvases(const QList<DeviceBaseInfo> &took, const QMap<DeviceBaseInfo, HeldScene> &held,
+                                         const QMap<DeviceBaseInfo, HeldScene> &heldProgram, GraphicsScene *program)
+{
+    m_windowManager->writeWindows(emptiedCanvasesPlan(this, program, took, {}, held, heldProgram));
+}
+
+QMap<DeviceBaseInfo, HeldScene> GraphicsScene::heldRecords(const QList<DeviceBaseInfo> &devices)
+{
+    QMap<DeviceBaseInfo, HeldScene> held;
+    for (DeviceBaseInfo device : devices)
+        if (const StateModel::DeviceScenesData *data =
+                m_windowManager->getCurDeviceSceneData(device, m_windowManager->getPresetIndex(), getCurMode()))
+            held.insert(device, HeldScene::of(*data));
+    return held;
 }
 
 void GraphicsScene::takePresetData()

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QPolygonF>
 
@@ -22,6 +23,7 @@ class DeviceItemManager;
 class WindowItem;
 class WindowItemManager;
 struct OutputResolutionChanged;
+struct HeldScene;
 
 // The editing canvas behind one view of the centre area (PVW, PGM or the single
 // canvas). It owns the device and window item managers, decides from the status the
@@ -81,6 +83,18 @@ public:
     QGraphicsItem *getDeviceItemByDeviceBase(const StateModel::DeviceBaseInfo &device);
     void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
     void outputSplitModeChanged(int splitMode);
+    // On the preview canvas: a layout that empties the canvases, picked for `devices`, as
+    // one window transaction with `program` (the program canvas beside it, or null).
+    // `cleared` runs once the scene records were emptied, before anything is sent.
+    void writeLayout(int layout, const QList<StateModel::DeviceBaseInfo> &devices, GraphicsScene *program,
+                     const std::function<void()> &cleared = {});
+    // The emptied preview written to the devices that took a change that emptied the
+    // canvases, and their take where a program canvas shows it.
+    void writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
+                              const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
+                              const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram, GraphicsScene *program);
+    // What this canvas draws each device from.
+    QMap<StateModel::DeviceBaseInfo, HeldScene> heldRecords(const QList<StateModel::DeviceBaseInfo> &devices);
     void takePresetData();
     void switchPresetData();
     void refreshAddDeviceData(QList<StateModel::DeviceBaseInfo> &added);

@@ -32,104 +32,47 @@ namespace {
 
 constexpr int kFrozen = 4;
 
-// The scene records a canvas draws for a device: the preview's edit scene or the program's.
-StateModel::DeviceScenesData *editedScene(ContainerWidget *canvas, StateModel::DeviceBaseInfo device)
-{
-    GraphicsScene *scene = canvas ? canvas->getScene() : nullptr;
-    WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
-    return windows ? windows->getCurDeviceSceneData(device, windows->getPresetIndex(), scene->getCurMode()) : nullptr;
-}
 constexpr int kWg41ResetMs = 8000;
 constexpr int kWg41ResetStepMs = 50;
-
-WindowWrite::Plan emptiedCanvasesPlan(ContainerWidget *pvw, ContainerWidget *pgm,
-                                      const QList<StateModel::DeviceBaseInfo> &took,
-                                      const QList<StateModel::DeviceBaseInfo> &refused,
-                                      const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
-                                      const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram)
-{
-    // The devices that took the change are written the emptied preview, and taken to their
-    // program where a program canvas shows it; those that refused are read again.
-    WindowWrite::Plan plan;
-    GraphicsScene *scene = pvw ? pvw->getScene() : nullptr;
-    WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
-    if (!windows)
-        return plan;
-    plan.held = held;
-    plan.presetIndex = windows->getPresetIndex();
-    plan.mode = scene->getCurMode();
-    plan.readAlways = refused;
-    if (GraphicsScene *program = pgm ? pgm->getScene() : nullptr) {
-        plan.alsoCanvas = program->getWindowItemManger();
-        plan.alsoHeld = heldProgram;
-    }
-    if (!took.isEmpty()) {
-        plan.sends.append({took, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::Table), true});
-        for (const StateModel::DeviceBaseInfo &device : took)
-            plan.windows.insert(device, CommandKeys::Window::Table);
-        if (pgm)
-            plan.sends.append({took, CommandKeys::globalInfo(CommandKeys::GlobalInfo::Take), false});
-    }
-    return plan;
-}
 
 } // namespace
 
 QMap<StateModel::DeviceBaseInfo, HeldScene> StageDeskWidget::canvasRecords(ContainerWidget *canvas) const
 {
-    QMap<StateModel::DeviceBaseInfo, HeldScene> held;
-    for (const StateModel::DeviceBaseInfo &device : CentreSelection::devices())
-        if (const StateModel::DeviceScenesData *data = editedScene(canvas, device))
-            held.insert(device, HeldScene::of(*data));
-    return held;
+    GraphicsScene *scene = canvas ? canvas->getScene() : nullptr;
+    return scene ? scene->heldRecords(CentreSelection::devices()) : QMap<StateModel::DeviceBaseInfo, HeldScene>();
 }
 
 void StageDeskWidget::writeEmptiedCanvases(const QList<StateModel::DeviceBaseInfo> &took,
                                            const QMap<StateModel::DeviceBaseInfo, HeldScene> &held,
                                            const QMap<StateModel::DeviceBaseInfo, HeldScene> &heldProgram)
 {
-    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
-    if (WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr)
-        windows->writeWindows(emptiedCanvasesPlan(m_pvw, m_pgm, took, {}, held, heldProgram));
+    if (GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr)
+        scene->writeEmptiedCanvases(took, held, heldProgram, m_pgm ? m_pgm->getScene() : nullptr);
 }
 
 void StageDeskWidget::writeLayout(int layout)
 {
-    // The layout empties both canvases, and is the first write of one window transaction:
-    // while it is awaited the canvases take no edit. The devices that take it are given
-    // the emptied preview, and taken to their program where a program canvas shows it, or
-    // they would keep windows no canvas draws; one that refuses it (or stays silent) is
-    // written nothing and is read again, so both canvases draw what it holds.
     GraphicsScene *scene = m_pvw->getScene();
-    WindowItemManager *windows = scene ? scene->getWindowItemManger() : nullptr;
-    const QMap<StateModel::DeviceBaseInfo, HeldScene> held = canvasRecords(m_pvw);
-    const QMap<StateModel::DeviceBaseInfo, HeldScene> heldProgram = canvasRecords(m_pgm);
-    m_pvw->clearAllPresetData();
-    if (presetDialog *dialog = getPresetDialog())
-        dialog->clearPresetDataStatus();
-    if (!windows) {
+    const auto cleared = [this] {
+        if (presetDialog *dialog = getPresetDialog())
+            dialog->clearPresetDataStatus();
+    };
+    if (scene && scene->getWindowItemManger()) {
+        scene->writeLayout(layout, CentreSelection::devices(), m_pgm ? m_pgm->getScene() : nullptr, cleared);
+        m_pvw->zoomTofit();
+    } else {
+        m_pvw->clearAllPresetData();
+        cleared();
         m_pvw->outputSplitModeChanged(layout);
-        return;
+        if (m_pgm) {
+            m_pvw->takePresetData();
+            m_pgm->getScene()->getDeviceItemManager()->holdLayoutUntilAnswered();
+            m_pgm->refreshAllDevice();
+        }
     }
-    WindowWrite::Plan plan;
-    WindowWrite::Send send{CentreSelection::devices(),
-                           CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::OutputLayout), false, true};
-    // The canvas sends the layout it draws, and hears its own answers for the screens.
-    QPointer<ContainerWidget> preview(m_pvw);
-    send.sender = [preview, layout] {
-        if (preview)
-            preview->outputSplitModeChanged(layout);
-        return true;
-    };
-    plan.sends.append(send);
-    plan.presetIndex = windows->getPresetIndex();
-    plan.mode = scene->getCurMode();
-    QPointer<ContainerWidget> program(m_pgm);
-    plan.then = [preview, program, held, heldProgram](const QList<StateModel::DeviceBaseInfo> &took,
-                                                      const QList<StateModel::DeviceBaseInfo> &refused) {
-        return emptiedCanvasesPlan(preview, program, took, refused, held, heldProgram);
-    };
-    windows->writeWindows(std::move(plan));
+    if (m_pgm)
+        m_pgm->zoomTofit();
 }
 
 void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
@@ -152,12 +95,6 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             if (windowWriteWaits())
                 return;
             writeLayout(msg->layoutValue);
-            if (m_pgm) {
-                m_pvw->takePresetData();
-                m_pgm->getScene()->getDeviceItemManager()->holdLayoutUntilAnswered();
-                m_pgm->refreshAllDevice();
-                m_pgm->zoomTofit();
-            }
             emit signal_refreshPresetStatus(false);
         } else {
             m_pvw->outputSplitModeChanged(msg->layoutValue);

@@ -335,7 +335,12 @@ DeviceScenesData *WindowItemManager::getDevicePresetDataById(DeviceBaseInfo &dev
 
 void WindowItemManager::clearAllPresetData()
 {
+    // Every preset is emptied on the devices, clones included (a layout, an emptying output
+    // change): closing the clone items writes nothing of its own, which would hold back the
+    // write that empties them.
+    const bool wasTakingBack = std::exchange(m_takingBack, true);
     closeClones();
+    m_takingBack = wasTakingBack;
     for (const DeviceBaseInfo &device : currentGroup())
         StateModel::ScenesDataModel::getInstance()->clearAllPresetData(device);
     m_undoStack->clear();
