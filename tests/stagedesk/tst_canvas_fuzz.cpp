@@ -842,11 +842,17 @@ public:
     {
         for (int round = 0; round < 400; ++round) {
             drainPosted();
-            // The answers in time come before any deadline passes.
+            // In the order they are due, the answers in time before a deadline passing with
+            // them; an answer due after a deadline (one past it) comes after it, also when
+            // every answer is let come at once.
             const auto isDue = [&](const Owed &o) { return all || o.due <= m_stepIndex; };
-            auto next = std::find_if(m_owed.begin(), m_owed.end(), [&](const Owed &o) { return isDue(o) && !o.deadlineOf; });
-            if (next == m_owed.end())
-                next = std::find_if(m_owed.begin(), m_owed.end(), isDue);
+            const auto sooner = [](const Owed &x, const Owed &y) {
+                return x.due != y.due ? x.due < y.due : !x.deadlineOf && y.deadlineOf;
+            };
+            auto next = m_owed.end();
+            for (auto it = m_owed.begin(); it != m_owed.end(); ++it)
+                if (isDue(*it) && (next == m_owed.end() || sooner(*it, *next)))
+                    next = it;
             if (next == m_owed.end()) {
                 if (!all || !WindowWrite::anyAwaited())
                     return {};
@@ -2540,6 +2546,9 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          RunSetup(2.0, false, false, true)},
         {"seed 5: a layout after one a member was silent to, in one batch: each holds the later one", 2,
          "Y 1 0 0 0 2 3 -1; Y 0 0 0 0", RunSetup(1.0, false, false, true)},
+        {"seed 2456: a drop whose answer comes past the deadline as the run ends: the deadline passes first, the "
+         "window is read back and no undo step is left",
+         1, "a 0 1630 152 0 1 2 2", RunSetup(2.0, true, true, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
