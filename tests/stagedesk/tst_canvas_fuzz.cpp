@@ -2540,6 +2540,9 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
          RunSetup(2.0, false, false, true)},
         {"seed 5: a layout after one a member was silent to, in one batch: each holds the later one", 2,
          "Y 1 0 0 0 2 3 -1; Y 0 0 0 0", RunSetup(1.0, false, false, true)},
+        {"seed 5184: the outputs changed while a drop is awaited: the background takes the new screen size at once",
+         1, "o 6 1812 1018 0 0 0 -1; a 3 -235 285 0 0 0 3; O 1 0 0 0; b 5 0 0 0 0 0 -1",
+         RunSetup(2.0, false, false, true, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
