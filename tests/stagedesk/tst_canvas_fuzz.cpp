@@ -2549,6 +2549,9 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
         {"seed 2456: a drop whose answer comes past the deadline as the run ends: the deadline passes first, the "
          "window is read back and no undo step is left",
          1, "a 0 1630 152 0 1 2 2", RunSetup(2.0, true, true, true)},
+        {"seed 5184: the outputs changed while a drop is awaited: the background takes the new screen size at once",
+         1, "o 6 1812 1018 0 0 0 -1; a 3 -235 285 0 0 0 3; O 1 0 0 0; b 5 0 0 0 0 0 -1",
+         RunSetup(2.0, false, false, true, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

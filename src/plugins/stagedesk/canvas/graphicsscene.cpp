@@ -665,6 +665,9 @@ void GraphicsScene::updateAllItem()
 void GraphicsScene::outputResolutionChanged(OutputResolutionChanged &change, int kind)
 {
     const QList<DeviceBaseInfo> changed = m_deviceManager->changeOutputResolution(change);
+    // A background only follows its device's size: drawn at the old one meanwhile, the
+    // canvas would show a layer the device no longer has.
+    m_windowManager->fitBackgroundsToDevices();
     // The windows follow once no write is awaited: what they write then is a transaction of
     // its own, not one dropped beside the awaited one (nor records the devices never got).
     QPointer<GraphicsScene> self(this);

@@ -403,6 +403,7 @@ public:
     void refresDeviceRectList();
     bool IsHasPresetData();
     void updateAllItem();
+    void fitBackgroundsToDevices();
     void swapWindowsData();
     void flybackAllWindows();
     QPoint toTidyWindowItems(QList<Programming::IGraphicsItem *> items, QPoint start);

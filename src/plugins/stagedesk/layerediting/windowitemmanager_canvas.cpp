@@ -79,6 +79,16 @@ void WindowItemManager::updateAllItem()
                 osd->updateValidReginPoly();
             item->update();
         }
+    fitBackgroundsToDevices();
+    auto *scene = dynamic_cast<GraphicsScene *>(getScene());
+    if (!(canvasMode() == 2 && scene && !scene->getIsSupportPGMEdit()))
+        initSelectItem();
+}
+
+// A background covers its device (or a named group's span): it takes the size the outputs
+// give now, which writes nothing.
+void WindowItemManager::fitBackgroundsToDevices()
+{
     auto *canvas = dynamic_cast<GraphicsScene *>(getScene());
     const QList<DeviceBaseInfo> group = selectedGroup();
     for (Programming::IGraphicsItem *item : getItemListByType(kBkgKind)) {
@@ -105,9 +115,6 @@ void WindowItemManager::updateAllItem()
         }
         item->update();
     }
-    auto *scene = dynamic_cast<GraphicsScene *>(getScene());
-    if (!(canvasMode() == 2 && scene && !scene->getIsSupportPGMEdit()))
-        initSelectItem();
 }
 
 void WindowItemManager::refresDeviceRectList()
