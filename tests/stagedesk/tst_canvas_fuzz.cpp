@@ -1893,9 +1893,10 @@ public:
                 if (!data)
                     continue;
                 // A group in pieces by its own devices may hold a clone on some members only.
-                if (data->getWindowCloneEnable(numberOn(w, d)) != cloned && !m_inPieces) {
-                    wrong << "L" << w->getItemId() << (cloned ? " has a clone " : " has no clone ")
-                          << d.getCommPortName().toStdString() << " does not hold; ";
+                if (data->getWindowCloneEnable(numberOn(w, d)) != cloned) {
+                    if (!m_inPieces)
+                        wrong << "L" << w->getItemId() << (cloned ? " has a clone " : " has no clone ")
+                              << d.getCommPortName().toStdString() << " does not hold; ";
                     continue;
                 }
                 if (!cloned)
@@ -2552,6 +2553,20 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
         {"seed 5184: the outputs changed while a drop is awaited: the background takes the new screen size at once",
          1, "o 6 1812 1018 0 0 0 -1; a 3 -235 285 0 0 0 3; O 1 0 0 0; b 5 0 0 0 0 0 -1",
          RunSetup(2.0, false, false, true, true)},
+        {"seed 1238: a clone made on a window across two members, one of them taking it past the deadline: the "
+         "member that took it in time is given back the clone table it held",
+         3, "a 0 3745 265 0; K 3 3 0 0 3 2 -1", RunSetup(1.0, false, true, true, true)},
+        {"seed 9747: the undo of a clone's creation the last member takes the table of and whose read fails: the "
+         "members that took it get their clones back",
+         4, "a 1 4970 -275 0 2; K 0 2 0 0 0 0 -1; u 7 0 0 0 4 1 0 0 1", RunSetup(2.0, false, true, true)},
+        {"seed 5011: a clone closed that one member refuses, then the editing area cleared: no clone record changes "
+         "unsent",
+         4, "a 7 3593 577 0; C 0 0 0 0; V 5 0 0 0 0 0 3; m 3 6685 493 0; a 1 -101 400 0; o 7 578 725 0; "
+         "K 3 3 0 0 2 3 -1 0 1; E 6 0 0 0",
+         RunSetup(2.0, false, true, true)},
+        {"seed 7943: a clone member 2 refuses, member 1 silent to its give-back: the members are left in pieces "
+         "and the clone is drawn from the member holding it",
+         4, "a 4 1705 -193 0 0 0 1; a 4 -245 825 0; K 4 0 0 0 2 0 -1 2 1", RunSetup(1.0, false, false, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -635,25 +635,36 @@ void WindowWrite::afterWrite()
     // what it held, a write of the same transaction that is awaited too (a silent member's
     // goes behind its own write on its link).
     if (m_written.size() > 1) {
-        QList<DeviceBaseInfo> giveBack;
+        // The members written a clone table: a clone made, moved or closed alone is given
+        // back as a window table is.
+        QList<DeviceBaseInfo> clonesWritten;
+        for (const Send &each : qAsConst(m_plan.sends))
+            if (each.key.masterCmd == CommonType::SYSMDL_DATA_WINDOW_CLONE)
+                for (const DeviceBaseInfo &device : each.devices)
+                    appendOnce(clonesWritten, device);
+        QList<DeviceBaseInfo> windowsBack, clonesBack;
         for (DeviceBaseInfo device : qAsConst(m_written)) {
-            // Only a window table is given back: a take or a layout cannot be.
-            if (!m_reached.contains(device) || !live(device) || !m_plan.windows.contains(device))
+            // Only window and clone tables are given back: a take or a layout cannot be.
+            const bool window = m_plan.windows.contains(device);
+            if (!m_reached.contains(device) || !live(device) || (!window && !clonesWritten.contains(device)))
                 continue;
             const auto held = m_plan.held.constFind(device);
             DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);
             if (held == m_plan.held.cend() || !data)
                 continue;
             held->restoreInto(*data);
-            giveBack.append(device);
+            if (window)
+                windowsBack.append(device);
+            if (window ? !clonesWritten.isEmpty() : true)
+                clonesBack.append(device);
         }
-        if (!giveBack.isEmpty()) {
+        if (!windowsBack.isEmpty() || !clonesBack.isEmpty()) {
             setStep(Step::GivingBack);
-            QList<Send> sends{{giveBack, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit), true}};
-            if (std::any_of(m_plan.sends.cbegin(), m_plan.sends.cend(), [](const Send &each) {
-                    return each.key.masterCmd == CommonType::SYSMDL_DATA_WINDOW_CLONE;
-                }))
-                sends.append({giveBack, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any}, false});
+            QList<Send> sends;
+            if (!windowsBack.isEmpty())
+                sends.append({windowsBack, CommandKeys::key(CommonType::SYSMDL_DATA_WINDOW, CommandKeys::Window::TableAfterEdit), true});
+            if (!clonesBack.isEmpty())
+                sends.append({clonesBack, CommonType::ST_CmdType{CommonType::SYSMDL_DATA_WINDOW_CLONE, CommandKeys::Any}, false});
             if (sendAwaited(sends))
                 return;
         }
