@@ -8470,3 +8470,256 @@ TEST_F(NotReadFlow, ADeviceNotReadIsDrawnAndListedAsNotReadUntilTheReadOnItsSele
         EXPECT_FALSE(label->text().contains(QStringLiteral("Not read"))) << label->text().toStdString();
     shoot(QStringLiteral("device-read-again"));
 }
+
+// ---- The clone table's own write: made on the Advance page, answered as devices answer ----
+
+namespace {
+
+// How the member that does not take the clone table answers it.
+enum class CloneAnswer {
+    Refuses, // a failure, after a while
+    Late,    // takes it, its answer coming past the write's deadline
+    Silent,  // takes it and never answers
+};
+struct CloneTableRow
+{
+    const char *name;
+    int member; // the member (from 0) that does not take the clone table in time
+    CloneAnswer answer;
+};
+void PrintTo(const CloneTableRow &row, std::ostream *out) { *out << row.name; }
+
+// A window's clone chosen on the Advance page while one member does not take the clone
+// table in time; a drag of the window meanwhile waits. The write ends as the members hold
+// it: the status line names the member, each member's clone table, its records and both
+// canvases agree, no undo step names the windows drawn anew, and a restart reads the same.
+template<typename Base>
+class CloneTableWrites : public Base, public ::testing::WithParamInterface<CloneTableRow>
+{
+protected:
+    using Member = typename Base::Member;
+    static QString cloneText(const StateModel::WindowCloneInfo &c)
+    {
+        return QStringLiteral("of %1 t%2 %3,%4 %5x%6")
+            .arg(c.orgWindowId()).arg(c.cloneType()).arg(c.startX()).arg(c.startY()).arg(c.width()).arg(c.height());
+    }
+    static QStringList clonesHeldBy(EmulatedDevice &member)
+    {
+        const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kCloneTable, 1 + 32 * 4));
+        QStringList out;
+        for (int i = 0; i < qMin(int(quint8(table.at(0))), 4); ++i) {
+            StateModel::WindowCloneInfo clone;
+            OrinCommonTransform::windowCloneInfoFromByteData(clone, table.mid(1 + 32 * i, 32), 0);
+            out << cloneText(clone);
+        }
+        out.sort();
+        return out;
+    }
+    QStringList clonesRecordedFor(DeviceBaseInfo member) const
+    {
+        QStringList out;
+        if (StateModel::DeviceScenesData *data = this->windows()->getCurDeviceSceneData(
+                member, this->windows()->getPresetIndex(), this->pvw()->getCurMode()))
+            for (const StateModel::WindowCloneInfo &c : data->getWindowCloneInfoList())
+                out << cloneText(c);
+        out.sort();
+        return out;
+    }
+    static int cloneItems(WindowItemManager *canvas)
+    {
+        return int(canvas->getItemListByType(WindowItemManager::kCopyCloneKind).size()
+                   + canvas->getItemListByType(WindowItemManager::kMirrorCloneKind).size());
+    }
+    // What differs between each member's clone table and its records, and between the clone
+    // items drawn and the members holding a clone; empty when nothing.
+    QString clonesAsShown() const
+    {
+        QStringList wrong;
+        bool anyHeld = false;
+        for (const Member &m : this->members()) {
+            const QStringList held = clonesHeldBy(*m.emulated), recorded = clonesRecordedFor(m.device);
+            anyHeld = anyHeld || !held.isEmpty();
+            if (held != recorded)
+                wrong << QStringLiteral("%1 holds clones [%2], its records [%3]")
+                             .arg(m.name, held.join(QStringLiteral("; ")), recorded.join(QStringLiteral("; ")));
+        }
+        if (cloneItems(this->windows()) != (anyHeld ? 1 : 0))
+            wrong << QStringLiteral("the preview draws %1 clones").arg(cloneItems(this->windows()));
+        if (cloneItems(this->programWindows()) != 0)
+            wrong << QStringLiteral("the program draws %1 clones").arg(cloneItems(this->programWindows()));
+        return wrong.join(QStringLiteral(" | "));
+    }
+    // The property panel's Advance page for the selected window, and its clone choice.
+    QComboBox *cloneChoice()
+    {
+        QPushButton *advance = nullptr;
+        for (QPushButton *b : this->centrePlugin->getSplitter()->template findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Advance") && b->isVisible())
+                advance = b;
+        if (!advance)
+            return nullptr;
+        QTest::mouseClick(advance, Qt::LeftButton);
+        for (QComboBox *c : this->centrePlugin->getSplitter()->template findChildren<QComboBox *>())
+            if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
+                return c;
+        return nullptr;
+    }
+
+    // `place` opens the window the clone is made of; `restart` starts the program again and
+    // reads the members.
+    void runRow(const std::function<bool()> &place, const std::function<void()> &restart)
+    {
+        const CloneTableRow row = this->GetParam();
+        ASSERT_TRUE(this->clearAll()) << this->heldAsShown().toStdString();
+        ASSERT_TRUE(place()) << "the window is opened";
+        this->quiet();
+        WindowItem *window = this->shown().value(0);
+        ASSERT_NE(window, nullptr);
+        // Selected by a click near its top left; the click writes the window again.
+        QTest::mouseClick(this->pvwCanvas(), Qt::LeftButton, {}, this->onCanvas(window->mapToScene(QPointF(24, 24))));
+        this->quiet();
+        QComboBox *choice = cloneChoice();
+        ASSERT_NE(choice, nullptr) << "the clone choice is shown";
+        ASSERT_EQ(this->heldAsShown().toStdString(), "") << "before the clone";
+        ASSERT_EQ(clonesAsShown().toStdString(), "") << "before the clone";
+        QMap<QString, typename Base::Held> windowsBefore, program;
+        for (const Member &m : this->members()) {
+            windowsBefore.insert(m.name, this->heldBy(*m.emulated));
+            program.insert(m.name, this->drawnOn(m.device, this->programWindows()));
+        }
+
+        const Member refusing = this->members().at(row.member);
+        const int waitMs = WindowWrite::waitMs;
+        const int lateMs = LumeoTest::scaledMs(6000);
+        switch (row.answer) {
+        case CloneAnswer::Refuses:
+            refusing.emulated->injectFaultAtAddress(kCloneTable, devemu::Fault::delay(LumeoTest::scaledMs(1500)));
+            refusing.emulated->injectFaultAtAddress(kCloneTable, devemu::Fault::nak());
+            break;
+        case CloneAnswer::Late:
+            WindowWrite::waitMs = lateMs / 3;
+            refusing.emulated->injectFaultAtAddress(kCloneTable, devemu::Fault::delay(lateMs));
+            break;
+        case CloneAnswer::Silent:
+            WindowWrite::waitMs = LumeoTest::scaledMs(2000);
+            refusing.emulated->injectFaultAtAddress(kCloneTable, devemu::Fault::silence());
+            break;
+        }
+        this->bar->messageLabel()->clear();
+        StatusTold toldMeanwhile;
+        const std::uint64_t heard = refusing.emulated->requestCount();
+        // Its list opened by a click, "Clone" picked in it by the keyboard.
+        QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+        QAbstractItemView *list = choice->view();
+        ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }, kShownMs)) << "the clone choice's list opens";
+        const int wanted = choice->findText(QStringLiteral("Clone"));
+        for (int i = 0; i < choice->count() && list->currentIndex().row() != wanted; ++i)
+            QTest::keyClick(list, list->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        {
+            // The choice's own key events go through while its write is awaited.
+            StageDeskTest::OperatorWaits::Impatient now;
+            QTest::keyClick(list, Qt::Key_Return);
+            ASSERT_EQ(choice->currentText(), QStringLiteral("Clone"));
+            EXPECT_TRUE(waitUntil([&] { return refusing.emulated->requestCount() > heard; }, kShownMs))
+                << "the clone table went out";
+            ASSERT_TRUE(this->windows()->isWindowWriteAwaited()) << "the clone table is awaited";
+            const QPointF at = window->scenePos();
+            this->dragOnCanvas(window, QPoint(60, 40));
+            EXPECT_TRUE(this->status().startsWith(QStringLiteral("Waiting for ")))
+                << "the drag waits for the clone table: " << this->status().toStdString();
+            EXPECT_EQ(window->scenePos(), at) << "the window did not move";
+        }
+        EXPECT_TRUE(waitUntil([&] { return !this->windows()->isWindowWriteAwaited(); }, kReplyMs + lateMs))
+            << "the clone table's write ends";
+        this->quiet();
+        WindowWrite::waitMs = waitMs;
+        for (const Member &m : this->members())
+            m.emulated->clearFaults();
+
+        // The failure is the last text told; the status bar lets a text go after its time.
+        const QString told = QStringLiteral("Set window fail! (%1)").arg(refusing.name);
+        EXPECT_EQ(toldMeanwhile.texts().value(toldMeanwhile.texts().size() - 1).toStdString(), told.toStdString())
+            << toldMeanwhile.texts().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(this->status() == told || this->status().isEmpty()) << this->status().toStdString();
+        // A member that took it late or silently holds the clone; every other holds none,
+        // given back what it held.
+        for (const Member &m : this->members()) {
+            const bool holds = m.device == refusing.device && row.answer != CloneAnswer::Refuses;
+            EXPECT_EQ(clonesHeldBy(*m.emulated).size(), holds ? 1 : 0) << m.name.toStdString();
+            EXPECT_EQ(this->heldBy(*m.emulated), windowsBefore.value(m.name)) << m.name.toStdString() << "'s windows";
+            EXPECT_EQ(this->drawnOn(m.device, this->programWindows()), program.value(m.name))
+                << m.name.toStdString() << "'s program";
+        }
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "each member, its records and the preview agree";
+        EXPECT_EQ(clonesAsShown().toStdString(), "");
+        EXPECT_EQ(this->stack()->count(), 0) << "no step names a window drawn anew";
+        EXPECT_FALSE(this->centre->toolWidget()->undoButton()->isEnabled());
+        EXPECT_FALSE(this->centre->toolWidget()->redoButton()->isEnabled());
+        this->shoot(QStringLiteral("clone-table-%1").arg(QLatin1String(row.name)));
+
+        ASSERT_NO_FATAL_FAILURE(restart());
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "read back";
+        EXPECT_EQ(clonesAsShown().toStdString(), "") << "read back";
+    }
+};
+
+// A model that places a window's clone beside it.
+class CloneTableOneFlow : public CloneTableWrites<RefusedEditsOneFlow>
+{
+protected:
+    CloneTableOneFlow() { modelFile = "Kovra_V2.0_0x7504"; }
+};
+class CloneTablePairFlow : public CloneTableWrites<RefusedEditsPairFlow>
+{
+protected:
+    CloneTablePairFlow() { modelFile = "Kovra_V2.0_0x7504"; }
+};
+
+} // namespace
+
+TEST_P(CloneTableOneFlow, AClonesTableTheDeviceDoesNotTakeEndsAsItHoldsIt)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    const QPointF at = areaOf(device).topLeft() + QPointF(200, 150);
+    runRow([this, at] { return drop(at); },
+           [this] {
+               waitUntilQuiet();
+               unlistDevices();
+               stopProgram();
+               StateModelTest::resetModels();
+               ASSERT_NO_FATAL_FAILURE(startProgram());
+               ASSERT_NO_FATAL_FAILURE(listDevices(1));
+               showWindow();
+               ASSERT_TRUE(startSync()) << "the start sync ends";
+               waitUntilQuiet();
+           });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CloneTableOneFlow,
+                         ::testing::Values(CloneTableRow{"refused", 0, CloneAnswer::Refuses},
+                                           CloneTableRow{"late", 0, CloneAnswer::Late},
+                                           CloneTableRow{"silent", 0, CloneAnswer::Silent}),
+                         [](const ::testing::TestParamInfo<CloneTableRow> &info) { return std::string(info.param.name); });
+
+// A clone's place lies within the first device's window range: the window and its clone
+// lie on the first member, which alone is written the clone table; the second must keep
+// what it holds.
+TEST_P(CloneTablePairFlow, AClonesTableAMemberDoesNotTakeEndsAsEachMemberHoldsIt)
+{
+    runRow(
+        [this] {
+            // Within the first member's window range, where its clone has room; near the seam
+            // the canvas shows.
+            return drop(shownAt(secondDevice) + QPointF(-3000, 300));
+        },
+        [this] { restartProgram(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CloneTablePairFlow,
+                         ::testing::Values(CloneTableRow{"first_refuses", 0, CloneAnswer::Refuses},
+                                           CloneTableRow{"first_late", 0, CloneAnswer::Late},
+                                           CloneTableRow{"first_silent", 0, CloneAnswer::Silent}),
+                         [](const ::testing::TestParamInfo<CloneTableRow> &info) { return std::string(info.param.name); });
