@@ -8481,16 +8481,19 @@ enum class CloneAnswer {
     Late,    // takes it, its answer coming past the write's deadline
     Silent,  // takes it and never answers
 };
+// The clone table's write: a clone made or closed on the Advance page, or dragged.
+enum class CloneEdit { Made, Closed, Moved };
 struct CloneTableRow
 {
     const char *name;
     int member; // the member (from 0) that does not take the clone table in time
     CloneAnswer answer;
+    CloneEdit edit = CloneEdit::Made;
 };
 void PrintTo(const CloneTableRow &row, std::ostream *out) { *out << row.name; }
 
-// A window's clone chosen on the Advance page while one member does not take the clone
-// table in time; a drag of the window meanwhile waits. The write ends as the members hold
+// A window's clone made, closed or moved while one member does not take the clone table in
+// time; a drag of the window meanwhile waits. The write ends as the members hold
 // it: the status line names the member, each member's clone table, its records and both
 // canvases agree, no undo step names the windows drawn anew, and a restart reads the same.
 template<typename Base>
@@ -8565,6 +8568,33 @@ protected:
         return nullptr;
     }
 
+    // The clone choice's list opened by a click, `text` picked in it by the keyboard; `picked`
+    // runs with the key that takes it.
+    void pick(QComboBox *choice, const QString &text, const std::function<void()> &picked = {})
+    {
+        QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+        QAbstractItemView *list = choice->view();
+        ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }, kShownMs)) << "the clone choice's list opens";
+        const int wanted = choice->findText(text);
+        for (int i = 0; i < choice->count() && list->currentIndex().row() != wanted; ++i)
+            QTest::keyClick(list, list->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        {
+            // The choice's own key events go through while its write is awaited.
+            StageDeskTest::OperatorWaits::Impatient now;
+            QTest::keyClick(list, Qt::Key_Return);
+            ASSERT_EQ(choice->currentText(), text);
+            if (picked)
+                picked();
+        }
+    }
+    WindowItem *cloneItem() const
+    {
+        for (int kind : {WindowItemManager::kCopyCloneKind, WindowItemManager::kMirrorCloneKind})
+            for (Programming::IGraphicsItem *item : this->windows()->getItemListByType(kind))
+                return dynamic_cast<WindowItem *>(item);
+        return nullptr;
+    }
+
     // `place` opens the window the clone is made of; `restart` starts the program again and
     // reads the members.
     void runRow(const std::function<bool()> &place, const std::function<void()> &restart)
@@ -8580,12 +8610,19 @@ protected:
         this->quiet();
         QComboBox *choice = cloneChoice();
         ASSERT_NE(choice, nullptr) << "the clone choice is shown";
-        ASSERT_EQ(this->heldAsShown().toStdString(), "") << "before the clone";
-        ASSERT_EQ(clonesAsShown().toStdString(), "") << "before the clone";
+        if (row.edit != CloneEdit::Made) {
+            ASSERT_NO_FATAL_FAILURE(pick(choice, QStringLiteral("Clone")));
+            this->quiet();
+            ASSERT_NE(cloneItem(), nullptr) << "the clone is made";
+        }
+        ASSERT_EQ(this->heldAsShown().toStdString(), "") << "before the edit";
+        ASSERT_EQ(clonesAsShown().toStdString(), "") << "before the edit";
         QMap<QString, typename Base::Held> windowsBefore, program;
+        QMap<QString, QStringList> clonesBefore;
         for (const Member &m : this->members()) {
             windowsBefore.insert(m.name, this->heldBy(*m.emulated));
             program.insert(m.name, this->drawnOn(m.device, this->programWindows()));
+            clonesBefore.insert(m.name, clonesHeldBy(*m.emulated));
         }
 
         const Member refusing = this->members().at(row.member);
@@ -8608,18 +8645,7 @@ protected:
         this->bar->messageLabel()->clear();
         StatusTold toldMeanwhile;
         const std::uint64_t heard = refusing.emulated->requestCount();
-        // Its list opened by a click, "Clone" picked in it by the keyboard.
-        QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
-        QAbstractItemView *list = choice->view();
-        ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }, kShownMs)) << "the clone choice's list opens";
-        const int wanted = choice->findText(QStringLiteral("Clone"));
-        for (int i = 0; i < choice->count() && list->currentIndex().row() != wanted; ++i)
-            QTest::keyClick(list, list->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
-        {
-            // The choice's own key events go through while its write is awaited.
-            StageDeskTest::OperatorWaits::Impatient now;
-            QTest::keyClick(list, Qt::Key_Return);
-            ASSERT_EQ(choice->currentText(), QStringLiteral("Clone"));
+        const auto meanwhile = [&] {
             EXPECT_TRUE(waitUntil([&] { return refusing.emulated->requestCount() > heard; }, kShownMs))
                 << "the clone table went out";
             ASSERT_TRUE(this->windows()->isWindowWriteAwaited()) << "the clone table is awaited";
@@ -8628,6 +8654,23 @@ protected:
             EXPECT_TRUE(this->status().startsWith(QStringLiteral("Waiting for ")))
                 << "the drag waits for the clone table: " << this->status().toStdString();
             EXPECT_EQ(window->scenePos(), at) << "the window did not move";
+        };
+        switch (row.edit) {
+        case CloneEdit::Made:
+            ASSERT_NO_FATAL_FAILURE(pick(choice, QStringLiteral("Clone"), meanwhile));
+            break;
+        case CloneEdit::Closed:
+            ASSERT_NO_FATAL_FAILURE(pick(choice, QStringLiteral("Close"), meanwhile));
+            break;
+        case CloneEdit::Moved: {
+            // Dragged by its left part, which the canvas shows, towards its window.
+            WindowItem *clone = cloneItem();
+            StageDeskTest::OperatorWaits::Impatient now;
+            this->dragOnCanvasFrom(this->onCanvas(clone->mapToScene(QPointF(30, clone->getheight() / 2))),
+                                   QPoint(-20, 0));
+            ASSERT_NO_FATAL_FAILURE(meanwhile());
+            break;
+        }
         }
         EXPECT_TRUE(waitUntil([&] { return !this->windows()->isWindowWriteAwaited(); }, kReplyMs + lateMs))
             << "the clone table's write ends";
@@ -8641,11 +8684,19 @@ protected:
         EXPECT_EQ(toldMeanwhile.texts().value(toldMeanwhile.texts().size() - 1).toStdString(), told.toStdString())
             << toldMeanwhile.texts().join(QStringLiteral(" / ")).toStdString();
         EXPECT_TRUE(this->status() == told || this->status().isEmpty()) << this->status().toStdString();
-        // A member that took it late or silently holds the clone; every other holds none,
-        // given back what it held.
+        // A member that took it late or silently holds the edit; every other holds what it
+        // held, given it back where it took it.
         for (const Member &m : this->members()) {
-            const bool holds = m.device == refusing.device && row.answer != CloneAnswer::Refuses;
-            EXPECT_EQ(clonesHeldBy(*m.emulated).size(), holds ? 1 : 0) << m.name.toStdString();
+            const bool took = m.device == refusing.device && row.answer != CloneAnswer::Refuses;
+            const QStringList clones = clonesHeldBy(*m.emulated);
+            if (!took)
+                EXPECT_EQ(clones, clonesBefore.value(m.name)) << m.name.toStdString() << " keeps its clones";
+            else if (row.edit == CloneEdit::Made)
+                EXPECT_EQ(clones.size(), 1) << m.name.toStdString() << " took the clone";
+            else if (row.edit == CloneEdit::Closed)
+                EXPECT_TRUE(clones.isEmpty()) << m.name.toStdString() << " took the close";
+            else
+                EXPECT_NE(clones, clonesBefore.value(m.name)) << m.name.toStdString() << " took the move";
             EXPECT_EQ(this->heldBy(*m.emulated), windowsBefore.value(m.name)) << m.name.toStdString() << "'s windows";
             EXPECT_EQ(this->drawnOn(m.device, this->programWindows()), program.value(m.name))
                 << m.name.toStdString() << "'s program";
@@ -8701,7 +8752,11 @@ TEST_P(CloneTableOneFlow, AClonesTableTheDeviceDoesNotTakeEndsAsItHoldsIt)
 INSTANTIATE_TEST_SUITE_P(Rows, CloneTableOneFlow,
                          ::testing::Values(CloneTableRow{"refused", 0, CloneAnswer::Refuses},
                                            CloneTableRow{"late", 0, CloneAnswer::Late},
-                                           CloneTableRow{"silent", 0, CloneAnswer::Silent}),
+                                           CloneTableRow{"silent", 0, CloneAnswer::Silent},
+                                           CloneTableRow{"close_refused", 0, CloneAnswer::Refuses, CloneEdit::Closed},
+                                           CloneTableRow{"close_late", 0, CloneAnswer::Late, CloneEdit::Closed},
+                                           CloneTableRow{"move_refused", 0, CloneAnswer::Refuses, CloneEdit::Moved},
+                                           CloneTableRow{"move_late", 0, CloneAnswer::Late, CloneEdit::Moved}),
                          [](const ::testing::TestParamInfo<CloneTableRow> &info) { return std::string(info.param.name); });
 
 // A clone's place lies within the first device's window range: the window and its clone
