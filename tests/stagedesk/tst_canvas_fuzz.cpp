@@ -2467,6 +2467,8 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
         {"seed 13693: a window the outputs' change left partly off them is fitted by an undo and redo, the same way "
          "each time",
          2, "a 5 3336 232 0; x 5 0 0 0; O 7 0 0 0; U 6 0 0 0", {1.0, true, true, false, true}},
+        {"seed 4079: a move redone onto a place the outputs' change left partly off them is fitted as a resize is", 4,
+         "a 1 5122 101 0; m 5 3017 469 0; x 6 0 0 0; V 1 0 0 0; U 0 0 0 0", {1.0, true, false, false, true}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
