@@ -8778,3 +8778,209 @@ INSTANTIATE_TEST_SUITE_P(Rows, CloneTablePairFlow,
                                            CloneTableRow{"first_late", 0, CloneAnswer::Late},
                                            CloneTableRow{"first_silent", 0, CloneAnswer::Silent}),
                          [](const ::testing::TestParamInfo<CloneTableRow> &info) { return std::string(info.param.name); });
+
+// ---- Undo everything, then redo everything, after an output change ----------------------
+
+namespace {
+
+// How the member named by a row answers the undo that writes both members.
+enum class UndoAnswer { Takes, Refuses, Late, Silent };
+
+struct UndoAllRow
+{
+    const char *name;
+    int member; // 1 or 2: the member answering as `how` says
+    UndoAnswer how;
+};
+void PrintTo(const UndoAllRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// A window moved from the second member onto the right end of the first, then the second
+// member filled up to the model's window limit (6 on YH3, an A-class input counting
+// twice), then the first member's first screen narrowed so that its screens end before the
+// moved window's place: that place lies off every output now. Every step is undone and then
+// redone by the tool bar's buttons; the undo of the move writes both members, and the row's
+// member answers it as the row says.
+class UndoAllPairFlow : public SplicedLayoutFlow, public ::testing::WithParamInterface<UndoAllRow>
+{
+protected:
+    static constexpr int kWindowLimit = 6;
+    QString status() const { return bar->messageLabel()->text().trimmed(); }
+    QUndoStack *stack() const { return pvw()->getWindowItemManger()->undoStack(); }
+    QPushButton *undoButton() const { return centre->toolWidget()->undoButton(); }
+    QPushButton *redoButton() const { return centre->toolWidget()->redoButton(); }
+    GraphicsScene *pgm() const { return centre->pgmContainer()->getScene(); }
+    void quiet()
+    {
+        EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                             [this] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }));
+    }
+    // What each canvas draws on each member.
+    QStringList drawnOnBoth() const
+    {
+        QStringList out;
+        for (GraphicsScene *canvas : {pvw(), pgm()})
+            for (const DeviceBaseInfo &member : {device, secondDevice}) {
+                QStringList rects;
+                for (const QRect &r : drawnOn(canvas, member))
+                    rects << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                out << QStringLiteral("%1 %2: %3")
+                           .arg(canvas == pgm() ? "PGM" : "PVW", member.getCommPortName(), rects.join(' '));
+            }
+        return out;
+    }
+    EmulatedDevice &emulated(int member) const { return member == 1 ? *chain : *second; }
+    static QString nameOf(int member) { return QStringLiteral("YH3-%1").arg(member); }
+    static constexpr const char *kPlaceRefused = "The window cannot be put back there: the place lies outside the outputs.";
+};
+
+} // namespace
+
+TEST_P(UndoAllPairFlow, EveryStepUndoneThenRedoneEndsInWhatEachMemberHoldsAndARestartDrawsIt)
+{
+    const UndoAllRow row = GetParam();
+    const QPointF boundary = shownAt(secondDevice);
+    const QList<QRect> startFirst = heldRects(*chain), startSecond = heldRects(*second);
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    const int counted = windows->getWindowItemCount(secondDevice);
+    WindowItem *moved = dropInputOn(boundary + QPointF(600, 200));
+    ASSERT_NE(moved, nullptr);
+    quiet();
+    // What a window of this input counts against the limit (an A-class input counts twice).
+    const int weight = windows->getWindowItemCount(secondDevice) - counted;
+    ASSERT_GT(weight, 0);
+    dragWindowTo(moved, boundary + QPointF(-990, 300));
+    ASSERT_EQ(portsOf(moved->windowModel()->getDeviceBaseList()), portsOf({device})) << "moved onto the first member";
+    const QRect movedTo = drawnRect(moved);
+    // The second member filled up to the limit, beside the windows it held at the start.
+    int drops = 0;
+    for (; windows->getWindowItemCount(secondDevice) + weight <= kWindowLimit; ++drops) {
+        ASSERT_NE(dropInputOn(boundary + QPointF(100 + 450 * drops, 100 + 60 * drops)), nullptr) << "drop " << drops + 1;
+        quiet();
+    }
+    ASSERT_GT(drops, 0);
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    ASSERT_EQ(narrowFirstScreens(800), QStringLiteral("Set output successful!"));
+    ASSERT_LT(shownRect(device).right(), movedTo.left()) << "the first member's screens end before the moved window";
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn(nullptr, false).isEmpty(); }, kReplyMs))
+        << "after the output change: " << heldAsDrawn(nullptr, false).toStdString();
+    const int steps = stack()->count();
+    ASSERT_EQ(steps, 2 + drops) << "one step for each drop and the move";
+    const QStringList program = drawnOnBoth().mid(2);
+
+    // The drops undone, each member taking each write.
+    for (int i = 0; i < drops; ++i) {
+        QTest::mouseClick(undoButton(), Qt::LeftButton);
+        quiet();
+    }
+    ASSERT_EQ(stack()->index(), 2);
+    ASSERT_TRUE(heldAsDrawn(nullptr, false).isEmpty()) << heldAsDrawn(nullptr, false).toStdString();
+    const QList<QRect> firstHeld = heldRects(*chain), secondHeld = heldRects(*second);
+
+    // The move undone: it writes both members, and the row's member answers as it says; one
+    // that takes or refuses it answers in time but slowly, so the wait is seen.
+    const int waitMs = WindowWrite::waitMs;
+    if (row.how == UndoAnswer::Takes || row.how == UndoAnswer::Refuses)
+        emulated(row.member).injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(1500));
+    if (row.how == UndoAnswer::Refuses)
+        emulated(row.member).injectStandingFaultAtAddress(kWindowTable, devemu::Fault::nak());
+    else if (row.how == UndoAnswer::Late)
+        emulated(row.member).injectStandingFaultAtAddress(kWindowTable, devemu::Fault::delay(3000));
+    else if (row.how == UndoAnswer::Silent)
+        emulated(row.member).injectFaultAtAddress(kWindowTable, devemu::Fault::silence());
+    if (row.how == UndoAnswer::Late || row.how == UndoAnswer::Silent)
+        WindowWrite::waitMs = 1000;
+    bar->messageLabel()->clear();
+    StatusTold told;
+    QTest::mouseClick(undoButton(), Qt::LeftButton);
+    // Pressed while the undo's write is awaited: the button waits, and nothing more is undone.
+    const bool awaited = windows->isWindowWriteAwaited();
+    const int indexMeanwhile = stack()->index();
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        QTest::mouseClick(undoButton(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(awaited) << "the undo's write is awaited";
+    EXPECT_EQ(stack()->index(), indexMeanwhile) << "the click during the wait undid nothing";
+    EXPECT_TRUE(told.texts().join('|').contains(QStringLiteral("Waiting for"))) << told.texts().join('|').toStdString();
+    quiet();
+    WindowWrite::waitMs = waitMs;
+    emulated(1).clearFaults();
+    emulated(2).clearFaults();
+
+    if (row.how == UndoAnswer::Takes) {
+        while (stack()->index() > 0 && undoButton()->isEnabled()) {
+            QTest::mouseClick(undoButton(), Qt::LeftButton);
+            quiet();
+        }
+        EXPECT_EQ(stack()->index(), 0);
+        EXPECT_EQ(heldRects(*chain), startFirst) << "every step undone";
+        EXPECT_EQ(heldRects(*second), startSecond);
+        // Redone: the drop, then the move, whose place lies off every output now: refused and
+        // told, the stack stays, and a further click is refused the same way. Were the stack
+        // to pass it, the drops redone after it would find the second member full.
+        for (int click = 0; click < 3 && redoButton()->isEnabled(); ++click) {
+            const int shown = boxes.told.size();
+            const int index = stack()->index();
+            QTest::mouseClick(redoButton(), Qt::LeftButton);
+            quiet();
+            const QString boxed = boxes.told.mid(shown).join('|');
+            if (index == 0) {
+                EXPECT_EQ(stack()->index(), 1) << boxed.toStdString();
+            } else {
+                EXPECT_EQ(stack()->index(), 1) << "a refused redo leaves the stack where it was";
+                EXPECT_TRUE(boxed.contains(QLatin1String(kPlaceRefused))) << boxed.toStdString();
+            }
+            EXPECT_TRUE(heldAsDrawn(nullptr, false).isEmpty())
+                << "after redo " << click + 1 << ": " << heldAsDrawn(nullptr, false).toStdString();
+        }
+        EXPECT_EQ(stack()->count(), steps) << "no step was dropped";
+        EXPECT_TRUE(undoButton()->isEnabled());
+        EXPECT_TRUE(redoButton()->isEnabled()) << "the refused redo stays next";
+        EXPECT_EQ(heldRects(*chain), startFirst) << "the first member holds what it held at the start";
+        EXPECT_EQ(heldRects(*second).size(), startSecond.size() + 1) << "the second holds one window more: the drop";
+        EXPECT_EQ(status(), QString());
+    } else {
+        // A member that refuses is named; one whose answer did not come in time keeps the
+        // answer of the whole send's batch from coming, so both are named then.
+        const QString expected = QStringLiteral("Set window fail! (%1)")
+                                     .arg(row.how == UndoAnswer::Refuses ? nameOf(row.member)
+                                                                         : nameOf(1) + QStringLiteral(", ") + nameOf(2));
+        // Told as the write ended (the status line keeps a text of the moment 10 s, which a
+        // silent member's answer may outlast).
+        EXPECT_TRUE(waitUntil([&] { return told.texts().contains(expected); }, kReplyMs))
+            << "told: " << told.texts().join('|').toStdString();
+        quiet();
+        // The canvas is drawn anew from what the members hold: no step names its old windows.
+        EXPECT_EQ(stack()->count(), 0);
+        EXPECT_FALSE(undoButton()->isEnabled());
+        EXPECT_FALSE(redoButton()->isEnabled());
+        if (row.how == UndoAnswer::Refuses) {
+            EXPECT_EQ(heldRects(*chain), firstHeld) << "each member holds what it held before the undo";
+            EXPECT_EQ(heldRects(*second), secondHeld);
+        }
+        // Nothing is left to redo.
+        QTest::mouseClick(redoButton(), Qt::LeftButton);
+        quiet();
+    }
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn(nullptr, false).isEmpty(); }, kReplyMs))
+        << heldAsDrawn(nullptr, false).toStdString();
+    EXPECT_LE(windows->getWindowItemCount(secondDevice), kWindowLimit);
+    EXPECT_EQ(drawnOnBoth().mid(2), program) << "the program canvas is not touched";
+    const QStringList drawn = drawnOnBoth();
+    shoot(QStringLiteral("undo-all-redo-all-%1").arg(QLatin1String(row.name)));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn(nullptr, false), QString()) << "a restart draws what each member holds";
+    EXPECT_EQ(drawnOnBoth(), drawn) << "and what the canvases drew";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UndoAllPairFlow,
+    ::testing::Values(UndoAllRow{"BothTake", 2, UndoAnswer::Takes}, UndoAllRow{"FirstRefuses", 1, UndoAnswer::Refuses},
+                      UndoAllRow{"SecondRefuses", 2, UndoAnswer::Refuses},
+                      UndoAllRow{"SecondLatePastTheDeadline", 2, UndoAnswer::Late},
+                      UndoAllRow{"SecondSilent", 2, UndoAnswer::Silent}),
+    [](const ::testing::TestParamInfo<UndoAllRow> &info) { return std::string(info.param.name); });

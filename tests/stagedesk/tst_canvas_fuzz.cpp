@@ -943,6 +943,17 @@ public:
         return {};
     }
 
+    // Whether a window lies partly off the group's outputs (their change left it there).
+    bool anyWindowOffTheOutputs() const
+    {
+        QRectF area;
+        for (const DeviceBaseInfo &d : m_group)
+            area |= deviceRect(d);
+        for (WindowItem *w : windows())
+            if (!area.contains(QRectF(w->scenePos(), QSizeF(w->getwidth(), w->getheight()))))
+                return true;
+        return false;
+    }
     // Where the windows follow the screen size, once an output change was followed: every
     // window lies within the devices it is drawn on.
     std::string windowsFollowTheOutputs()
@@ -1556,6 +1567,7 @@ public:
                 QStringList canvas = canvasTexts(false);
                 QStringList geometry = storedGeometry();
                 const int shown = boxes().size();
+                const bool offTheOutputs = anyWindowOffTheOutputs();
                 m_scene->undo(true);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 // While the undo's write is awaited the redo is refused: nothing changes for it.
@@ -1572,6 +1584,21 @@ public:
                 // A place off every output since the outputs shrank is refused, and told.
                 if (boxes().mid(shown).contains(QLatin1String(kPlaceRefused)))
                     break;
+                // A window left partly off the outputs by their change comes back fitted to
+                // them, the same way each time: a second undo and redo changes nothing.
+                if ((canvasTexts(false) != canvas || storedGeometry() != geometry) && offTheOutputs && !awaited
+                    && !WindowWrite::anyAwaited()) {
+                    canvas = canvasTexts(false);
+                    geometry = storedGeometry();
+                    m_scene->undo(true);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    if (WindowWrite::anyAwaited())
+                        break;
+                    m_scene->undo(false);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    if (boxes().mid(shown).contains(QLatin1String(kPlaceRefused)))
+                        return "an undo and redo fitted to the outputs was refused the second time";
+                }
                 if (canvasTexts(false) != canvas)
                     return "undo+redo changed the canvas: " + canvas.join(" | ").toStdString() + " -> "
                            + canvasTexts(false).join(" | ").toStdString();
@@ -2435,6 +2462,14 @@ TEST_F(CanvasFuzz, SequencesThatOnceBrokeTheCanvasKeepItInStep)
          "B 0 0 0 0; a 6 1810 1014 0; F 6 0 0 0; m 0 3412 910 0; a 4 5760 459 0; k 3 362 376 614; M 1 2 93 455; "
          "m 0 3365 695 0; O 4 0 0 0; S 1 0 0 0; S 1 0 0 0; r 7 2286 233 0",
          {1.0, false, true}},
+        {"seeds 2814, 10735: the undo of a full screen after the outputs shrank brings the window back fitted to them "
+         "and the stack moves with it, so a later undo and redo give back what the canvas drew",
+         3, "a 5 3192 451 0; f 4 0 0 0; V 7 0 0 0; c 4 0 0 0; V 2 0 0 0; U 0 0 0 0", {1.0, true, true, false, true}},
+        {"seed 13693: a window the outputs' change left partly off them is fitted by an undo and redo, the same way "
+         "each time",
+         2, "a 5 3336 232 0; x 5 0 0 0; O 7 0 0 0; U 6 0 0 0", {1.0, true, true, false, true}},
+        {"seed 4079: a move redone onto a place the outputs' change left partly off them is fitted as a resize is", 4,
+         "a 1 5122 101 0; m 5 3017 469 0; x 6 0 0 0; V 1 0 0 0; U 0 0 0 0", {1.0, true, false, false, true}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

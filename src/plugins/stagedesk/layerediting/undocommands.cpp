@@ -89,8 +89,12 @@ void MoveWindowCommand::apply(QPointF pos, QSizeF size)
         // the window must come back to a state it had.
         if (differs(pos, item->pos()))
             item->setPos(pos);
-        if (!qFuzzyCompare(size.width(), item->getwidth()) || !qFuzzyCompare(size.height(), item->getheight())) {
-            if (auto *window = dynamic_cast<WindowItem *>(item))
+        if (auto *window = dynamic_cast<WindowItem *>(item)) {
+            // Fitted to the outputs as they are now the same way whichever half the step
+            // changes: a place the outputs' change left partly off them cuts the size down.
+            const QRect most = window->getWindowItemRange().second;
+            if (!qFuzzyCompare(size.width(), item->getwidth()) || !qFuzzyCompare(size.height(), item->getheight())
+                || item->getwidth() > most.width() || item->getheight() > most.height())
                 window->setSize(size, false);
         }
         emit item->signal_itemRectfChanged(item);

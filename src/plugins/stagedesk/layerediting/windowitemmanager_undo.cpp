@@ -104,17 +104,33 @@ void WindowItemManager::slot_undoLockItem(Programming::IItemManager::ItemList it
 
 namespace {
 
-// The windows a step moves, each with whether it reached the place the step gives it.
-void movedWindows(const QUndoCommand *step, bool redo, QList<QPair<WindowItem *, bool>> &out)
+// A window a step moves: the place the step gives it, and where it stood before the step ran.
+struct StepMove
+{
+    WindowItem *window = nullptr;
+    QRectF target;
+    QRectF before;
+};
+
+QRectF geometryOf(const WindowItem *window)
+{
+    return QRectF(window->pos(), QSizeF(window->getwidth(), window->getheight()));
+}
+
+bool near(const QRectF &a, const QRectF &b)
+{
+    return std::abs(a.x() - b.x()) <= 0.5 && std::abs(a.y() - b.y()) <= 0.5 && std::abs(a.width() - b.width()) <= 0.5
+           && std::abs(a.height() - b.height()) <= 0.5;
+}
+
+void movedWindows(const QUndoCommand *step, bool redo, QList<StepMove> &out)
 {
     if (auto *move = dynamic_cast<const MoveWindowCommand *>(step)) {
         auto *window = dynamic_cast<WindowItem *>(move->item());
-        const QPointF pos = redo ? move->posAfter() : move->posBefore();
-        const QSizeF size = redo ? move->sizeAfter() : move->sizeBefore();
         if (window && window->windowModel())
-            out.append({window, std::abs(window->x() - pos.x()) <= 0.5 && std::abs(window->y() - pos.y()) <= 0.5
-                                    && std::abs(window->getwidth() - size.width()) <= 0.5
-                                    && std::abs(window->getheight() - size.height()) <= 0.5});
+            out.append({window,
+                        redo ? QRectF(move->posAfter(), move->sizeAfter()) : QRectF(move->posBefore(), move->sizeBefore()),
+                        geometryOf(window)});
     }
     for (int i = 0; i < step->childCount(); ++i)
         movedWindows(step->child(i), redo, out);
@@ -129,24 +145,27 @@ void WindowItemManager::undoItem(bool undo)
         return;
     const QUndoCommand *step = nullptr;
     m_stepRefused = false;
-    if (undo && m_undoStack->canUndo()) {
+    QList<StepMove> moved;
+    if (undo && m_undoStack->canUndo())
         step = m_undoStack->command(m_undoStack->index() - 1);
-        m_undoStack->undo();
-    } else if (!undo && m_undoStack->canRedo()) {
+    else if (!undo && m_undoStack->canRedo())
         step = m_undoStack->command(m_undoStack->index());
-        m_undoStack->redo();
+    if (step) {
+        movedWindows(step, !undo, moved);
+        if (undo)
+            m_undoStack->undo();
+        else
+            m_undoStack->redo();
     }
     // An undo or redo whose place lies off every output now (the outputs changed) is
     // refused by the devices' records: the window shows what they hold, and the operator
-    // is told why nothing moved.
-    QList<QPair<WindowItem *, bool>> moved;
-    if (step)
-        movedWindows(step, !undo, moved);
+    // is told why nothing moved. One the outputs' ranges fitted (cut down to the screens it
+    // still lies on) was taken as fitted: the window moved and the devices hold it there.
     bool refused = false;
     const signed char mode = getScene() ? getScene()->getCurMode() : 0;
     const bool spliced = StateModel::DeviceControlDataModel::getInstance()->getSigCurSelDevice().size() > 1;
-    for (const auto &entry : moved) {
-        WindowItem *window = entry.first;
+    for (const StepMove &entry : moved) {
+        WindowItem *window = entry.window;
         const ItemList windows = getItemListByType(kWindowKind);
         if (std::find(windows.begin(), windows.end(), window) == windows.end())
             continue;
@@ -160,7 +179,8 @@ void WindowItemManager::undoItem(bool undo)
             continue;
         const bool shown = held.getLocation() == window->pos().toPoint()
                            && held.getSize() == QSize(qRound(window->getwidth()), qRound(window->getheight()));
-        if (shown && entry.second)
+        const QRectF now = geometryOf(window);
+        if (shown && (near(now, entry.target) || !near(now, entry.before)))
             continue;
         if (!shown)
             showHeldGeometry(window, held);
