@@ -688,6 +688,9 @@ protected:
         auto *registry = StateModel::DeviceBookModel::getInstance();
         registry->setDeviceManagerLink(StateModel::DeviceBookLink::instance());
         registry->setProxyServerPath(serverApp(bundle));
+        // The program ends a search whose answer never came at its own wait, with the
+        // list it holds: a wait for the registry's list ends after that.
+        constexpr int kListMs = ZelServerMessageProxy::DefaultSearchAnswerWaitMs + kReplyMs;
         if (listedAtLogin) {
             // The server has found the devices before the program logs in, as on a busy
             // machine: the registry's first list names them.
@@ -698,12 +701,22 @@ protected:
         ASSERT_TRUE(registry->initServer());
         if (listedAtLogin) {
             ASSERT_TRUE(waitUntil([&] { return registry->getAllDeviceBaseList().size() == deviceKeys.size(); },
-                                  kReplyMs))
+                                  kListMs))
                 << "the first list registers the devices; registered "
                 << registry->getAllDeviceBaseList().size();
         }
-        ASSERT_TRUE(client->waitForDevices(deviceKeys, kDiscoveryMs));
-        ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kReplyMs))
+        // The server tells its clients of the devices it finds. Not asked: a search asked
+        // under the program's key would hold back the answer to the program's own until it
+        // ended too, one more pass over the ports for each, which a loaded machine makes
+        // seconds long.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return std::all_of(deviceKeys.cbegin(), deviceKeys.cend(),
+                                   [&](const QString &key) { return client->hasDevice(key); });
+            },
+            kDiscoveryMs))
+            << "the server told the program of the devices";
+        ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kListMs))
             << "the registry took a device list";
         // The lists asked for while the server was still searching are all in, so the
         // device is registered as listed.
