@@ -2166,6 +2166,33 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     agree(QStringLiteral("TAKE answered late"));
     EXPECT_EQ(shownWindows(pgm), shownWindows(pvw)) << "the late take left PGM short of PVW";
 
+    // A swap TAKE: the device's PVW and PGM change places, and so do the canvases. With
+    // SWAP ticked off again a TAKE carries PVW's windows as before.
+    act(QStringLiteral("move 40 30"));
+    agree(QStringLiteral("window moved before a swap take"));
+    const QStringList swapPvw = shownWindows(pvw), swapPgm = shownWindows(pgm);
+    EXPECT_NE(swapPvw, swapPgm);
+    act(QStringLiteral("click SWAP"));
+    act(QStringLiteral("take"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        held();
+        return heldPgm == swapPvw && heldPvw == swapPgm;
+    }, kStepBoundMs)) << "the device did not swap: PVW " << heldPvw.join(' ').toStdString() << " PGM "
+                      << heldPgm.join(' ').toStdString();
+    QString afterSwap;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        afterSwap = probe->step(QStringLiteral("status"), kStepBoundMs);
+        return !afterSwap.contains(QStringLiteral("Waiting for "));
+    }, kStepBoundMs)) << "the swap's wait is still told: " << afterSwap.toStdString();
+    agree(QStringLiteral("swap TAKE"));
+    EXPECT_EQ(shownWindows(pgm), swapPvw) << "PGM after the swap";
+    EXPECT_EQ(shownWindows(pvw), swapPgm) << "PVW after the swap";
+    shoot(QStringLiteral("09-swap-take"));
+    act(QStringLiteral("click SWAP"));
+    act(QStringLiteral("move 40 30"));
+    agree(QStringLiteral("window moved after the swap"));
+    transition(QStringLiteral("take"), 0x00);
+
     // The Input and Output dialogs open and close again.
     for (const QString &dialog : {QStringLiteral("Input"), QStringLiteral("Output")}) {
         act(QStringLiteral("dialog ") + dialog);

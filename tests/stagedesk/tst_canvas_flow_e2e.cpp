@@ -688,6 +688,9 @@ protected:
         auto *registry = StateModel::DeviceBookModel::getInstance();
         registry->setDeviceManagerLink(StateModel::DeviceBookLink::instance());
         registry->setProxyServerPath(serverApp(bundle));
+        // The program ends a search whose answer never came at its own wait, with the
+        // list it holds: a wait for the registry's list ends after that.
+        constexpr int kListMs = ZelServerMessageProxy::DefaultSearchAnswerWaitMs + kReplyMs;
         if (listedAtLogin) {
             // The server has found the devices before the program logs in, as on a busy
             // machine: the registry's first list names them.
@@ -698,12 +701,22 @@ protected:
         ASSERT_TRUE(registry->initServer());
         if (listedAtLogin) {
             ASSERT_TRUE(waitUntil([&] { return registry->getAllDeviceBaseList().size() == deviceKeys.size(); },
-                                  kReplyMs))
+                                  kListMs))
                 << "the first list registers the devices; registered "
                 << registry->getAllDeviceBaseList().size();
         }
-        ASSERT_TRUE(client->waitForDevices(deviceKeys, kDiscoveryMs));
-        ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kReplyMs))
+        // The server tells its clients of the devices it finds. Not asked: a search asked
+        // under the program's key would hold back the answer to the program's own until it
+        // ended too, one more pass over the ports for each, which a loaded machine makes
+        // seconds long.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return std::all_of(deviceKeys.cbegin(), deviceKeys.cend(),
+                                   [&](const QString &key) { return client->hasDevice(key); });
+            },
+            kDiscoveryMs))
+            << "the server told the program of the devices";
+        ASSERT_TRUE(waitUntil([&] { return !registry->isConnectedDevice(); }, kListMs))
             << "the registry took a device list";
         // The lists asked for while the server was still searching are all in, so the
         // device is registered as listed.
@@ -2030,6 +2043,30 @@ TEST_F(LanCanvasFlow, TakesPushedByTheDeviceAfterTheProgramsTakeBringPvwOntoPgm)
     sync.stopSyncDevData();
 }
 
+namespace {
+// The window at `windowAt` selected with a click, then the property panel's Advance page
+// and its clone choice, by the keyboard.
+void cloneOnTheAdvancePage(QWidget *canvas, QPoint windowAt, QWidget *panel)
+{
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, windowAt);
+    QPushButton *advance = nullptr;
+    for (QPushButton *b : panel->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Advance") && b->isVisible())
+            advance = b;
+    ASSERT_NE(advance, nullptr) << "the Advance page is offered";
+    QTest::mouseClick(advance, Qt::LeftButton);
+    QComboBox *choice = nullptr;
+    for (QComboBox *c : panel->findChildren<QComboBox *>())
+        if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
+            choice = c;
+    ASSERT_NE(choice, nullptr) << "the clone choice is shown";
+    choice->setFocus();
+    for (int i = 0; i < 4 && choice->currentText() != QStringLiteral("Clone"); ++i)
+        QTest::keyClick(choice, Qt::Key_Down);
+    ASSERT_EQ(choice->currentText(), QStringLiteral("Clone"));
+}
+} // namespace
+
 TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOffTheDevice)
 {
     REQUIRE_X_SERVER();
@@ -2038,25 +2075,9 @@ TEST_F(CloneFlow, ACloneMadeOnTheAdvancePageMovesAloneAndItsCloseButtonTakesItOf
     ASSERT_NE(window, nullptr);
     const QByteArray windowRecord = tableRecord();
     QWidget *canvas = pvwCanvas();
-    QTest::mouseClick(canvas, Qt::LeftButton, {},
-                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
-
-    // The property panel's Advance page, then its clone choice, by the keyboard.
-    QPushButton *advance = nullptr;
-    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("Advance") && b->isVisible())
-            advance = b;
-    ASSERT_NE(advance, nullptr) << "the Advance page is offered";
-    QTest::mouseClick(advance, Qt::LeftButton);
-    QComboBox *choice = nullptr;
-    for (QComboBox *c : centrePlugin->getSplitter()->findChildren<QComboBox *>())
-        if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
-            choice = c;
-    ASSERT_NE(choice, nullptr) << "the clone choice is shown";
-    choice->setFocus();
-    for (int i = 0; i < 4 && choice->currentText() != QStringLiteral("Clone"); ++i)
-        QTest::keyClick(choice, Qt::Key_Down);
-    ASSERT_EQ(choice->currentText(), QStringLiteral("Clone"));
+    ASSERT_NO_FATAL_FAILURE(cloneOnTheAdvancePage(
+        canvas, onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))),
+        centrePlugin->getSplitter()));
 
     WindowItemManager *windows = pvw()->getWindowItemManger();
     ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, kShownMs)) << "the clone is shown";
@@ -2121,22 +2142,9 @@ TEST_F(CloneFlow, AResizeWhoseCloneTableTheDeviceRefusesDrawsTheCloneAsTheDevice
     HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     QWidget *canvas = pvwCanvas();
-    QTest::mouseClick(canvas, Qt::LeftButton, {},
-                      onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))));
-    QPushButton *advance = nullptr;
-    for (QPushButton *b : centrePlugin->getSplitter()->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("Advance") && b->isVisible())
-            advance = b;
-    ASSERT_NE(advance, nullptr) << "the Advance page is offered";
-    QTest::mouseClick(advance, Qt::LeftButton);
-    QComboBox *choice = nullptr;
-    for (QComboBox *c : centrePlugin->getSplitter()->findChildren<QComboBox *>())
-        if (c->findText(QStringLiteral("Clone")) >= 0 && c->isVisible())
-            choice = c;
-    ASSERT_NE(choice, nullptr) << "the clone choice is shown";
-    choice->setFocus();
-    for (int i = 0; i < 4 && choice->currentText() != QStringLiteral("Clone"); ++i)
-        QTest::keyClick(choice, Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(cloneOnTheAdvancePage(
+        canvas, onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))),
+        centrePlugin->getSplitter()));
     WindowItemManager *windows = pvw()->getWindowItemManger();
     ASSERT_TRUE(waitUntil([&] { return windows->getItemListByType(65545).size() == 1; }, 5000)) << "the clone is shown";
     ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";

@@ -24,6 +24,8 @@
 #include <pluginmanager.h>
 #include <resultmodel.h>
 #include <scenesdatamodel.h>
+#include <inputresolutionframe.h>
+#include <tooldeskinputwiget.h>
 #include <tooldeskplugin.h>
 #include <tooldesksetwidget.h>
 #include <tooldesksystemwidget.h>
@@ -359,6 +361,16 @@ protected:
         CustomToolButton *face = host->findChild<CustomToolButton *>();
         ASSERT_NE(face, nullptr);
         QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+    }
+    // Opens the Input dialog from the tool strip and gives it with its timing page.
+    void openInputDialog(Tooldesk::TooldeskInputWiget *&dialog, InputResolutionFrame *&frame)
+    {
+        clickTool(page, QStringLiteral("Input"));
+        dialog = page->inputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
+        frame = dialog->inputResolutionPage();
+        ASSERT_NE(frame, nullptr);
     }
     // What the status line says now.
     QString statusText() const

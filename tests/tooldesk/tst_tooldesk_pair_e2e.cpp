@@ -99,12 +99,9 @@ TEST_F(PairEndToEnd, AnOpenOutputDialogFollowsTheDeviceSelectedInTheTree)
 // device's input onto the second one: the dialog shows the second device's inputs.
 TEST_F(PairEndToEnd, AnOpenInputDialogFollowsTheDeviceSelectedInTheTree)
 {
-    clickTool(page, QStringLiteral("Input"));
-    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
-    InputResolutionFrame *frame = dialog->inputResolutionPage();
-    ASSERT_NE(frame, nullptr);
+    Tooldesk::TooldeskInputWiget *dialog = nullptr;
+    InputResolutionFrame *frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openInputDialog(dialog, frame));
     QStringList firstInputs;
     for (int i = 0; i < frame->comboBox_Signal->count(); ++i)
         firstInputs << frame->comboBox_Signal->itemText(i);
@@ -190,12 +187,9 @@ TEST_F(PairEndToEnd, ARefusedInputTimingLeavesThePageShowingWhatTheDeviceHolds)
 {
     ASSERT_TRUE(select(QStringLiteral("WG9")));
     ASSERT_TRUE(quiet());
-    clickTool(page, QStringLiteral("Input"));
-    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
-    InputResolutionFrame *frame = dialog->inputResolutionPage();
-    ASSERT_NE(frame, nullptr);
+    Tooldesk::TooldeskInputWiget *dialog = nullptr;
+    InputResolutionFrame *frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openInputDialog(dialog, frame));
     const InputResourceStruct held = frame->currentResource();
     const QString heldText = frame->comboBox_Resolution->currentText();
     ComboBoxEx *resolution = frame->comboBox_Resolution;
@@ -314,12 +308,9 @@ protected:
 // which member holds another one.
 TEST_F(GroupEndToEnd, AMemberRefusingAnInputTimingIsNamedAndThePageSaysTheMembersDiffer)
 {
-    clickTool(page, QStringLiteral("Input"));
-    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 5000));
-    InputResolutionFrame *frame = dialog->inputResolutionPage();
-    ASSERT_NE(frame, nullptr);
+    Tooldesk::TooldeskInputWiget *dialog = nullptr;
+    InputResolutionFrame *frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openInputDialog(dialog, frame));
     QLabel *differ = frame->findChild<QLabel *>(QStringLiteral("InputMembersDiffer"));
     ASSERT_NE(differ, nullptr);
     EXPECT_FALSE(differ->isVisibleTo(frame)) << "both members hold the same timing";
