@@ -8666,3 +8666,152 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LayoutAnswer> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------
+// An output change on the pair whose windows follow the screen size, as the members answer
+// the screens and the refit of the windows.
+
+namespace {
+
+struct OutputChangeAnswer
+{
+    const char *name;
+    int member; // the member that does not simply take it (1 or 2), 0 for none
+    quint32 at; // what it does not take: the screens or the refit's window table
+    enum How { Takes, Refuses, Late, Silent } how;
+};
+
+std::ostream &operator<<(std::ostream &out, const OutputChangeAnswer &row)
+{
+    return out << row.name;
+}
+
+class OutputChangeAnswersFlow : public SplicedScreenSizeFlow, public ::testing::WithParamInterface<OutputChangeAnswer>
+{
+protected:
+    void SetUp() override
+    {
+        SplicedScreenSizeFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mainWindow = windowTellingResults();
+        bar = mainWindow->fancyWidget();
+    }
+    void TearDown() override
+    {
+        WindowWrite::waitMs = m_waitMs;
+        chain->clearFaults();
+        if (mainWindow)
+            mainWindow->stopCheckHWDAtaChangedTimer();
+        SplicedScreenSizeFlow::TearDown();
+        mainWindow.reset();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+    FancyWidget *bar = nullptr;
+    WaitShownAtOnce waitShown;
+    int m_waitMs = WindowWrite::waitMs;
+};
+
+// A window laid across both members; the first member's screens narrowed on the Output
+// tool, the members answering as the row says, and the window dragged while the refit is
+// awaited. It ends with the status line naming the member that did not take it, each
+// member holding what both canvases draw on it, the undo stack empty, and a restart reading
+// the same back.
+TEST_P(OutputChangeAnswersFlow, AnOutputChangeEndsInWhatEachMemberHolds)
+{
+    const OutputChangeAnswer row = GetParam();
+    const QPointF boundary = shownAt(secondDevice);
+    WindowItem *across = dropInputOn(boundary + QPointF(-2400, 800));
+    ASSERT_NE(across, nullptr);
+    waitUntilQuietBoth();
+    // Narrowed, the first member's screens end left of it: the piece on the second stays.
+    dragWindowTo(across, boundary + QPointF(-400, 800));
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    ASSERT_EQ(across->windowModel()->getDeviceBaseList().size(), 2) << "the window lies across both";
+    const QRectF firstBefore = shownRect(device);
+    const int stepsBefore = pvw()->getWindowItemManger()->undoStack()->count();
+
+    EmulatedDevice *odd = row.member == 1 ? chain.get() : row.member == 2 ? second.get() : nullptr;
+    const QString oddName = QStringLiteral("YH3-%1").arg(row.member);
+    if (row.how == OutputChangeAnswer::Late || row.how == OutputChangeAnswer::Silent)
+        WindowWrite::waitMs = LumeoTest::scaledMs(6000);
+    if (row.how == OutputChangeAnswer::Refuses)
+        odd->injectFaultAtAddress(row.at, devemu::Fault::nak());
+    if (row.how == OutputChangeAnswer::Late)
+        odd->injectFaultAtAddress(row.at, devemu::Fault::delay(WindowWrite::waitMs + LumeoTest::scaledMs(4000)));
+    if (row.how == OutputChangeAnswer::Silent)
+        odd->injectFaultAtAddress(row.at, devemu::Fault::silence());
+    // The operator drags the window as soon as the refit is awaited.
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    bool dragged = false;
+    QString toldWhileAwaited;
+    QRect beforeDrag;
+    const QMetaObject::Connection awaited =
+        QObject::connect(windows, &WindowItemManager::signal_windowWriteAwaited, windows, [&](bool on) {
+            if (!on || dragged)
+                return;
+            dragged = true;
+            QTimer::singleShot(0, windows, [&] {
+                const auto items = windows->getItemListByType(65539);
+                if (items.empty())
+                    return;
+                auto *window = static_cast<WindowItem *>(items.front());
+                beforeDrag = drawnRect(window);
+                StageDeskTest::OperatorWaits::Impatient now;
+                dragOnCanvas(window, QPoint(0, 60));
+                toldWhileAwaited = bar->messageLabel()->text().trimmed();
+                EXPECT_EQ(drawnRect(window), beforeDrag) << "the drag waits";
+            });
+        });
+    bar->messageLabel()->clear();
+    StatusTexts texts(bar);
+    const QString reported = narrowFirstScreens(1440);
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+        << "the refit ends";
+    waitUntilQuietBoth();
+    QObject::disconnect(awaited);
+    WindowWrite::waitMs = m_waitMs;
+    chain->clearFaults();
+    second->clearFaults();
+
+    const bool screensRefused = row.how == OutputChangeAnswer::Refuses && row.at == kScreenBlock;
+    static_assert(kScreenBlock == 0x13030000, "the rows name the screens block");
+    if (dragged) {
+        EXPECT_TRUE(toldWhileAwaited.startsWith(QStringLiteral("Waiting for"))) << toldWhileAwaited.toStdString();
+    }
+    if (screensRefused) {
+        EXPECT_EQ(reported.toStdString(), QStringLiteral("Set output fail! (%1)").arg(oddName).toStdString());
+    } else {
+        EXPECT_EQ(reported.toStdString(), "Set output successful!");
+        EXPECT_NE(shownRect(device).width(), firstBefore.width()) << "the first member is drawn narrower";
+    }
+    // The refit one member did not take is told (the pair answers in one batch: a member
+    // silent past the deadline leaves both unheard); the canvas then fits what the read
+    // brought and writes it as a write of its own, which, taken, clears the text.
+    const QString notTaken = row.how == OutputChangeAnswer::Refuses ? oddName : QStringLiteral("YH3-1, YH3-2");
+    if (row.how != OutputChangeAnswer::Takes && !screensRefused) {
+        EXPECT_TRUE(texts.told.contains(QStringLiteral("   Set window fail! (%1)").arg(notTaken)))
+            << "told " << texts.told.join(" / ").toStdString();
+    }
+    EXPECT_EQ(heldAsDrawn(nullptr, false).toStdString(), "") << "the preview draws what each member holds";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "and the program";
+    EXPECT_EQ(windows->undoStack()->count(), screensRefused ? stepsBefore : 0)
+        << "a change of the screens leaves no step to undo; one refused leaves the steps as they were";
+    shoot(QStringLiteral("pair-output-answered-") + QLatin1String(row.name));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn(nullptr, false).toStdString(), "") << "the preview read back";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "the program read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OutputChangeAnswersFlow,
+    ::testing::Values(OutputChangeAnswer{"BothTakeIt", 0, 0, OutputChangeAnswer::Takes},
+                      OutputChangeAnswer{"TheFirstRefusesTheScreens", 1, 0x13030000, OutputChangeAnswer::Refuses},
+                      OutputChangeAnswer{"TheFirstRefusesTheRefit", 1, kWindowTable, OutputChangeAnswer::Refuses},
+                      OutputChangeAnswer{"TheSecondRefusesTheRefit", 2, kWindowTable, OutputChangeAnswer::Refuses},
+                      OutputChangeAnswer{"TheFirstAnswersTheRefitPastTheDeadline", 1, kWindowTable, OutputChangeAnswer::Late},
+                      OutputChangeAnswer{"TheSecondIsSilentToTheRefit", 2, kWindowTable, OutputChangeAnswer::Silent}),
+    [](const ::testing::TestParamInfo<OutputChangeAnswer> &info) { return std::string(info.param.name); });
+
+} // namespace
