@@ -8776,6 +8776,8 @@ TEST_P(OutputChangeAnswersFlow, AnOutputChangeEndsInWhatEachMemberHolds)
 
     const bool screensRefused = row.how == OutputChangeAnswer::Refuses && row.at == kScreenBlock;
     static_assert(kScreenBlock == 0x13030000, "the rows name the screens block");
+    // A refused change of the screens fits nothing; any other writes the refit.
+    EXPECT_EQ(dragged, !screensRefused) << "the window was dragged while the refit was awaited";
     if (dragged) {
         EXPECT_TRUE(toldWhileAwaited.startsWith(QStringLiteral("Waiting for"))) << toldWhileAwaited.toStdString();
     }

@@ -764,8 +764,8 @@ public:
             // be left holding a window in part.
             if ((giveBack || (own && devices.size() > 1)) && (late || silent))
                 m_inPieces = true;
-            // Nothing reads a layout back: one whose answer comes past the deadline is drawn
-            // in it once the answer comes, one whose answer never comes as it held.
+            // One whose answer comes past the deadline is read back (its screens too) and
+            // drawn as it holds them; its layout counts as held once the answer comes.
             for (const DeviceBaseInfo &d : batch) {
                 if (!tookLayout.contains(d))
                     continue;
