@@ -8593,10 +8593,12 @@ TEST_P(LayoutAnswersFlow, ALayoutEndsInWhatEachMemberHoldsOnBothCanvases)
     other->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(LumeoTest::scaledMs(3000)));
     if (row.how == LayoutAnswer::Refuses)
         odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::nak());
+    // Late: past the deadline, yet well within the server's own wait for a reply (40 s),
+    // in every build.
     if (row.how == LayoutAnswer::Late || row.how == LayoutAnswer::Silent)
-        WindowWrite::waitMs = LumeoTest::scaledMs(6000);
+        WindowWrite::waitMs = LumeoTest::scaledMs(5000);
     if (row.how == LayoutAnswer::Late)
-        odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(WindowWrite::waitMs + LumeoTest::scaledMs(4000)));
+        odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(WindowWrite::waitMs + 5000));
     if (row.how == LayoutAnswer::Silent)
         odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::silence());
     bar->messageLabel()->clear();
@@ -8733,12 +8735,13 @@ TEST_P(OutputChangeAnswersFlow, AnOutputChangeEndsInWhatEachMemberHolds)
 
     EmulatedDevice *odd = row.member == 1 ? chain.get() : row.member == 2 ? second.get() : nullptr;
     const QString oddName = QStringLiteral("YH3-%1").arg(row.member);
+    // Late: past the deadline, yet well within the server's own wait for a reply.
     if (row.how == OutputChangeAnswer::Late || row.how == OutputChangeAnswer::Silent)
-        WindowWrite::waitMs = LumeoTest::scaledMs(6000);
+        WindowWrite::waitMs = LumeoTest::scaledMs(5000);
     if (row.how == OutputChangeAnswer::Refuses)
         odd->injectFaultAtAddress(row.at, devemu::Fault::nak());
     if (row.how == OutputChangeAnswer::Late)
-        odd->injectFaultAtAddress(row.at, devemu::Fault::delay(WindowWrite::waitMs + LumeoTest::scaledMs(4000)));
+        odd->injectFaultAtAddress(row.at, devemu::Fault::delay(WindowWrite::waitMs + 5000));
     if (row.how == OutputChangeAnswer::Silent)
         odd->injectFaultAtAddress(row.at, devemu::Fault::silence());
     // The operator drags the window as soon as the refit is awaited.
