@@ -8992,3 +8992,353 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoAllRow{"SecondLatePastTheDeadline", 2, UndoAnswer::Late},
                       UndoAllRow{"SecondSilent", 2, UndoAnswer::Silent}),
     [](const ::testing::TestParamInfo<UndoAllRow> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// A layout picked on the pair as the members answer it: taken, refused by either, answered
+// past the deadline, or never answered.
+
+namespace {
+
+struct LayoutAnswer
+{
+    const char *name;
+    // The member that does not simply take it (1 or 2), 0 for none.
+    int member;
+    enum How { Takes, Refuses, Late, Silent } how;
+};
+
+std::ostream &operator<<(std::ostream &out, const LayoutAnswer &row)
+{
+    return out << row.name;
+}
+
+class LayoutAnswersFlow : public SplicedLayoutFlow, public ::testing::WithParamInterface<LayoutAnswer>
+{
+protected:
+    void TearDown() override
+    {
+        WindowWrite::waitMs = m_waitMs;
+        chain->clearFaults();
+        SplicedLayoutFlow::TearDown();
+    }
+    // The layout a member holds, as a device item states it (rows << 16 | columns).
+    static int heldSplit(EmulatedDevice &member)
+    {
+        const QByteArray block = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16));
+        return (int(quint8(block.at(1))) << 16) | int(quint8(block.at(2)));
+    }
+    static int drawnSplit(GraphicsScene *canvas, const DeviceBaseInfo &member)
+    {
+        auto *item = dynamic_cast<Programming::IDeviceItem *>(
+            canvas->getDeviceItemManager()->getDeviceItemByDeviceBase(static_cast<const DeviceBaseInfo &>(member)));
+        return item ? item->getSplitOutputType() : -1;
+    }
+    // What differs between the layout each member holds and what its record and both
+    // canvases draw; empty when nothing.
+    std::string layoutsAsHeld()
+    {
+        std::ostringstream wrong;
+        const std::pair<EmulatedDevice *, DeviceBaseInfo> members[] = {{chain.get(), device}, {second.get(), secondDevice}};
+        for (const auto &[emulated, member] : members) {
+            const int held = heldSplit(*emulated);
+            const StateModel::OutputMosaicInfo record = recordOf(member);
+            const std::string name = member.getCommPortName().toStdString();
+            if (((record.getRow() << 16) | record.getColumn()) != held)
+                wrong << name << " holds " << std::hex << held << " but its record says " << record.getRow() << "x"
+                      << record.getColumn() << "; ";
+            for (GraphicsScene *canvas : {pvw(), centre->pgmContainer()->getScene()})
+                if (drawnSplit(canvas, member) != held)
+                    wrong << name << " holds " << std::hex << held << " but the "
+                          << (canvas == pvw() ? "preview" : "program") << " draws " << drawnSplit(canvas, member) << "; ";
+            QList<StateModel::OutputInfo> screens;
+            record.getOutputInfoList(screens);
+            if (screens.size() != heldScreens(*emulated).size())
+                wrong << name << " holds " << heldScreens(*emulated).size() << " screens, its record "
+                      << screens.size() << "; ";
+        }
+        return wrong.str();
+    }
+    // The operator drags an input onto the preview canvas while a write is awaited: the
+    // drop waits, the status line says for whom, and no window opens.
+    void dropWhileAwaited(const QString &waitedFor)
+    {
+        WindowItemManager *windows = pvw()->getWindowItemManger();
+        ASSERT_TRUE(windows->isWindowWriteAwaited()) << "the layout is awaited";
+        StageDeskTest::OperatorWaits::Impatient now;
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+        QWidget *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+                if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem") && w->isVisible())
+                    for (QLabel *label : w->findChildren<QLabel *>())
+                        if (label->text() == QStringLiteral("1920x1080@60Hz"))
+                            row = w;
+            return row != nullptr;
+        }, kShownMs)) << "the signal tree lists an input";
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+        LumeoTest::dragPressedTo(row, QPoint(60, 20), pvwCanvas(), onCanvas(shownAt(secondDevice) + QPointF(600, 300)));
+        ASSERT_TRUE(windows->isWindowWriteAwaited()) << "the drop came while the layout was awaited";
+        const QString told = bar->messageLabel()->text().trimmed();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Waiting for ") + waitedFor)) << "the drop waits: " << told.toStdString();
+        EXPECT_TRUE(windows->getItemListByType(65539).empty()) << "nothing was dropped on the emptied canvas";
+    }
+    int m_waitMs = WindowWrite::waitMs;
+};
+
+// A window on each member, taken to their programs; then a layout that empties the
+// canvases, answered as the row says, with a drop tried while it is awaited. It ends with
+// the status line naming the member that did not take it, each member's record and both
+// canvases drawing the screens it holds and the windows of its preview and program, the
+// undo stack empty, and a restart reading the same back.
+TEST_P(LayoutAnswersFlow, ALayoutEndsInWhatEachMemberHoldsOnBothCanvases)
+{
+    const LayoutAnswer row = GetParam();
+    ASSERT_NE(dropInputOn(shownAt(device) + QPointF(300, 200)), nullptr);
+    ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(300, 200)), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
+    waitUntilQuietBoth();
+    ASSERT_FALSE(programRects(*chain).isEmpty() || programRects(*second).isEmpty()) << "both programs show a window";
+    ASSERT_EQ(layoutsAsHeld(), "");
+    const int before = heldSplit(*chain);
+    const std::pair<EmulatedDevice *, QString> members[] = {{chain.get(), QStringLiteral("YH3-1")},
+                                                           {second.get(), QStringLiteral("YH3-2")}};
+    EmulatedDevice *odd = row.member ? members[row.member - 1].first : nullptr;
+    EmulatedDevice *other = row.member == 1 ? second.get() : chain.get();
+    const QList<QRect> oddPreview = odd ? heldRects(*odd) : QList<QRect>();
+    const QList<QRect> oddProgram = odd ? programRects(*odd) : QList<QRect>();
+    const QList<QRect> otherPreview = heldRects(*other), otherProgram = programRects(*other);
+
+    // The other member answers a few seconds on: the wait lasts long enough for the drop.
+    // Members of one model answer in one batch, which comes once both answered.
+    other->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(LumeoTest::scaledMs(3000)));
+    if (row.how == LayoutAnswer::Refuses)
+        odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::nak());
+    // Late: past the deadline, yet well within the server's own wait for a reply (40 s),
+    // in every build.
+    if (row.how == LayoutAnswer::Late || row.how == LayoutAnswer::Silent)
+        WindowWrite::waitMs = LumeoTest::scaledMs(5000);
+    if (row.how == LayoutAnswer::Late)
+        odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(WindowWrite::waitMs + 5000));
+    if (row.how == LayoutAnswer::Silent)
+        odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::silence());
+    bar->messageLabel()->clear();
+    Tooldesk::TooldeskSetWidget *page = settingPage();
+    ASSERT_GT(page->layoutButtons().size(), 0);
+    page->layoutBox()->show();
+    boxes.pause();
+    {
+        LumeoTest::ModalAnswer sure(LumeoTest::ModalAction::click(QStringLiteral("Yes")), 3000);
+        QWidget *button = page->layoutButtons().at(0);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_TRUE(sure.allAnswered()) << "the question is asked";
+    }
+    boxes.resume();
+    page->layoutBox()->hide();
+    ASSERT_NO_FATAL_FAILURE(dropWhileAwaited(QStringLiteral("YH3-")));
+    EXPECT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); },
+                          std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+        << "the layout ends";
+    waitUntilQuietBoth();
+    WindowWrite::waitMs = m_waitMs;
+    chain->clearFaults();
+    second->clearFaults();
+
+    const QString status = bar->messageLabel()->text().trimmed();
+    // A late answer that says the member took it is heard: only a refusal, or no answer at
+    // all, is told.
+    if (row.how == LayoutAnswer::Refuses || row.how == LayoutAnswer::Silent)
+        EXPECT_EQ(status.toStdString(),
+                  QStringLiteral("Reading outputresolution data fail! (%1)").arg(members[row.member - 1].second).toStdString())
+            << "the member that did not take it is named";
+    else
+        EXPECT_FALSE(status.contains(QStringLiteral("fail"))) << status.toStdString();
+    EXPECT_NE(heldSplit(*other), before) << "the other member took the layout";
+    EXPECT_EQ(layoutsAsHeld(), "") << "each member drawn in the layout it holds";
+    // A member whose answer came in time is given the emptied canvases; one that refused
+    // keeps the windows of its preview and program. The two answer in one batch: while one
+    // is awaited past the deadline, neither is written more, and both keep their windows.
+    const bool inTime = row.how == LayoutAnswer::Takes || row.how == LayoutAnswer::Refuses;
+    EXPECT_EQ(heldRects(*other), inTime ? QList<QRect>() : otherPreview) << "the other member's preview";
+    EXPECT_EQ(programRects(*other), inTime ? QList<QRect>() : otherProgram) << "and its program";
+    if (odd) {
+        EXPECT_EQ(heldRects(*odd), oddPreview);
+        EXPECT_EQ(programRects(*odd), oddProgram);
+    }
+    EXPECT_EQ(heldAsDrawn(nullptr, false).toStdString(), "") << "the preview";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "the program";
+    CenterToolWidget *tools = centre->toolWidget();
+    EXPECT_EQ(pvw()->getWindowItemManger()->undoStack()->count(), 0) << "the layout leaves no step to undo";
+    for (QWidget *button : {tools->undoButton(), tools->redoButton()})
+        EXPECT_FALSE(button->isVisible() && button->isEnabled()) << "nothing to undo or redo is offered";
+    shoot(QStringLiteral("pair-layout-answered-") + QString::number(row.how) + QString::number(row.member));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(layoutsAsHeld(), "") << "read back";
+    EXPECT_EQ(heldAsDrawn(nullptr, false).toStdString(), "") << "the preview read back";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "the program read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LayoutAnswersFlow,
+    ::testing::Values(LayoutAnswer{"BothTakeIt", 0, LayoutAnswer::Takes},
+                      LayoutAnswer{"TheFirstRefusesIt", 1, LayoutAnswer::Refuses},
+                      LayoutAnswer{"TheSecondRefusesWhileTheFirstIsSlow", 2, LayoutAnswer::Refuses},
+                      LayoutAnswer{"TheFirstAnswersPastTheDeadline", 1, LayoutAnswer::Late},
+                      LayoutAnswer{"TheSecondIsSilent", 2, LayoutAnswer::Silent}),
+    [](const ::testing::TestParamInfo<LayoutAnswer> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// An output change on the pair whose windows follow the screen size, as the members answer
+// the screens and the refit of the windows.
+
+namespace {
+
+struct OutputChangeAnswer
+{
+    const char *name;
+    int member; // the member that does not simply take it (1 or 2), 0 for none
+    quint32 at; // what it does not take: the screens or the refit's window table
+    enum How { Takes, Refuses, Late, Silent } how;
+};
+
+std::ostream &operator<<(std::ostream &out, const OutputChangeAnswer &row)
+{
+    return out << row.name;
+}
+
+class OutputChangeAnswersFlow : public SplicedScreenSizeFlow, public ::testing::WithParamInterface<OutputChangeAnswer>
+{
+protected:
+    void SetUp() override
+    {
+        SplicedScreenSizeFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mainWindow = windowTellingResults();
+        bar = mainWindow->fancyWidget();
+    }
+    void TearDown() override
+    {
+        WindowWrite::waitMs = m_waitMs;
+        chain->clearFaults();
+        if (mainWindow)
+            mainWindow->stopCheckHWDAtaChangedTimer();
+        SplicedScreenSizeFlow::TearDown();
+        mainWindow.reset();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+    FancyWidget *bar = nullptr;
+    WaitShownAtOnce waitShown;
+    int m_waitMs = WindowWrite::waitMs;
+};
+
+// A window laid across both members; the first member's screens narrowed on the Output
+// tool, the members answering as the row says, and the window dragged while the refit is
+// awaited. It ends with the status line naming the member that did not take it, each
+// member holding what both canvases draw on it, the undo stack empty, and a restart reading
+// the same back.
+TEST_P(OutputChangeAnswersFlow, AnOutputChangeEndsInWhatEachMemberHolds)
+{
+    const OutputChangeAnswer row = GetParam();
+    const QPointF boundary = shownAt(secondDevice);
+    WindowItem *across = dropInputOn(boundary + QPointF(-2400, 800));
+    ASSERT_NE(across, nullptr);
+    waitUntilQuietBoth();
+    // Narrowed, the first member's screens end left of it: the piece on the second stays.
+    dragWindowTo(across, boundary + QPointF(-400, 800));
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty(); }, kReplyMs)) << heldAsDrawn().toStdString();
+    ASSERT_EQ(across->windowModel()->getDeviceBaseList().size(), 2) << "the window lies across both";
+    const QRectF firstBefore = shownRect(device);
+    const int stepsBefore = pvw()->getWindowItemManger()->undoStack()->count();
+
+    EmulatedDevice *odd = row.member == 1 ? chain.get() : row.member == 2 ? second.get() : nullptr;
+    const QString oddName = QStringLiteral("YH3-%1").arg(row.member);
+    // Late: past the deadline, yet well within the server's own wait for a reply.
+    if (row.how == OutputChangeAnswer::Late || row.how == OutputChangeAnswer::Silent)
+        WindowWrite::waitMs = LumeoTest::scaledMs(5000);
+    if (row.how == OutputChangeAnswer::Refuses)
+        odd->injectFaultAtAddress(row.at, devemu::Fault::nak());
+    if (row.how == OutputChangeAnswer::Late)
+        odd->injectFaultAtAddress(row.at, devemu::Fault::delay(WindowWrite::waitMs + 5000));
+    if (row.how == OutputChangeAnswer::Silent)
+        odd->injectFaultAtAddress(row.at, devemu::Fault::silence());
+    // The operator drags the window as soon as the refit is awaited.
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    bool dragged = false;
+    QString toldWhileAwaited;
+    QRect beforeDrag;
+    const QMetaObject::Connection awaited =
+        QObject::connect(windows, &WindowItemManager::signal_windowWriteAwaited, windows, [&](bool on) {
+            if (!on || dragged)
+                return;
+            dragged = true;
+            QTimer::singleShot(0, windows, [&] {
+                const auto items = windows->getItemListByType(65539);
+                if (items.empty())
+                    return;
+                auto *window = static_cast<WindowItem *>(items.front());
+                beforeDrag = drawnRect(window);
+                StageDeskTest::OperatorWaits::Impatient now;
+                dragOnCanvas(window, QPoint(0, 60));
+                toldWhileAwaited = bar->messageLabel()->text().trimmed();
+                EXPECT_EQ(drawnRect(window), beforeDrag) << "the drag waits";
+            });
+        });
+    bar->messageLabel()->clear();
+    StatusTexts texts(bar);
+    const QString reported = narrowFirstScreens(1440);
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+        << "the refit ends";
+    waitUntilQuietBoth();
+    QObject::disconnect(awaited);
+    WindowWrite::waitMs = m_waitMs;
+    chain->clearFaults();
+    second->clearFaults();
+
+    const bool screensRefused = row.how == OutputChangeAnswer::Refuses && row.at == kScreenBlock;
+    static_assert(kScreenBlock == 0x13030000, "the rows name the screens block");
+    // A refused change of the screens fits nothing; any other writes the refit.
+    EXPECT_EQ(dragged, !screensRefused) << "the window was dragged while the refit was awaited";
+    if (dragged) {
+        EXPECT_TRUE(toldWhileAwaited.startsWith(QStringLiteral("Waiting for"))) << toldWhileAwaited.toStdString();
+    }
+    if (screensRefused) {
+        EXPECT_EQ(reported.toStdString(), QStringLiteral("Set output fail! (%1)").arg(oddName).toStdString());
+    } else {
+        EXPECT_EQ(reported.toStdString(), "Set output successful!");
+        EXPECT_NE(shownRect(device).width(), firstBefore.width()) << "the first member is drawn narrower";
+    }
+    // The refit one member did not take is told (the pair answers in one batch: a member
+    // silent past the deadline leaves both unheard); the canvas then fits what the read
+    // brought and writes it as a write of its own, which, taken, clears the text.
+    const QString notTaken = row.how == OutputChangeAnswer::Refuses ? oddName : QStringLiteral("YH3-1, YH3-2");
+    if (row.how != OutputChangeAnswer::Takes && !screensRefused) {
+        EXPECT_TRUE(texts.told.contains(QStringLiteral("   Set window fail! (%1)").arg(notTaken)))
+            << "told " << texts.told.join(" / ").toStdString();
+    }
+    EXPECT_EQ(heldAsDrawn(nullptr, false).toStdString(), "") << "the preview draws what each member holds";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "and the program";
+    EXPECT_EQ(windows->undoStack()->count(), screensRefused ? stepsBefore : 0)
+        << "a change of the screens leaves no step to undo; one refused leaves the steps as they were";
+    shoot(QStringLiteral("pair-output-answered-") + QLatin1String(row.name));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn(nullptr, false).toStdString(), "") << "the preview read back";
+    EXPECT_EQ(programAsHeld().toStdString(), "") << "the program read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OutputChangeAnswersFlow,
+    ::testing::Values(OutputChangeAnswer{"BothTakeIt", 0, 0, OutputChangeAnswer::Takes},
+                      OutputChangeAnswer{"TheFirstRefusesTheScreens", 1, 0x13030000, OutputChangeAnswer::Refuses},
+                      OutputChangeAnswer{"TheFirstRefusesTheRefit", 1, kWindowTable, OutputChangeAnswer::Refuses},
+                      OutputChangeAnswer{"TheSecondRefusesTheRefit", 2, kWindowTable, OutputChangeAnswer::Refuses},
+                      OutputChangeAnswer{"TheFirstAnswersTheRefitPastTheDeadline", 1, kWindowTable, OutputChangeAnswer::Late},
+                      OutputChangeAnswer{"TheSecondIsSilentToTheRefit", 2, kWindowTable, OutputChangeAnswer::Silent}),
+    [](const ::testing::TestParamInfo<OutputChangeAnswer> &info) { return std::string(info.param.name); });
+
+} // namespace

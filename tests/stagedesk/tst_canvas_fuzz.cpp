@@ -733,8 +733,13 @@ public:
         for (auto it = answers.cbegin(); it != answers.cend(); ++it)
             if (it.value() == Takes || it.value() == TakesTheTable || it.value() == TakesLate) {
                 m_holds.insert(it.key(), taken(m_holds.value(it.key()), scenesOf(it.key()), kind));
-                if (screens)
+                if (screens) {
                     tookLayout << it.key();
+                    // The screens it now holds: the canvas recorded them before sending.
+                    StateModel::OutputMosaicInfo mosaic;
+                    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(it.key())->getOutputMosaicInfo(mosaic);
+                    m_screensHeld.insert(it.key().getCommPortName(), mosaic);
+                }
             }
         if (!window) {
             StateModel::ResultModel::getInstance()->newBatch();
@@ -759,8 +764,8 @@ public:
             // be left holding a window in part.
             if ((giveBack || (own && devices.size() > 1)) && (late || silent))
                 m_inPieces = true;
-            // Nothing reads a layout back: one whose answer comes past the deadline is drawn
-            // in it once the answer comes, one whose answer never comes as it held.
+            // One whose answer comes past the deadline is read back (its screens too) and
+            // drawn as it holds them; its layout counts as held once the answer comes.
             for (const DeviceBaseInfo &d : batch) {
                 if (!tookLayout.contains(d))
                     continue;
@@ -794,6 +799,8 @@ public:
         t.readSeen = true;
         for (const DeviceBaseInfo &d : devices.keys())
             m_readNow.insert(d.getCommPortName());
+        // A layout's screens, read where it was not answered in time: read back as held.
+        const bool screens = !devices.isEmpty() && int(devices.first().masterCmd) == int(CommonType::SYSMDL_DATA_SCREEN);
         for (const QList<DeviceBaseInfo> &batch : batchesOf(devices)) {
             const quint64 number = StateModel::ResultModel::getInstance()->newBatch();
             QList<StateModel::st_ResultData> results;
@@ -808,8 +815,15 @@ public:
                         m_inPieces = true;
                 }
                 silent = silent || a == SilentToTheRead;
-                results.append(answerOf(d, CommonType::SYSMDL_DATA_PRESET, CommonType::SYSMDL_OPERATE_READ,
-                                        a == ReadsBack, number));
+                results.append(answerOf(d, screens ? CommonType::SYSMDL_DATA_SCREEN : CommonType::SYSMDL_DATA_PRESET,
+                                        CommonType::SYSMDL_OPERATE_READ, a == ReadsBack, number));
+                if (screens && a == ReadsBack && m_screensHeld.contains(d.getCommPortName())) {
+                    StateModel::OutputMosaicInfo mosaic = m_screensHeld.value(d.getCommPortName());
+                    StateModel::DeviceControlData *control =
+                        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(d);
+                    control->setOutputMosaicInfo(mosaic);
+                    control->setOutputMosaicInfoPGM(mosaic);
+                }
             }
             // A silent device keeps its whole batch from being answered.
             if (silent) {
@@ -2118,6 +2132,8 @@ public:
     int m_height = kHeight;
     // The layout each device holds (rows << 16 | columns), by port; one screen unless told.
     QMap<QString, int> m_layouts;
+    // The screens a device took with its last layout, by port: what a read of them brings.
+    QMap<QString, StateModel::OutputMosaicInfo> m_screensHeld;
     int m_layoutSent = 0x10001;
     QMap<QString, QPair<int, quint64>> m_layoutsLate; // taken, the answer (of that batch) still to come
     QList<DeviceBaseInfo> m_group;

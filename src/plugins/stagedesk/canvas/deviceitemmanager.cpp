@@ -389,6 +389,7 @@ void DeviceItemManager::holdLayouts(const QList<DeviceBaseInfo> &devices)
     m_heldLayouts.clear();
     m_layoutPutBack.clear();
     m_layoutAnswered.clear();
+    m_layoutRefused.clear();
     for (const DeviceBaseInfo &device : devices) {
         auto *item = dynamic_cast<Programming::IDeviceItem *>(getDeviceItemByDeviceBase(device));
         if (!item)
@@ -430,10 +431,13 @@ void DeviceItemManager::layoutAnswered(bool ok, const QList<StateModel::st_Resul
     for (const StateModel::st_ResultData &entry : qAsConst(answers)) {
         if (!m_layoutAnswered.contains(entry.device))
             m_layoutAnswered << entry.device;
-        if (failed.contains(entry.device))
+        m_layoutRefused.removeAll(entry.device);
+        if (failed.contains(entry.device)) {
+            m_layoutRefused << entry.device;
             putBackLayout(entry.device);
-        else if (m_layoutPutBack.contains(entry.device))
+        } else if (m_layoutPutBack.contains(entry.device)) {
             drawTakenLayout(entry.device);
+        }
     }
     bool all = true;
     for (const DeviceBaseInfo &device : m_heldLayouts.keys())
@@ -448,6 +452,24 @@ void DeviceItemManager::layoutNotTaken(const QList<DeviceBaseInfo> &devices)
 {
     for (const DeviceBaseInfo &device : devices)
         putBackLayout(device);
+}
+
+QList<DeviceBaseInfo> DeviceItemManager::layoutUnanswered(const QList<DeviceBaseInfo> &devices) const
+{
+    QList<DeviceBaseInfo> unanswered;
+    for (const DeviceBaseInfo &device : devices)
+        if (!m_layoutAnswered.contains(device))
+            unanswered << device;
+    return unanswered;
+}
+
+QList<DeviceBaseInfo> DeviceItemManager::layoutNotTakenOf(const QList<DeviceBaseInfo> &devices) const
+{
+    QList<DeviceBaseInfo> notTaken;
+    for (const DeviceBaseInfo &device : devices)
+        if (!m_layoutAnswered.contains(device) || m_layoutRefused.contains(device))
+            notTaken << device;
+    return notTaken;
 }
 
 void DeviceItemManager::putBackLayout(DeviceBaseInfo device)

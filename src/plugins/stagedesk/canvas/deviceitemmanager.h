@@ -76,6 +76,10 @@ public:
     // deadline, nothing sent): drawn with the screens they held; one that takes it later is
     // drawn in it then.
     void layoutNotTaken(const QList<StateModel::DeviceBaseInfo> &devices);
+    // Of `devices`, those whose answer to the last layout has not come.
+    QList<StateModel::DeviceBaseInfo> layoutUnanswered(const QList<StateModel::DeviceBaseInfo> &devices) const;
+    // Of `devices`, those that have not answered that they took it.
+    QList<StateModel::DeviceBaseInfo> layoutNotTakenOf(const QList<StateModel::DeviceBaseInfo> &devices) const;
     void deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &offline);
     void takeOutputData();
 
@@ -115,6 +119,7 @@ private:
     int m_layoutMode = 0;
     QList<StateModel::DeviceBaseInfo> m_layoutPutBack;
     QList<StateModel::DeviceBaseInfo> m_layoutAnswered;
+    QList<StateModel::DeviceBaseInfo> m_layoutRefused;
     QMetaObject::Connection m_layoutWait;
     // The batches of the last layout sent, which both canvases hear: another send's
     // answers are not the layout's.

@@ -17,7 +17,9 @@
 #include <devicecontroldatamodel.h>
 #include <globalinfo.h>
 #include <iconfigure.h>
+#include <resultmodel.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
 #include <QPainter>
@@ -442,13 +444,29 @@ void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices
             if (canvas)
                 canvas->getDeviceItemManager()->layoutNotTaken(refused);
         WindowWrite::Plan next = emptiedCanvasesPlan(preview, pgm, took, refused, held, heldProgram);
+        // One that gave no answer in time may hold the layout or not: its screens are read
+        // with its scene, as a refused take's devices are read, and it is drawn as it holds
+        // them. A NAK leaves the screens it held.
+        const QList<DeviceBaseInfo> unanswered =
+            preview ? preview->getDeviceItemManager()->layoutUnanswered(refused) : QList<DeviceBaseInfo>();
+        next.readScreens = unanswered;
         // Their read brings back their layers too, which the emptied canvases no longer
         // draw: once it has ended, both canvases are built again from the records.
         if (!refused.isEmpty())
-            next.ended = [preview, pgm](const QList<DeviceBaseInfo> &) {
+            next.ended = [preview, pgm, unanswered](const QList<DeviceBaseInfo> &) {
                 for (GraphicsScene *canvas : {preview.data(), pgm.data()})
                     if (canvas)
                         canvas->refreshData();
+                // The read's own word ("read successful") does not stand for a layout they
+                // never said they took.
+                StateModel::BatchVerdict notTaken;
+                if (preview)
+                    notTaken.failed = preview->getDeviceItemManager()->layoutNotTakenOf(unanswered);
+                if (!notTaken.failed.isEmpty())
+                    IConfigure::setStatusBarMsg(
+                        notTaken.describe(QCoreApplication::translate("LumeoCore::Internal::MainWindow",
+                                                                      "Reading outputresolution data fail!")),
+                        QColor(Qt::red));
             };
         return next;
     };

@@ -385,6 +385,8 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
     m_failed.clear();
     m_awaitedTypes.clear();
     m_readStep = false;
+    m_screensAsked.clear();
+    m_screensAnswered.clear();
     m_stepDone = false;
     m_came = 0;
     m_expected = 0;
@@ -477,12 +479,25 @@ void WindowWrite::sendRead(const QList<DeviceBaseInfo> &devices)
     m_asked = asked;
     m_answered.clear();
     m_failed.clear();
+    m_screensAsked.clear();
+    m_screensAnswered.clear();
+    for (const DeviceBaseInfo &device : asked)
+        if (m_plan.readScreens.contains(device))
+            m_screensAsked.append(device);
     m_readStep = true;
     m_stepDone = false;
     m_firstBatch = results->lastBatch() + 1;
     m_lastBatch = std::numeric_limits<quint64>::max();
     listen(true);
     setStep(Step::Reading);
+    // The screens first: the scene is read in the frame they make.
+    if (!m_screensAsked.isEmpty()
+        && !SendWriteMsgToController::sendReadMsgToController(
+            m_screensAsked, CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::OutputLayout))) {
+        for (const DeviceBaseInfo &device : qAsConst(m_screensAsked))
+            appendOnce(m_failed, device);
+        m_screensAnswered = m_screensAsked;
+    }
     const bool sent = SendWriteMsgToController::sendReadMsgToController(
         asked, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read));
     m_lastBatch = results->lastBatch();
@@ -491,6 +506,7 @@ void WindowWrite::sendRead(const QList<DeviceBaseInfo> &devices)
             appendOnce(m_answered, device);
             appendOnce(m_failed, device);
         }
+        m_screensAnswered = m_screensAsked;
         stepDone();
         return;
     }
@@ -525,7 +541,8 @@ void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &resu
         }
     const int operation = m_readStep ? CommonType::SYSMDL_OPERATE_READ : CommonType::SYSMDL_OPERATE_WRITE;
     const auto ourKind = [this](int dataType) {
-        return m_readStep ? dataType == CommonType::SYSMDL_DATA_PRESET : m_awaitedTypes.contains(dataType);
+        return m_readStep ? dataType == CommonType::SYSMDL_DATA_PRESET || dataType == CommonType::SYSMDL_DATA_SCREEN
+                          : m_awaitedTypes.contains(dataType);
     };
     bool ours = false;
     bool anyFailed = false;
@@ -533,12 +550,14 @@ void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &resu
     for (const StateModel::st_ResultData &entry : results) {
         if (!ourKind(entry.dataType) || entry.operationType != operation)
             continue;
-        const auto it = std::find(m_asked.cbegin(), m_asked.cend(), entry.device);
-        if (it == m_asked.cend())
+        const bool screens = m_readStep && entry.dataType == CommonType::SYSMDL_DATA_SCREEN;
+        const QList<DeviceBaseInfo> &asked = screens ? m_screensAsked : m_asked;
+        const auto it = std::find(asked.cbegin(), asked.cend(), entry.device);
+        if (it == asked.cend())
             continue;
         ours = true;
         inBatch.append(*it);
-        appendOnce(m_answered, *it);
+        appendOnce(screens ? m_screensAnswered : m_answered, *it);
         if (!entry.success) {
             anyFailed = true;
             appendOnce(m_failed, *it);
@@ -550,7 +569,8 @@ void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &resu
     if (!ok && !anyFailed)
         for (const DeviceBaseInfo &device : qAsConst(inBatch))
             appendOnce(m_failed, device);
-    const bool all = m_readStep ? m_answered.size() >= m_asked.size() : ++m_came >= m_expected;
+    const bool all = m_readStep ? m_answered.size() >= m_asked.size() && m_screensAnswered.size() >= m_screensAsked.size()
+                                : ++m_came >= m_expected;
     if (all)
         stepDone();
 }
@@ -565,6 +585,9 @@ void WindowWrite::stepDone()
     // A silent device counts as one that did not take the write, or could not be read.
     for (const DeviceBaseInfo &device : qAsConst(m_asked))
         if (!m_answered.contains(device))
+            appendOnce(m_failed, device);
+    for (const DeviceBaseInfo &device : qAsConst(m_screensAsked))
+        if (!m_screensAnswered.contains(device))
             appendOnce(m_failed, device);
     if (m_advancePosted)
         return;

@@ -68,6 +68,9 @@ public:
         QList<StateModel::DeviceBaseInfo> readAlso;
         // Devices to read even when the write succeeds (or when nothing is written).
         QList<StateModel::DeviceBaseInfo> readAlways;
+        // Of the devices read, those whose screens are read first: a layout they did not
+        // answer in time may or may not have reached them.
+        QList<StateModel::DeviceBaseInfo> readScreens;
         // Another canvas the change emptied too, with what it drew each device from: put
         // back for a device that cannot be read.
         QPointer<WindowItemManager> alsoCanvas;
@@ -178,6 +181,9 @@ private:
     QList<StateModel::DeviceBaseInfo> m_notAsked;
     QList<StateModel::DeviceBaseInfo> m_answered;
     QList<StateModel::DeviceBaseInfo> m_failed;
+    // The read step's screens: the devices asked, and those that answered.
+    QList<StateModel::DeviceBaseInfo> m_screensAsked;
+    QList<StateModel::DeviceBaseInfo> m_screensAnswered;
     // The data types whose write answers the step awaits.
     QList<int> m_awaitedTypes;
     int m_expected = 0;
