@@ -8476,12 +8476,13 @@ namespace {
 // TAKE, CUT and a swap TAKE, each answered as a device may: refused after a while (by the
 // one device, or by either member of the pair), taken past the write's deadline, or taken
 // without a word. While the answer is awaited the operator drags a window on the preview,
-// presses the button again and presses Undo on the tool strip: all of it waits. The end is
-// what each device holds, on both canvases and in their records, as a restart reads it.
+// presses TAKE and CUT and Undo on the tool strip: all of it waits. The end is what each
+// device holds, on both canvases and in their records, as a restart reads it; the next
+// step undone and the next take are written on it.
 struct TakeAnswer
 {
     enum Write { Take, Cut, Swap };
-    enum Answer { Refuses, Late, Silent };
+    enum Answer { Refuses, RefusesPastTheDeadline, Late, Silent };
     const char *name;
     Write write;
     Answer answer;
@@ -8609,6 +8610,13 @@ protected:
         const int waitMs = WindowWrite::waitMs;
         switch (row.answer) {
         case TakeAnswer::Refuses:
+            // The refusal comes well within the deadline.
+            WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::delay(lateMs));
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::nak());
+            break;
+        case TakeAnswer::RefusesPastTheDeadline:
+            WindowWrite::waitMs = lateMs / 3;
             answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::delay(lateMs));
             answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::nak());
             break;
@@ -8624,6 +8632,8 @@ protected:
         this->bar->messageLabel()->clear();
         // What was told last stays however long the answers take.
         this->bar->setClearInterval(3 * kReplyMs);
+        // A box shown meanwhile is answered, and kept: the status line tells the outcome.
+        BoxTexts boxes;
         const std::uint64_t heard = answering.emulated->requestCount();
         this->click(writeButton(row));
         {
@@ -8645,6 +8655,7 @@ protected:
                 sent.insert(m.name, programRequests(*m.emulated));
             this->dragOnCanvas(moved, QPoint(60, 40));
             this->click(writeButton(row));
+            this->click(row.write == TakeAnswer::Cut ? this->centre->takeButton() : this->centre->cutButton());
             this->click(undo);
             // The members answer the take in one batch: the wait is for the batch.
             EXPECT_TRUE(this->status().startsWith(QStringLiteral("Waiting for ")) && this->status().contains(answering.name))
@@ -8660,11 +8671,14 @@ protected:
         this->quiet();
         WindowWrite::waitMs = waitMs;
         answering.emulated->clearFaults();
+        boxes.stop();
+        EXPECT_EQ(boxes.told.join(QStringLiteral(" / ")).toStdString(), "") << "no box beside the status line";
 
         // What each device holds: a refusing device as before, the others the take.
         const bool swap = row.write == TakeAnswer::Swap;
         for (const Member &m : all) {
-            const bool took = !(row.answer == TakeAnswer::Refuses && m.device == answering.device);
+            const bool took = !((row.answer == TakeAnswer::Refuses || row.answer == TakeAnswer::RefusesPastTheDeadline)
+                                && m.device == answering.device);
             const Held preview = took && swap ? programBefore.value(m.name) : previewBefore.value(m.name);
             const Held program = took ? previewBefore.value(m.name) : programBefore.value(m.name);
             EXPECT_EQ(joined(this->heldBy(*m.emulated)), joined(preview)) << m.name.toStdString() << "'s preview";
@@ -8699,6 +8713,14 @@ protected:
             EXPECT_EQ(this->status().toStdString(), "") << "the Undo is taken";
             EXPECT_EQ(this->heldAsShown().toStdString(), "") << "after the Undo";
         }
+        // The next take, which every member takes, carries what the preview draws.
+        this->bar->messageLabel()->clear();
+        this->click(writeButton(row));
+        EXPECT_TRUE(waitUntil([&] { return buttonsFree(); }, kReplyMs)) << "the next take ends";
+        this->quiet();
+        EXPECT_EQ(this->status().toStdString(), "") << "the next take is taken";
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "after the next take";
+        EXPECT_EQ(programHeldAsShown().toStdString(), "") << "after the next take";
 
         // A restart reads the same.
         QMap<QString, Held> preview, program;
@@ -8754,6 +8776,9 @@ const TakeAnswer kTakeAnswers[] = {
     {"TakeRefused", TakeAnswer::Take, TakeAnswer::Refuses, 0, false},
     {"CutRefused", TakeAnswer::Cut, TakeAnswer::Refuses, 0, false},
     {"SwapRefused", TakeAnswer::Swap, TakeAnswer::Refuses, 0, false},
+    {"TakeLate", TakeAnswer::Take, TakeAnswer::Late, 0, false},
+    // The refusal comes once the take's deadline passed: told once, in the status line.
+    {"TakeRefusedPastTheDeadline", TakeAnswer::Take, TakeAnswer::RefusesPastTheDeadline, 0, false},
     {"TakeFirstRefuses", TakeAnswer::Take, TakeAnswer::Refuses, 0, true},
     {"TakeSecondRefuses", TakeAnswer::Take, TakeAnswer::Refuses, 1, true},
     {"TakeSecondLate", TakeAnswer::Take, TakeAnswer::Late, 1, true},
@@ -8765,6 +8790,7 @@ const TakeAnswer kTakeAnswers[] = {
     // A swap the first member refuses late, a drag of its window meanwhile.
     {"SwapFirstRefuses", TakeAnswer::Swap, TakeAnswer::Refuses, 0, true},
     {"SwapSecondRefuses", TakeAnswer::Swap, TakeAnswer::Refuses, 1, true},
+    {"SwapFirstRefusesPastTheDeadline", TakeAnswer::Swap, TakeAnswer::RefusesPastTheDeadline, 0, true},
     {"SwapSecondLate", TakeAnswer::Swap, TakeAnswer::Late, 1, true},
     {"SwapFirstSilent", TakeAnswer::Swap, TakeAnswer::Silent, 0, true},
 };
