@@ -9342,3 +9342,354 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OutputChangeAnswer> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// TAKE, CUT and a swap TAKE, each answered as a device may: refused after a while (by the
+// one device, or by either member of the pair), taken past the write's deadline, or taken
+// without a word. While the answer is awaited the operator drags a window on the preview,
+// presses TAKE and CUT and Undo on the tool strip: all of it waits. The end is what each
+// device holds, on both canvases and in their records, as a restart reads it; the next
+// step undone and the next take are written on it.
+struct TakeAnswer
+{
+    enum Write { Take, Cut, Swap };
+    enum Answer { Refuses, RefusesPastTheDeadline, Late, Silent };
+    const char *name;
+    Write write;
+    Answer answer;
+    int member; // the member that answers so, of the fixture's members
+    bool pair;
+};
+
+std::ostream &operator<<(std::ostream &out, const TakeAnswer &row) { return out << row.name; }
+
+template<typename Flow>
+class TakeAnswers : public Flow, public ::testing::WithParamInterface<TakeAnswer>
+{
+protected:
+    using Held = typename Flow::Held;
+    using Member = typename Flow::Member;
+
+    // The program windows a device holds: those of its current PGM scene.
+    static Held programHeldBy(EmulatedDevice &member)
+    {
+        std::optional<devemu::Bytes> scene;
+        member.withPort<devemu::PresetStore>(
+            [&](devemu::PresetStore &presets) { scene = presets.sceneWindows(RegisterSpace{0, 0, 0, 0}, 1, 3); });
+        QList<StateModel::StitchingWindow> open;
+        const QByteArray table = scene ? arrayOf(*scene) : QByteArray();
+        for (int i = 0; !table.isEmpty() && i < qMin(int(quint8(table.at(0))), 8) && table.size() >= 16 + 48 * (i + 1); ++i) {
+            StateModel::StitchingWindow record;
+            OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+            if (record.getSwitch())
+                open << record;
+        }
+        return Flow::ranked(open);
+    }
+    Held programRecordedFor(DeviceBaseInfo member) const
+    {
+        GraphicsScene *pgm = this->centre->pgmContainer()->getScene();
+        StateModel::DeviceScenesData *data =
+            this->programWindows()->getCurDeviceSceneData(member, this->programWindows()->getPresetIndex(), pgm->getCurMode());
+        QList<StateModel::StitchingWindow> open;
+        if (data)
+            for (const StateModel::StitchingWindow &w : data->getValidWindowsList())
+                if (w.getSwitch())
+                    open << w;
+        return Flow::ranked(open);
+    }
+    // What differs between each device's program, the program canvas's records and what it
+    // draws; empty when nothing.
+    QString programHeldAsShown() const
+    {
+        QStringList wrong;
+        for (const Member &m : this->members()) {
+            const Held held = programHeldBy(*m.emulated), recorded = programRecordedFor(m.device),
+                       drawn = this->drawnOn(m.device, this->programWindows());
+            if (held != recorded || held != drawn)
+                wrong << QStringLiteral("%1's program holds [%2], its records [%3], the canvas draws [%4]")
+                             .arg(m.name, held.join(QStringLiteral("; ")), recorded.join(QStringLiteral("; ")),
+                                  drawn.join(QStringLiteral("; ")));
+        }
+        return wrong.join(QStringLiteral(" | "));
+    }
+    static std::string joined(const Held &held) { return held.join(QStringLiteral("; ")).toStdString(); }
+    QWidget *writeButton(const TakeAnswer &row) const
+    {
+        return row.write == TakeAnswer::Cut ? static_cast<QWidget *>(this->centre->cutButton())
+                                            : static_cast<QWidget *>(this->centre->takeButton());
+    }
+    bool buttonsFree() const
+    {
+        return this->centre->takeButton()->isEnabled() && this->centre->cutButton()->isEnabled();
+    }
+    void setSwap(bool on)
+    {
+        CheckBoxEx *box = this->centre->swapCheckBox();
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_EQ(box->isChecked(), on);
+    }
+    WindowItem *windowOn(const DeviceBaseInfo &member) const
+    {
+        for (WindowItem *w : this->shown())
+            if (w->windowModel()->getDeviceBaseList().contains(member))
+                return w;
+        return nullptr;
+    }
+    virtual void restartAndRead() = 0;
+
+    void runRow()
+    {
+        const TakeAnswer row = this->GetParam();
+        const QList<Member> all = this->members();
+        ASSERT_LT(row.member, all.size());
+        const Member answering = all.at(row.member);
+        QWidget *undo = this->centre->toolWidget()->undoButton();
+        QWidget *redo = this->centre->toolWidget()->redoButton();
+
+        // A window on each member, taken onto the program; then the first moved on the
+        // preview, so the preview differs from the program and the stack holds a step.
+        ASSERT_TRUE(this->clearAll()) << this->heldAsShown().toStdString();
+        ASSERT_NO_FATAL_FAILURE(setSwap(false));
+        for (int i = 0; i < all.size(); ++i) {
+            ASSERT_TRUE(this->drop(this->areaOf(all.at(i).device).topLeft() + QPointF(200, 150), i));
+            this->quiet();
+        }
+        this->click(this->centre->takeButton());
+        ASSERT_TRUE(waitUntil([&] { return buttonsFree(); }, kReplyMs)) << "the first take ends";
+        this->quiet();
+        ASSERT_NE(windowOn(all.first().device), nullptr);
+        this->dragOnCanvas(windowOn(all.first().device), QPoint(60, 40));
+        this->quiet();
+        ASSERT_NO_FATAL_FAILURE(setSwap(row.write == TakeAnswer::Swap));
+        this->quiet();
+        ASSERT_EQ(this->heldAsShown().toStdString(), "") << "before the take";
+        ASSERT_EQ(programHeldAsShown().toStdString(), "") << "before the take";
+        QMap<QString, Held> previewBefore, programBefore;
+        for (const Member &m : all) {
+            previewBefore.insert(m.name, this->heldBy(*m.emulated));
+            programBefore.insert(m.name, programHeldBy(*m.emulated));
+        }
+        ASSERT_NE(previewBefore.value(all.first().name), programBefore.value(all.first().name));
+        const int steps = this->stack()->count();
+        const bool couldUndo = undo->isEnabled(), couldRedo = redo->isEnabled();
+        ASSERT_TRUE(couldUndo) << "the move is a step";
+
+        // The answer: late (then refused, or taken), or none at all (taken).
+        const int lateMs = LumeoTest::scaledMs(4000);
+        const int waitMs = WindowWrite::waitMs;
+        switch (row.answer) {
+        case TakeAnswer::Refuses:
+            // The refusal comes well within the deadline.
+            WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::delay(lateMs));
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::nak());
+            break;
+        case TakeAnswer::RefusesPastTheDeadline:
+            WindowWrite::waitMs = lateMs / 3;
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::delay(lateMs));
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::nak());
+            break;
+        case TakeAnswer::Late:
+            WindowWrite::waitMs = lateMs / 3;
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::delay(lateMs));
+            break;
+        case TakeAnswer::Silent:
+            WindowWrite::waitMs = lateMs / 2;
+            answering.emulated->injectFaultAtAddress(Flow::kTakeRegister, devemu::Fault::silence());
+            break;
+        }
+        this->bar->messageLabel()->clear();
+        // What was told last stays however long the answers take.
+        this->bar->setClearInterval(3 * kReplyMs);
+        // A box shown meanwhile is answered, and kept: the status line tells the outcome.
+        BoxTexts boxes;
+        const std::uint64_t heard = answering.emulated->requestCount();
+        this->click(writeButton(row));
+        {
+            StageDeskTest::OperatorWaits::Impatient now;
+            ASSERT_TRUE(waitUntil([&] { return answering.emulated->requestCount() > heard; }, kReplyMs))
+                << "the take went out";
+            EXPECT_TRUE(waitUntil([&] { return buttonsFree(); }, kReplyMs)) << "the transition ends";
+            ASSERT_TRUE(this->windows()->isWindowWriteAwaited()) << "the take is awaited";
+            WindowItem *moved = windowOn(answering.device);
+            ASSERT_NE(moved, nullptr);
+            const QPointF at = moved->scenePos();
+            // A swap puts other windows on the preview: no step of its old ones is left.
+            if (row.write == TakeAnswer::Swap) {
+                EXPECT_EQ(this->stack()->count(), 0) << "the swap's preview has no steps";
+            }
+            const int stepsMeanwhile = this->stack()->count();
+            QMap<QString, std::uint64_t> sent;
+            for (const Member &m : all)
+                sent.insert(m.name, programRequests(*m.emulated));
+            this->dragOnCanvas(moved, QPoint(60, 40));
+            this->click(writeButton(row));
+            this->click(row.write == TakeAnswer::Cut ? this->centre->takeButton() : this->centre->cutButton());
+            this->click(undo);
+            // The members answer the take in one batch: the wait is for the batch.
+            EXPECT_TRUE(this->status().startsWith(QStringLiteral("Waiting for ")) && this->status().contains(answering.name))
+                << "the status line says what is awaited: " << this->status().toStdString();
+            EXPECT_EQ(moved->scenePos(), at) << "the drag waited: the window did not move";
+            EXPECT_EQ(this->stack()->count(), stepsMeanwhile) << "the Undo waited";
+            EXPECT_TRUE(this->windows()->isWindowWriteAwaited());
+            for (const Member &m : all)
+                EXPECT_EQ(programRequests(*m.emulated), sent.value(m.name)) << "nothing went out to " << m.name.toStdString();
+        }
+        EXPECT_TRUE(waitUntil([&] { return !this->windows()->isWindowWriteAwaited() && buttonsFree(); }, kReplyMs))
+            << "the take ends";
+        this->quiet();
+        WindowWrite::waitMs = waitMs;
+        answering.emulated->clearFaults();
+        boxes.stop();
+        EXPECT_EQ(boxes.told.join(QStringLiteral(" / ")).toStdString(), "") << "no box beside the status line";
+
+        // What each device holds: a refusing device as before, the others the take.
+        const bool swap = row.write == TakeAnswer::Swap;
+        for (const Member &m : all) {
+            const bool took = !((row.answer == TakeAnswer::Refuses || row.answer == TakeAnswer::RefusesPastTheDeadline)
+                                && m.device == answering.device);
+            const Held preview = took && swap ? programBefore.value(m.name) : previewBefore.value(m.name);
+            const Held program = took ? previewBefore.value(m.name) : programBefore.value(m.name);
+            EXPECT_EQ(joined(this->heldBy(*m.emulated)), joined(preview)) << m.name.toStdString() << "'s preview";
+            EXPECT_EQ(joined(programHeldBy(*m.emulated)), joined(program)) << m.name.toStdString() << "'s program";
+        }
+        // A refusal names the member that refused it; a take not answered in time names
+        // the members of the batch it was sent in, for none of them had answered.
+        const QString told = QStringLiteral("Take fail! (%1)").arg(answering.name);
+        if (row.answer == TakeAnswer::Refuses)
+            EXPECT_EQ(this->status().toStdString(), told.toStdString());
+        else
+            EXPECT_TRUE(this->status().startsWith(QStringLiteral("Take fail! (")) && this->status().contains(answering.name))
+                << "told: " << this->status().toStdString();
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "the preview and its records show what each device holds";
+        EXPECT_EQ(programHeldAsShown().toStdString(), "") << "the program and its records show what each device holds";
+        // The stack: the buttons say what it holds, and a step left undone is undone on
+        // the window it names.
+        EXPECT_EQ(undo->isEnabled(), this->stack()->canUndo());
+        EXPECT_EQ(redo->isEnabled(), this->stack()->canRedo());
+        if (!swap) {
+            EXPECT_EQ(this->stack()->count(), steps) << "a take changes no preview step";
+            EXPECT_EQ(undo->isEnabled(), couldUndo);
+            EXPECT_EQ(redo->isEnabled(), couldRedo);
+        } else {
+            EXPECT_EQ(this->stack()->count(), 0) << "no step names the preview's windows from before the swap";
+        }
+        this->shoot(QStringLiteral("take-answer-%1").arg(QLatin1String(row.name)));
+        if (undo->isEnabled()) {
+            this->bar->messageLabel()->clear();
+            this->click(undo);
+            this->quiet();
+            EXPECT_EQ(this->status().toStdString(), "") << "the Undo is taken";
+            EXPECT_EQ(this->heldAsShown().toStdString(), "") << "after the Undo";
+        }
+        // The next take, which every member takes, carries what the preview draws.
+        this->bar->messageLabel()->clear();
+        this->click(writeButton(row));
+        EXPECT_TRUE(waitUntil([&] { return buttonsFree(); }, kReplyMs)) << "the next take ends";
+        this->quiet();
+        EXPECT_EQ(this->status().toStdString(), "") << "the next take is taken";
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "after the next take";
+        EXPECT_EQ(programHeldAsShown().toStdString(), "") << "after the next take";
+
+        // A restart reads the same.
+        QMap<QString, Held> preview, program;
+        for (const Member &m : all) {
+            preview.insert(m.name, this->drawnOn(m.device));
+            program.insert(m.name, this->drawnOn(m.device, this->programWindows()));
+        }
+        ASSERT_NO_FATAL_FAILURE(restartAndRead());
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "read back";
+        EXPECT_EQ(programHeldAsShown().toStdString(), "") << "read back";
+        for (const Member &m : all) {
+            EXPECT_EQ(joined(this->drawnOn(m.device)), joined(preview.value(m.name))) << m.name.toStdString() << " after a restart";
+            EXPECT_EQ(joined(this->drawnOn(m.device, this->programWindows())), joined(program.value(m.name)))
+                << m.name.toStdString() << "'s program after a restart";
+        }
+    }
+};
+
+class TakeAnswersOne : public TakeAnswers<RefusedEditsOneFlow>
+{
+protected:
+    void SetUp() override
+    {
+        TakeAnswers<RefusedEditsOneFlow>::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_X_SERVER();
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+    }
+    void restartAndRead() override
+    {
+        waitUntilQuiet();
+        unlistDevices();
+        stopProgram();
+        StateModelTest::resetModels();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(listDevices(1));
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+    }
+};
+
+class TakeAnswersPair : public TakeAnswers<RefusedEditsPairFlow>
+{
+protected:
+    void restartAndRead() override { restartProgram(); }
+};
+
+const TakeAnswer kTakeAnswers[] = {
+    {"TakeRefused", TakeAnswer::Take, TakeAnswer::Refuses, 0, false},
+    {"CutRefused", TakeAnswer::Cut, TakeAnswer::Refuses, 0, false},
+    {"SwapRefused", TakeAnswer::Swap, TakeAnswer::Refuses, 0, false},
+    {"TakeLate", TakeAnswer::Take, TakeAnswer::Late, 0, false},
+    // The refusal comes once the take's deadline passed: told once, in the status line.
+    {"TakeRefusedPastTheDeadline", TakeAnswer::Take, TakeAnswer::RefusesPastTheDeadline, 0, false},
+    {"TakeFirstRefuses", TakeAnswer::Take, TakeAnswer::Refuses, 0, true},
+    {"TakeSecondRefuses", TakeAnswer::Take, TakeAnswer::Refuses, 1, true},
+    {"TakeSecondLate", TakeAnswer::Take, TakeAnswer::Late, 1, true},
+    {"TakeFirstSilent", TakeAnswer::Take, TakeAnswer::Silent, 0, true},
+    {"CutFirstRefuses", TakeAnswer::Cut, TakeAnswer::Refuses, 0, true},
+    {"CutSecondRefuses", TakeAnswer::Cut, TakeAnswer::Refuses, 1, true},
+    {"CutSecondLate", TakeAnswer::Cut, TakeAnswer::Late, 1, true},
+    {"CutFirstSilent", TakeAnswer::Cut, TakeAnswer::Silent, 0, true},
+    // A swap the first member refuses late, a drag of its window meanwhile.
+    {"SwapFirstRefuses", TakeAnswer::Swap, TakeAnswer::Refuses, 0, true},
+    {"SwapSecondRefuses", TakeAnswer::Swap, TakeAnswer::Refuses, 1, true},
+    {"SwapFirstRefusesPastTheDeadline", TakeAnswer::Swap, TakeAnswer::RefusesPastTheDeadline, 0, true},
+    {"SwapSecondLate", TakeAnswer::Swap, TakeAnswer::Late, 1, true},
+    {"SwapFirstSilent", TakeAnswer::Swap, TakeAnswer::Silent, 0, true},
+};
+
+std::vector<TakeAnswer> takeAnswers(bool pair)
+{
+    std::vector<TakeAnswer> rows;
+    for (const TakeAnswer &row : kTakeAnswers)
+        if (row.pair == pair)
+            rows.push_back(row);
+    return rows;
+}
+
+std::string takeAnswerName(const ::testing::TestParamInfo<TakeAnswer> &info) { return info.param.name; }
+
+} // namespace
+
+TEST_P(TakeAnswersOne, WhileTheTakeIsAwaitedEditsWaitAndItEndsInWhatTheDeviceHolds)
+{
+    runRow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TakeAnswersOne, ::testing::ValuesIn(takeAnswers(false)), takeAnswerName);
+
+TEST_P(TakeAnswersPair, WhileTheTakeIsAwaitedEditsWaitAndItEndsInWhatEachMemberHolds)
+{
+    runRow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TakeAnswersPair, ::testing::ValuesIn(takeAnswers(true)), takeAnswerName);

@@ -61,6 +61,24 @@ QList<WindowWrite *> &transactions()
     return all;
 }
 
+// The sends of writes whose deadline passed before a device answered them (a take, a
+// cut): their answer may still come, and a refusal then is already told, and the device
+// read again, by the transaction that gave up on it.
+struct Overdue
+{
+    quint64 firstBatch = 0;
+    quint64 lastBatch = 0;
+    QList<int> types;
+    QList<StateModel::DeviceBaseInfo> devices;
+};
+constexpr int kOverdueKept = 32;
+
+QList<Overdue> &overdue()
+{
+    static QList<Overdue> all;
+    return all;
+}
+
 QList<QPointer<WindowItemManager>> &canvases()
 {
     static QList<QPointer<WindowItemManager>> all;
@@ -583,12 +601,23 @@ void WindowWrite::stepDone()
     m_deadline->stop();
     listen(false);
     // A silent device counts as one that did not take the write, or could not be read.
+    Overdue late{m_firstBatch, m_lastBatch, {}, {}};
     for (const DeviceBaseInfo &device : qAsConst(m_asked))
-        if (!m_answered.contains(device))
+        if (!m_answered.contains(device)) {
             appendOnce(m_failed, device);
+            late.devices.append(device);
+        }
     for (const DeviceBaseInfo &device : qAsConst(m_screensAsked))
         if (!m_screensAnswered.contains(device))
             appendOnce(m_failed, device);
+    for (int type : qAsConst(m_awaitedTypes))
+        if (type != CommonType::SYSMDL_DATA_WINDOW && type != CommonType::SYSMDL_DATA_WINDOW_CLONE)
+            late.types.append(type);
+    if (!m_readStep && !late.devices.isEmpty() && !late.types.isEmpty()) {
+        overdue().append(late);
+        while (overdue().size() > kOverdueKept)
+            overdue().removeFirst();
+    }
     if (m_advancePosted)
         return;
     m_advancePosted = true;
@@ -817,6 +846,21 @@ bool WindowWrite::refusalIsAwaited(bool ok, const QList<StateModel::st_ResultDat
             if (entry.operationType != CommonType::SYSMDL_OPERATE_WRITE || !write->m_awaitedTypes.contains(entry.dataType)
                 || entry.dataType == CommonType::SYSMDL_DATA_WINDOW || entry.dataType == CommonType::SYSMDL_DATA_WINDOW_CLONE
                 || !write->m_asked.contains(entry.device))
+                continue;
+            ours = true;
+            refused = refused || !entry.success;
+        }
+        if (ours && refused)
+            return true;
+    }
+    for (const Overdue &late : qAsConst(overdue())) {
+        bool ours = false;
+        bool refused = !ok;
+        for (const StateModel::st_ResultData &entry : results) {
+            if (!entry.batch || !entry.answersSend(late.firstBatch, late.lastBatch))
+                break;
+            if (entry.operationType != CommonType::SYSMDL_OPERATE_WRITE || !late.types.contains(entry.dataType)
+                || !late.devices.contains(entry.device))
                 continue;
             ours = true;
             refused = refused || !entry.success;
