@@ -384,6 +384,7 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
     m_answered.clear();
     m_failed.clear();
     m_awaitedTypes.clear();
+    m_outsideAwaited = false;
     m_readStep = false;
     m_stepDone = false;
     m_came = 0;
@@ -420,7 +421,8 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
             SendWriteMsgToController::writeKeepsEdit(each.devices, each.key);
             continue;
         }
-        if (each.outside) {
+        if (each.outside && batches.at(i) > 0) {
+            m_outsideAwaited = true;
             for (const DeviceBaseInfo &device : each.devices)
                 if (live(device) && m_step != Step::GivingBack)
                     appendOnce(m_reached, device);
@@ -533,7 +535,9 @@ void WindowWrite::listen(bool on)
 
 void WindowWrite::armDeadline()
 {
-    m_deadline->start(m_readStep ? std::max(waitMs, readWaitMs) : waitMs);
+    // A write made from outside (a file the device's web service takes) has its own, longer
+    // time-out to answer in.
+    m_deadline->start(m_readStep || m_outsideAwaited ? std::max(waitMs, readWaitMs) : waitMs);
 }
 
 void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &results)

@@ -192,6 +192,7 @@ private:
     quint64 m_firstBatch = 0;
     quint64 m_lastBatch = 0;
     bool m_readStep = false;
+    bool m_outsideAwaited = false;
     bool m_stepDone = false;
     bool m_advancePosted = false;
     // The devices that did not take the write, and those whose read failed.
