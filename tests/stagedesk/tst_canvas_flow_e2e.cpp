@@ -8644,3 +8644,108 @@ INSTANTIATE_TEST_SUITE_P(Restore, RestoreFlow,
                          [](const ::testing::TestParamInfo<RestoreCase> &info) {
                              return std::string(info.param.secondTakesIt ? "TheMemberTakesIt" : "TheMemberRefusesIt");
                          });
+
+namespace {
+
+// The pair with the device tree's rows, each of which the operator can show alone once the
+// group is broken up.
+struct BrokenUpCase
+{
+    const char *what;
+    int member; // the member whose window is moved, and which answers as the faults say
+    std::vector<devemu::Fault> faults;
+};
+
+class BrokenUpFlow : public SplicedLayoutFlow, public ::testing::WithParamInterface<BrokenUpCase>
+{
+protected:
+    bool showInTree(const QString &row, int devices)
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *at = rootRow(row);
+        if (!at)
+            return false;
+        QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, 10));
+        return waitUntil([&] { return registry->getCurSelDevice()->getDeviceData().size() == devices; }, kShownMs);
+    }
+    // What differs between what a member shown alone holds and what the preview draws.
+    QString shownAloneAsHeld(EmulatedDevice &member, const DeviceBaseInfo &shown)
+    {
+        const QList<QRect> held = heldRects(member), drawn = drawnOn(pvw(), shown);
+        const QList<QRect> program = programRects(member),
+                           programDrawn = drawnOn(centre->pgmContainer()->getScene(), shown);
+        QStringList wrong;
+        if (held != drawn)
+            wrong << QStringLiteral("%1 holds %2 windows, the preview draws %3")
+                         .arg(shown.getCommPortName()).arg(held.size()).arg(drawn.size());
+        if (program != programDrawn)
+            wrong << QStringLiteral("%1's program holds %2 windows, the program canvas draws %3")
+                         .arg(shown.getCommPortName()).arg(program.size()).arg(programDrawn.size());
+        return wrong.join(QStringLiteral("; "));
+    }
+};
+
+} // namespace
+
+// The group broken up in the device tree while a move on one member is awaited (its answer
+// late, late and refused, or never given): each member, shown alone afterwards, is drawn on
+// both canvases with what it holds.
+TEST_P(BrokenUpFlow, AGroupBrokenUpWhileAMoveIsAwaitedLeavesEachMemberDrawnAsItHolds)
+{
+    const BrokenUpCase c = GetParam();
+    EmulatedDevice &moved = c.member == 0 ? *chain : *second;
+    const DeviceBaseInfo &on = c.member == 0 ? device : secondDevice;
+    WindowItem *window = dropInputOn(shownAt(on) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    for (const devemu::Fault &fault : c.faults)
+        moved.injectStandingFaultAtAddress(kWindowTable, fault);
+    dragOnCanvas(window, QPoint(120, 80));
+    ASSERT_TRUE(windowWriteAwaited()) << "the move waits for the member";
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    QWidget *group = rootRow(QStringLiteral("Stitching1"));
+    ASSERT_NE(group, nullptr);
+    QToolButton *breakUp = nullptr;
+    for (QToolButton *b : group->findChildren<QToolButton *>())
+        if (b->property("isDelBtn").toBool())
+            breakUp = b;
+    ASSERT_NE(breakUp, nullptr) << "the group's row offers to break it up";
+    {
+        StageDeskTest::OperatorWaits::Impatient impatient;
+        QTest::mouseClick(breakUp, Qt::LeftButton);
+    }
+    bool awaitedThen = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            awaitedThen = windowWriteAwaited();
+            return StateModel::DeviceBookModel::getInstance()->getAllCombineDevice().isEmpty();
+        },
+        kReplyMs))
+        << "the group is broken up";
+    EXPECT_TRUE(awaitedThen) << "while the move was awaited";
+    EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                         [this] { return !windowWriteAwaited(); }));
+    moved.clearFaults();
+    for (const auto &[member, shown] : {std::pair<EmulatedDevice *, DeviceBaseInfo>{second.get(), secondDevice},
+                                        std::pair<EmulatedDevice *, DeviceBaseInfo>{chain.get(), device}}) {
+        ASSERT_TRUE(showInTree(QStringLiteral("YH3-%1").arg(member == chain.get() ? 1 : 2), 1));
+        waitUntilQuietBoth();
+        EXPECT_EQ(shownAloneAsHeld(*member, shown).toStdString(), "");
+    }
+    shoot(QStringLiteral("pair-broken-up-while-awaited-%1").arg(c.member));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenUp, BrokenUpFlow,
+    ::testing::Values(BrokenUpCase{"second late", 1, {devemu::Fault::delay(3000)}},
+                      BrokenUpCase{"second late refusing", 1, {devemu::Fault::delay(1500), devemu::Fault::nak()}},
+                      BrokenUpCase{"first late refusing", 0, {devemu::Fault::delay(1500), devemu::Fault::nak()}},
+                      BrokenUpCase{"second silent", 1, {devemu::Fault::silence()}}),
+    [](const ::testing::TestParamInfo<BrokenUpCase> &info) {
+        std::string name;
+        for (const char *p = info.param.what; *p; ++p)
+            if (*p != ' ')
+                name += *p;
+        return name;
+    });
