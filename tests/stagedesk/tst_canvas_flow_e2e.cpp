@@ -8749,3 +8749,55 @@ INSTANTIATE_TEST_SUITE_P(
                 name += *p;
         return name;
     });
+
+namespace {
+
+// The pair joined in the device tree while one member answers its emptied window table as
+// the faults say (refusing, late past the deadline, silent).
+struct JoinAnswerCase
+{
+    const char *what;
+    int member;
+    std::vector<devemu::Fault> faults;
+};
+
+class JoinAnswerFlow : public SplicedPairFlow, public ::testing::WithParamInterface<JoinAnswerCase>
+{
+protected:
+    void beforeJoin() override
+    {
+        EmulatedDevice &faulted = GetParam().member == 0 ? *chain : *second;
+        for (const devemu::Fault &fault : GetParam().faults)
+            faulted.injectStandingFaultAtAddress(kWindowTable, fault);
+    }
+};
+
+} // namespace
+
+// Whatever a member answers its emptied table, once the join's writes ended each member holds
+// what both canvases draw on it, as a restart reads it.
+TEST_P(JoinAnswerFlow, EachMemberEndsDrawnWithWhatItHoldsWhateverItAnsweredTheJoin)
+{
+    EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                         [this] { return !windowWriteAwaited(); }));
+    chain->clearFaults();
+    second->clearFaults();
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawnOnEach().isEmpty() && programAsHeld().isEmpty(); }, kReplyMs))
+        << heldAsDrawnOnEach().toStdString() << " / " << programAsHeld().toStdString();
+    // The next start finds the group in the registry, as the join left it.
+    groupAtStart = true;
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawnOnEach().toStdString(), "") << "a restart draws what each member holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Join, JoinAnswerFlow,
+    ::testing::Values(JoinAnswerCase{"first refusing", 0, {devemu::Fault::nak()}},
+                      JoinAnswerCase{"second late", 1, {devemu::Fault::delay(16000)}}),
+    [](const ::testing::TestParamInfo<JoinAnswerCase> &info) {
+        std::string name;
+        for (const char *p = info.param.what; *p; ++p)
+            if (*p != ' ')
+                name += *p;
+        return name;
+    });
