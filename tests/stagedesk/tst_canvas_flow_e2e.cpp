@@ -9693,3 +9693,334 @@ TEST_P(TakeAnswersPair, WhileTheTakeIsAwaitedEditsWaitAndItEndsInWhatEachMemberH
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TakeAnswersPair, ::testing::ValuesIn(takeAnswers(true)), takeAnswerName);
+
+#include <httpclientproxy.h>
+#include <netparamter.h>
+#include <webservice.h>
+
+#include <QHostAddress>
+
+#include <atomic>
+#include <chrono>
+
+namespace {
+
+// The pair with the System tab and the second member's web service, which takes a restored
+// file (its window then lying elsewhere, as the file holds it) or refuses it; the service
+// answers only once the test lets it, so that the operator can act while it is awaited.
+struct RestoreCase
+{
+    const char *what;
+    bool secondTakesIt;
+};
+
+class RestoreFlow : public SplicedLayoutFlow, public ::testing::WithParamInterface<RestoreCase>
+{
+protected:
+    RestoreFlow() { wholeToolStrip = true; }
+    void TearDown() override
+    {
+        letTheServiceAnswer();
+        web.stop();
+        HttpClientProxy::getinstance()->setDevicePort(HttpClientProxy::DefaultPort);
+        Tooldesk::TooldeskSystemWidget::setChosenPathForTests(QString(), false);
+        SplicedLayoutFlow::TearDown();
+    }
+    // The second member's web service at 127.0.0.1: a restored file puts `restored` in its
+    // window table and preview scene, where it takes it.
+    bool startService(const QByteArray &restored, bool takes)
+    {
+        web.setOnRestore([this, restored, takes](const std::string &) {
+            heard = true;
+            for (QDeadlineTimer deadline(kReplyMs); !release && !deadline.hasExpired();)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!takes)
+                return false;
+            const devemu::Bytes table(restored.cbegin(), restored.cend());
+            second->writeMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, table);
+            second->withPort<devemu::PresetStore>(
+                [&](devemu::PresetStore &presets) { presets.write(RegisterSpace{0, 0, 0, 0}, kWindowTable, table); });
+            return true;
+        });
+        if (!web.start("127.0.0.1", 0))
+            return false;
+        HttpClientProxy::getinstance()->setDevicePort(web.port());
+        StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(secondDevice);
+        if (!control)
+            return false;
+        StateModel::NetParamter net;
+        control->getNetParamter(net);
+        net.setIP(QHostAddress(QStringLiteral("127.0.0.1")));
+        control->setNetParamter(net);
+        return true;
+    }
+    void letTheServiceAnswer() { release = true; }
+    // The System tab's Restore, the second member chosen in the dialog by its link port,
+    // the file picked, import.
+    ::testing::AssertionResult restoreTheSecond(const QString &file)
+    {
+        Tooldesk::TooldeskWidgetManager *strip = toolPlugin->widgetManager();
+        Tooldesk::TooldeskSystemWidget *system = strip->systemWidget();
+        QTest::mouseClick(strip->tabButtons().at(0), Qt::LeftButton);
+        QPushButton *restore = system->button(QStringLiteral("Restore"));
+        if (!restore || !restore->isVisible())
+            return ::testing::AssertionFailure() << "the System tab offers Restore";
+        Tooldesk::TooldeskSystemWidget::setChosenPathForTests(file);
+        QTest::mouseClick(restore, Qt::LeftButton);
+        systemBackup *dialog = system->backup();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, kShownMs))
+            return ::testing::AssertionFailure() << "the restore dialog shows";
+        ComboBoxEx *ports = dialog->comboBox();
+        ports->setFocus();
+        for (int i = 0; i < ports->count() && dialog->chosenLinkPort() != secondDevice.getLinkPortDescName(); ++i)
+            QTest::keyClick(ports, Qt::Key_Down);
+        if (dialog->chosenLinkPort() != secondDevice.getLinkPortDescName())
+            return ::testing::AssertionFailure() << "the dialog lets the second member be chosen, chosen "
+                                                 << dialog->chosenLinkPort().toStdString();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BxOkButton")), Qt::LeftButton);
+        return ::testing::AssertionSuccess();
+    }
+    QString status() const { return bar->messageLabel()->text().trimmed(); }
+    devemu::WebService web;
+    std::atomic<bool> heard{false};
+    std::atomic<bool> release{false};
+};
+
+} // namespace
+
+// A restore of the second member from the Restore dialog, which stays open beside the
+// canvases: it is awaited as a canvas write (a drag on the first member meanwhile waits and
+// is told so), and its end reads the member again: both canvases draw what each member
+// holds, the restored window where the file put it, or, refused, what the member kept; a
+// taken restore leaves no undo step of the scenes before it; a restart draws the same.
+TEST_P(RestoreFlow, ARestoreIsAwaitedAsACanvasWriteAndEndsInWhatTheMemberHolds)
+{
+    const RestoreCase c = GetParam();
+    WindowItem *onFirst = dropInputOn(shownAt(device) + QPointF(240, 160));
+    ASSERT_NE(onFirst, nullptr);
+    ASSERT_NE(dropInputOn(shownAt(secondDevice) + QPointF(240, 160)), nullptr);
+    waitUntilQuietBoth();
+    ASSERT_EQ(heldAsDrawn().toStdString(), "");
+    const QList<QRect> firstHeld = heldRects(*chain), secondHeld = heldRects(*second);
+    ASSERT_FALSE(secondHeld.isEmpty());
+    // The file holds the second member's windows 100 right and 100 down of where they are.
+    QByteArray restored = arrayOf(second->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+    for (int i = 0; i < qMin(int(quint8(restored.at(0))), 8); ++i) {
+        StateModel::StitchingWindow record;
+        OrinCommonTransform::windowInfoFromByteData(&record, restored.mid(16 + 48 * i, 48), 0);
+        record.setLocation(record.getLocation() + QPoint(100, 100));
+        QByteArray bytes;
+        OrinCommonTransform::windowInfoToByteData(record, &bytes, 0);
+        restored.replace(16 + 48 * i, 48, bytes.left(48));
+    }
+    const QList<QRect> secondAfter = c.secondTakesIt ? rectsOfTable(restored) : secondHeld;
+    ASSERT_NE(rectsOfTable(restored), secondHeld);
+    ASSERT_TRUE(startService(restored, c.secondTakesIt)) << web.lastError();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("second.bak"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(2048, 'b'));
+    }
+    CenterToolWidget *tools = centre->toolWidget();
+    ASSERT_TRUE(tools->undoButton()->isEnabled());
+    StatusTold told;
+    bar->messageLabel()->clear();
+
+    ASSERT_TRUE(restoreTheSecond(file));
+    ASSERT_TRUE(waitUntil([&] { return heard && windowWriteAwaited(); }, kReplyMs))
+        << "the restore reaches the member's web service and is awaited as a canvas write";
+    // The operator drags the first member's window meanwhile: the canvas takes no edit.
+    const QList<QRect> firstDrawn = drawnOn(pvw(), device);
+    {
+        StageDeskTest::OperatorWaits::Impatient impatient;
+        dragOnCanvas(onFirst, QPoint(150, 90));
+    }
+    EXPECT_EQ(drawnOn(pvw(), device), firstDrawn) << "the drag waits";
+    EXPECT_EQ(status().toStdString(), "Waiting for YH3-2…");
+    letTheServiceAnswer();
+    const QString end = c.secondTakesIt ? QStringLiteral("Restore successful!") : QStringLiteral("Restore fail! (YH3-2)");
+    EXPECT_TRUE(waitUntil([&] { return !windowWriteAwaited() && told.texts().contains(end); }, kReplyMs))
+        << "told: " << told.texts().join(QStringLiteral(" | ")).toStdString();
+    waitUntilQuietBoth();
+    EXPECT_EQ(status(), end);
+
+    EXPECT_EQ(heldRects(*chain), firstHeld) << "the first member was written nothing";
+    EXPECT_EQ(heldRects(*second), secondAfter);
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawn().isEmpty() && programAsHeld().isEmpty(); }, kReplyMs))
+        << heldAsDrawn().toStdString() << " / " << programAsHeld().toStdString();
+    EXPECT_EQ(drawnOn(pvw(), secondDevice), secondAfter);
+    EXPECT_EQ(tools->undoButton()->isEnabled(), !c.secondTakesIt)
+        << "a taken restore leaves no step of the scenes it replaced; a refused one leaves the stack";
+    shoot(QStringLiteral("pair-restore-%1").arg(c.secondTakesIt ? "taken" : "refused"));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawn().toStdString(), "") << "a restart draws what each member holds";
+    EXPECT_EQ(drawnOn(pvw(), secondDevice), secondAfter);
+    EXPECT_EQ(drawnOn(pvw(), device), firstHeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, RestoreFlow,
+                         ::testing::Values(RestoreCase{"taken", true}, RestoreCase{"refused", false}),
+                         [](const ::testing::TestParamInfo<RestoreCase> &info) {
+                             return std::string(info.param.secondTakesIt ? "TheMemberTakesIt" : "TheMemberRefusesIt");
+                         });
+
+namespace {
+
+// The pair with the device tree's rows, each of which the operator can show alone once the
+// group is broken up.
+struct BrokenUpCase
+{
+    const char *what;
+    int member; // the member whose window is moved, and which answers as the faults say
+    std::vector<devemu::Fault> faults;
+};
+
+class BrokenUpFlow : public SplicedLayoutFlow, public ::testing::WithParamInterface<BrokenUpCase>
+{
+protected:
+    bool showInTree(const QString &row, int devices)
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *at = rootRow(row);
+        if (!at)
+            return false;
+        QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, 10));
+        return waitUntil([&] { return registry->getCurSelDevice()->getDeviceData().size() == devices; }, kShownMs);
+    }
+    // What differs between what a member shown alone holds and what the preview draws.
+    QString shownAloneAsHeld(EmulatedDevice &member, const DeviceBaseInfo &shown)
+    {
+        const QList<QRect> held = heldRects(member), drawn = drawnOn(pvw(), shown);
+        const QList<QRect> program = programRects(member),
+                           programDrawn = drawnOn(centre->pgmContainer()->getScene(), shown);
+        QStringList wrong;
+        if (held != drawn)
+            wrong << QStringLiteral("%1 holds %2 windows, the preview draws %3")
+                         .arg(shown.getCommPortName()).arg(held.size()).arg(drawn.size());
+        if (program != programDrawn)
+            wrong << QStringLiteral("%1's program holds %2 windows, the program canvas draws %3")
+                         .arg(shown.getCommPortName()).arg(program.size()).arg(programDrawn.size());
+        return wrong.join(QStringLiteral("; "));
+    }
+};
+
+} // namespace
+
+// The group broken up in the device tree while a move on one member is awaited (its answer
+// late, late and refused, or never given): each member, shown alone afterwards, is drawn on
+// both canvases with what it holds.
+TEST_P(BrokenUpFlow, AGroupBrokenUpWhileAMoveIsAwaitedLeavesEachMemberDrawnAsItHolds)
+{
+    const BrokenUpCase c = GetParam();
+    EmulatedDevice &moved = c.member == 0 ? *chain : *second;
+    const DeviceBaseInfo &on = c.member == 0 ? device : secondDevice;
+    WindowItem *window = dropInputOn(shownAt(on) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    for (const devemu::Fault &fault : c.faults)
+        moved.injectStandingFaultAtAddress(kWindowTable, fault);
+    dragOnCanvas(window, QPoint(120, 80));
+    ASSERT_TRUE(windowWriteAwaited()) << "the move waits for the member";
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    QWidget *group = rootRow(QStringLiteral("Stitching1"));
+    ASSERT_NE(group, nullptr);
+    QToolButton *breakUp = nullptr;
+    for (QToolButton *b : group->findChildren<QToolButton *>())
+        if (b->property("isDelBtn").toBool())
+            breakUp = b;
+    ASSERT_NE(breakUp, nullptr) << "the group's row offers to break it up";
+    {
+        StageDeskTest::OperatorWaits::Impatient impatient;
+        QTest::mouseClick(breakUp, Qt::LeftButton);
+    }
+    bool awaitedThen = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            awaitedThen = windowWriteAwaited();
+            return StateModel::DeviceBookModel::getInstance()->getAllCombineDevice().isEmpty();
+        },
+        kReplyMs))
+        << "the group is broken up";
+    EXPECT_TRUE(awaitedThen) << "while the move was awaited";
+    EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                         [this] { return !windowWriteAwaited(); }));
+    moved.clearFaults();
+    for (const auto &[member, shown] : {std::pair<EmulatedDevice *, DeviceBaseInfo>{second.get(), secondDevice},
+                                        std::pair<EmulatedDevice *, DeviceBaseInfo>{chain.get(), device}}) {
+        ASSERT_TRUE(showInTree(QStringLiteral("YH3-%1").arg(member == chain.get() ? 1 : 2), 1));
+        waitUntilQuietBoth();
+        EXPECT_EQ(shownAloneAsHeld(*member, shown).toStdString(), "");
+    }
+    shoot(QStringLiteral("pair-broken-up-while-awaited-%1").arg(c.member));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenUp, BrokenUpFlow,
+    ::testing::Values(BrokenUpCase{"second late", 1, {devemu::Fault::delay(3000)}},
+                      BrokenUpCase{"second late refusing", 1, {devemu::Fault::delay(1500), devemu::Fault::nak()}},
+                      BrokenUpCase{"first late refusing", 0, {devemu::Fault::delay(1500), devemu::Fault::nak()}},
+                      BrokenUpCase{"second silent", 1, {devemu::Fault::silence()}}),
+    [](const ::testing::TestParamInfo<BrokenUpCase> &info) {
+        std::string name;
+        for (const char *p = info.param.what; *p; ++p)
+            if (*p != ' ')
+                name += *p;
+        return name;
+    });
+
+namespace {
+
+// The pair joined in the device tree while one member answers its emptied window table as
+// the faults say (refusing, late past the deadline, silent).
+struct JoinAnswerCase
+{
+    const char *what;
+    int member;
+    std::vector<devemu::Fault> faults;
+};
+
+class JoinAnswerFlow : public SplicedPairFlow, public ::testing::WithParamInterface<JoinAnswerCase>
+{
+protected:
+    void beforeJoin() override
+    {
+        EmulatedDevice &faulted = GetParam().member == 0 ? *chain : *second;
+        for (const devemu::Fault &fault : GetParam().faults)
+            faulted.injectStandingFaultAtAddress(kWindowTable, fault);
+    }
+};
+
+} // namespace
+
+// Whatever a member answers its emptied table, once the join's writes ended each member holds
+// what both canvases draw on it, as a restart reads it.
+TEST_P(JoinAnswerFlow, EachMemberEndsDrawnWithWhatItHoldsWhateverItAnsweredTheJoin)
+{
+    EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                         [this] { return !windowWriteAwaited(); }));
+    chain->clearFaults();
+    second->clearFaults();
+    EXPECT_TRUE(waitUntil([&] { return heldAsDrawnOnEach().isEmpty() && programAsHeld().isEmpty(); }, kReplyMs))
+        << heldAsDrawnOnEach().toStdString() << " / " << programAsHeld().toStdString();
+    // The next start finds the group in the registry, as the join left it.
+    groupAtStart = true;
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsDrawnOnEach().toStdString(), "") << "a restart draws what each member holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Join, JoinAnswerFlow,
+    ::testing::Values(JoinAnswerCase{"first refusing", 0, {devemu::Fault::nak()}},
+                      JoinAnswerCase{"second late", 1, {devemu::Fault::delay(16000)}}),
+    [](const ::testing::TestParamInfo<JoinAnswerCase> &info) {
+        std::string name;
+        for (const char *p = info.param.what; *p; ++p)
+            if (*p != ' ')
+                name += *p;
+        return name;
+    });

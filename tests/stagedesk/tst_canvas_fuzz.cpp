@@ -730,7 +730,14 @@ public:
             && std::any_of(answers.cbegin(), answers.cend(), [](int a) { return a != Takes; }))
             m_inPieces = true;
         QList<DeviceBaseInfo> tookLayout;
-        for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+            // A window table the program writes of its own once the read after a refusal
+            // failed (a member that rejoined meanwhile has its windows settled at the end):
+            // the device takes the records written, which from then on it holds; they are
+            // no longer those from before the edit.
+            if (kind == int(CommonType::SYSMDL_DATA_WINDOW) && !own && !giveBack && t.readSeen
+                && it.value() == Takes)
+                t.unread.removeAll(it.key());
             if (it.value() == Takes || it.value() == TakesTheTable || it.value() == TakesLate) {
                 m_holds.insert(it.key(), taken(m_holds.value(it.key()), scenesOf(it.key()), kind));
                 if (screens) {
@@ -741,6 +748,7 @@ public:
                     m_screensHeld.insert(it.key().getCommPortName(), mosaic);
                 }
             }
+        }
         if (!window) {
             StateModel::ResultModel::getInstance()->newBatch();
             return true;
@@ -2618,6 +2626,13 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
         {"seed 7943: a clone member 2 refuses, member 1 silent to its give-back: the members are left in pieces "
          "and the clone is drawn from the member holding it",
          4, "a 4 1705 -193 0 0 0 1; a 4 -245 825 0; K 4 0 0 0 2 0 -1 2 1", RunSetup(1.0, false, false, true)},
+        {"seeds 3653, 11287: a member rejoins while a write its read then fails for is awaited: the windows settled "
+         "at its end are written to that member, which holds them from then on",
+         2, "g 6 0 0 0; a 5 -317 534 0; m 4 3269 366 0; a 5 2964 619 0 2 3 3 0 1; u 1 0 0 0; l 3 0 0 0; j 5 0 0 0",
+         RunSetup(1.0, false, false, true, true)},
+        {"the same on four devices, the read silent", 4,
+         "a 1 3384 440 0 3 0 0 1; r 0 1705 93 0 3 2 3 0 2; l 0 0 0 0 0 0 -1; r 7 2280 705 0 0 0 3; j 7 0 0 0 0 0 1",
+         RunSetup(1.0, false, true, true, false)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,6 +55,12 @@ void WebService::setAnswer(const std::string &path, const std::string &body)
     m_answers[path] = body;
 }
 
+void WebService::setOnRestore(std::function<bool(const std::string &body)> restore)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_onRestore = std::move(restore);
+}
+
 std::string WebService::lastPost(const std::string &path) const
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -169,6 +175,10 @@ void WebService::answer(int fd)
     }
     if (method == "POST" && path == "/uploadBackup") {
         m_posts[path] = request.substr(headEnd + 4, bodyLength);
+        if (m_onRestore && !m_onRestore(m_posts[path])) {
+            sendAll(fd, reply(500, "Internal Server Error", "application/json", "{\"result\":1}"));
+            return;
+        }
         sendAll(fd, reply(200, "OK", "application/json", "{\"result\":0}"));
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,6 +32,9 @@ public:
     std::string lastError() const { return m_error; }
     // The body of the last POST to `path` (the whole request body as sent).
     std::string lastPost(const std::string &path) const;
+    // What the device does with a restored file before it answers: false refuses it (an
+    // error status). Runs on the service's own thread.
+    void setOnRestore(std::function<bool(const std::string &body)> restore);
 
 private:
     void serve();
@@ -39,6 +43,7 @@ private:
     mutable std::mutex m_lock;
     std::map<std::string, std::string> m_answers;
     std::map<std::string, std::string> m_posts;
+    std::function<bool(const std::string &)> m_onRestore;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     int m_listener = -1;

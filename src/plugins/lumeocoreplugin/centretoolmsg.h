@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 // What the OSD page of the tool plug-in did with on-screen layers, handed unchanged to
 // each canvas being edited. A plain value.
 struct OSDChanged
@@ -70,7 +72,8 @@ struct ToolToStageDeskMsg : PluginMsgBase
         MsgType_OPTMosaicSyncSource = 21,
         MsgType_Open3D = 22,
         MsgType_DeviceMode = 23,
-        MsgType_HeavyLoad = 24
+        MsgType_HeavyLoad = 24,
+        MsgType_DeviceRestore = 25
     };
     ToolToStageDeskMsg() { kind = 5; }
     qint32 layoutValue = 0;           // 0
@@ -91,6 +94,12 @@ struct ToolToStageDeskMsg : PluginMsgBase
     bool is3D = false;                // 22
     qint32 deviceMode = 0;            // 23
     bool isHeavyLoad = false;         // 24
+    // 25: a restore of `devices` from a file, made by `restore` (which hands on whether they
+    // took it) as a write of the centre's canvases; `ended` once they were read again, with
+    // whether they took it. The centre sets `taken`; without it the sender restores alone.
+    std::function<void(std::function<void(bool took)> answered)> restore;
+    std::function<void(bool took)> restoreEnded;
+    bool taken = false;
 
     // The OSD change sub type 2 asks for.
     OSDChanged osdChange() const

@@ -4,6 +4,7 @@
 #include "tooldeskwait.h"
 #include "tooldeskwidgetmanager.h"
 
+#include <centretoolmsg.h>
 #include <commandkeys.h>
 #include <custommegbox.h>
 #include <customtoolbutton.h>
@@ -718,6 +719,15 @@ QString TooldeskSystemWidget::addressOf(const DeviceBaseInfo &device)
     return net.getIP().toString();
 }
 
+DeviceBaseInfo TooldeskSystemWidget::deviceOf(const QString &linkPort)
+{
+    for (const DeviceBaseInfo &device : selectedDevices())
+        if ((linkPort.isEmpty() || device.getLinkPortDescName() == linkPort || device.getCommPortName() == linkPort)
+            && DeviceControlDataModel::getInstance()->findDeviceControlData(device))
+            return device;
+    return DeviceBaseInfo();
+}
+
 QString TooldeskSystemWidget::deviceAddress(const QString &linkPort) const
 {
     for (const DeviceBaseInfo &device : selectedDevices()) {
@@ -754,6 +764,9 @@ void TooldeskSystemWidget::openBackupDialog(const QString &title, bool backup)
         delete m_pBackup;
     }
     m_pBackup = new systemBackup(TooldeskWidgetManager::getMainWindow(), title, backup);
+    // It stays open beside the canvases, and a restore changes what they draw: its buttons
+    // wait while a canvas's write is awaited.
+    m_pBackup->setProperty(IConfigure::WaitsForWindowWrites, true);
     connect(m_pBackup, &systemBackup::signal_btn_ok_clicked, this,
             backup ? &TooldeskSystemWidget::slot_backupDevice : &TooldeskSystemWidget::slot_restoreDevice);
     connect(m_pBackup, &systemBackup::signal_btn_reconnect_click, this, &TooldeskSystemWidget::slot_backupReconnect);
@@ -819,6 +832,10 @@ void TooldeskSystemWidget::connectWebServiceResults()
         if (!m_restorePending)
             return;
         m_restorePending = false;
+        if (const auto answered = std::exchange(m_restoreAnswered, nullptr)) {
+            answered(code == 0);
+            return;
+        }
         reportStatus(code == 0 ? tr("Restore successful!") : tr("Restore fail: the device refused the file!"), code == 0);
     });
 }
@@ -896,6 +913,31 @@ void TooldeskSystemWidget::slot_restoreDevice(QString linkPort)
         return;
     }
     connectWebServiceResults();
+    // The restore changes the device's scenes: the centre makes it a write of its canvases
+    // (it waits for one awaited, holds the canvases while the device answers, then reads the
+    // device again); with no centre it goes alone.
+    QPointer<TooldeskSystemWidget> self(this);
+    ToolToStageDeskMsg msg;
+    msg.subType = ToolToStageDeskMsg::MsgType_DeviceRestore;
+    msg.devices = {deviceOf(linkPort)};
+    msg.restore = [self, file, address](std::function<void(bool)> answered) {
+        if (!self) {
+            answered(false);
+            return;
+        }
+        self->m_restoreAnswered = std::move(answered);
+        self->m_restorePending = true;
+        SYSTEM_CONTROL::MainController::getInstance()->uplodeDeviceRestore(file, address);
+    };
+    msg.restoreEnded = [self](bool took) {
+        // A refusal is told by the canvases' write, naming the device.
+        if (self && took)
+            self->reportStatus(tr("Restore successful!"), true);
+    };
+    if (m_manager)
+        m_manager->sendDeviceRestore(msg);
+    if (msg.taken)
+        return;
     m_restorePending = true;
     SYSTEM_CONTROL::MainController::getInstance()->uplodeDeviceRestore(file, address);
 }

@@ -158,6 +158,8 @@ private:
     QList<StateModel::DeviceBaseInfo> devicesOnPort(const QString &port) const;
     // The devices of the current selection.
     static QList<StateModel::DeviceBaseInfo> selectedDevices();
+    // The selected device a link port names (the first with records), as the dialog lists it.
+    static StateModel::DeviceBaseInfo deviceOf(const QString &linkPort);
     // The device's protocol family reads a self-diagnosis.
     static bool canDiagnose(const StateModel::DeviceBaseInfo &device);
     void fillUpgradeTable(const StateModel::DeviceBaseInfo &first);
@@ -196,6 +198,8 @@ private:
     QString m_backupPath;
     QString m_logPath;
     bool m_restorePending = false;
+    // Where the restore's answer goes when the centre made it a write of its canvases.
+    std::function<void(bool)> m_restoreAnswered;
     bool m_webServiceConnected = false;
     QMetaObject::Connection m_backupReconnect;
     // Firmware upgrade

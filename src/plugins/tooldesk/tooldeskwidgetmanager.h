@@ -52,6 +52,8 @@ public:
     void handleMessage(PluginMsgBase *msg);
 
     // Kind 5 to the centre panel.
+    // A restore the centre makes a write of its canvases (it sets msg.taken).
+    void sendDeviceRestore(ToolToStageDeskMsg &msg) { sendToStageDesk(msg); }
     void sendLayoutSetting(int value);
     // `took`: the devices that took the change; empty, every selected device did.
     void sendOutputResolutionSetting(int value, const QList<StateModel::DeviceBaseInfo> &took = {});

@@ -290,6 +290,10 @@ private:
     bool m_swapSettleHeld = false;
     // A group just formed starts empty: its members' window tables emptied, then taken.
     void startJoinedGroup(const QList<StateModel::DeviceBaseInfo> &selection);
+    // A restore of the devices from a file, as a transaction of the preview canvas.
+    void restoreDevices(const QList<StateModel::DeviceBaseInfo> &devices,
+                        const std::function<void(std::function<void(bool)>)> &restore,
+                        const std::function<void(bool)> &ended);
     // The join's start, once the write its members' settling began has ended.
     QMetaObject::Connection m_joinAfterWrite;
     // While a take's transition plays: the take's end waits for it.

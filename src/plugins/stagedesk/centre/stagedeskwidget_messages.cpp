@@ -276,6 +276,20 @@ void StageDeskWidget::slot_toolToStageDeskMsg(ToolToStageDeskMsg *msg)
             m_pvw->removeAllOSD();
         }
         break;
+    case 25: {
+        // A restore changes the devices' scenes: it is a write of the preview's transaction,
+        // made once an awaited write has ended.
+        msg->taken = true;
+        QPointer<StageDeskWidget> self(this);
+        const QList<StateModel::DeviceBaseInfo> devices = msg->devices;
+        const auto restore = msg->restore;
+        const auto ended = msg->restoreEnded;
+        WindowWrite::afterAwaited(this, [self, devices, restore, ended] {
+            if (self)
+                self->restoreDevices(devices, restore, ended);
+        });
+        break;
+    }
     default:
         qDebug() << "not find" << msg->subType;
         break;
@@ -343,4 +357,41 @@ void StageDeskWidget::updateOSDStatus(OSDChanged osd)
         m_pvw->readBackOsdImageCompleted(dataType);
     if (m_pgm)
         m_pgm->readBackOsdImageCompleted(dataType);
+}
+
+void StageDeskWidget::restoreDevices(const QList<StateModel::DeviceBaseInfo> &devices,
+                                     const std::function<void(std::function<void(bool)>)> &restore,
+                                     const std::function<void(bool)> &ended)
+{
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+    if (!preview || !restore) {
+        if (restore)
+            restore([ended](bool took) {
+                if (ended)
+                    ended(took);
+            });
+        return;
+    }
+    // Awaited as a window write: the canvases take no edit meanwhile. Its end reads the
+    // devices again, whether they took it or not, and the canvases are built from the read.
+    WindowWrite::Plan plan;
+    WindowWrite::Send send{devices, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read)};
+    send.awaited = true;
+    send.outside = restore;
+    plan.sends.append(send);
+    plan.held = canvasRecords(m_pvw);
+    plan.presetIndex = preview->getPresetIndex();
+    plan.mode = scene->getCurMode();
+    plan.readAlways = devices;
+    plan.failText = QCoreApplication::translate("StageDeskTranslate", "Restore fail!");
+    // A canvas is built again only where the read brings other scenes than it draws (its
+    // undo steps then go with the items they named); a refused restore leaves them.
+    plan.refusalRebuildsWriter = false;
+    plan.ended = [ended](const QList<StateModel::DeviceBaseInfo> &refused) {
+        if (ended)
+            ended(refused.isEmpty());
+    };
+    if (!preview->writeWindows(std::move(plan)) && ended)
+        ended(false);
 }

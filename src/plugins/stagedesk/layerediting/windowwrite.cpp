@@ -402,6 +402,7 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
     m_answered.clear();
     m_failed.clear();
     m_awaitedTypes.clear();
+    m_outsideAwaited = false;
     m_readStep = false;
     m_screensAsked.clear();
     m_screensAnswered.clear();
@@ -411,16 +412,18 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
     // What each awaited write is answered in; armed before anything goes out, as a refusal
     // may be answered inside the send.
     QList<int> batches;
+    const quint64 step = ++m_sendStep;
     for (const Send &each : sends) {
         QList<DeviceBaseInfo> awaited;
         for (const DeviceBaseInfo &device : each.devices)
             if (awaitedKind(each) && live(device))
                 awaited.append(device);
-        if (awaitedKind(each) && !m_awaitedTypes.contains(each.key.masterCmd))
+        // No result batch answers a write made from outside: its type is none of the step's.
+        if (awaitedKind(each) && !each.outside && !m_awaitedTypes.contains(each.key.masterCmd))
             m_awaitedTypes.append(each.key.masterCmd);
         for (const DeviceBaseInfo &device : qAsConst(awaited))
             appendOnce(m_asked, device);
-        batches.append(awaited.isEmpty() ? 0 : SendWriteMsgToController::writeBatchCount(awaited));
+        batches.append(awaited.isEmpty() ? 0 : each.outside ? 1 : SendWriteMsgToController::writeBatchCount(awaited));
         m_expected += batches.last();
     }
     m_firstBatch = results->lastBatch() + 1;
@@ -436,6 +439,28 @@ bool WindowWrite::sendAwaited(const QList<Send> &sends)
         const Send &each = sends.at(i);
         if (!awaitedKind(each)) {
             SendWriteMsgToController::writeKeepsEdit(each.devices, each.key);
+            continue;
+        }
+        if (each.outside && batches.at(i) > 0) {
+            m_outsideAwaited = true;
+            for (const DeviceBaseInfo &device : each.devices)
+                if (live(device) && m_step != Step::GivingBack)
+                    appendOnce(m_reached, device);
+            QPointer<WindowWrite> self(this);
+            const QList<DeviceBaseInfo> devices = each.devices;
+            // May answer inside the call (nothing could be sent).
+            each.outside([self, step, devices](bool took) {
+                if (!self || self->m_sendStep != step || self->m_step == Step::Idle || self->m_stepDone)
+                    return;
+                for (const DeviceBaseInfo &device : devices)
+                    if (self->m_asked.contains(device)) {
+                        appendOnce(self->m_answered, device);
+                        if (!took)
+                            appendOnce(self->m_failed, device);
+                    }
+                if (++self->m_came >= self->m_expected && self->m_lastBatch != std::numeric_limits<quint64>::max())
+                    self->stepDone();
+            });
             continue;
         }
         if (each.sender ? each.sender() : SendWriteMsgToController::sendWriteMsgToController(each.devices, each.key)) {
@@ -475,6 +500,7 @@ void WindowWrite::sendRead(const QList<DeviceBaseInfo> &devices)
 {
     // A device that cannot be asked (offline now) is drawn from its held records: one no
     // write reached holds them, any other is read when it comes back.
+    ++m_sendStep;
     QList<DeviceBaseInfo> asked;
     m_notAsked.clear();
     for (const DeviceBaseInfo &device : devices)
@@ -543,7 +569,9 @@ void WindowWrite::listen(bool on)
 
 void WindowWrite::armDeadline()
 {
-    m_deadline->start(m_readStep ? std::max(waitMs, readWaitMs) : waitMs);
+    // A write made from outside (a file the device's web service takes) has its own, longer
+    // time-out to answer in.
+    m_deadline->start(m_readStep || m_outsideAwaited ? std::max(waitMs, readWaitMs) : waitMs);
 }
 
 void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &results)

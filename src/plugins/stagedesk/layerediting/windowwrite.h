@@ -53,6 +53,11 @@ public:
         // Sends it where another part makes the write (a layout's canvas sends its own), in
         // the transaction's place; false when nothing went out.
         std::function<bool()> sender = {};
+        // A write whose answer comes another way than in a result batch (a file the
+        // device's web service takes): it is made through this, and its answer, whether the
+        // devices took it, is given to the function it is handed; an answer that comes after
+        // the step's deadline is no longer the transaction's.
+        std::function<void(std::function<void(bool took)> answered)> outside = {};
     };
     struct Plan
     {
@@ -188,9 +193,12 @@ private:
     QList<int> m_awaitedTypes;
     int m_expected = 0;
     int m_came = 0;
+    // Numbers each step's sends: an answer from outside belongs to the step it was sent in.
+    quint64 m_sendStep = 0;
     quint64 m_firstBatch = 0;
     quint64 m_lastBatch = 0;
     bool m_readStep = false;
+    bool m_outsideAwaited = false;
     bool m_stepDone = false;
     bool m_advancePosted = false;
     // The devices that did not take the write, and those whose read failed.
