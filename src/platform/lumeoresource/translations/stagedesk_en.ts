@@ -467,6 +467,13 @@
     </message>
 </context>
 <context>
+    <name>LumeoCore::Internal::MainWindow</name>
+    <message>
+        <source>Reading outputresolution data fail!</source>
+        <translation>Reading outputresolution data fail!</translation>
+    </message>
+</context>
+<context>
     <name>PresetDataFrame</name>
     <message>
         <source>Tip</source>
@@ -806,6 +813,10 @@
     <message>
         <source>Clear preset fail!</source>
         <translation>Clear preset fail!</translation>
+    </message>
+    <message>
+        <source>Restore fail!</source>
+        <translation>Restore fail!</translation>
     </message>
 </context>
 <context>

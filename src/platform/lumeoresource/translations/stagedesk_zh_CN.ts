@@ -467,6 +467,13 @@
     </message>
 </context>
 <context>
+    <name>LumeoCore::Internal::MainWindow</name>
+    <message>
+        <source>Reading outputresolution data fail!</source>
+        <translation>读取输出分辨率数据失败！</translation>
+    </message>
+</context>
+<context>
     <name>PresetDataFrame</name>
     <message>
         <source>Tip</source>
@@ -806,6 +813,10 @@
     <message>
         <source>Clear preset fail!</source>
         <translation>清除预设失败！</translation>
+    </message>
+    <message>
+        <source>Restore fail!</source>
+        <translation>恢复失败！</translation>
     </message>
 </context>
 <context>
