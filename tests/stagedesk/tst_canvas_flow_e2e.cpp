@@ -9877,6 +9877,7 @@ struct BrokenUpCase
     const char *what;
     int member; // the member whose window is moved, and which answers as the faults say
     std::vector<devemu::Fault> faults;
+    bool clickedTwice = false; // the second click finds no group once the first went
 };
 
 class BrokenUpFlow : public SplicedLayoutFlow, public ::testing::WithParamInterface<BrokenUpCase>
@@ -9911,9 +9912,10 @@ protected:
 
 } // namespace
 
-// The group broken up in the device tree while a move on one member is awaited (its answer
-// late, late and refused, or never given): each member, shown alone afterwards, is drawn on
-// both canvases with what it holds.
+// The group's delete clicked in the device tree while a move on one member is awaited (its
+// answer late, late and refused, or never given) waits for the move; then the group is
+// broken up and each member, shown alone afterwards, is drawn on both canvases with what it
+// holds.
 TEST_P(BrokenUpFlow, AGroupBrokenUpWhileAMoveIsAwaitedLeavesEachMemberDrawnAsItHolds)
 {
     const BrokenUpCase c = GetParam();
@@ -9937,7 +9939,13 @@ TEST_P(BrokenUpFlow, AGroupBrokenUpWhileAMoveIsAwaitedLeavesEachMemberDrawnAsItH
     {
         StageDeskTest::OperatorWaits::Impatient impatient;
         QTest::mouseClick(breakUp, Qt::LeftButton);
+        if (c.clickedTwice)
+            QTest::mouseClick(breakUp, Qt::LeftButton);
     }
+    EXPECT_FALSE(StateModel::DeviceBookModel::getInstance()->getAllCombineDevice().isEmpty())
+        << "the break-up waits for the move";
+    EXPECT_TRUE(IConfigure::statusBarMsg().startsWith(QStringLiteral("Waiting for YH3-%1").arg(c.member + 1)))
+        << "the click waits: " << IConfigure::statusBarMsg().toStdString();
     bool awaitedThen = false;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -9946,7 +9954,10 @@ TEST_P(BrokenUpFlow, AGroupBrokenUpWhileAMoveIsAwaitedLeavesEachMemberDrawnAsItH
         },
         kReplyMs))
         << "the group is broken up";
-    EXPECT_TRUE(awaitedThen) << "while the move was awaited";
+    EXPECT_FALSE(awaitedThen) << "only once the move ended";
+    if (c.clickedTwice) {
+        EXPECT_EQ(IConfigure::statusBarMsg().toStdString(), "The group is gone: nothing was changed");
+    }
     EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
                          [this] { return !windowWriteAwaited(); }));
     moved.clearFaults();
@@ -9964,7 +9975,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenUpCase{"second late", 1, {devemu::Fault::delay(3000)}},
                       BrokenUpCase{"second late refusing", 1, {devemu::Fault::delay(1500), devemu::Fault::nak()}},
                       BrokenUpCase{"first late refusing", 0, {devemu::Fault::delay(1500), devemu::Fault::nak()}},
-                      BrokenUpCase{"second silent", 1, {devemu::Fault::silence()}}),
+                      BrokenUpCase{"second silent", 1, {devemu::Fault::silence()}},
+                      BrokenUpCase{"second late clicked twice", 1, {devemu::Fault::delay(3000)}, true}),
     [](const ::testing::TestParamInfo<BrokenUpCase> &info) {
         std::string name;
         for (const char *p = info.param.what; *p; ++p)

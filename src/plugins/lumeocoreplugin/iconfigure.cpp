@@ -201,6 +201,27 @@ bool IConfigure::getRefreshDeviceTree()
     return g_window ? g_window->getRefreshDeviceTree() : false;
 }
 
+namespace {
+IConfigure::WindowWriteWaiter &windowWriteWaiter()
+{
+    static IConfigure::WindowWriteWaiter waiter;
+    return waiter;
+}
+} // namespace
+
+void IConfigure::setWindowWriteWaiter(WindowWriteWaiter waiter)
+{
+    windowWriteWaiter() = std::move(waiter);
+}
+
+void IConfigure::afterWindowWrites(QObject *context, std::function<void()> step)
+{
+    if (windowWriteWaiter())
+        windowWriteWaiter()(context, std::move(step));
+    else if (context)
+        step();
+}
+
 void IConfigure::setStatusBarMsg(QString text, QColor colour)
 {
     if (g_window)

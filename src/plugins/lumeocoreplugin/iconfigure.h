@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
+
 namespace LumeoCore {
 namespace Internal {
 class MainWindow;
@@ -83,6 +85,12 @@ public:
     static void stopProcessDialog();
     static void setRefreshDeviceTree(bool refresh);
     static bool getRefreshDeviceTree();
+    // Runs `step` once no canvas's window write is awaited, telling the operator the wait;
+    // the desk that owns those writes says how (at once while none does). Not run once
+    // `context` is gone.
+    using WindowWriteWaiter = std::function<void(QObject *context, std::function<void()> step)>;
+    static void setWindowWriteWaiter(WindowWriteWaiter waiter);
+    static void afterWindowWrites(QObject *context, std::function<void()> step);
     static void setStatusBarMsg(QString text, QColor colour);
     static void SetStatusBarMsg(QString text, int level);
     static void SetStatusBarMsg(int index, QColor colour);

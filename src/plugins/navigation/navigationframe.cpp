@@ -21,6 +21,7 @@
 
 #include <QDebug>
 #include <QDrag>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -224,6 +225,13 @@ void NavigationFrame::slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> l
 {
     if (!m_pModel || !m_pDeviceDrawer)
         return;
+    afterWindowWrites({lstSrc, lstDst}, [type](NavigationFrame &frame, const QList<QList<int>> &at) {
+        frame.addDeviceSecondItem(at.at(0), at.at(1), type);
+    });
+}
+
+void NavigationFrame::addDeviceSecondItem(const QList<int> &lstSrc, const QList<int> &lstDst, DeviceTreeRootItemType type)
+{
     const int root = m_pModel->addDeviceSecondItem(lstSrc, lstDst, type);
     redrawAndSelect(root);
     if (root >= 0 && m_pManager)
@@ -255,10 +263,74 @@ void NavigationFrame::onBreakupCombineGroup(QList<int> lstIndex)
     m_pModel->deleteDeviceItem({root});
 }
 
+NavigationFrame::TreeRow NavigationFrame::treeRow(const QList<int> &path) const
+{
+    TreeRow row;
+    if (!m_pModel || path.isEmpty() || path.size() > 2)
+        return row;
+    st_NodeInfoDevice root;
+    m_pModel->getItemInfo({path.at(0)}, root);
+    row.token = root.pUserToken;
+    row.kind = root.iType;
+    row.name = root.strNodeName.value(0);
+    row.child = path.size() == 2;
+    if (row.child)
+        m_pModel->getItemInfo(path, row.member);
+    return row;
+}
+
+QList<int> NavigationFrame::pathOf(const TreeRow &row) const
+{
+    if (!m_pModel || !row.token)
+        return {};
+    const QList<NavigationFrameModel::DevicePair> tree = m_pModel->getDeviceDataInfoFromLocal();
+    for (int r = 0; r < tree.size(); ++r) {
+        const st_NodeInfoDevice &at = tree.at(r).first;
+        if (at.pUserToken != row.token || at.iType != row.kind || at.strNodeName.value(0) != row.name)
+            continue;
+        if (!row.child)
+            return {r};
+        for (int c = 0; c < tree.at(r).second.size(); ++c) {
+            DeviceBaseInfo device;
+            m_pModel->getItemInfo({r, c}, device);
+            if (!device.getCommPortName().isEmpty() && device == row.member)
+                return {r, c};
+        }
+    }
+    return {};
+}
+
+void NavigationFrame::afterWindowWrites(const QList<QList<int>> &paths,
+                                        std::function<void(NavigationFrame &, const QList<QList<int>> &)> change)
+{
+    QList<TreeRow> rows;
+    for (const QList<int> &path : paths)
+        rows.append(treeRow(path));
+    QPointer<NavigationFrame> self(this);
+    IConfigure::afterWindowWrites(this, [self, rows, change] {
+        if (!self || !self->m_pModel)
+            return;
+        QList<QList<int>> found;
+        for (const TreeRow &row : rows)
+            found.append(self->pathOf(row));
+        if (found.contains(QList<int>())) {
+            self->updateDeviceStatus();
+            IConfigure::setStatusBarMsg(tr("The group is gone: nothing was changed"), QColor(Qt::yellow));
+            return;
+        }
+        change(*self, found);
+    });
+}
+
 void NavigationFrame::slot_OnDeviceDeleteBtnClicked(QList<int> path)
 {
     if (!m_pModel || !m_pDeviceDrawer)
         return;
+    afterWindowWrites({path}, [](NavigationFrame &frame, const QList<QList<int>> &at) { frame.deleteDeviceRow(at.first()); });
+}
+
+void NavigationFrame::deleteDeviceRow(QList<int> path)
+{
     if (path.size() == 2) {
         m_pModel->addDeviceRootItem(path);
         m_pModel->deleteDeviceItem(path);
@@ -284,6 +356,11 @@ void NavigationFrame::slot_OnDeviceRemoveBtnClicked(QList<int> path)
 {
     if (!m_pModel || !m_pDeviceDrawer || path.size() != 2)
         return;
+    afterWindowWrites({path}, [](NavigationFrame &frame, const QList<QList<int>> &at) { frame.removeDeviceRow(at.first()); });
+}
+
+void NavigationFrame::removeDeviceRow(QList<int> path)
+{
     m_pModel->deleteDeviceItem(path);
     if (m_pModel->getDeviceSecondItemsCountFromRoot(path.at(0)) <= 1)
         onBreakupCombineGroup({path.at(0)});

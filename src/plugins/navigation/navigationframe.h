@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class CLanguageTranslateFrame;
 class DeviceDrawer;
 class NavigationFrameModel;
@@ -117,6 +119,24 @@ public:
     void updateSignalStateForCombineDevice(StateModel::DeviceDataInfo &group);
 
 private:
+    // A tree row as it stays while the tree is rebuilt: its group (or device) and member.
+    struct TreeRow
+    {
+        const void *token = nullptr;
+        int kind = -1;
+        QString name;
+        bool child = false;
+        StateModel::DeviceBaseInfo member;
+    };
+    TreeRow treeRow(const QList<int> &path) const;
+    QList<int> pathOf(const TreeRow &row) const; // empty when the row is gone
+    // Runs `change` on the rows at `paths` once no window write is awaited, at their paths
+    // then; when one is gone nothing is changed and the status line says so.
+    void afterWindowWrites(const QList<QList<int>> &paths,
+                           std::function<void(NavigationFrame &, const QList<QList<int>> &)> change);
+    void addDeviceSecondItem(const QList<int> &lstSrc, const QList<int> &lstDst, DeviceTreeRootItemType type);
+    void deleteDeviceRow(QList<int> path);
+    void removeDeviceRow(QList<int> path);
     // Path -> the group or the device it names; false when it names nothing.
     bool getOneDeviceInfo(const QList<int> &path, bool &isGroup, StateModel::DeviceDataInfo &group,
                           StateModel::DeviceBaseInfo &device) const;

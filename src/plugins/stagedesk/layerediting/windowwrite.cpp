@@ -326,6 +326,11 @@ void WindowWrite::afterAwaited(QObject *context, std::function<void()> step)
 void WindowWrite::installWaitGate()
 {
     static WaitGate *gate = nullptr;
+    IConfigure::setWindowWriteWaiter([](QObject *context, std::function<void()> step) {
+        if (anyAwaited())
+            tellWaiting();
+        afterAwaited(context, std::move(step));
+    });
     if (gate || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     gate = new WaitGate;
