@@ -67,6 +67,10 @@
         <source>Rename Successful!</source>
         <translation>Rename Successful!</translation>
     </message>
+    <message>
+        <source>The group is gone: nothing was changed</source>
+        <translation>The group is gone: nothing was changed</translation>
+    </message>
 </context>
 <context>
     <name>NavigationFrameModel</name>

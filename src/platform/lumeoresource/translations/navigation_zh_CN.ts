@@ -67,6 +67,10 @@
         <source>Please open sync mode!</source>
         <translation>请打开同步模式！</translation>
     </message>
+    <message>
+        <source>The group is gone: nothing was changed</source>
+        <translation>该组已不存在：未做任何更改</translation>
+    </message>
 </context>
 <context>
     <name>NavigationFrameModel</name>
