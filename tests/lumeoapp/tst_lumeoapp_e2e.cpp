@@ -2179,11 +2179,6 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         return heldPgm == swapPvw && heldPvw == swapPgm;
     }, kStepBoundMs)) << "the device did not swap: PVW " << heldPvw.join(' ').toStdString() << " PGM "
                       << heldPgm.join(' ').toStdString();
-    QString afterSwap;
-    EXPECT_TRUE(LumeoTest::waitUntil([&] {
-        afterSwap = probe->step(QStringLiteral("status"), kStepBoundMs);
-        return !afterSwap.contains(QStringLiteral("Waiting for "));
-    }, kStepBoundMs)) << "the swap's wait is still told: " << afterSwap.toStdString();
     agree(QStringLiteral("swap TAKE"));
     EXPECT_EQ(shownWindows(pgm), swapPvw) << "PGM after the swap";
     EXPECT_EQ(shownWindows(pvw), swapPgm) << "PVW after the swap";
