@@ -10036,3 +10036,271 @@ INSTANTIATE_TEST_SUITE_P(
                 name += *p;
         return name;
     });
+
+// ---------------------------------------------------------------------------------------
+// One device answering an awaited write as a device may: the layout, and the undo of a
+// move after an output change with the device at its window limit.
+
+namespace {
+
+// How the device answers the row's awaited write.
+enum class OneAnswer {
+    Takes,   // takes it, a few seconds on
+    Refuses, // refuses it, a few seconds on
+    Late,    // takes it, its answer coming past the write's deadline
+    Silent,  // takes it and never answers
+};
+
+struct OneDeviceRow
+{
+    const char *name;
+    OneAnswer how;
+};
+void PrintTo(const OneDeviceRow &row, std::ostream *out) { *out << row.name; }
+
+// The take rows' reading of the windows a device's program holds (its current PGM scene).
+struct TakeRowsReading : TakeAnswers<RefusedEditsOneFlow>
+{
+    using TakeAnswers<RefusedEditsOneFlow>::programHeldBy;
+};
+
+// One YH3 2.0 read at start, with the main window's status bar, and what a row needs: the
+// device answering the next frame to a register as the row says, an input dropped while the
+// write is awaited, what the device holds beside both canvases, and a restart reading it.
+class OneDeviceAnswers : public RefusedEditsOneFlow, public ::testing::WithParamInterface<OneDeviceRow>
+{
+protected:
+    void SetUp() override
+    {
+        RefusedEditsOneFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_X_SERVER();
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+    }
+    void TearDown() override
+    {
+        WindowWrite::waitMs = m_waitMs;
+        RefusedEditsOneFlow::TearDown();
+    }
+    // The next frame naming `address` answered as the row says; one that takes or refuses
+    // it answers a few seconds on, so the wait lasts for what the operator tries meanwhile.
+    void answerNext(quint32 address)
+    {
+        const int slowMs = LumeoTest::scaledMs(3000);
+        switch (GetParam().how) {
+        case OneAnswer::Refuses:
+            chain->injectFaultAtAddress(address, devemu::Fault::nak());
+            [[fallthrough]];
+        case OneAnswer::Takes:
+            chain->injectFaultAtAddress(address, devemu::Fault::delay(slowMs));
+            break;
+        case OneAnswer::Late:
+            // Past the deadline, yet well within the server's own wait for a reply.
+            WindowWrite::waitMs = slowMs;
+            chain->injectFaultAtAddress(address, devemu::Fault::delay(slowMs + LumeoTest::scaledMs(3000)));
+            break;
+        case OneAnswer::Silent:
+            WindowWrite::waitMs = slowMs;
+            chain->injectFaultAtAddress(address, devemu::Fault::silence());
+            break;
+        }
+    }
+    // Until the awaited write and what follows it ended; the faults go.
+    void awaitEnd()
+    {
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); },
+                              std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+            << "the awaited write ends";
+        quiet();
+        WindowWrite::waitMs = m_waitMs;
+        chain->clearFaults();
+    }
+    // The operator drags the signal tree's input onto the preview at `at` while a write is
+    // awaited: the drop waits, the status line saying for whom, and no window opens.
+    void dropWhileAwaited(QPointF at)
+    {
+        ASSERT_TRUE(windows()->isWindowWriteAwaited()) << "a write is awaited";
+        const int before = shown().size();
+        StageDeskTest::OperatorWaits::Impatient now;
+        QTest::mouseClick(tree->signalButton(), Qt::LeftButton);
+        QWidget *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QWidget *w : tree->signalDrawer()->signalDrawerFrameWidget()->findChildren<QWidget *>())
+                if (!row && QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem") && w->isVisible())
+                    for (QLabel *label : w->findChildren<QLabel *>())
+                        row = label->text().contains(QStringLiteral("1920x1080")) ? w : row;
+            return row != nullptr;
+        }, kShownMs)) << "the signal tree lists an input";
+        QTest::mousePress(row, Qt::LeftButton, {}, QPoint(20, 10));
+        LumeoTest::dragPressedTo(row, QPoint(60, 20), pvwCanvas(), onCanvas(at));
+        ASSERT_TRUE(windows()->isWindowWriteAwaited()) << "the drop came while the write was awaited";
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for Hall-1"))) << "the drop waits: " << status().toStdString();
+        EXPECT_EQ(shown().size(), before) << "no window opened";
+    }
+    Held programHeld() const { return TakeRowsReading::programHeldBy(*chain); }
+    // What differs between the device's preview and program and both canvases; empty when
+    // nothing.
+    std::string windowsAsShown() const
+    {
+        std::string wrong = heldAsShown().toStdString();
+        const Held program = programHeld(), drawn = drawnOn(device, programWindows());
+        if (program != drawn)
+            wrong += " | its program holds [" + program.join(QStringLiteral("; ")).toStdString()
+                     + "], the program canvas draws [" + drawn.join(QStringLiteral("; ")).toStdString() + "]";
+        return wrong;
+    }
+    // What both canvases draw.
+    std::pair<Held, Held> drawnOnBoth() const { return {drawnOn(device), drawnOn(device, programWindows())}; }
+    // The program ends and starts again on the device and reads it, writing it no window
+    // table: both canvases draw what it holds.
+    void restartProgram()
+    {
+        quiet();
+        const std::size_t heard = chain->requests().size();
+        unlistDevices();
+        stopProgram();
+        StateModelTest::resetModels();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(listDevices(1));
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        quiet();
+        const std::vector<devemu::ReceivedRequest> all = chain->requests();
+        int written = 0;
+        for (std::size_t i = heard; i < all.size(); ++i)
+            written += all[i].head.code == 1 && all[i].head.address == kWindowTable;
+        EXPECT_EQ(written, 0) << "the start wrote no window table";
+    }
+    int m_waitMs = WindowWrite::waitMs;
+    WaitShownAtOnce m_waitShown;
+};
+
+} // namespace
+
+namespace {
+
+// A layout of the Setting page's Stitching box picked on the one device as it answers.
+class LayoutOneFlow : public OneDeviceAnswers
+{
+protected:
+    // The layout the device holds (rows << 16 | columns) and its screens, as its screen
+    // block states them.
+    std::pair<int, QList<QRect>> heldLayout() const
+    {
+        const QByteArray block = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16 + 12 * 8));
+        QList<QRect> screens;
+        for (int i = 0; i < qMin(int(quint8(block.at(0))), 8); ++i) {
+            StateModel::OutputInfo screen;
+            OrinCommonTransform::bytesToVideoControlScreenInfo(&screen, block.mid(16 + 12 * i, 12));
+            screens << QRect(screen.getLocation(), screen.getSize());
+        }
+        return {(int(quint8(block.at(1))) << 16) | int(quint8(block.at(2))), screens};
+    }
+    // What differs between the layout the device holds, its record and what both canvases
+    // draw; empty when nothing.
+    std::string layoutAsShown() const
+    {
+        const auto [split, screens] = heldLayout();
+        StateModel::OutputMosaicInfo record;
+        StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getOutputMosaicInfo(record);
+        QList<StateModel::OutputInfo> recorded;
+        record.getOutputInfoList(recorded);
+        QList<QRect> recordedScreens;
+        for (const StateModel::OutputInfo &screen : recorded)
+            recordedScreens << QRect(screen.getLocation(), screen.getSize());
+        std::ostringstream wrong;
+        wrong << std::hex;
+        if (((record.getRow() << 16) | record.getColumn()) != split)
+            wrong << "the device holds " << split << ", its record " << record.getRow() << "x" << record.getColumn() << "; ";
+        if (recordedScreens != screens)
+            wrong << "the device holds " << screens.size() << " screens, its record another " << recordedScreens.size() << "; ";
+        for (GraphicsScene *canvas : {pvw(), centre->pgmContainer()->getScene()}) {
+            auto *item = dynamic_cast<Programming::IDeviceItem *>(
+                canvas->getDeviceItemManager()->getDeviceItemByDeviceBase(static_cast<const DeviceBaseInfo &>(device)));
+            if (!item || item->getSplitOutputType() != split)
+                wrong << "the " << (canvas == pvw() ? "preview" : "program") << " draws "
+                      << (item ? item->getSplitOutputType() : -1) << "; ";
+        }
+        return wrong.str();
+    }
+    // The layout `index` picked, the question answered Yes.
+    void pickLayout(int index)
+    {
+        Tooldesk::TooldeskSetWidget *page = settingPage();
+        ASSERT_GT(page->layoutButtons().size(), index) << "the box offers the layout";
+        page->layoutBox()->show();
+        {
+            LumeoTest::ModalAnswer sure(LumeoTest::ModalAction::click(QStringLiteral("Yes")), kShownMs);
+            click(page->layoutButtons().at(index));
+            EXPECT_TRUE(sure.allAnswered()) << "the question is asked";
+        }
+        page->layoutBox()->hide();
+    }
+};
+
+} // namespace
+
+// A window taken to the program, then a layout that empties both canvases, answered as the
+// row says, with an input dropped while it is awaited. It ends with the status line naming
+// the device where it did not say it took the layout, its record and both canvases drawing
+// the screens it holds and the windows of its preview and program, no step to undo, and a
+// restart reading the same back.
+TEST_P(LayoutOneFlow, ALayoutEndsInWhatTheDeviceHoldsOnBothCanvases)
+{
+    const OneDeviceRow row = GetParam();
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    ASSERT_TRUE(drop(areaOf(device).topLeft() + QPointF(300, 200)));
+    quiet();
+    click(centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return centre->takeButton()->isEnabled(); }, kReplyMs)) << "the take ends";
+    quiet();
+    ASSERT_EQ(windowsAsShown(), "");
+    ASSERT_EQ(layoutAsShown(), "");
+    const Held preview = heldBy(*chain), program = programHeld();
+    ASSERT_FALSE(program.isEmpty()) << "the program shows the window";
+    const int before = heldLayout().first;
+
+    answerNext(kScreenBlock);
+    bar->messageLabel()->clear();
+    bar->setClearInterval(3 * kReplyMs);
+    ASSERT_NO_FATAL_FAILURE(pickLayout(0));
+    ASSERT_NO_FATAL_FAILURE(dropWhileAwaited(areaOf(device).topLeft() + QPointF(600, 300)));
+    awaitEnd();
+
+    // Only a refusal, or no answer at all, is told: a late answer that it took it is heard.
+    if (row.how == OneAnswer::Refuses || row.how == OneAnswer::Silent)
+        EXPECT_EQ(status().toStdString(), "Reading outputresolution data fail! (Hall-1)");
+    else
+        EXPECT_FALSE(status().contains(QStringLiteral("fail"))) << status().toStdString();
+    if (row.how == OneAnswer::Refuses)
+        EXPECT_EQ(heldLayout().first, before) << "the device keeps its layout";
+    else
+        EXPECT_NE(heldLayout().first, before) << "the device took the layout";
+    EXPECT_EQ(layoutAsShown(), "") << "drawn in the layout it holds";
+    // Given the emptied canvases only where its answer came in time and took it; past the
+    // deadline it is written nothing more and keeps its windows.
+    const bool emptied = row.how == OneAnswer::Takes;
+    EXPECT_EQ(heldBy(*chain), emptied ? Held() : preview) << "the device's preview";
+    EXPECT_EQ(programHeld(), emptied ? Held() : program) << "and its program";
+    EXPECT_EQ(windowsAsShown(), "") << "both canvases draw what it holds";
+    EXPECT_EQ(stack()->count(), 0) << "the layout leaves no step to undo";
+    for (QWidget *button : {centre->toolWidget()->undoButton(), centre->toolWidget()->redoButton()})
+        EXPECT_FALSE(button->isVisible() && button->isEnabled()) << "nothing to undo or redo is offered";
+    const auto drawn = drawnOnBoth();
+    shoot(QStringLiteral("one-layout-") + QLatin1String(row.name));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(layoutAsShown(), "") << "read back";
+    EXPECT_EQ(windowsAsShown(), "") << "read back";
+    EXPECT_EQ(drawnOnBoth(), drawn) << "a restart draws what the canvases drew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LayoutOneFlow,
+                         ::testing::Values(OneDeviceRow{"Takes", OneAnswer::Takes},
+                                           OneDeviceRow{"Refuses", OneAnswer::Refuses},
+                                           OneDeviceRow{"LatePastTheDeadline", OneAnswer::Late},
+                                           OneDeviceRow{"Silent", OneAnswer::Silent}),
+                         [](const ::testing::TestParamInfo<OneDeviceRow> &info) { return std::string(info.param.name); });

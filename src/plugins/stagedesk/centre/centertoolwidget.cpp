@@ -374,9 +374,12 @@ void CenterToolWidget::changeDeviceMode(int mode)
 
 void CenterToolWidget::enableOneControlOverCenterToolWidget(bool enable)
 {
-    for (QPushButton *button :
-         {m_undo, m_redo, m_lock, m_clear, m_zoomFirst, m_zoomSecond, m_fit, m_swap, m_flyback, m_savePreset})
+    for (QPushButton *button : {m_lock, m_clear, m_zoomFirst, m_zoomSecond, m_fit, m_swap, m_flyback, m_savePreset})
         button->setEnabled(enable);
+    // Undo and redo offer only what the stack holds: a tree change after a layout emptied
+    // it must not offer a step that is not there.
+    m_undo->setEnabled(enable && m_undoEnabled);
+    m_redo->setEnabled(enable && m_redoEnabled);
     if (getDeviceMode() == 1) {
         m_clear->setEnabled(false);
         m_flyback->setEnabled(false);
