@@ -10152,8 +10152,12 @@ protected:
                      + "], the program canvas draws [" + drawn.join(QStringLiteral("; ")).toStdString() + "]";
         return wrong;
     }
+    static std::string str(const Held &held) { return held.join(QStringLiteral("; ")).toStdString(); }
     // What both canvases draw.
-    std::pair<Held, Held> drawnOnBoth() const { return {drawnOn(device), drawnOn(device, programWindows())}; }
+    std::string drawnOnBoth() const
+    {
+        return "PVW [" + str(drawnOn(device)) + "] PGM [" + str(drawnOn(device, programWindows())) + "]";
+    }
     // The program ends and starts again on the device and reads it, writing it no window
     // table: both canvases draw what it holds.
     void restartProgram()
@@ -10283,8 +10287,8 @@ TEST_P(LayoutOneFlow, ALayoutEndsInWhatTheDeviceHoldsOnBothCanvases)
     // Given the emptied canvases only where its answer came in time and took it; past the
     // deadline it is written nothing more and keeps its windows.
     const bool emptied = row.how == OneAnswer::Takes;
-    EXPECT_EQ(heldBy(*chain), emptied ? Held() : preview) << "the device's preview";
-    EXPECT_EQ(programHeld(), emptied ? Held() : program) << "and its program";
+    EXPECT_EQ(str(heldBy(*chain)), str(emptied ? Held() : preview)) << "the device's preview";
+    EXPECT_EQ(str(programHeld()), str(emptied ? Held() : program)) << "and its program";
     EXPECT_EQ(windowsAsShown(), "") << "both canvases draw what it holds";
     EXPECT_EQ(stack()->count(), 0) << "the layout leaves no step to undo";
     for (QWidget *button : {centre->toolWidget()->undoButton(), centre->toolWidget()->redoButton()})
@@ -10299,6 +10303,148 @@ TEST_P(LayoutOneFlow, ALayoutEndsInWhatTheDeviceHoldsOnBothCanvases)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LayoutOneFlow,
+                         ::testing::Values(OneDeviceRow{"Takes", OneAnswer::Takes},
+                                           OneDeviceRow{"Refuses", OneAnswer::Refuses},
+                                           OneDeviceRow{"LatePastTheDeadline", OneAnswer::Late},
+                                           OneDeviceRow{"Silent", OneAnswer::Silent}),
+                         [](const ::testing::TestParamInfo<OneDeviceRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A window moved to the right end of the device, then the device filled up to the model's
+// window limit (6 on YH3, an A-class input counting twice), then its first screen narrowed
+// so that its screens end before the moved window's place: that place lies off every output
+// now. Every step is undone and then redone by the tool bar's buttons; the undo of the move
+// is answered as the row says.
+class UndoAllOneFlow : public OneDeviceAnswers
+{
+protected:
+    static constexpr int kWindowLimit = 6;
+    QPushButton *undoButton() const { return centre->toolWidget()->undoButton(); }
+    QPushButton *redoButton() const { return centre->toolWidget()->redoButton(); }
+    // The operator drops an input at `at`: the window it opened, or null.
+    WindowItem *dropped(QPointF at)
+    {
+        const QList<WindowItem *> before = shown();
+        if (!drop(at))
+            return nullptr;
+        quiet();
+        for (WindowItem *w : shown())
+            if (!before.contains(w))
+                return w;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_P(UndoAllOneFlow, EveryStepUndoneThenRedoneEndsInWhatTheDeviceHoldsAndARestartDrawsIt)
+{
+    const OneDeviceRow row = GetParam();
+    const QPointF origin = areaOf(device).topLeft();
+    // The demo's windows drawn at the start, closed: a step too.
+    const Held start = recordedFor(device);
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    const int counted = windows()->getWindowItemCount(device);
+    WindowItem *moved = dropped(origin + QPointF(600, 200));
+    ASSERT_NE(moved, nullptr);
+    // What a window of this input counts against the limit.
+    const int weight = windows()->getWindowItemCount(device) - counted;
+    ASSERT_GT(weight, 0);
+    dragOnCanvas(moved, onCanvas(origin + QPointF(2850, 300)) - onCanvas(moved->scenePos()));
+    quiet();
+    const QRectF movedTo(moved->scenePos(), QSizeF(moved->getwidth(), moved->getheight()));
+    ASSERT_GT(movedTo.left(), origin.x() + 2720) << "moved to the right end";
+    int drops = 0;
+    for (; windows()->getWindowItemCount(device) + weight <= kWindowLimit; ++drops)
+        ASSERT_NE(dropped(origin + QPointF(100 + 300 * drops, 100 + 60 * drops)), nullptr) << "drop " << drops + 1;
+    ASSERT_GT(drops, 0);
+    ASSERT_EQ(heldAsShown().toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(narrowFirstScreen(800));
+    ASSERT_LT(areaOf(device).right(), movedTo.left()) << "the screens end before the moved window";
+    ASSERT_EQ(heldAsShown().toStdString(), "") << "after the output change";
+    const int steps = stack()->count();
+    ASSERT_EQ(steps, 3 + drops) << "one step for the close, each drop and the move";
+    const Held full = heldBy(*chain), program = drawnOn(device, programWindows());
+
+    // The drops undone, the device taking each.
+    for (int i = 0; i < drops; ++i) {
+        click(undoButton());
+        quiet();
+    }
+    ASSERT_EQ(stack()->index(), 3);
+    ASSERT_EQ(heldAsShown().toStdString(), "");
+    const Held before = heldBy(*chain);
+
+    // The move undone, answered as the row says; Undo pressed again while it is awaited
+    // waits and undoes nothing.
+    answerNext(kWindowTable);
+    bar->messageLabel()->clear();
+    StatusTold told;
+    click(undoButton());
+    const bool awaited = windows()->isWindowWriteAwaited();
+    const int indexMeanwhile = stack()->index();
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        click(undoButton());
+    }
+    EXPECT_TRUE(awaited) << "the undo's write is awaited";
+    EXPECT_EQ(stack()->index(), indexMeanwhile) << "the click during the wait undid nothing";
+    EXPECT_TRUE(told.texts().join('|').contains(QStringLiteral("Waiting for Hall-1"))) << told.texts().join('|').toStdString();
+    awaitEnd();
+
+    if (row.how == OneAnswer::Takes) {
+        while (stack()->index() > 0 && undoButton()->isEnabled()) {
+            click(undoButton());
+            quiet();
+        }
+        EXPECT_EQ(stack()->index(), 0);
+        EXPECT_EQ(str(heldBy(*chain)), str(start)) << "every step undone: the device holds the windows of the start";
+        // Redone, each step as it was made: the close, the drop, the move back onto the place
+        // the device held it at after the output change, off its outputs and at its size,
+        // and the drops up to the limit again.
+        BoxTexts boxes;
+        for (int i = 0; i < steps && redoButton()->isEnabled(); ++i) {
+            click(redoButton());
+            quiet();
+            EXPECT_EQ(heldAsShown().toStdString(), "") << "after redo " << i + 1;
+        }
+        EXPECT_EQ(stack()->index(), steps) << "every step redone";
+        EXPECT_EQ(boxes.told.join('|').toStdString(), "") << "none refused";
+        EXPECT_EQ(str(heldBy(*chain)), str(full)) << "the device holds what it held before the undos";
+        EXPECT_TRUE(undoButton()->isEnabled());
+        EXPECT_FALSE(redoButton()->isEnabled());
+        EXPECT_EQ(status(), QString());
+    } else {
+        EXPECT_TRUE(told.texts().contains(QStringLiteral("Set window fail! (Hall-1)")))
+            << "told: " << told.texts().join('|').toStdString();
+        // The canvas is drawn anew from what the device holds: no step names its old windows.
+        EXPECT_EQ(stack()->count(), 0);
+        EXPECT_FALSE(undoButton()->isEnabled());
+        EXPECT_FALSE(redoButton()->isEnabled());
+        if (row.how == OneAnswer::Refuses) {
+            EXPECT_EQ(str(heldBy(*chain)), str(before)) << "the device holds what it held before the undo";
+        } else {
+            EXPECT_NE(str(heldBy(*chain)), str(before)) << "the device took the undo";
+        }
+        // Nothing is left to redo.
+        click(redoButton());
+        quiet();
+    }
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "the preview and its records show what the device holds";
+    EXPECT_LE(windows()->getWindowItemCount(device), kWindowLimit);
+    EXPECT_EQ(str(drawnOn(device, programWindows())), str(program)) << "the program canvas is not touched";
+    EXPECT_EQ(windowsAsShown(), "");
+    const auto drawn = drawnOnBoth();
+    shoot(QStringLiteral("one-undo-all-redo-all-") + QLatin1String(row.name));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(windowsAsShown(), "") << "a restart draws what the device holds";
+    EXPECT_EQ(drawnOnBoth(), drawn) << "and what the canvases drew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UndoAllOneFlow,
                          ::testing::Values(OneDeviceRow{"Takes", OneAnswer::Takes},
                                            OneDeviceRow{"Refuses", OneAnswer::Refuses},
                                            OneDeviceRow{"LatePastTheDeadline", OneAnswer::Late},

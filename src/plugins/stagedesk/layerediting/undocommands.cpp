@@ -92,10 +92,20 @@ void MoveWindowCommand::apply(QPointF pos, QSizeF size)
         if (auto *window = dynamic_cast<WindowItem *>(item)) {
             // Fitted to the outputs as they are now the same way whichever half the step
             // changes: a place the outputs' change left partly off them cuts the size down.
-            const QRect most = window->getWindowItemRange().second;
-            if (!qFuzzyCompare(size.width(), item->getwidth()) || !qFuzzyCompare(size.height(), item->getheight())
-                || item->getwidth() > most.width() || item->getheight() > most.height())
+            const auto [least, most] = window->getWindowItemRange();
+            const bool resized = !qFuzzyCompare(size.width(), item->getwidth())
+                                 || !qFuzzyCompare(size.height(), item->getheight());
+            if (most.width() < least.width() || most.height() < least.height()) {
+                // A place past the range leaves no size to fit (it would be negative): the
+                // window goes back as it was there, off the outputs, and the devices'
+                // records refuse the step.
+                if (resized) {
+                    item->setWidth(size.width());
+                    item->setHeight(size.height());
+                }
+            } else if (resized || item->getwidth() > most.width() || item->getheight() > most.height()) {
                 window->setSize(size, false);
+            }
         }
         emit item->signal_itemRectfChanged(item);
     } else if (item->type() == kOsdKind) {
