@@ -10178,9 +10178,24 @@ protected:
             written += all[i].head.code == 1 && all[i].head.address == kWindowTable;
         EXPECT_EQ(written, 0) << "the start wrote no window table";
     }
+    // What both canvases draw, shot as `name`, is what a restart draws from the device.
+    void restartDrawsTheSame(const QString &name)
+    {
+        const std::string drawn = drawnOnBoth();
+        shoot(name + QLatin1Char('-') + QLatin1String(GetParam().name));
+        ASSERT_NO_FATAL_FAILURE(restartProgram());
+        EXPECT_EQ(windowsAsShown(), "") << "a restart draws what the device holds";
+        EXPECT_EQ(drawnOnBoth(), drawn) << "and what the canvases drew";
+    }
     int m_waitMs = WindowWrite::waitMs;
     WaitShownAtOnce m_waitShown;
 };
+
+const OneDeviceRow kOneDeviceRows[] = {{"Takes", OneAnswer::Takes},
+                                       {"Refuses", OneAnswer::Refuses},
+                                       {"LatePastTheDeadline", OneAnswer::Late},
+                                       {"Silent", OneAnswer::Silent}};
+std::string oneDeviceRowName(const ::testing::TestParamInfo<OneDeviceRow> &info) { return info.param.name; }
 
 } // namespace
 
@@ -10293,21 +10308,11 @@ TEST_P(LayoutOneFlow, ALayoutEndsInWhatTheDeviceHoldsOnBothCanvases)
     EXPECT_EQ(stack()->count(), 0) << "the layout leaves no step to undo";
     for (QWidget *button : {centre->toolWidget()->undoButton(), centre->toolWidget()->redoButton()})
         EXPECT_FALSE(button->isVisible() && button->isEnabled()) << "nothing to undo or redo is offered";
-    const auto drawn = drawnOnBoth();
-    shoot(QStringLiteral("one-layout-") + QLatin1String(row.name));
-
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    ASSERT_NO_FATAL_FAILURE(restartDrawsTheSame(QStringLiteral("one-layout")));
     EXPECT_EQ(layoutAsShown(), "") << "read back";
-    EXPECT_EQ(windowsAsShown(), "") << "read back";
-    EXPECT_EQ(drawnOnBoth(), drawn) << "a restart draws what the canvases drew";
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, LayoutOneFlow,
-                         ::testing::Values(OneDeviceRow{"Takes", OneAnswer::Takes},
-                                           OneDeviceRow{"Refuses", OneAnswer::Refuses},
-                                           OneDeviceRow{"LatePastTheDeadline", OneAnswer::Late},
-                                           OneDeviceRow{"Silent", OneAnswer::Silent}),
-                         [](const ::testing::TestParamInfo<OneDeviceRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, LayoutOneFlow, ::testing::ValuesIn(kOneDeviceRows), oneDeviceRowName);
 
 namespace {
 
@@ -10436,17 +10441,7 @@ TEST_P(UndoAllOneFlow, EveryStepUndoneThenRedoneEndsInWhatTheDeviceHoldsAndARest
     EXPECT_LE(windows()->getWindowItemCount(device), kWindowLimit);
     EXPECT_EQ(str(drawnOn(device, programWindows())), str(program)) << "the program canvas is not touched";
     EXPECT_EQ(windowsAsShown(), "");
-    const auto drawn = drawnOnBoth();
-    shoot(QStringLiteral("one-undo-all-redo-all-") + QLatin1String(row.name));
-
-    ASSERT_NO_FATAL_FAILURE(restartProgram());
-    EXPECT_EQ(windowsAsShown(), "") << "a restart draws what the device holds";
-    EXPECT_EQ(drawnOnBoth(), drawn) << "and what the canvases drew";
+    ASSERT_NO_FATAL_FAILURE(restartDrawsTheSame(QStringLiteral("one-undo-all-redo-all")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, UndoAllOneFlow,
-                         ::testing::Values(OneDeviceRow{"Takes", OneAnswer::Takes},
-                                           OneDeviceRow{"Refuses", OneAnswer::Refuses},
-                                           OneDeviceRow{"LatePastTheDeadline", OneAnswer::Late},
-                                           OneDeviceRow{"Silent", OneAnswer::Silent}),
-                         [](const ::testing::TestParamInfo<OneDeviceRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, UndoAllOneFlow, ::testing::ValuesIn(kOneDeviceRows), oneDeviceRowName);
