@@ -10148,8 +10148,7 @@ protected:
         std::string wrong = heldAsShown().toStdString();
         const Held program = programHeld(), drawn = drawnOn(device, programWindows());
         if (program != drawn)
-            wrong += " | its program holds [" + program.join(QStringLiteral("; ")).toStdString()
-                     + "], the program canvas draws [" + drawn.join(QStringLiteral("; ")).toStdString() + "]";
+            wrong += " | its program holds [" + str(program) + "], the program canvas draws [" + str(drawn) + "]";
         return wrong;
     }
     static std::string str(const Held &held) { return held.join(QStringLiteral("; ")).toStdString(); }
