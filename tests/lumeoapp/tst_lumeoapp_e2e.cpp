@@ -1686,18 +1686,6 @@ public:
         const QString at = QString::number(address, 16).toUpper();
         return tell(QStringLiteral("restores %1 %2").arg(at, QString::fromLatin1(bytes.toHex())), QStringLiteral("restoring ") + at);
     }
-    // The clones the device holds, as "source x,y,w,h" records, sorted.
-    QStringList clones()
-    {
-        const QByteArray table = peek(0x13021000, 1 + 32 * 4);
-        QStringList out;
-        for (int i = 0; !table.isEmpty() && i < quint8(table.at(0)) && 1 + 32 * (i + 1) <= table.size(); ++i) {
-            const QByteArray r = table.mid(1 + 32 * i, 32);
-            out << QStringLiteral("%1 %2,%3,%4,%5").arg(quint8(r.at(0))).arg(field(r, 3)).arg(field(r, 7)).arg(field(r, 11)).arg(field(r, 15));
-        }
-        out.sort();
-        return out;
-    }
     // The screens the device lays its output out on, as "x,y,w,h".
     QStringList screens()
     {
