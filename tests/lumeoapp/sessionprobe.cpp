@@ -1236,7 +1236,7 @@ private:
             const QString text = args.join(QLatin1Char(' '));
             QPushButton *advance = nullptr;
             for (QWidget *w : QApplication::allWidgets())
-                if (auto *b = qobject_cast<QPushButton *>(w); b && b->isVisible() && b->isEnabled() && b->text() == QLatin1String("Advance"))
+                if (auto *b = qobject_cast<QPushButton *>(w); b && b->isVisible() && b->isEnabled() && b->text().startsWith(QLatin1String("Advance")))
                     advance = b;
             if (!advance) {
                 say(QStringLiteral("done clone-choice no-advance-page"));
