@@ -7,6 +7,7 @@
 //   state              prints "canvas pvw|pgm <n> <x>,<y>,<w>,<h> ..." (the windows shown),
 //                      "devices pvw|pgm <status> ..." (each device's status on the canvas, 2 lost)
 //                      and "members pvw|pgm <x>,<y>,<w>,<h> ..." (each device's rectangle, left first)
+//                      and "clones pvw|pgm <n>" (the clone windows shown)
 //   take | cut         a click on TAKE or CUT
 //   take-signal N      a click on TAKE, and signal N raised while the take runs
 //   effect TIP S       a click on the centre's effect button, then on the offered effect whose tool
@@ -60,6 +61,11 @@
 //   presets            prints "done presets <0|1> <0|1> ..." for the open preset dialog's tiles
 //                      in their order: 1 for a tile drawn as holding a preset
 //   tile N             a click on the open preset dialog's tile N (from 0, in their order)
+//   tile-menu N ENTRY  the open preset dialog's tile N right-clicked, ENTRY ("Save", "Clear")
+//                      picked in its menu by the keyboard; done once the menu has gone
+//   clone-choice TEXT  the property panel's Advance page opened for the selected window, its
+//                      clone list opened by a click and TEXT ("Clone", "Close") picked in it by
+//                      the keyboard
 #include <ideviceitem.h>
 #include <renameframe.h>
 #include <resultmodel.h>
@@ -81,6 +87,9 @@
 #include <QGraphicsView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QLabel>
@@ -106,6 +115,8 @@
 namespace {
 
 constexpr int kWindowItem = QGraphicsItem::UserType + 3;
+constexpr int kCopyCloneItem = QGraphicsItem::UserType + 9;
+constexpr int kMirrorCloneItem = QGraphicsItem::UserType + 10;
 
 void say(const QString &line)
 {
@@ -219,6 +230,15 @@ QString memberRects(const QString &title)
     for (const QRectF &r : rects)
         line += QStringLiteral(" %1,%2,%3,%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
     return line;
+}
+
+QString cloneCount(const QString &title)
+{
+    int n = 0;
+    QGraphicsView *view = canvas(title);
+    for (QGraphicsItem *item : view ? view->scene()->items() : QList<QGraphicsItem *>())
+        n += (item->type() == kCopyCloneItem || item->type() == kMirrorCloneItem) && item->isVisible();
+    return QStringLiteral("clones %1 %2").arg(title.toLower()).arg(n);
 }
 
 int deviceCount(const QString &title)
@@ -466,7 +486,7 @@ private:
         // (the canvases and the tool bar are off while it runs).
         static const QSet<QString> onTheCanvas{"select",    "move",      "drag-input", "drop-input",
                                                "drag-from", "panel-x",   "click-name", "click-tip",
-                                               "tile",      "preset-button"};
+                                               "tile",      "preset-button", "tile-menu", "clone-choice"};
         if (onTheCanvas.contains(words.value(0)) && transitionRunning() && ++m_settleWaits < 150)
             return;
         // Nor does an operator act while the busy cursor says a window write is awaited: the
@@ -512,6 +532,8 @@ private:
             say(deviceStates(QStringLiteral("PGM")));
             say(memberRects(QStringLiteral("PVW")));
             say(memberRects(QStringLiteral("PGM")));
+            say(cloneCount(QStringLiteral("PVW")));
+            say(cloneCount(QStringLiteral("PGM")));
             say(QStringLiteral("done state"));
         } else if (step == QLatin1String("select")) {
             QGraphicsView *view = canvas(QStringLiteral("PVW"));
@@ -1154,6 +1176,103 @@ private:
                 QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, at);
             });
             say(QStringLiteral("done tile %1").arg(n));
+        } else if (step == QLatin1String("tile-menu")) {
+            const QList<QWidget *> tiles = presetTiles(presetDialogShown());
+            const int n = args.value(0).toInt();
+            const QString entry = args.mid(1).join(QLatin1Char(' '));
+            if (n < 0 || n >= tiles.size()) {
+                say(QStringLiteral("done tile-menu no-tile"));
+                return;
+            }
+            QPointer<QWidget> tile(tiles.at(n));
+            // The menu runs a loop of its own: the right click comes from the event loop.
+            QTimer::singleShot(0, tile, [tile] {
+                if (!tile)
+                    return;
+                const QPoint at(tile->width() / 2, tile->height() / 2);
+                QContextMenuEvent click(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+                QApplication::sendEvent(tile, &click);
+            });
+            int polls = 0;
+            bool picked = false;
+            m_waiting = [entry, polls, picked]() mutable {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (picked) {
+                    if (menu && ++polls < 100)
+                        return false;
+                    say(menu ? QStringLiteral("done tile-menu still-open") : QStringLiteral("done tile-menu ") + entry);
+                    return true;
+                }
+                if (!menu) {
+                    if (++polls < 100)
+                        return false;
+                    say(QStringLiteral("done tile-menu no-menu"));
+                    return true;
+                }
+                QAction *wanted = nullptr;
+                QStringList offered;
+                for (QAction *action : menu->actions()) {
+                    offered << action->text();
+                    wanted = action->text() == entry ? action : wanted;
+                }
+                for (int i = 0; wanted && i <= menu->actions().size() && menu->activeAction() != wanted; ++i)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                if (!wanted || menu->activeAction() != wanted) {
+                    say(QStringLiteral("done tile-menu no-entry %1 (offered: %2)").arg(entry, offered.join(QLatin1Char('|'))));
+                    menu->close();
+                    return true;
+                }
+                // The entry's own question waits in a loop of its own: Return from the event loop.
+                QPointer<QMenu> open(menu);
+                QTimer::singleShot(0, menu, [open] {
+                    if (open)
+                        QTest::keyClick(open, Qt::Key_Return);
+                });
+                picked = true;
+                polls = 0;
+                return false;
+            };
+        } else if (step == QLatin1String("clone-choice")) {
+            const QString text = args.join(QLatin1Char(' '));
+            QPushButton *advance = nullptr;
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *b = qobject_cast<QPushButton *>(w); b && b->isVisible() && b->isEnabled() && b->text().startsWith(QLatin1String("Advance")))
+                    advance = b;
+            if (!advance) {
+                say(QStringLiteral("done clone-choice no-advance-page"));
+                return;
+            }
+            QTest::mouseClick(advance, Qt::LeftButton, {}, advance->rect().center());
+            QComboBox *choice = nullptr;
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *c = qobject_cast<QComboBox *>(w); c && c->isVisible() && c->findText(QStringLiteral("Clone")) >= 0)
+                    choice = c;
+            if (!choice || choice->findText(text) < 0) {
+                say(QStringLiteral("done clone-choice no-choice %1").arg(text));
+                return;
+            }
+            const int wanted = choice->findText(text);
+            QPointer<QComboBox> box(choice);
+            QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+            int polls = 0;
+            m_waiting = [box, wanted, polls]() mutable {
+                if (!box) {
+                    say(QStringLiteral("done clone-choice no-choice-left"));
+                    return true;
+                }
+                QAbstractItemView *list = box->view();
+                if (!list->isVisible() && ++polls < 100)
+                    return false;
+                if (!list->isVisible()) {
+                    say(QStringLiteral("done clone-choice no-list"));
+                    return true;
+                }
+                for (int i = 0; i < box->count() && list->currentIndex().row() != wanted; ++i)
+                    QTest::keyClick(list, list->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+                QTest::keyClick(list, Qt::Key_Return);
+                say(QStringLiteral("done clone-choice %1").arg(box->currentText()));
+                return true;
+            };
         } else if (step == QLatin1String("shot")) {
             const QString folder = QString::fromLocal8Bit(qgetenv("LUMEO_PROBE_SHOTS"));
             QDir().mkpath(folder);

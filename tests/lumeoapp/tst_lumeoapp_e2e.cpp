@@ -1604,17 +1604,20 @@ QStringList shownWindows(const QString &line)
 class PeekedEmulator
 {
 public:
-    // A second one (`index` 1) is another device of the same model on a link of its own.
-    explicit PeekedEmulator(const Installation &inst, int index = 0)
+    // A second one (`index` 1) is another device on a link of its own, of the same model
+    // unless `model` names another; `extra` are more of the emulator's options.
+    explicit PeekedEmulator(const Installation &inst, int index = 0, const QString &model = kDemoModel,
+                            const QStringList &extra = {})
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList args{"--model", kDemoModel, "--devices-dir", inst.appDir() + "/Devices", "--pty-dir", inst.root() + "/serial",
+        QStringList args{"--model", model, "--devices-dir", inst.appDir() + "/Devices", "--pty-dir", inst.root() + "/serial",
                          "--pty-link", QStringLiteral("tty.SLABe2e%1").arg(index), "--no-tcp", "--no-discovery", "--commands",
                          "--state", inst.root() + (index == 0 ? QStringLiteral("/device.state")
                                                               : QStringLiteral("/device%1.state").arg(index))};
         if (index > 0)
             args << "--sn" << QStringLiteral("00000000000000%1").arg(index + 10, 2, 10, QLatin1Char('0')) << "--mac"
                  << QStringLiteral("0000000000%1").arg(index + 10, 2, 10, QLatin1Char('0'));
+        args << extra;
         m_process.start(QStringLiteral(DEVEMU_PROGRAM), args);
         m_ready = LumeoTest::waitUntil([this] {
             m_output += QString::fromLocal8Bit(m_process.readAll());
@@ -1676,6 +1679,25 @@ public:
         return tell(QStringLiteral("refuse ") + at, QStringLiteral("refusing ") + at);
     }
     bool accept() { return tell(QStringLiteral("accept"), QStringLiteral("accepting")); }
+    // From now on a file restored through the device's web service makes it hold `bytes` at
+    // `address`, in its memory and its current scenes.
+    bool restores(quint32 address, const QByteArray &bytes)
+    {
+        const QString at = QString::number(address, 16).toUpper();
+        return tell(QStringLiteral("restores %1 %2").arg(at, QString::fromLatin1(bytes.toHex())), QStringLiteral("restoring ") + at);
+    }
+    // The screens the device lays its output out on, as "x,y,w,h".
+    QStringList screens()
+    {
+        const QByteArray block = peek(0x13030000, 16 + 12 * 8);
+        QStringList out;
+        for (int i = 0; !block.isEmpty() && i < qMin(int(quint8(block.at(0))), 8) && 16 + 12 * (i + 1) <= block.size(); ++i) {
+            const QByteArray r = block.mid(16 + 12 * i, 12);
+            out << QStringLiteral("%1,%2,%3,%4").arg(field(r, 0)).arg(field(r, 4))
+                       .arg(quint8(r.at(8)) | quint8(r.at(9)) << 8).arg(quint8(r.at(10)) | quint8(r.at(11)) << 8);
+        }
+        return out;
+    }
     // The device answers the next request naming `address` `ms` late.
     bool delay(quint32 address, int ms)
     {
@@ -1844,7 +1866,9 @@ TEST_F(LumeoE2E, AKilledServerIsToldStartedAgainAndTheDeviceComesBack)
 TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsClean)
 {
     Installation inst(true);
-    auto emulator = std::make_unique<PeekedEmulator>(inst);
+    // The device's web service (backup, restore) at the port the program asks, on loopback.
+    const QStringList webService{QStringLiteral("--web-port"), QStringLiteral("8080")};
+    auto emulator = std::make_unique<PeekedEmulator>(inst, 0, kDemoModel, webService);
     ASSERT_TRUE(emulator->ready());
     const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR) + QStringLiteral("/AWholeOperatorSession");
     QDir(shots).removeRecursively();
@@ -2257,7 +2281,7 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     const QString online = QStringLiteral("device list: 1 devices, 1 online");
     const int onlineBefore = inst.log().count(online);
     EXPECT_TRUE(emulator->stop()) << "the device did not keep what it holds";
-    emulator = std::make_unique<PeekedEmulator>(inst);
+    emulator = std::make_unique<PeekedEmulator>(inst, 0, kDemoModel, webService);
     ASSERT_TRUE(emulator->ready());
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return inst.log().count(online) > onlineBefore; }, kStartBoundMs))
         << inst.log().right(3000).toStdString();
@@ -2319,6 +2343,119 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(heldPgm, QStringList()) << "the device kept its PGM windows";
     EXPECT_EQ(shownWindows(pvw), QStringList());
     shoot(QStringLiteral("16-output-changed"));
+
+    // A layout picked in the Setting page's Stitching box, then the one it replaced: after
+    // each the device lays its output out on those screens, and the canvases draw the
+    // device over all of them.
+    {
+        const QStringList held = emulator->screens();
+        QSet<QString> xs, ys;
+        for (const QString &screen : held) {
+            xs.insert(screen.section(QLatin1Char(','), 0, 0));
+            ys.insert(screen.section(QLatin1Char(','), 1, 1));
+        }
+        ASSERT_FALSE(held.isEmpty());
+        const auto shape = [](int rows, int columns) { return QStringLiteral("%1\u00D7%2").arg(rows).arg(columns); };
+        const QString first = shape(ys.size(), xs.size()), other = first == shape(1, 2) ? shape(1, 1) : shape(1, 2);
+        QString members;
+        const auto drawnOver = [&] {
+            probe->step(QStringLiteral("state"));
+            const QString out = probe->output();
+            members = out.section(QStringLiteral("members pvw "), -1).section(QLatin1Char('\n'), 0, 0);
+            QRect all;
+            for (const QString &screen : emulator->screens()) {
+                const QStringList v = screen.split(QLatin1Char(','));
+                all |= QRect(v.value(0).toInt(), v.value(1).toInt(), v.value(2).toInt(), v.value(3).toInt());
+            }
+            return members == QStringLiteral("%1,%2,%3,%4").arg(all.x()).arg(all.y()).arg(all.width()).arg(all.height());
+        };
+        for (const auto &layout : {qMakePair(other, other == shape(1, 2) ? 2 : 1), qMakePair(first, int(held.size()))}) {
+            act(QStringLiteral("click-tip ") + layout.first);
+            const QString question = probe->step(QStringLiteral("answer Yes"), kStepBoundMs);
+            note(QStringLiteral("answer Yes"), question);
+            EXPECT_TRUE(question.contains(QStringLiteral("preset data")) || question.contains(QStringLiteral("Splicing resetting")))
+                << question.toStdString();
+            QStringList screens;
+            EXPECT_TRUE(LumeoTest::waitUntil([&] { return (screens = emulator->screens()).size() == layout.second; }, kStepBoundMs))
+                << "layout " << layout.first.toStdString() << ": the device holds the screens " << screens.join(' ').toStdString();
+            agree(QStringLiteral("layout ") + layout.first);
+            EXPECT_TRUE(LumeoTest::waitUntil(drawnOver, kStepBoundMs))
+                << "the canvas draws the device at " << members.toStdString() << ", its screens " << screens.join(' ').toStdString();
+            note(QStringLiteral("device drawn at"), members + QStringLiteral(" over ") + screens.join(QLatin1Char(' ')));
+            shoot(QStringLiteral("16-layout-") + QString::number(layout.second));
+        }
+        EXPECT_EQ(emulator->screens(), held) << "the layout changed back";
+    }
+
+    // A preset saved from an empty tile's menu on the preset dialog, then cleared from it:
+    // the device lists it with the windows PVW shows, then no longer; the tile says so, and
+    // the canvases keep what the device holds.
+    {
+        act(dragInput);
+        agree(QStringLiteral("input dragged for a preset"));
+        ASSERT_FALSE(heldPvw.isEmpty());
+        ASSERT_TRUE(act(QStringLiteral("dialog PresetNew")).contains(QStringLiteral("presetDialog")));
+        const auto tiles = [&] { return act(QStringLiteral("presets")).section(QLatin1Char(' '), 2).split(QLatin1Char(' ')); };
+        const int tile = tiles().indexOf(QStringLiteral("0"));
+        ASSERT_GE(tile, 0) << "an empty tile";
+        ASSERT_FALSE(emulator->storedPresets().contains(tile));
+        EXPECT_EQ(act(QStringLiteral("tile-menu %1 Save").arg(tile)), QStringLiteral("done tile-menu Save"));
+        QStringList saved;
+        EXPECT_TRUE(LumeoTest::waitUntil([&] {
+            return emulator->storedPresets().contains(tile) && (saved = emulator->presetWindows(tile)) == heldPvw;
+        }, kStepBoundMs)) << "preset " << tile << " holds " << saved.join(' ').toStdString() << ", PVW "
+                          << heldPvw.join(' ').toStdString();
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return tiles().value(tile) == QLatin1String("1"); }, kStepBoundMs));
+        shoot(QStringLiteral("16-preset-saved"));
+        EXPECT_EQ(act(QStringLiteral("tile-menu %1 Clear").arg(tile)), QStringLiteral("done tile-menu Clear"));
+        const QString sure = probe->step(QStringLiteral("answer Yes"), kStepBoundMs);
+        note(QStringLiteral("answer Yes"), sure);
+        EXPECT_TRUE(sure.contains(QStringLiteral("Whether to clear preset"))) << sure.toStdString();
+        EXPECT_TRUE(LumeoTest::waitUntil([&] {
+            return !emulator->storedPresets().contains(tile) && emulator->presetWindows(tile).isEmpty();
+        }, kStepBoundMs)) << "the device keeps preset " << tile;
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return tiles().value(tile) == QLatin1String("0"); }, kStepBoundMs));
+        shoot(QStringLiteral("16-preset-cleared"));
+        act(QStringLiteral("close-dialog"));
+        agree(QStringLiteral("preset cleared"));
+        EXPECT_FALSE(shownWindows(pvw).isEmpty()) << "the clear of a stored preset took the windows on show";
+    }
+
+    // A backup file restored from the System page: the device takes it and holds the
+    // windows it carries (each 100 right and 100 down of where PVW shows them); the operator
+    // is told, and both canvases draw what the device then holds.
+    {
+        QByteArray restored = emulator->peek(kWindowTable, 16 + 48 * kWindowRecords);
+        ASSERT_EQ(restored.size(), 16 + 48 * kWindowRecords);
+        for (int i = 0; i < qMin(int(quint8(restored.at(0))), kWindowRecords); ++i) {
+            for (int at : {16 + 48 * i + 5, 16 + 48 * i + 9}) {
+                const qint32 v = field(restored, at) + 100;
+                for (int k = 0; k < 4; ++k)
+                    restored[at + k] = char(quint32(v) >> (8 * k));
+            }
+        }
+        const QStringList carried = heldWindows(restored);
+        ASSERT_NE(carried, heldPvw);
+        ASSERT_TRUE(emulator->restores(kWindowTable, restored));
+        const QString file = inst.root() + QStringLiteral("/device.bak");
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray(2048, 'b'));
+        }
+        act(QStringLiteral("click-name tab_0"));
+        EXPECT_TRUE(act(QStringLiteral("dialog Restore")).contains(QStringLiteral("systemBackup")));
+        shoot(QStringLiteral("16-restore"));
+        act(QStringLiteral("click-name BxOkButton"));
+        EXPECT_EQ(act(QStringLiteral("folder ") + file), QStringLiteral("done folder chosen"));
+        const QString told = toldOnStatusBar(QStringLiteral("Restore successful!"), LumeoTest::scaledMs(60000));
+        note(QStringLiteral("restore"), told);
+        agree(QStringLiteral("restored"));
+        EXPECT_EQ(heldPvw, carried) << "the device holds what the file carried";
+        EXPECT_EQ(shownWindows(pvw), carried);
+        shoot(QStringLiteral("16-restored"));
+        act(QStringLiteral("close-dialog"));
+    }
 
     // Restore factory from the System page: the model asks how far to go, then whether the
     // operator is sure; after Yes the status bar tells the reset went through.

@@ -70,6 +70,9 @@ const char kUsage[] =
     "                          accept         takes every request again; answers \"accepting\"\n"
     "                          delay ADDR MS  the next request naming register ADDR (hex) is\n"
     "                          answered MS ms late; answers \"delaying ADDR\"\n"
+    "                          restores ADDR HEX  from now on a file restored through the web\n"
+    "                          service puts the bytes at register ADDR (hex) and into the current\n"
+    "                          scenes, as a file carrying them would; answers \"restoring ADDR\"\n"
     "  --state FILE            what the device keeps while switched off: its memory and its\n"
     "                          preset and file stores are taken from FILE at start (when it\n"
     "                          exists) and written to it when the program stops\n"
@@ -305,7 +308,7 @@ int main(int argc, char **argv)
     static std::mutex &commandLock = *new std::mutex;
     if (commands) {
         // Ends with the input; the process ends on the stop signals as before.
-        std::thread([&device] {
+        std::thread([&device, &webService] {
             std::string line;
             while (std::getline(std::cin, line)) {
                 std::lock_guard<std::mutex> running(commandLock);
@@ -379,6 +382,30 @@ int main(int argc, char **argv)
                     }
                     device.injectFaultAtAddress(static_cast<std::uint32_t>(*at), devemu::Fault::delay(int(*ms)));
                     std::cout << "delaying " << address << std::endl;
+                    continue;
+                }
+                if (verb == "restores") {
+                    const std::optional<unsigned long> at = number(("0x" + address).c_str(), 0xFFFFFFFFul);
+                    devemu::Bytes bytes;
+                    bool ok = at && !hex.empty() && hex.size() % 2 == 0;
+                    for (std::size_t i = 0; ok && i < hex.size(); i += 2) {
+                        ok = std::isxdigit(static_cast<unsigned char>(hex[i])) && std::isxdigit(static_cast<unsigned char>(hex[i + 1]));
+                        if (ok)
+                            bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+                    }
+                    std::lock_guard<std::mutex> lock(outputLock);
+                    if (!ok) {
+                        std::cout << "error: restores ADDR HEX" << std::endl;
+                        continue;
+                    }
+                    const auto where = static_cast<std::uint32_t>(*at);
+                    webService.setOnRestore([&device, where, bytes](const std::string &) {
+                        device.writeMemory(devemu::RegisterSpace{0, 0, 0, 0}, where, bytes);
+                        device.withPort<devemu::PresetStore>(
+                            [&](devemu::PresetStore &store) { store.write(devemu::RegisterSpace{0, 0, 0, 0}, where, bytes); });
+                        return true;
+                    });
+                    std::cout << "restoring " << address << std::endl;
                     continue;
                 }
                 if (verb == "peek") {
