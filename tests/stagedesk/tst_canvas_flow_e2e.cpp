@@ -10133,9 +10133,9 @@ protected:
         return wrong.isEmpty() ? QString() : (wrong + stores).join(QStringLiteral(" | "));
     }
 
-    void runRow(const std::function<bool()> &place, const std::function<void()> &restart)
+    // A window opened by `place`, its clone made, both stored in the two tiles.
+    void storeClonedPreset(const std::function<bool()> &place, presetDialog **opened)
     {
-        const PresetClearRow row = this->GetParam();
         ASSERT_TRUE(this->clearAll()) << this->heldAsShown().toStdString();
         ASSERT_TRUE(place()) << "the window is opened";
         this->quiet();
@@ -10159,6 +10159,16 @@ protected:
                 << "tile " << tile << " is saved";
             this->quiet();
         }
+        *opened = dialog;
+    }
+
+    void runRow(const std::function<bool()> &place, const std::function<void()> &restart)
+    {
+        const PresetClearRow row = this->GetParam();
+        presetDialog *dialog = nullptr;
+        ASSERT_NO_FATAL_FAILURE(storeClonedPreset(place, &dialog));
+        WindowItem *window = this->shown().value(0);
+        ASSERT_NE(window, nullptr);
         QMap<QString, std::vector<int>> storedBefore;
         for (const Member &m : this->members()) {
             storedBefore.insert(m.name, storedBy(*m.emulated));
@@ -10339,3 +10349,63 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetClearRow{"all_first_refuses", true, 0, PresetClearAnswer::Refuses},
                       PresetClearRow{"all_second_late", true, 1, PresetClearAnswer::Late}),
     presetClearRowName);
+
+// The tile's menu and ClearAll pressed while a drag's window table is awaited wait: no menu,
+// no question, no clear reaches the device, which stores the presets still; once the
+// write ended ClearAll clears them.
+TEST_F(PresetClearOneFlow, AClearPressedWhileAWindowWriteIsAwaitedWaitsAndGoesOnceItEnded)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    const QPointF at = areaOf(device).topLeft() + QPointF(200, 150);
+    presetDialog *dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(storeClonedPreset([this, at] { return drop(at); }, &dialog));
+    const std::vector<int> stored = storedBy(*chain);
+    WindowItem *window = shown().value(0);
+    ASSERT_NE(window, nullptr);
+    CustomToolButton *clearAll = clearAllButton(dialog);
+    ASSERT_NE(clearAll, nullptr);
+    const auto clearsHeard = [this] {
+        int n = 0;
+        for (const devemu::ReceivedRequest &r : chain->requests())
+            n += r.head.address == devemu::PresetStore::kClearRegister ? 1 : 0;
+        return n;
+    };
+    const int clearsBefore = clearsHeard();
+
+    chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(LumeoTest::scaledMs(3000)));
+    AnsweringBoxes yes;
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        dragOnCanvas(window, QPoint(60, 40));
+        ASSERT_TRUE(waitUntil([&] { return windows()->isWindowWriteAwaited(); }, kShownMs)) << "the drag is awaited";
+        bar->messageLabel()->clear();
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+        const QPoint middle = tile->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, middle, tile->mapToGlobal(middle));
+        QApplication::sendEvent(tile, &rightClick);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the tile's menu waits";
+        QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for "))) << status().toStdString();
+        EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "still awaited when both were pressed";
+    }
+    ASSERT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, kReplyMs)) << "the drag's write ends";
+    quiet();
+    chain->clearFaults();
+    EXPECT_EQ(clearsHeard(), clearsBefore) << "no clear went out";
+    EXPECT_TRUE(yes.told.isEmpty()) << yes.told.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(storedBy(*chain), stored);
+    EXPECT_EQ(tilesAsStored(dialog).toStdString(), "");
+    EXPECT_EQ(heldAsShown().toStdString(), "");
+
+    QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+    EXPECT_TRUE(waitUntil([&] { return storedBy(*chain).empty(); }, kReplyMs))
+        << "ClearAll goes once nothing is awaited: " << yes.told.join(QStringLiteral(" / ")).toStdString();
+    quiet();
+    EXPECT_EQ(tilesAsStored(dialog).toStdString(), "");
+    EXPECT_EQ(heldAsShown().toStdString(), "");
+    EXPECT_EQ(clonesAsShown().toStdString(), "");
+    dialog->hide();
+}
