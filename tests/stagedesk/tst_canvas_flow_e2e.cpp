@@ -10185,6 +10185,12 @@ protected:
 
         const Member answering = this->members().at(row.member);
         const int lateMs = LumeoTest::scaledMs(4000);
+        const int waitMs = WindowWrite::waitMs;
+        // A device answers in turn: an edit written behind a late clear is answered past its
+        // own deadline. The window lies on the first member, the only one its drag writes.
+        const bool editLate = row.answer == PresetClearAnswer::Late && row.member == 0;
+        if (editLate)
+            WindowWrite::waitMs = lateMs / 3;
         switch (row.answer) {
         case PresetClearAnswer::Takes:
             break;
@@ -10241,6 +10247,7 @@ protected:
                                   kReplyMs + lateMs))
                 << "the clear is taken";
         this->quiet();
+        WindowWrite::waitMs = waitMs;
         for (const Member &m : this->members())
             m.emulated->clearFaults();
 
@@ -10269,11 +10276,17 @@ protected:
             for (const Member &m : this->members())
                 EXPECT_EQ(this->drawnOn(m.device, this->programWindows()), programBefore.value(m.name))
                     << m.name.toStdString() << "'s program";
-            EXPECT_EQ(this->stack()->count(), stepsBefore + 1) << "the drag is a step";
-            EXPECT_TRUE(this->centre->toolWidget()->undoButton()->isEnabled());
+            if (editLate) {
+                // Its answer past the deadline: told, the members read and drawn as they hold it.
+                EXPECT_TRUE(toldMeanwhile.texts().join(QLatin1Char('/')).contains(QStringLiteral("Set window fail! (")))
+                    << toldMeanwhile.texts().join(QStringLiteral(" / ")).toStdString();
+                EXPECT_EQ(this->stack()->count(), 0) << "no step names a window drawn anew";
+            } else {
+                EXPECT_EQ(this->stack()->count(), stepsBefore + 1) << "the drag is a step";
+                EXPECT_TRUE(this->centre->toolWidget()->undoButton()->isEnabled());
+            }
         }
         EXPECT_FALSE(this->status().startsWith(QStringLiteral("Waiting for "))) << this->status().toStdString();
-        Q_UNUSED(toldMeanwhile);
         this->shoot(QStringLiteral("preset-clear-%1").arg(QLatin1String(row.name)), dialog);
         dialog->hide();
 
@@ -10347,7 +10360,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PresetClearRow{"tile_first_refuses", false, 0, PresetClearAnswer::Refuses},
                       PresetClearRow{"tile_second_refuses", false, 1, PresetClearAnswer::Refuses},
                       PresetClearRow{"all_first_refuses", true, 0, PresetClearAnswer::Refuses},
-                      PresetClearRow{"all_second_late", true, 1, PresetClearAnswer::Late}),
+                      PresetClearRow{"all_second_late", true, 1, PresetClearAnswer::Late},
+                      PresetClearRow{"tile_first_late", false, 0, PresetClearAnswer::Late}),
     presetClearRowName);
 
 // The tile's menu and ClearAll pressed while a drag's window table is awaited wait: no menu,
