@@ -53,7 +53,7 @@ public:
         StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
         for (const StateModel::DeviceBaseInfo &device : devices)
             for (CommonType::em_DEVICEMODEL mode : {CommonType::DEVICEMODEL_NORMAL, CommonType::DEVICEMODEL_SPLICE})
-                if (const StateModel::ScenesDataModel::PresetMap *presets = scenes->getPVWDeviceScenesData(mode, device))
+                if (const auto *presets = scenes->getPVWDeviceScenesData(mode, device))
                     for (auto it = presets->cbegin(); it != presets->cend(); ++it)
                         if ((ids.isEmpty() || ids.contains(it.key())) && it.value().getHasVaildData())
                             kept[device].append(Kept{mode, it.key(), it.value()});
@@ -83,7 +83,8 @@ private:
                 continue;
             StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
             for (const Kept &kept : m_kept.value(entry.device)) {
-                if (StateModel::DeviceScenesData *preset = scenes->getPVWDeviceScenesData(kept.mode, entry.device, kept.id))
+                if (StateModel::DeviceScenesData *preset =
+                        scenes->getPVWDeviceScenesData(kept.mode, entry.device, kept.id))
                     *preset = kept.scene;
                 if (!given.contains(kept.id))
                     given.append(kept.id);
