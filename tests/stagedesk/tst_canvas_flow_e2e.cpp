@@ -8504,8 +8504,8 @@ void PrintTo(const CloneTableRow &row, std::ostream *out) { *out << row.name; }
 // time; a drag of the window meanwhile waits. The write ends as the members hold
 // it: the status line names the member, each member's clone table, its records and both
 // canvases agree, no undo step names the windows drawn anew, and a restart reads the same.
-template<typename Base>
-class CloneTableWrites : public Base, public ::testing::WithParamInterface<CloneTableRow>
+template<typename Base, typename Row = CloneTableRow>
+class CloneTableWrites : public Base, public ::testing::WithParamInterface<Row>
 {
 protected:
     using Member = typename Base::Member;
@@ -10444,3 +10444,390 @@ TEST_P(UndoAllOneFlow, EveryStepUndoneThenRedoneEndsInWhatTheDeviceHoldsAndARest
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UndoAllOneFlow, ::testing::ValuesIn(kOneDeviceRows), oneDeviceRowName);
+
+// ---- The preset clear and clear-all of a preset with cloned windows, on a model placing clones ----
+
+namespace {
+
+// How the member named by a row answers the clear.
+enum class PresetClearAnswer { Takes, Refuses, Late, Silent };
+struct PresetClearRow
+{
+    const char *name;
+    bool all;   // ClearAll, else the tile menu's Clear
+    int member; // the member (from 0) answering as `answer` says; the others take it
+    PresetClearAnswer answer;
+    bool takeMeanwhile = false; // TAKE pressed while the clear's answer is due, else a drag
+};
+void PrintTo(const PresetClearRow &row, std::ostream *out) { *out << row.name; }
+
+// A window with its clone, stored in two tiles and on show; the tile's Clear or ClearAll
+// answered Yes, the member answering as the row says, an edit made while its answer is due.
+// The clear empties stored presets only: the scene on show stays, so the edit goes through
+// and both canvases draw, clones included, what each member holds. The tiles then show what
+// each member stores, and a restart reads the same.
+template<typename Base>
+class PresetClearWrites : public CloneTableWrites<Base, PresetClearRow>
+{
+protected:
+    using Member = typename Base::Member;
+    static constexpr int kTile = 3, kOtherTile = 4;
+
+    static std::vector<int> storedBy(EmulatedDevice &member)
+    {
+        std::vector<int> presets;
+        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &store) {
+            for (int p = 0; p < 32; ++p)
+                if (store.scene(RegisterSpace{0, 0, 0, 0}, std::uint8_t(p), 0))
+                    presets.push_back(p);
+        });
+        return presets;
+    }
+    presetDialog *openPresets()
+    {
+        if (!this->centre->getPresetDialog()->isVisible() && !this->clickSettingTool(QStringLiteral("PresetNew")))
+            return nullptr;
+        presetDialog *dialog = this->centre->getPresetDialog();
+        return waitUntil([&] { return dialog->isVisible(); }, kShownMs) ? dialog : nullptr;
+    }
+    // A right-click on the tile and `entry` picked in its menu; false when the menu did not
+    // open or did not offer it.
+    bool fromTileMenu(PresetDataFrame *tile, const QString &entry)
+    {
+        bool picked = false;
+        whenShown(tile, popup, [&](QWidget *shown) {
+            auto *menu = qobject_cast<QMenu *>(shown);
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions())
+                if (action->text() == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    picked = true;
+                    return;
+                }
+            menu->close();
+        });
+        const QPoint at = tile->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+        QApplication::sendEvent(tile, &rightClick);
+        return picked;
+    }
+    static CustomToolButton *clearAllButton(presetDialog *dialog)
+    {
+        for (CustomToolButton *b : dialog->findChildren<CustomToolButton *>())
+            for (QLabel *label : b->findChildren<QLabel *>())
+                if (label->text() == QLatin1String("ClearAll"))
+                    return b;
+        return nullptr;
+    }
+    // Where the tiles differ from what the members store (a tile shows a preset some
+    // member stores); empty when nowhere.
+    QString tilesAsStored(presetDialog *dialog) const
+    {
+        QStringList wrong, stores;
+        QSet<int> stored;
+        for (const Member &m : this->members()) {
+            QStringList ids;
+            for (int p : storedBy(*m.emulated)) {
+                stored.insert(p);
+                ids << QString::number(p);
+            }
+            stores << QStringLiteral("%1 stores [%2]").arg(m.name, ids.join(QLatin1Char(',')));
+        }
+        for (int tile = 0; tile < 8; ++tile)
+            if (PresetDataFrame *frame = dialog->getPresetDataFrameById(tile))
+                if (frame->getPresetDataStatus() != stored.contains(tile))
+                    wrong << QStringLiteral("tile %1 shows %2").arg(tile).arg(frame->getPresetDataStatus() ? "a preset" : "none");
+        return wrong.isEmpty() ? QString() : (wrong + stores).join(QStringLiteral(" | "));
+    }
+
+    // A window opened by `place`, its clone made, both stored in the two tiles.
+    void storeClonedPreset(const std::function<bool()> &place, presetDialog **opened)
+    {
+        ASSERT_TRUE(this->clearAll()) << this->heldAsShown().toStdString();
+        ASSERT_TRUE(place()) << "the window is opened";
+        this->quiet();
+        WindowItem *window = this->shown().value(0);
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(this->pvwCanvas(), Qt::LeftButton, {}, this->onCanvas(window->mapToScene(QPointF(24, 24))));
+        this->quiet();
+        QComboBox *choice = this->cloneChoice();
+        ASSERT_NE(choice, nullptr) << "the clone choice is shown";
+        ASSERT_NO_FATAL_FAILURE(this->pick(choice, QStringLiteral("Clone")));
+        this->quiet();
+        ASSERT_NE(this->cloneItem(), nullptr) << "the clone is made";
+
+        presetDialog *dialog = openPresets();
+        ASSERT_NE(dialog, nullptr) << "the preset dialog opens";
+        for (int tile : {kTile, kOtherTile}) {
+            PresetDataFrame *frame = dialog->getPresetDataFrameById(tile);
+            ASSERT_NE(frame, nullptr);
+            this->saveFromTileMenu(frame);
+            ASSERT_TRUE(waitUntil([&] { return !OperationDialog::isOpen() && frame->getPresetDataStatus(); }, kReplyMs))
+                << "tile " << tile << " is saved";
+            this->quiet();
+        }
+        *opened = dialog;
+    }
+
+    void runRow(const std::function<bool()> &place, const std::function<void()> &restart)
+    {
+        const PresetClearRow row = this->GetParam();
+        presetDialog *dialog = nullptr;
+        ASSERT_NO_FATAL_FAILURE(storeClonedPreset(place, &dialog));
+        WindowItem *window = this->shown().value(0);
+        ASSERT_NE(window, nullptr);
+        QMap<QString, std::vector<int>> storedBefore;
+        for (const Member &m : this->members()) {
+            storedBefore.insert(m.name, storedBy(*m.emulated));
+            for (int tile : {kTile, kOtherTile})
+                ASSERT_TRUE(std::count(storedBefore[m.name].begin(), storedBefore[m.name].end(), tile))
+                    << m.name.toStdString() << " stores tile " << tile;
+        }
+        ASSERT_EQ(this->heldAsShown().toStdString(), "") << "before the clear";
+        ASSERT_EQ(this->clonesAsShown().toStdString(), "") << "before the clear";
+        QMap<QString, QStringList> clonesBefore;
+        for (const Member &m : this->members())
+            clonesBefore.insert(m.name, this->clonesHeldBy(*m.emulated));
+        const int stepsBefore = this->stack()->count();
+
+        const Member answering = this->members().at(row.member);
+        const int lateMs = LumeoTest::scaledMs(4000);
+        const int waitMs = WindowWrite::waitMs;
+        // A device answers in turn: an edit written behind a late clear is answered past its
+        // own deadline. The window lies on the first member, the only one its drag writes.
+        const bool editLate = row.answer == PresetClearAnswer::Late && row.member == 0;
+        if (editLate)
+            WindowWrite::waitMs = lateMs / 3;
+        switch (row.answer) {
+        case PresetClearAnswer::Takes:
+            break;
+        case PresetClearAnswer::Refuses:
+            answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister,
+                                                     devemu::Fault::delay(LumeoTest::scaledMs(1500)));
+            answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::nak());
+            break;
+        case PresetClearAnswer::Late:
+            answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::delay(lateMs));
+            break;
+        case PresetClearAnswer::Silent:
+            answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::silence());
+            break;
+        }
+        this->bar->messageLabel()->clear();
+        StatusTold toldMeanwhile;
+        AnsweringBoxes yes;
+        const std::uint64_t heard = answering.emulated->requestCount();
+        if (row.all) {
+            CustomToolButton *clearAll = clearAllButton(dialog);
+            ASSERT_NE(clearAll, nullptr);
+            QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+        } else {
+            ASSERT_TRUE(fromTileMenu(dialog->getPresetDataFrameById(kTile), QStringLiteral("Clear")))
+                << "the tile's menu offers Clear";
+        }
+        ASSERT_TRUE(waitUntil([&] { return answering.emulated->requestCount() > heard; }, kReplyMs))
+            << "the clear went out: " << yes.told.join(QStringLiteral(" / ")).toStdString();
+
+        // Meanwhile: the clear leaves the scene on show as it is, so the edit goes through.
+        const QMap<QString, typename Base::Held> programBefore = [&] {
+            QMap<QString, typename Base::Held> out;
+            for (const Member &m : this->members())
+                out.insert(m.name, this->drawnOn(m.device, this->programWindows()));
+            return out;
+        }();
+        if (row.takeMeanwhile) {
+            ASSERT_TRUE(this->centre->takeButton()->isVisible()) << "TAKE is offered";
+            QTest::mouseClick(this->centre->takeButton(), Qt::LeftButton);
+        } else {
+            const QPointF at = window->scenePos();
+            this->dragOnCanvas(window, QPoint(60, 40));
+            EXPECT_NE(window->scenePos(), at) << "the window moved: " << this->status().toStdString();
+        }
+        this->quiet();
+        const bool refused = row.answer == PresetClearAnswer::Refuses || row.answer == PresetClearAnswer::Silent;
+        if (refused)
+            EXPECT_TRUE(waitUntil([&] { return yes.anyContains(QStringLiteral("did not take")); },
+                                  kReplyMs + LumeoTest::scaledMs(20000)))
+                << "the refusal is told: " << yes.told.join(QStringLiteral(" / ")).toStdString();
+        else
+            EXPECT_TRUE(waitUntil([&] { return storedBy(*answering.emulated) != storedBefore.value(answering.name); },
+                                  kReplyMs + lateMs))
+                << "the clear is taken";
+        this->quiet();
+        WindowWrite::waitMs = waitMs;
+        for (const Member &m : this->members())
+            m.emulated->clearFaults();
+
+        // Each member stores what it took; the tiles show it.
+        for (const Member &m : this->members()) {
+            const bool kept = m.device == answering.device && row.answer == PresetClearAnswer::Refuses;
+            std::vector<int> left = storedBefore.value(m.name);
+            if (!kept)
+                left.erase(std::remove_if(left.begin(), left.end(), [&](int p) { return row.all || p == kTile; }),
+                           left.end());
+            EXPECT_EQ(storedBy(*m.emulated), left) << m.name.toStdString() << "'s stored presets";
+            if (row.takeMeanwhile) {
+                EXPECT_EQ(this->clonesHeldBy(*m.emulated), clonesBefore.value(m.name)) << m.name.toStdString() << "'s clones";
+            }
+        }
+        EXPECT_TRUE(waitUntil([&] { return tilesAsStored(dialog).isEmpty(); }, kReplyMs)) << tilesAsStored(dialog).toStdString();
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "each member, its records and the preview agree";
+        // The take carries the clone onto the program, as the device does.
+        const std::string clonesWrong = row.takeMeanwhile ? "the program draws 1 clones" : "";
+        EXPECT_EQ(this->clonesAsShown().toStdString(), clonesWrong);
+        if (row.takeMeanwhile) {
+            for (const Member &m : this->members())
+                EXPECT_EQ(this->drawnOn(m.device, this->programWindows()), this->drawnOn(m.device))
+                    << m.name.toStdString() << "'s program shows the take";
+        } else {
+            for (const Member &m : this->members())
+                EXPECT_EQ(this->drawnOn(m.device, this->programWindows()), programBefore.value(m.name))
+                    << m.name.toStdString() << "'s program";
+            if (editLate) {
+                // Its answer past the deadline: told, the members read and drawn as they hold it.
+                EXPECT_TRUE(toldMeanwhile.texts().join(QLatin1Char('/')).contains(QStringLiteral("Set window fail! (")))
+                    << toldMeanwhile.texts().join(QStringLiteral(" / ")).toStdString();
+                EXPECT_EQ(this->stack()->count(), 0) << "no step names a window drawn anew";
+            } else {
+                EXPECT_EQ(this->stack()->count(), stepsBefore + 1) << "the drag is a step";
+                EXPECT_TRUE(this->centre->toolWidget()->undoButton()->isEnabled());
+            }
+        }
+        EXPECT_FALSE(this->status().startsWith(QStringLiteral("Waiting for "))) << this->status().toStdString();
+        this->shoot(QStringLiteral("preset-clear-%1").arg(QLatin1String(row.name)), dialog);
+        dialog->hide();
+
+        ASSERT_NO_FATAL_FAILURE(restart());
+        EXPECT_EQ(this->heldAsShown().toStdString(), "") << "read back";
+        EXPECT_EQ(this->clonesAsShown().toStdString(), clonesWrong) << "read back";
+        dialog = openPresets();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return tilesAsStored(dialog).isEmpty(); }, kReplyMs))
+            << "read back: " << tilesAsStored(dialog).toStdString();
+        dialog->hide();
+    }
+};
+
+class PresetClearOneFlow : public PresetClearWrites<RefusedEditsOneFlow>
+{
+protected:
+    PresetClearOneFlow() { modelFile = "Kovra_V2.0_0x7504"; }
+};
+class PresetClearPairFlow : public PresetClearWrites<RefusedEditsPairFlow>
+{
+protected:
+    PresetClearPairFlow() { modelFile = "Kovra_V2.0_0x7504"; }
+};
+
+std::string presetClearRowName(const ::testing::TestParamInfo<PresetClearRow> &info)
+{
+    return std::string(info.param.name);
+}
+
+} // namespace
+
+TEST_P(PresetClearOneFlow, AClearOfAPresetWithClonesEndsInWhatTheDeviceStoresAndShows)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    const QPointF at = areaOf(device).topLeft() + QPointF(200, 150);
+    runRow([this, at] { return drop(at); },
+           [this] {
+               waitUntilQuiet();
+               unlistDevices();
+               stopProgram();
+               StateModelTest::resetModels();
+               ASSERT_NO_FATAL_FAILURE(startProgram());
+               ASSERT_NO_FATAL_FAILURE(listDevices(1));
+               showWindow();
+               ASSERT_TRUE(startSync()) << "the start sync ends";
+               waitUntilQuiet();
+           });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PresetClearOneFlow,
+    ::testing::Values(PresetClearRow{"tile_takes", false, 0, PresetClearAnswer::Takes},
+                      PresetClearRow{"tile_refused", false, 0, PresetClearAnswer::Refuses},
+                      PresetClearRow{"tile_late", false, 0, PresetClearAnswer::Late},
+                      PresetClearRow{"all_takes_take_meanwhile", true, 0, PresetClearAnswer::Takes, true},
+                      PresetClearRow{"all_refused", true, 0, PresetClearAnswer::Refuses},
+                      PresetClearRow{"all_late", true, 0, PresetClearAnswer::Late}),
+    presetClearRowName);
+
+TEST_P(PresetClearPairFlow, AClearOfAPresetWithClonesEndsInWhatEachMemberStoresAndShows)
+{
+    runRow([this] { return drop(shownAt(secondDevice) + QPointF(-3000, 300)); }, [this] { restartProgram(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PresetClearPairFlow,
+    ::testing::Values(PresetClearRow{"tile_first_refuses", false, 0, PresetClearAnswer::Refuses},
+                      PresetClearRow{"tile_second_refuses", false, 1, PresetClearAnswer::Refuses},
+                      PresetClearRow{"all_first_refuses", true, 0, PresetClearAnswer::Refuses},
+                      PresetClearRow{"all_second_late", true, 1, PresetClearAnswer::Late},
+                      PresetClearRow{"tile_first_late", false, 0, PresetClearAnswer::Late}),
+    presetClearRowName);
+
+// The tile's menu and ClearAll pressed while a drag's window table is awaited wait: no menu,
+// no question, no clear reaches the device, which stores the presets still; once the
+// write ended ClearAll clears them.
+TEST_F(PresetClearOneFlow, AClearPressedWhileAWindowWriteIsAwaitedWaitsAndGoesOnceItEnded)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    const QPointF at = areaOf(device).topLeft() + QPointF(200, 150);
+    presetDialog *dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(storeClonedPreset([this, at] { return drop(at); }, &dialog));
+    const std::vector<int> stored = storedBy(*chain);
+    WindowItem *window = shown().value(0);
+    ASSERT_NE(window, nullptr);
+    CustomToolButton *clearAll = clearAllButton(dialog);
+    ASSERT_NE(clearAll, nullptr);
+    const auto clearsHeard = [this] {
+        int n = 0;
+        for (const devemu::ReceivedRequest &r : chain->requests())
+            n += r.head.address == devemu::PresetStore::kClearRegister ? 1 : 0;
+        return n;
+    };
+    const int clearsBefore = clearsHeard();
+
+    chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(LumeoTest::scaledMs(3000)));
+    AnsweringBoxes yes;
+    {
+        StageDeskTest::OperatorWaits::Impatient now;
+        dragOnCanvas(window, QPoint(60, 40));
+        ASSERT_TRUE(waitUntil([&] { return windows()->isWindowWriteAwaited(); }, kShownMs)) << "the drag is awaited";
+        bar->messageLabel()->clear();
+        PresetDataFrame *tile = dialog->getPresetDataFrameById(kTile);
+        const QPoint middle = tile->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, middle, tile->mapToGlobal(middle));
+        QApplication::sendEvent(tile, &rightClick);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the tile's menu waits";
+        QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for "))) << status().toStdString();
+        EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "still awaited when both were pressed";
+    }
+    ASSERT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, kReplyMs)) << "the drag's write ends";
+    quiet();
+    chain->clearFaults();
+    EXPECT_EQ(clearsHeard(), clearsBefore) << "no clear went out";
+    EXPECT_TRUE(yes.told.isEmpty()) << yes.told.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(storedBy(*chain), stored);
+    EXPECT_EQ(tilesAsStored(dialog).toStdString(), "");
+    EXPECT_EQ(heldAsShown().toStdString(), "");
+
+    QTest::mouseClick(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+    EXPECT_TRUE(waitUntil([&] { return storedBy(*chain).empty(); }, kReplyMs))
+        << "ClearAll goes once nothing is awaited: " << yes.told.join(QStringLiteral(" / ")).toStdString();
+    quiet();
+    EXPECT_EQ(tilesAsStored(dialog).toStdString(), "");
+    EXPECT_EQ(heldAsShown().toStdString(), "");
+    EXPECT_EQ(clonesAsShown().toStdString(), "");
+    dialog->hide();
+}

@@ -333,6 +333,10 @@ private:
     void awaitLoad(const QList<StateModel::DeviceBaseInfo> &devices);
     bool m_clearArmed = false;
     void clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices);
+    // The clear command to the devices (2.0 on), `clearRecords` clearing the presets `ids`
+    // (all when empty) in the model first; a device refusing it gets them back.
+    void clearOnDevices(const QList<StateModel::DeviceBaseInfo> &devices, const QList<int> &ids,
+                        const std::function<void()> &clearRecords);
     int editStatusOf(const QList<StateModel::DeviceBaseInfo> &devices, bool lastDecides) const;
     void saveInto(const QList<int> &ids, bool fromMenu);
 };

@@ -30,6 +30,80 @@ QWidget *mainWindow()
     return CentreSelection::mainWindow();
 }
 
+// The answers to a clear of stored presets (protocol 2.0 on): the model and the tiles are
+// cleared before the devices answer, so a device that refuses the clear, still storing the
+// presets, gets them back in its records and the tiles show what the devices store. A device
+// that never answers is taken to have cleared them, as a restart would read it.
+class PresetClearWait : public QObject
+{
+public:
+    struct Kept
+    {
+        CommonType::em_DEVICEMODEL mode;
+        int id;
+        StateModel::DeviceScenesData scene;
+    };
+    using KeptMap = QMap<StateModel::DeviceBaseInfo, QList<Kept>>;
+    static constexpr int kWaitMs = 30000;
+
+    // The presets `ids` (all when empty) of each device that hold data, before they are cleared.
+    static KeptMap keep(const QList<StateModel::DeviceBaseInfo> &devices, const QList<int> &ids)
+    {
+        KeptMap kept;
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        for (const StateModel::DeviceBaseInfo &device : devices)
+            for (CommonType::em_DEVICEMODEL mode : {CommonType::DEVICEMODEL_NORMAL, CommonType::DEVICEMODEL_SPLICE})
+                if (const auto *presets = scenes->getPVWDeviceScenesData(mode, device))
+                    for (auto it = presets->cbegin(); it != presets->cend(); ++it)
+                        if ((ids.isEmpty() || ids.contains(it.key())) && it.value().getHasVaildData())
+                            kept[device].append(Kept{mode, it.key(), it.value()});
+        return kept;
+    }
+
+    PresetClearWait(QObject *owner, const QList<StateModel::DeviceBaseInfo> &devices, KeptMap kept, quint64 first,
+                    quint64 last, std::function<void(const QList<int> &ids)> refresh)
+        : QObject(owner), m_waiting(devices), m_kept(std::move(kept)), m_first(first), m_last(last),
+          m_refresh(std::move(refresh))
+    {
+        connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
+                &PresetClearWait::onResult);
+        QTimer::singleShot(kWaitMs, this, [this] { deleteLater(); });
+    }
+
+private:
+    void onResult(bool, const QList<StateModel::ST_ResultData> &results)
+    {
+        QList<int> given;
+        for (const StateModel::ST_ResultData &entry : results) {
+            if (entry.operationType != 1 || entry.dataType != CommonType::SYSMDL_DATA_GLOBAL_INFO || !entry.batch
+                || !entry.answersSend(m_first, m_last) || !m_waiting.contains(entry.device))
+                continue;
+            m_waiting.removeAll(entry.device);
+            if (entry.success)
+                continue;
+            StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+            for (const Kept &kept : m_kept.value(entry.device)) {
+                if (StateModel::DeviceScenesData *preset =
+                        scenes->getPVWDeviceScenesData(kept.mode, entry.device, kept.id))
+                    *preset = kept.scene;
+                if (!given.contains(kept.id))
+                    given.append(kept.id);
+            }
+        }
+        // After every other listener of this batch: a clear's own answer clears the model
+        // once more.
+        if (!given.isEmpty())
+            QTimer::singleShot(0, parent(), [refresh = m_refresh, given] { refresh(given); });
+        if (m_waiting.isEmpty())
+            deleteLater();
+    }
+
+    QList<StateModel::DeviceBaseInfo> m_waiting;
+    KeptMap m_kept;
+    quint64 m_first, m_last;
+    std::function<void(const QList<int> &ids)> m_refresh;
+};
+
 bool inListA(const StateModel::DeviceBaseInfo &d)
 {
     StateModel::DeviceBookModel *b = StateModel::DeviceBookModel::getInstance();
@@ -666,12 +740,34 @@ void presetDialog::slot_clearRightKeyPresetData(int presetId)
         return;
     }
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-    scenes->setClearPresetIdList(QList<int>{ids.first()});
-    scenes->clearPresetData(devices, ids);
-    scenes->setESenceType(e_SenceType(0));
-    SendWriteMsgToController::sendWriteMsgToController(devices,
-                                                       CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+    clearOnDevices(devices, ids, [&] {
+        scenes->setClearPresetIdList(QList<int>{ids.first()});
+        scenes->clearPresetData(devices, ids);
+        scenes->setESenceType(e_SenceType(0));
+    });
     refreshPresetDataStatus(ids, false);
+}
+
+void presetDialog::clearOnDevices(const QList<StateModel::DeviceBaseInfo> &devices, const QList<int> &ids,
+                                  const std::function<void()> &clearRecords)
+{
+    PresetClearWait::KeptMap kept = PresetClearWait::keep(devices, ids);
+    clearRecords();
+    StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+    const quint64 first = results->lastBatch() + 1;
+    if (!SendWriteMsgToController::sendWriteMsgToController(
+            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene)))
+        return;
+    new PresetClearWait(this, devices, std::move(kept), first, results->lastBatch(), [this](const QList<int> &ids) {
+        const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+        if (selection.isEmpty())
+            return;
+        const CommonType::em_DEVICEMODEL mode =
+            CommonType::em_DEVICEMODEL(CommonFuncDef().getDeviceSplitMode(selection));
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        for (int id : ids)
+            refreshPresetDataStatus(QList<int>{id}, scenes->getPresetIsHasData(mode, selection, id));
+    });
 }
 
 void presetDialog::slot_clearAllPresetData()
@@ -687,14 +783,17 @@ void presetDialog::slot_clearAllPresetData()
 void presetDialog::clearAllOf(const QList<StateModel::DeviceBaseInfo> &devices)
 {
     StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-    scenes->setClearPresetId(kAllPresets);
-    scenes->clearAllPresetDataWithOutEditPreset(devices);
-    scenes->setESenceType(e_SenceType(0));
-    if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first()))
+    const auto clearRecords = [&] {
+        scenes->setClearPresetId(kAllPresets);
+        scenes->clearAllPresetDataWithOutEditPreset(devices);
+        scenes->setESenceType(e_SenceType(0));
+    };
+    if (StateModel::DeviceBookModel::getInstance()->isProtocolBefore2_0(devices.first())) {
+        clearRecords();
         emit signal_clearAllPresetData();
-    else
-        SendWriteMsgToController::sendWriteMsgToController(
-            devices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::ClearScene));
+    } else {
+        clearOnDevices(devices, {}, clearRecords);
+    }
     refreshPresetDataStatus(false);
 }
 
