@@ -10048,11 +10048,12 @@ namespace {
 // tables, both canvases and the undo buttons, and what a restart reads.
 struct JoinRow
 {
-    enum Answer { RefusesLate, PastTheDeadline, Silent };
+    enum Answer { RefusesLate, PastTheDeadline, Silent, Takes };
     const char *name;
     bool splice; // the splice write is answered so; else the window table
-    int member;  // 0 for YH3-1, 1 for YH3-2
+    int member;  // 0 for YH3-1, 1 for YH3-2, 2 for YH3-3
     Answer answer;
+    bool dropWhileAwaited = false; // the drop comes while a move on YH3-1 is awaited
 };
 
 std::ostream &operator<<(std::ostream &out, const JoinRow &row) { return out << row.name; }
@@ -10083,8 +10084,11 @@ protected:
             out << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         return out.join(QLatin1Char(' '));
     }
-    EmulatedDevice &emulated(int member) const { return member == 0 ? *chain : *second; }
-    const DeviceBaseInfo &deviceOf(int member) const { return member == 0 ? device : secondDevice; }
+    EmulatedDevice &emulated(int member) const { return member == 0 ? *chain : member == 1 ? *second : *third; }
+    const DeviceBaseInfo &deviceOf(int member) const
+    {
+        return member == 0 ? device : member == 1 ? secondDevice : thirdDevice;
+    }
     static QString nameOf(int member) { return QStringLiteral("YH3-%1").arg(member + 1); }
     QString status() const { return IConfigure::statusBarMsg().trimmed(); }
     GraphicsScene *pgm() const { return centre->pgmContainer()->getScene(); }
@@ -10115,13 +10119,9 @@ protected:
     }
     // The operator drags the tree's row `from` onto the row `onto`; true once the tree took
     // the drop (the registry holds the group at once; the group is shown once written).
-    bool dropInTree(const QString &from, const QString &onto, int groups)
+    bool dropInTree(const QString &from, const QString &onto, const std::function<bool()> &changed)
     {
-        auto *registry = StateModel::DeviceBookModel::getInstance();
         QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
-        const auto taken = [&] { return registry->getAllCombineDevice().size() == groups; };
-        const int before = registry->getAllCombineDevice().size();
-        const auto changed = [&] { return taken() && registry->getAllCombineDevice().size() != before; };
         for (int attempt = 0; attempt < 3 && !changed(); ++attempt) {
             QCoreApplication::processEvents();
             QWidget *fromRow = rootRow(from);
@@ -10152,6 +10152,14 @@ protected:
             waitUntil(changed, 5000);
         }
         return changed();
+    }
+    // How many members the registry's group "Stitching1" has (0 when there is none).
+    static int membersOfGroup()
+    {
+        for (StateModel::DeviceDataInfo *group : StateModel::DeviceBookModel::getInstance()->getAllCombineDevice())
+            if (group->getCombinDevName() == QLatin1String("Stitching1"))
+                return group->getDeviceData().size();
+        return 0;
     }
     // A member shown alone (its row clicked in the tree): what differs between what it holds
     // and what both canvases draw on it.
@@ -10185,7 +10193,7 @@ protected:
         stopProgram();
         StateModelTest::resetModels();
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_NO_FATAL_FAILURE(listDevices(2));
+        ASSERT_NO_FATAL_FAILURE(listDevices(withThirdDevice() ? 3 : 2));
         showWindow();
         ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
         waitUntilQuietBoth();
@@ -10249,11 +10257,13 @@ TEST_P(JoinRows, AJoinEndsInWhatEachMemberHoldsAndARestartReadsTheSame)
         WindowWrite::waitMs = lateMs / 2;
         answering.injectFaultAtAddress(address, devemu::Fault::silence());
         break;
+    case JoinRow::Takes:
+        break;
     }
     IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
     const StatusTold told;
     const int heard = heardAt(answering, address);
-    ASSERT_TRUE(dropInTree(nameOf(1), nameOf(0), 1)) << "the tree takes the drop";
+    ASSERT_TRUE(dropInTree(nameOf(1), nameOf(0), [] { return membersOfGroup() == 2; })) << "the tree takes the drop";
     {
         StageDeskTest::OperatorWaits::Impatient impatient;
         ASSERT_TRUE(waitUntil([&] { return heardAt(answering, address) > heard && windowWriteAwaited(); }, kReplyMs))
@@ -10330,4 +10340,140 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinRow{"TableSecondRefuses", false, 1, JoinRow::RefusesLate},
                       JoinRow{"TableFirstPastTheDeadline", false, 0, JoinRow::PastTheDeadline},
                       JoinRow{"TableSecondSilent", false, 1, JoinRow::Silent}),
+    [](const ::testing::TestParamInfo<JoinRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The pair read at start as the group "Stitching1", and YH3-3 alone beside it, which the
+// operator drags onto the group in the device tree.
+class MoveRows : public JoinRows
+{
+protected:
+    MoveRows() { groupAtStart = true; }
+    bool withThirdDevice() const override { return true; }
+    // What differs between what each of the three holds and what both canvases draw on it.
+    QString trioAsHeld() const
+    {
+        QStringList wrong;
+        for (int m : {0, 1, 2}) {
+            if (heldRects(emulated(m)) != drawnOn(pvw(), deviceOf(m)))
+                wrong << QStringLiteral("%1 holds [%2], the preview draws [%3]")
+                             .arg(nameOf(m), text(heldRects(emulated(m))), text(drawnOn(pvw(), deviceOf(m))));
+            if (programRects(emulated(m)) != drawnOn(pgm(), deviceOf(m)))
+                wrong << QStringLiteral("%1's program holds [%2], the program canvas draws [%3]")
+                             .arg(nameOf(m), text(programRects(emulated(m))), text(drawnOn(pgm(), deviceOf(m))));
+        }
+        return wrong.join(QStringLiteral("; "));
+    }
+    bool selectGroup(int members)
+    {
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *group = rootRow(QStringLiteral("Stitching1"));
+        if (!group)
+            return false;
+        QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() / 2, 10));
+        const bool shown = waitUntil(
+            [&] { return StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().size() == members; },
+            kShownMs);
+        quietFor([this] { return chain->requestCount() + second->requestCount() + third->requestCount(); }, 300,
+                 [this] { return !windowWriteAwaited(); });
+        return shown;
+    }
+};
+
+} // namespace
+
+// YH3-3 dragged onto the group: taken by it, it is a member on the device, in the tree and on
+// both canvases; its splice write refused, it stays alone; dropped while a move on YH3-1 is
+// awaited, the join waits for the move, then goes. A restart reads the same.
+TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
+{
+    const JoinRow row = GetParam();
+    const int lateMs = LumeoTest::scaledMs(4000);
+    const StatusTold told;
+    if (row.dropWhileAwaited) {
+        WindowItem *window = dropInputOn(shownAt(device) + QPointF(240, 160));
+        ASSERT_NE(window, nullptr);
+        waitUntilQuietBoth();
+        WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(lateMs));
+        dragOnCanvas(window, QPoint(120, 80));
+        ASSERT_TRUE(windowWriteAwaited()) << "the move waits for YH3-1";
+        QTest::qWait(WindowWrite::showWaitAfterMs + 100);
+    }
+    if (row.answer == JoinRow::RefusesLate) {
+        WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
+        third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(lateMs));
+        third->injectFaultAtAddress(kSpliceState, devemu::Fault::nak());
+    }
+    IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
+    const int splicesHeard = heardAt(*third, kSpliceState), tablesHeard = heardAt(*third, kWindowTable);
+    {
+        StageDeskTest::OperatorWaits::Impatient impatient;
+        if (row.dropWhileAwaited) {
+            ASSERT_TRUE(dropInTree(nameOf(2), QStringLiteral("Stitching1"),
+                                   [this] { return status().startsWith(QStringLiteral("Waiting for YH3-1")); }))
+                << "the drop waits for the move: " << status().toStdString();
+            EXPECT_EQ(membersOfGroup(), 2) << "the group is as it was while the move is awaited";
+            // (The press on its row selects it, which tells the device so: not the join's.)
+            EXPECT_EQ(heardAt(*third, kSpliceState), splicesHeard) << "no splice write went out to YH3-3 meanwhile";
+            EXPECT_EQ(heardAt(*third, kWindowTable), tablesHeard) << "no window table went out to YH3-3 meanwhile";
+            ASSERT_TRUE(waitUntil([] { return membersOfGroup() == 3; }, kReplyMs)) << "the join goes once the move ended";
+        } else {
+            ASSERT_TRUE(dropInTree(nameOf(2), QStringLiteral("Stitching1"), [] { return membersOfGroup() == 3; }))
+                << "the tree takes the drop";
+        }
+        if (row.answer == JoinRow::RefusesLate) {
+            ASSERT_TRUE(waitUntil([&] { return windowWriteAwaited(); }, kReplyMs));
+            ASSERT_NO_FATAL_FAILURE(editsWait(2));
+        }
+    }
+    EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount() + third->requestCount(); }, 300,
+                         [this] { return !windowWriteAwaited(); }));
+    chain->clearFaults();
+    third->clearFaults();
+    WindowWrite::waitMs = waitMs;
+
+    const bool joined = row.answer != JoinRow::RefusesLate;
+    const QString all = told.texts().join(QStringLiteral(" / "));
+    EXPECT_FALSE(status().startsWith(QStringLiteral("Waiting"))) << status().toStdString();
+    if (!joined) {
+        EXPECT_TRUE(all.contains(QStringLiteral("Set splice fail! (YH3-3)"))) << "told: " << all.toStdString();
+    } else {
+        EXPECT_FALSE(all.contains(QStringLiteral("fail!"))) << "told: " << all.toStdString();
+    }
+    EXPECT_EQ(membersOfGroup(), joined ? 3 : 2);
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    EXPECT_NE(rootRow(QStringLiteral("Stitching1")), nullptr) << "the tree shows the group";
+    EXPECT_EQ(rootRow(nameOf(2)) != nullptr, !joined) << "the tree's row of YH3-3 alone";
+    EXPECT_TRUE(holdsGroup(*chain) && holdsGroup(*second));
+    EXPECT_EQ(holdsGroup(*third), joined) << "YH3-3's splice state";
+    QPushButton *undo = centre->toolWidget()->undoButton(), *redo = centre->toolWidget()->redoButton();
+    QUndoStack *steps = pvw()->getWindowItemManger()->undoStack();
+    // A group's canvas hides them.
+    EXPECT_TRUE(!undo->isVisible() || undo->isEnabled() == steps->canUndo());
+    EXPECT_TRUE(!redo->isVisible() || redo->isEnabled() == steps->canRedo());
+    const auto endsAsHeld = [&](const char *when) {
+        if (joined) {
+            EXPECT_TRUE(selectGroup(3)) << when;
+            EXPECT_TRUE(waitUntil([&] { return trioAsHeld().isEmpty(); }, kReplyMs)) << when << ": " << trioAsHeld().toStdString();
+        } else {
+            EXPECT_EQ(shownAloneAsHeld(2).toStdString(), "") << when;
+            EXPECT_TRUE(selectGroup(2)) << when;
+            EXPECT_TRUE(waitUntil([&] { return heldAsDrawnOnEach().isEmpty() && programAsHeld().isEmpty(); }, kReplyMs))
+                << when << ": " << heldAsDrawnOnEach().toStdString() << " / " << programAsHeld().toStdString();
+        }
+    };
+    endsAsHeld("at the end");
+    shoot(QStringLiteral("move-row-%1").arg(QLatin1String(row.name)));
+    ASSERT_NO_FATAL_FAILURE(restartAlone());
+    EXPECT_EQ(membersOfGroup(), joined ? 3 : 2) << "a restart finds the group as the devices hold it";
+    endsAsHeld("after a restart");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Move, MoveRows,
+    ::testing::Values(JoinRow{"TheGroupTakesIt", true, 2, JoinRow::Takes},
+                      JoinRow{"ItRefusesItsSpliceWrite", true, 2, JoinRow::RefusesLate},
+                      JoinRow{"DroppedWhileAMoveIsAwaited", true, 2, JoinRow::Takes, true}),
     [](const ::testing::TestParamInfo<JoinRow> &info) { return std::string(info.param.name); });
