@@ -4122,11 +4122,13 @@ protected:
         if (groupAtStart)
             ASSERT_NO_FATAL_FAILURE(selectGroupReadAtStart());
         else
-            ASSERT_NO_FATAL_FAILURE(joinInTree());
+            ASSERT_NO_FATAL_FAILURE(joinAtSetUp());
         waitUntilQuietBoth();
     }
     // Just before the pair is joined (or chosen as the group read at start).
     virtual void beforeJoin() {}
+    // How the set-up joins the pair when no group is read at start.
+    virtual void joinAtSetUp() { joinInTree(); }
     void TearDown() override
     {
         if (second)
@@ -10831,3 +10833,442 @@ TEST_F(PresetClearOneFlow, AClearPressedWhileAWindowWriteIsAwaitedWaitsAndGoesOn
     EXPECT_EQ(clonesAsShown().toStdString(), "");
     dialog->hide();
 }
+
+namespace {
+
+// YH3-2 dragged onto YH3-1 in the device tree while one member answers the join's splice
+// write, or its window table, as the row says: refusing after a while, taking it past the
+// deadline, or never answering. Meanwhile the operator drags on the preview and presses TAKE:
+// both wait. The end: the status line, the tree, each member's splice state and window
+// tables, both canvases and the undo buttons, and what a restart reads.
+struct JoinRow
+{
+    enum Answer { RefusesLate, PastTheDeadline, Silent, Takes };
+    const char *name;
+    bool splice; // the splice write is answered so; else the window table
+    int member;  // 0 for YH3-1, 1 for YH3-2, 2 for YH3-3
+    Answer answer;
+    bool dropWhileAwaited = false; // the drop comes while a move on YH3-1 is awaited
+};
+
+std::ostream &operator<<(std::ostream &out, const JoinRow &row) { return out << row.name; }
+
+class JoinRows : public SplicedPairFlow, public ::testing::WithParamInterface<JoinRow>
+{
+protected:
+    void joinAtSetUp() override {}
+    void SetUp() override
+    {
+        SplicedPairFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mainWindow = windowTellingResults();
+    }
+    void TearDown() override
+    {
+        WindowWrite::waitMs = waitMs;
+        if (mainWindow)
+            mainWindow->stopCheckHWDAtaChangedTimer();
+        SplicedPairFlow::TearDown();
+        mainWindow.reset();
+    }
+    static QString text(const QList<QRect> &rects)
+    {
+        QStringList out;
+        for (const QRect &r : rects)
+            out << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        return out.join(QLatin1Char(' '));
+    }
+    EmulatedDevice &emulated(int member) const { return member == 0 ? *chain : member == 1 ? *second : *third; }
+    const DeviceBaseInfo &deviceOf(int member) const
+    {
+        return member == 0 ? device : member == 1 ? secondDevice : thirdDevice;
+    }
+    static QString nameOf(int member) { return QStringLiteral("YH3-%1").arg(member + 1); }
+    QString status() const { return IConfigure::statusBarMsg().trimmed(); }
+    GraphicsScene *pgm() const { return centre->pgmContainer()->getScene(); }
+    // Whether a member holds that it is spliced in the group the join names.
+    static bool holdsGroup(EmulatedDevice &member)
+    {
+        const devemu::Bytes splice = member.readMemory(RegisterSpace{0, 0, 0, 0}, kSpliceState, 1 + 64);
+        return splice.at(0) == 0xA8
+               && QByteArray(reinterpret_cast<const char *>(splice.data()) + 1, 11) == QByteArray("Stitching1", 11);
+    }
+    // The windows a member's preview scene holds, which a read brings.
+    static QList<QRect> previewRects(EmulatedDevice &member)
+    {
+        QByteArray bytes;
+        member.withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+            const std::optional<devemu::Bytes> table = presets.sceneWindows(RegisterSpace{}, 1, 2);
+            bytes = table ? arrayOf(*table) : QByteArray();
+        });
+        return rectsOfTable(bytes);
+    }
+    // The requests a member took in at an address.
+    static int heardAt(EmulatedDevice &member, quint32 address)
+    {
+        int n = 0;
+        for (const auto &request : member.requests())
+            n += request.head.address == address ? 1 : 0;
+        return n;
+    }
+    // The operator drags the tree's row `from` onto the row `onto`; true once the tree took
+    // the drop (the registry holds the group at once; the group is shown once written).
+    bool dropInTree(const QString &from, const QString &onto, const std::function<bool()> &changed)
+    {
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        for (int attempt = 0; attempt < 3 && !changed(); ++attempt) {
+            QCoreApplication::processEvents();
+            QWidget *fromRow = rootRow(from);
+            QWidget *ontoRow = rootRow(onto);
+            if (!fromRow || !ontoRow)
+                return false;
+            const QPoint drop = ontoRow->rect().center();
+            QPointer<QWidget> guard(fromRow);
+            QTest::mousePress(fromRow, Qt::LeftButton, {}, QPoint(20, 10));
+            if (!guard)
+                continue;
+            QPointer<QWidget> target(ontoRow);
+            QTimer::singleShot(150, [target, drop] {
+                if (target)
+                    QTest::mouseMove(target, drop - QPoint(10, 0));
+            });
+            QTimer::singleShot(300, [target, drop] {
+                if (target)
+                    QTest::mouseMove(target, drop);
+            });
+            QTimer::singleShot(450, [target, drop] {
+                if (target)
+                    QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
+            });
+            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(fromRow->mapToGlobal(QPoint(60, 20))),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(fromRow, &far);
+            waitUntil(changed, 5000);
+        }
+        return changed();
+    }
+    // How many members the registry's group "Stitching1" has (0 when there is none).
+    static int membersOfGroup()
+    {
+        for (StateModel::DeviceDataInfo *group : StateModel::DeviceBookModel::getInstance()->getAllCombineDevice())
+            if (group->getCombinDevName() == QLatin1String("Stitching1"))
+                return group->getDeviceData().size();
+        return 0;
+    }
+    // A member shown alone (its row clicked in the tree): what differs between what it holds
+    // and what both canvases draw on it.
+    QString shownAloneAsHeld(int member)
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *row = rootRow(nameOf(member));
+        if (!row)
+            return nameOf(member) + QStringLiteral(" has no row of its own");
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, 10));
+        const DeviceBaseInfo &shown = deviceOf(member);
+        if (!waitUntil([&] { return registry->getCurSelDevice()->getDeviceData().keys() == QList<DeviceBaseInfo>{shown}; },
+                       kShownMs))
+            return nameOf(member) + QStringLiteral(" is not shown alone");
+        waitUntilQuietBoth();
+        QStringList wrong;
+        if (previewRects(emulated(member)) != drawnOn(pvw(), shown))
+            wrong << QStringLiteral("%1's preview holds [%2], the preview canvas draws [%3]")
+                         .arg(nameOf(member), text(previewRects(emulated(member))), text(drawnOn(pvw(), shown)));
+        if (programRects(emulated(member)) != drawnOn(pgm(), shown))
+            wrong << QStringLiteral("%1's program holds [%2], the program canvas draws [%3]")
+                         .arg(nameOf(member), text(programRects(emulated(member))), text(drawnOn(pgm(), shown)));
+        return wrong.join(QStringLiteral("; "));
+    }
+    // The program ends and starts again with the two devices read, nothing selected by hand.
+    void restartAlone()
+    {
+        waitUntilQuietBoth();
+        unlistDevices();
+        stopProgram();
+        StateModelTest::resetModels();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(listDevices(withThirdDevice() ? 3 : 2));
+        showWindow();
+        ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
+        waitUntilQuietBoth();
+    }
+    // The operator's edits while a write is awaited: a drag on the preview, TAKE. Both wait,
+    // the wait is told, nothing moves and nothing goes out.
+    void editsWait(int answering)
+    {
+        WindowItem *window = nullptr;
+        for (Programming::IGraphicsItem *item : pvw()->getWindowItemManger()->getItemListByType(65539))
+            if (!window)
+                window = dynamic_cast<WindowItem *>(item);
+        const QPointF at = window ? window->scenePos() : QPointF();
+        const std::uint64_t first = programRequests(*chain), secondSent = programRequests(*second);
+        if (window) {
+            dragOnCanvas(window, QPoint(60, 40));
+        } else {
+            QWidget *canvas = pvwCanvas();
+            const QPoint from = canvas->rect().center();
+            QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+            QTest::mouseMove(canvas, from + QPoint(60, 40));
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(60, 40));
+        }
+        QTest::mouseClick(centre->takeButton(), Qt::LeftButton);
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for ")) && status().contains(nameOf(answering)))
+            << "the wait is told: " << status().toStdString();
+        if (window) {
+            EXPECT_EQ(window->scenePos(), at) << "the drag waited";
+        }
+        EXPECT_TRUE(windowWriteAwaited());
+        EXPECT_EQ(programRequests(*chain), first) << "nothing went out to YH3-1";
+        EXPECT_EQ(programRequests(*second), secondSent) << "nothing went out to YH3-2";
+    }
+    const int waitMs = WindowWrite::waitMs;
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+};
+
+} // namespace
+
+// Whatever a member answers, the join ends in what the members hold: a splice write not
+// taken leaves no group (the member that took it told again it is single, as a member taken
+// out is), a window table not taken leaves the group with each member drawn as it holds it;
+// the tree, both canvases and a restart show the same.
+TEST_P(JoinRows, AJoinEndsInWhatEachMemberHoldsAndARestartReadsTheSame)
+{
+    const JoinRow row = GetParam();
+    EmulatedDevice &answering = emulated(row.member);
+    const quint32 address = row.splice ? kSpliceState : kWindowTable;
+    const int lateMs = LumeoTest::scaledMs(4000);
+    switch (row.answer) {
+    case JoinRow::RefusesLate:
+        WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
+        answering.injectFaultAtAddress(address, devemu::Fault::delay(lateMs));
+        answering.injectFaultAtAddress(address, devemu::Fault::nak());
+        break;
+    case JoinRow::PastTheDeadline:
+        WindowWrite::waitMs = lateMs / 3;
+        answering.injectFaultAtAddress(address, devemu::Fault::delay(lateMs));
+        break;
+    case JoinRow::Silent:
+        WindowWrite::waitMs = lateMs / 2;
+        answering.injectFaultAtAddress(address, devemu::Fault::silence());
+        break;
+    case JoinRow::Takes:
+        break;
+    }
+    IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
+    const StatusTold told;
+    const int heard = heardAt(answering, address);
+    ASSERT_TRUE(dropInTree(nameOf(1), nameOf(0), [] { return membersOfGroup() == 2; })) << "the tree takes the drop";
+    {
+        StageDeskTest::OperatorWaits::Impatient impatient;
+        ASSERT_TRUE(waitUntil([&] { return heardAt(answering, address) > heard && windowWriteAwaited(); }, kReplyMs))
+            << "the write the member answers so went out and is awaited";
+        ASSERT_NO_FATAL_FAILURE(editsWait(row.member));
+    }
+    EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                         [this] { return !windowWriteAwaited(); }));
+    answering.clearFaults();
+    WindowWrite::waitMs = waitMs;
+
+    const bool grouped = !row.splice;
+    const QString all = told.texts().join(QStringLiteral(" / "));
+    EXPECT_FALSE(status().startsWith(QStringLiteral("Waiting"))) << status().toStdString();
+    if (row.splice) {
+        // Told once it ended; a silent member's batch names both members. The reads of the
+        // device shown afterwards tell their own outcome after it.
+        EXPECT_TRUE(all.contains(QStringLiteral("Set splice fail! (")) && all.contains(nameOf(row.member)))
+            << "told: " << all.toStdString();
+        if (row.answer == JoinRow::RefusesLate) {
+            EXPECT_EQ(status().toStdString(), QStringLiteral("Set splice fail! (%1)").arg(nameOf(row.member)).toStdString());
+        }
+    } else {
+        // The member's first window table after the drop is the settling of its windows onto
+        // the group: told when not taken, then cleared by the join's own tables, which it takes.
+        EXPECT_EQ(status().toStdString(), "");
+        EXPECT_TRUE(all.contains(QStringLiteral("Set window fail! (")) && all.contains(nameOf(row.member)))
+            << "told: " << all.toStdString();
+    }
+    auto *registry = StateModel::DeviceBookModel::getInstance();
+    EXPECT_EQ(registry->getAllCombineDevice().size(), grouped ? 1 : 0);
+    EXPECT_EQ(rootRow(QStringLiteral("Stitching1")) != nullptr, grouped) << "the tree's group row";
+    for (int m : {0, 1}) {
+        EXPECT_EQ(rootRow(nameOf(m)) != nullptr, !grouped) << "the tree's row of " << nameOf(m).toStdString();
+        EXPECT_EQ(holdsGroup(emulated(m)), grouped) << nameOf(m).toStdString() << "'s splice state";
+    }
+    QPushButton *undo = centre->toolWidget()->undoButton(), *redo = centre->toolWidget()->redoButton();
+    QUndoStack *steps = pvw()->getWindowItemManger()->undoStack();
+    EXPECT_EQ(undo->isEnabled(), steps->canUndo());
+    EXPECT_EQ(redo->isEnabled(), steps->canRedo());
+    EXPECT_EQ(steps->count(), 0) << "no step is left of the windows drawn before";
+    if (grouped) {
+        EXPECT_TRUE(waitUntil([&] { return heldAsDrawnOnEach().isEmpty() && programAsHeld().isEmpty(); }, kReplyMs))
+            << heldAsDrawnOnEach().toStdString() << " / " << programAsHeld().toStdString();
+    } else {
+        for (int m : {0, 1})
+            EXPECT_EQ(shownAloneAsHeld(m).toStdString(), "");
+    }
+    shoot(QStringLiteral("join-row-%1").arg(QLatin1String(row.name)));
+
+    if (grouped) {
+        groupAtStart = true;
+        ASSERT_NO_FATAL_FAILURE(restartProgram());
+        EXPECT_TRUE(holdsGroup(*chain) && holdsGroup(*second));
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        EXPECT_NE(rootRow(QStringLiteral("Stitching1")), nullptr) << "a restart shows the group";
+        EXPECT_EQ(heldAsDrawnOnEach().toStdString(), "") << "a restart draws what each member holds";
+        EXPECT_EQ(programAsHeld().toStdString(), "");
+    } else {
+        ASSERT_NO_FATAL_FAILURE(restartAlone());
+        EXPECT_EQ(StateModel::DeviceBookModel::getInstance()->getAllCombineDevice().size(), 0) << "a restart finds no group";
+        EXPECT_EQ(rootRow(QStringLiteral("Stitching1")), nullptr);
+        for (int m : {0, 1})
+            EXPECT_EQ(shownAloneAsHeld(m).toStdString(), "") << "after a restart";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Join, JoinRows,
+    ::testing::Values(JoinRow{"SpliceSecondRefuses", true, 1, JoinRow::RefusesLate},
+                      JoinRow{"SpliceFirstRefuses", true, 0, JoinRow::RefusesLate},
+                      JoinRow{"SpliceFirstPastTheDeadline", true, 0, JoinRow::PastTheDeadline},
+                      JoinRow{"SpliceSecondSilent", true, 1, JoinRow::Silent},
+                      JoinRow{"TableSecondRefuses", false, 1, JoinRow::RefusesLate},
+                      JoinRow{"TableFirstPastTheDeadline", false, 0, JoinRow::PastTheDeadline},
+                      JoinRow{"TableSecondSilent", false, 1, JoinRow::Silent}),
+    [](const ::testing::TestParamInfo<JoinRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The pair read at start as the group "Stitching1", and YH3-3 alone beside it, which the
+// operator drags onto the group in the device tree.
+class MoveRows : public JoinRows
+{
+protected:
+    MoveRows() { groupAtStart = true; }
+    bool withThirdDevice() const override { return true; }
+    // What differs between what each of the three holds and what both canvases draw on it.
+    QString trioAsHeld() const
+    {
+        QStringList wrong;
+        for (int m : {0, 1, 2}) {
+            if (heldRects(emulated(m)) != drawnOn(pvw(), deviceOf(m)))
+                wrong << QStringLiteral("%1 holds [%2], the preview draws [%3]")
+                             .arg(nameOf(m), text(heldRects(emulated(m))), text(drawnOn(pvw(), deviceOf(m))));
+            if (programRects(emulated(m)) != drawnOn(pgm(), deviceOf(m)))
+                wrong << QStringLiteral("%1's program holds [%2], the program canvas draws [%3]")
+                             .arg(nameOf(m), text(programRects(emulated(m))), text(drawnOn(pgm(), deviceOf(m))));
+        }
+        return wrong.join(QStringLiteral("; "));
+    }
+    bool selectGroup(int members)
+    {
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *group = rootRow(QStringLiteral("Stitching1"));
+        if (!group)
+            return false;
+        QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() / 2, 10));
+        const bool shown = waitUntil(
+            [&] { return StateModel::DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().size() == members; },
+            kShownMs);
+        quietFor([this] { return chain->requestCount() + second->requestCount() + third->requestCount(); }, 300,
+                 [this] { return !windowWriteAwaited(); });
+        return shown;
+    }
+};
+
+} // namespace
+
+// YH3-3 dragged onto the group: taken by it, it is a member on the device, in the tree and on
+// both canvases; its splice write refused, it stays alone; dropped while a move on YH3-1 is
+// awaited, the join waits for the move, then goes. A restart reads the same.
+TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
+{
+    const JoinRow row = GetParam();
+    const int lateMs = LumeoTest::scaledMs(4000);
+    const StatusTold told;
+    if (row.dropWhileAwaited) {
+        WindowItem *window = dropInputOn(shownAt(device) + QPointF(240, 160));
+        ASSERT_NE(window, nullptr);
+        waitUntilQuietBoth();
+        WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(lateMs));
+        dragOnCanvas(window, QPoint(120, 80));
+        ASSERT_TRUE(windowWriteAwaited()) << "the move waits for YH3-1";
+        QTest::qWait(WindowWrite::showWaitAfterMs + 100);
+    }
+    if (row.answer == JoinRow::RefusesLate) {
+        WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
+        third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(lateMs));
+        third->injectFaultAtAddress(kSpliceState, devemu::Fault::nak());
+    }
+    IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
+    const int splicesHeard = heardAt(*third, kSpliceState), tablesHeard = heardAt(*third, kWindowTable);
+    {
+        StageDeskTest::OperatorWaits::Impatient impatient;
+        if (row.dropWhileAwaited) {
+            ASSERT_TRUE(dropInTree(nameOf(2), QStringLiteral("Stitching1"),
+                                   [this] { return status().startsWith(QStringLiteral("Waiting for YH3-1")); }))
+                << "the drop waits for the move: " << status().toStdString();
+            EXPECT_EQ(membersOfGroup(), 2) << "the group is as it was while the move is awaited";
+            // (The press on its row selects it, which tells the device so: not the join's.)
+            EXPECT_EQ(heardAt(*third, kSpliceState), splicesHeard) << "no splice write went out to YH3-3 meanwhile";
+            EXPECT_EQ(heardAt(*third, kWindowTable), tablesHeard) << "no window table went out to YH3-3 meanwhile";
+            ASSERT_TRUE(waitUntil([] { return membersOfGroup() == 3; }, kReplyMs)) << "the join goes once the move ended";
+        } else {
+            ASSERT_TRUE(dropInTree(nameOf(2), QStringLiteral("Stitching1"), [] { return membersOfGroup() == 3; }))
+                << "the tree takes the drop";
+        }
+        if (row.answer == JoinRow::RefusesLate) {
+            ASSERT_TRUE(waitUntil([&] { return windowWriteAwaited(); }, kReplyMs));
+            ASSERT_NO_FATAL_FAILURE(editsWait(2));
+        }
+    }
+    EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount() + third->requestCount(); }, 300,
+                         [this] { return !windowWriteAwaited(); }));
+    chain->clearFaults();
+    third->clearFaults();
+    WindowWrite::waitMs = waitMs;
+
+    const bool joined = row.answer != JoinRow::RefusesLate;
+    const QString all = told.texts().join(QStringLiteral(" / "));
+    EXPECT_FALSE(status().startsWith(QStringLiteral("Waiting"))) << status().toStdString();
+    if (!joined) {
+        EXPECT_TRUE(all.contains(QStringLiteral("Set splice fail! (YH3-3)"))) << "told: " << all.toStdString();
+    } else {
+        EXPECT_FALSE(all.contains(QStringLiteral("fail!"))) << "told: " << all.toStdString();
+    }
+    EXPECT_EQ(membersOfGroup(), joined ? 3 : 2);
+    QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+    EXPECT_NE(rootRow(QStringLiteral("Stitching1")), nullptr) << "the tree shows the group";
+    EXPECT_EQ(rootRow(nameOf(2)) != nullptr, !joined) << "the tree's row of YH3-3 alone";
+    EXPECT_TRUE(holdsGroup(*chain) && holdsGroup(*second));
+    EXPECT_EQ(holdsGroup(*third), joined) << "YH3-3's splice state";
+    QPushButton *undo = centre->toolWidget()->undoButton(), *redo = centre->toolWidget()->redoButton();
+    QUndoStack *steps = pvw()->getWindowItemManger()->undoStack();
+    // A group's canvas hides them.
+    EXPECT_TRUE(!undo->isVisible() || undo->isEnabled() == steps->canUndo());
+    EXPECT_TRUE(!redo->isVisible() || redo->isEnabled() == steps->canRedo());
+    const auto endsAsHeld = [&](const char *when) {
+        if (joined) {
+            EXPECT_TRUE(selectGroup(3)) << when;
+            EXPECT_TRUE(waitUntil([&] { return trioAsHeld().isEmpty(); }, kReplyMs)) << when << ": " << trioAsHeld().toStdString();
+        } else {
+            EXPECT_EQ(shownAloneAsHeld(2).toStdString(), "") << when;
+            EXPECT_TRUE(selectGroup(2)) << when;
+            EXPECT_TRUE(waitUntil([&] { return heldAsDrawnOnEach().isEmpty() && programAsHeld().isEmpty(); }, kReplyMs))
+                << when << ": " << heldAsDrawnOnEach().toStdString() << " / " << programAsHeld().toStdString();
+        }
+    };
+    endsAsHeld("at the end");
+    shoot(QStringLiteral("move-row-%1").arg(QLatin1String(row.name)));
+    ASSERT_NO_FATAL_FAILURE(restartAlone());
+    EXPECT_EQ(membersOfGroup(), joined ? 3 : 2) << "a restart finds the group as the devices hold it";
+    endsAsHeld("after a restart");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Move, MoveRows,
+    ::testing::Values(JoinRow{"TheGroupTakesIt", true, 2, JoinRow::Takes},
+                      JoinRow{"ItRefusesItsSpliceWrite", true, 2, JoinRow::RefusesLate},
+                      JoinRow{"DroppedWhileAMoveIsAwaited", true, 2, JoinRow::Takes, true}),
+    [](const ::testing::TestParamInfo<JoinRow> &info) { return std::string(info.param.name); });

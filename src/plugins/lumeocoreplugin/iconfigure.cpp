@@ -222,6 +222,26 @@ void IConfigure::afterWindowWrites(QObject *context, std::function<void()> step)
         step();
 }
 
+namespace {
+IConfigure::AwaitedWriter &awaitedWriter()
+{
+    static IConfigure::AwaitedWriter writer;
+    return writer;
+}
+} // namespace
+
+void IConfigure::setAwaitedWriter(AwaitedWriter writer)
+{
+    awaitedWriter() = std::move(writer);
+}
+
+bool IConfigure::writeAwaited(QObject *context, const AwaitedWrites &writes, CommonType::ST_CmdType key,
+                              const QString &failText,
+                              std::function<void(const QList<StateModel::DeviceBaseInfo> &refused)> ended)
+{
+    return awaitedWriter() && awaitedWriter()(context, writes, key, failText, std::move(ended));
+}
+
 void IConfigure::setStatusBarMsg(QString text, QColor colour)
 {
     if (g_window)

@@ -91,6 +91,19 @@ public:
     using WindowWriteWaiter = std::function<void(QObject *context, std::function<void()> step)>;
     static void setWindowWriteWaiter(WindowWriteWaiter waiter);
     static void afterWindowWrites(QObject *context, std::function<void()> step);
+    // Makes the writes (each a list of devices given `key`, in this order) as a write of the
+    // canvases' window transaction: once none is awaited, awaited as a window write is (no
+    // canvas takes an edit meanwhile), a device that did not take one told with `failText`
+    // and read again. `ended` then hears the devices that did not take them. False, with
+    // nothing written, when no desk owns those writes.
+    using AwaitedWrites = QList<QList<StateModel::DeviceBaseInfo>>;
+    using AwaitedWriter = std::function<bool(QObject *context, const AwaitedWrites &writes, CommonType::ST_CmdType key,
+                                             const QString &failText,
+                                             std::function<void(const QList<StateModel::DeviceBaseInfo> &refused)> ended)>;
+    static void setAwaitedWriter(AwaitedWriter writer);
+    static bool writeAwaited(QObject *context, const AwaitedWrites &writes, CommonType::ST_CmdType key,
+                             const QString &failText,
+                             std::function<void(const QList<StateModel::DeviceBaseInfo> &refused)> ended);
     static void setStatusBarMsg(QString text, QColor colour);
     static void SetStatusBarMsg(QString text, int level);
     static void SetStatusBarMsg(int index, QColor colour);

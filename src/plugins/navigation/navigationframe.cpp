@@ -190,15 +190,103 @@ void NavigationFrame::slot_OnAddCombinetItem(const QString &rootItemName, const 
 {
     if (!m_pModel || !m_pDeviceDrawer || srcIndex.isEmpty() || dstIndex.isEmpty())
         return;
-    const bool refused = rootItemName.isEmpty() || srcIndex.at(0) == dstIndex.at(0);
-    const int root = refused ? -1 : m_pModel->addCombineItem(rootItemName, srcIndex, dstIndex, itemType);
-    qDebug() << "invoke updateDeviceStatus(rootItemIndex)";
-    redrawAndSelect(root);
-    if (root < 0)
+    if (rootItemName.isEmpty() || srcIndex.at(0) == dstIndex.at(0)) {
+        redrawAndSelect(-1);
         return;
-    m_bRefreshDeviceTreeUI = false;
-    if (itemType == CombineRootItem && m_pManager)
-        m_pManager->sendNavigationCombine();
+    }
+    afterWindowWrites({srcIndex, dstIndex}, [rootItemName, itemType](NavigationFrame &frame, const QList<QList<int>> &at) {
+        frame.addCombine(rootItemName, at.at(0), at.at(1), itemType);
+    });
+}
+
+void NavigationFrame::addCombine(const QString &name, const QList<int> &src, const QList<int> &dst,
+                                 DeviceTreeRootItemType type)
+{
+    if (src.at(0) == dst.at(0)) {
+        redrawAndSelect(-1);
+        return;
+    }
+    QList<QList<DeviceBaseInfo>> splices;
+    int root = -1;
+    {
+        NavigationFrameModel::HeldSplices held;
+        root = m_pModel->addCombineItem(name, src, dst, type);
+        splices = held.writes();
+    }
+    qDebug() << "invoke updateDeviceStatus(rootItemIndex)";
+    if (root < 0) {
+        writeSplicesThen(splices, [](NavigationFrame &frame, const QList<DeviceBaseInfo> &) { frame.redrawAndSelect(-1); });
+        return;
+    }
+    // The group is shown and announced once its members hold it: the centre's own writes for
+    // it (its emptied tables, the take) follow the splice writes.
+    const void *group = m_pModel->getDeviceRootItem(root).second.pUserToken;
+    writeSplicesThen(splices, [group, type](NavigationFrame &frame, const QList<DeviceBaseInfo> &refused) {
+        frame.groupWritten(group, type, refused);
+    });
+}
+
+void NavigationFrame::groupWritten(const void *group, DeviceTreeRootItemType type, const QList<DeviceBaseInfo> &refused)
+{
+    int root = -1;
+    const QList<NavigationFrameModel::DevicePair> tree = m_pModel->getDeviceDataInfoFromLocal();
+    for (int r = 0; r < tree.size() && root < 0; ++r)
+        if (tree.at(r).first.pUserToken == group && tree.at(r).first.iType != DeviceRootItem)
+            root = r;
+    if (root < 0) {
+        updateDeviceStatus();
+        return;
+    }
+    if (refused.isEmpty()) {
+        redrawAndSelect(root);
+        m_bRefreshDeviceTreeUI = false;
+        if (type == CombineRootItem && m_pManager)
+            m_pManager->sendNavigationCombine();
+        return;
+    }
+    // A member that does not hold the group leaves it again, told that it is single as a
+    // member taken out is; a group left with one member is broken up. The tree so shows
+    // what the devices hold, as a restart reads them.
+    QList<QList<DeviceBaseInfo>> splices;
+    {
+        NavigationFrameModel::HeldSplices held;
+        for (const DeviceBaseInfo &member : refused) {
+            const QList<st_NodeInfoDevice> children = m_pModel->getDeviceCombineSecondItem(root).second;
+            for (int c = 0; c < children.size(); ++c) {
+                DeviceBaseInfo device;
+                m_pModel->getItemInfo({root, c}, device);
+                if (device.getCommPortName().isEmpty() || !(device == member))
+                    continue;
+                m_pModel->addDeviceRootItem(QList<int>{root, c});
+                m_pModel->deleteDeviceItem({root, c});
+                break;
+            }
+        }
+        if (m_pModel->getDeviceSecondItemsCountFromRoot(root) <= 1)
+            onBreakupCombineGroup({root});
+        splices = held.writes();
+    }
+    writeSplicesThen(splices, [](NavigationFrame &frame, const QList<DeviceBaseInfo> &) { frame.updateDeviceStatus(); });
+}
+
+void NavigationFrame::writeSplicesThen(const QList<QList<DeviceBaseInfo>> &splices,
+                                       std::function<void(NavigationFrame &, const QList<DeviceBaseInfo> &)> then)
+{
+    if (splices.isEmpty()) {
+        then(*this, {});
+        return;
+    }
+    QPointer<NavigationFrame> self(this);
+    const bool awaited = IConfigure::writeAwaited(
+        this, splices, CommandKeys::globalInfo(CommandKeys::GlobalInfo::SpliceStatusAndName), tr("Set splice fail!"),
+        [self, then](const QList<DeviceBaseInfo> &refused) {
+            if (self && self->m_pModel)
+                then(*self, refused);
+        });
+    if (awaited)
+        return;
+    NavigationFrameModel::writeSplices(splices);
+    then(*this, {});
 }
 
 void NavigationFrame::redrawAndSelect(int root)
@@ -232,10 +320,21 @@ void NavigationFrame::slot_OnDeviceAddSecondItem(QList<int> lstSrc, QList<int> l
 
 void NavigationFrame::addDeviceSecondItem(const QList<int> &lstSrc, const QList<int> &lstDst, DeviceTreeRootItemType type)
 {
-    const int root = m_pModel->addDeviceSecondItem(lstSrc, lstDst, type);
-    redrawAndSelect(root);
-    if (root >= 0 && m_pManager)
-        m_pManager->sendNavigationCombine();
+    QList<QList<DeviceBaseInfo>> splices;
+    int root = -1;
+    {
+        NavigationFrameModel::HeldSplices held;
+        root = m_pModel->addDeviceSecondItem(lstSrc, lstDst, type);
+        splices = held.writes();
+    }
+    if (root < 0) {
+        writeSplicesThen(splices, [](NavigationFrame &frame, const QList<DeviceBaseInfo> &) { frame.redrawAndSelect(-1); });
+        return;
+    }
+    const void *group = m_pModel->getDeviceRootItem(root).second.pUserToken;
+    writeSplicesThen(splices, [group, type](NavigationFrame &frame, const QList<DeviceBaseInfo> &refused) {
+        frame.groupWritten(group, type, refused);
+    });
 }
 
 void NavigationFrame::updateDeviceStatus()

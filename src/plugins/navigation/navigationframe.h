@@ -135,6 +135,14 @@ private:
     void afterWindowWrites(const QList<QList<int>> &paths,
                            std::function<void(NavigationFrame &, const QList<QList<int>> &)> change);
     void addDeviceSecondItem(const QList<int> &lstSrc, const QList<int> &lstDst, DeviceTreeRootItemType type);
+    void addCombine(const QString &name, const QList<int> &src, const QList<int> &dst, DeviceTreeRootItemType type);
+    // A group formed or joined once its splice writes ended: shown and announced when every
+    // member took them, else the members that did not leave it again.
+    void groupWritten(const void *group, DeviceTreeRootItemType type, const QList<StateModel::DeviceBaseInfo> &refused);
+    // The model's group writes as writes of the canvases' transaction (at once without a
+    // desk that owns them); then `then` with the devices that did not take them.
+    void writeSplicesThen(const QList<QList<StateModel::DeviceBaseInfo>> &splices,
+                          std::function<void(NavigationFrame &, const QList<StateModel::DeviceBaseInfo> &)> then);
     void deleteDeviceRow(QList<int> path);
     void removeDeviceRow(QList<int> path);
     // Path -> the group or the device it names; false when it names nothing.

@@ -404,9 +404,14 @@ st_NodeInfoSignal NavigationFrameModel::inputRow(const DeviceBaseInfo &device, D
 
 namespace {
 NavigationFrameModel::CombineWriter g_combineWriter;
+QList<QList<DeviceBaseInfo>> *g_heldSplices = nullptr;
 
 void writeSplice(const QList<DeviceBaseInfo> &devices)
 {
+    if (g_heldSplices) {
+        g_heldSplices->append(devices);
+        return;
+    }
     if (g_combineWriter) {
         g_combineWriter(devices);
         return;
@@ -428,6 +433,22 @@ void logDevice(const DeviceBaseInfo &device)
 void NavigationFrameModel::setCombineWriter(CombineWriter writer)
 {
     g_combineWriter = std::move(writer);
+}
+
+NavigationFrameModel::HeldSplices::HeldSplices() : m_outer(g_heldSplices)
+{
+    g_heldSplices = &m_writes;
+}
+
+NavigationFrameModel::HeldSplices::~HeldSplices()
+{
+    g_heldSplices = m_outer;
+}
+
+void NavigationFrameModel::writeSplices(const QList<QList<DeviceBaseInfo>> &writes)
+{
+    for (const QList<DeviceBaseInfo> &devices : writes)
+        writeSplice(devices);
 }
 
 void NavigationFrameModel::sendCombineChangedInfoToHardware(DeviceDataInfo &group)

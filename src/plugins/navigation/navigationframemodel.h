@@ -143,6 +143,22 @@ public:
     // Where group writes go; by default the main controller. Tests record them.
     using CombineWriter = std::function<void(const QList<StateModel::DeviceBaseInfo> &)>;
     static void setCombineWriter(CombineWriter writer);
+    // While one lives, the group writes the model makes are kept, in their order, not sent:
+    // its owner sends them (writeSplices) where they belong.
+    class HeldSplices
+    {
+    public:
+        HeldSplices();
+        ~HeldSplices();
+        HeldSplices(const HeldSplices &) = delete;
+        HeldSplices &operator=(const HeldSplices &) = delete;
+        QList<QList<StateModel::DeviceBaseInfo>> writes() const { return m_writes; }
+
+    private:
+        QList<QList<StateModel::DeviceBaseInfo>> m_writes;
+        QList<QList<StateModel::DeviceBaseInfo>> *m_outer;
+    };
+    static void writeSplices(const QList<QList<StateModel::DeviceBaseInfo>> &writes);
 
     // Whether any device node of the tree is online.
     bool isHasOnlineDevices() const;

@@ -71,6 +71,10 @@
         <source>The group is gone: nothing was changed</source>
         <translation>The group is gone: nothing was changed</translation>
     </message>
+    <message>
+        <source>Set splice fail!</source>
+        <translation>Set splice fail!</translation>
+    </message>
 </context>
 <context>
     <name>NavigationFrameModel</name>

@@ -71,6 +71,10 @@
         <source>The group is gone: nothing was changed</source>
         <translation>该组已不存在：未做任何更改</translation>
     </message>
+    <message>
+        <source>Set splice fail!</source>
+        <translation>设置拼接失败！</translation>
+    </message>
 </context>
 <context>
     <name>NavigationFrameModel</name>

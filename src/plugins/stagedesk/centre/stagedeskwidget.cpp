@@ -261,10 +261,18 @@ void StageDeskWidget::connectSignals()
         connect(app, &QGuiApplication::screenRemoved, this, count);
         connect(app, &QGuiApplication::primaryScreenChanged, this, &StageDeskWidget::onPrimaryScreenChanged);
     }
+    // The device tree's group writes are the preview's window writes.
+    QPointer<StageDeskWidget> self(this);
+    IConfigure::setAwaitedWriter([self](QObject *context, const IConfigure::AwaitedWrites &writes,
+                                        CommonType::ST_CmdType key, const QString &failText,
+                                        std::function<void(const QList<StateModel::DeviceBaseInfo> &)> ended) {
+        return self && self->writeAwaited(context, writes, key, failText, std::move(ended));
+    });
 }
 
 StageDeskWidget::~StageDeskWidget()
 {
+    IConfigure::setAwaitedWriter({});
     // The T-bar and the PVW/PGM holder have no parent.
     delete m_takeSlider;
     delete m_pvwPgmHolder;

@@ -294,6 +294,11 @@ private:
     void restoreDevices(const QList<StateModel::DeviceBaseInfo> &devices,
                         const std::function<void(std::function<void(bool)>)> &restore,
                         const std::function<void(bool)> &ended);
+    // Writes made elsewhere (the device tree's group writes) as a transaction of the preview
+    // canvas, once none is awaited; false without a preview.
+    bool writeAwaited(QObject *context, const QList<QList<StateModel::DeviceBaseInfo>> &writes,
+                      CommonType::ST_CmdType key, const QString &failText,
+                      std::function<void(const QList<StateModel::DeviceBaseInfo> &)> ended);
     // The join's start, once the write its members' settling began has ended.
     QMetaObject::Connection m_joinAfterWrite;
     // While a take's transition plays: the take's end waits for it.

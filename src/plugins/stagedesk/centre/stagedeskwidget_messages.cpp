@@ -395,3 +395,40 @@ void StageDeskWidget::restoreDevices(const QList<StateModel::DeviceBaseInfo> &de
     if (!preview->writeWindows(std::move(plan)) && ended)
         ended(false);
 }
+
+bool StageDeskWidget::writeAwaited(QObject *context, const QList<QList<StateModel::DeviceBaseInfo>> &writes,
+                                   CommonType::ST_CmdType key, const QString &failText,
+                                   std::function<void(const QList<StateModel::DeviceBaseInfo> &)> ended)
+{
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    if (!scene || !scene->getWindowItemManger())
+        return false;
+    QPointer<StageDeskWidget> self(this);
+    QPointer<QObject> asker(context);
+    WindowWrite::afterAwaited(this, [self, asker, writes, key, failText, ended] {
+        GraphicsScene *scene = self && self->m_pvw ? self->m_pvw->getScene() : nullptr;
+        WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+        if (!preview || !asker)
+            return;
+        // A device that does not take them is told and read again, and the canvases are
+        // built from the read where it brings other windows than they draw.
+        WindowWrite::Plan plan;
+        for (const QList<StateModel::DeviceBaseInfo> &devices : writes) {
+            WindowWrite::Send send{devices, key};
+            send.awaited = true;
+            plan.sends.append(send);
+        }
+        plan.held = self->canvasRecords(self->m_pvw);
+        plan.presetIndex = preview->getPresetIndex();
+        plan.mode = scene->getCurMode();
+        plan.failText = failText;
+        plan.refusalRebuildsWriter = false;
+        plan.ended = [asker, ended](const QList<StateModel::DeviceBaseInfo> &refused) {
+            if (asker && ended)
+                ended(refused);
+        };
+        if (!preview->writeWindows(std::move(plan)) && ended)
+            ended({});
+    });
+    return true;
+}
