@@ -10036,3 +10036,91 @@ INSTANTIATE_TEST_SUITE_P(
                 name += *p;
         return name;
     });
+
+namespace {
+
+// The wait a TAKE, a swap TAKE or a CUT tells lasts while the device's answer is awaited:
+// once the device answered, the transition that still holds the write tells no wait, and
+// the write's end leaves none.
+struct TakeWaitCase
+{
+    enum Write { Take, Swap, Cut };
+    const char *name;
+    Write write;
+};
+
+std::ostream &operator<<(std::ostream &out, const TakeWaitCase &row) { return out << row.name; }
+
+class TakeWaitToldFlow : public RefusedEditsOneFlow, public ::testing::WithParamInterface<TakeWaitCase>
+{
+protected:
+    void SetUp() override
+    {
+        RefusedEditsOneFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_X_SERVER();
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+    }
+    bool buttonsFree() const { return centre->takeButton()->isEnabled() && centre->cutButton()->isEnabled(); }
+    void setSwap(bool on)
+    {
+        CheckBoxEx *box = centre->swapCheckBox();
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_EQ(box->isChecked(), on);
+    }
+};
+
+TEST_P(TakeWaitToldFlow, TheWaitIsToldUntilTheDeviceAnswersNotWhileTheTransitionPlaysOn)
+{
+    const TakeWaitCase row = GetParam();
+    // A window taken onto the program, then moved on the preview.
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    ASSERT_NO_FATAL_FAILURE(setSwap(false));
+    ASSERT_TRUE(drop(areaOf(device).topLeft() + QPointF(200, 150), 0));
+    quiet();
+    click(centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return buttonsFree() && !windows()->isWindowWriteAwaited(); }, kReplyMs))
+        << "the first take ends";
+    quiet();
+    ASSERT_FALSE(shown().isEmpty());
+    dragOnCanvas(shown().first(), QPoint(60, 40));
+    quiet();
+    ASSERT_NO_FATAL_FAILURE(setSwap(row.write == TakeWaitCase::Swap));
+    quiet();
+    // The cut's controls stay locked well past the device's answer, as a take's transition does.
+    centre->setCutUnlockMs(LumeoTest::scaledMs(3000));
+
+    // The wait shows at once, as on a loaded machine; what was told stays however long it takes.
+    WaitShownAtOnce shownAtOnce;
+    bar->messageLabel()->clear();
+    bar->setClearInterval(3 * kReplyMs);
+    StatusTold told;
+    const std::uint64_t heard = chain->requestCount();
+    click(row.write == TakeWaitCase::Cut ? centre->cutButton() : centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return chain->requestCount() > heard; }, kReplyMs)) << "the write went out";
+    // The device answers at once; its wait, if told, goes while the controls are still locked.
+    ASSERT_TRUE(waitUntil([&] { return !status().startsWith(QStringLiteral("Waiting for")) || !windows()->isWindowWriteAwaited(); },
+                          kReplyMs))
+        << "the wait ends";
+    EXPECT_TRUE(windows()->isWindowWriteAwaited() && !buttonsFree())
+        << "the wait was told until the write's end, long after the device answered";
+    EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited() && buttonsFree(); }, kReplyMs)) << "the write ends";
+    quiet();
+    EXPECT_EQ(status().toStdString(), "") << "nothing is told once the write ended";
+    for (const QString &text : told.texts())
+        if (text.startsWith(QStringLiteral("Waiting for"))) {
+            EXPECT_EQ(text.toStdString(), "Waiting for Hall-1…") << "a wait names the device awaited";
+        }
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "the preview shows what the device holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, TakeWaitToldFlow,
+                         ::testing::Values(TakeWaitCase{"Take", TakeWaitCase::Take}, TakeWaitCase{"SwapTake", TakeWaitCase::Swap},
+                                           TakeWaitCase{"Cut", TakeWaitCase::Cut}),
+                         [](const ::testing::TestParamInfo<TakeWaitCase> &info) { return std::string(info.param.name); });
+
+} // namespace
