@@ -301,11 +301,12 @@ bool WindowWrite::anyAwaited()
 
 QList<DeviceBaseInfo> WindowWrite::answersAwaited()
 {
-    // A step whose answers are all in, or whose deadline passed, awaits no device: what
-    // holds it then (a take's transition playing) is no device's answer.
+    // A step whose answers are all in awaits no device: what holds it then (a take's
+    // transition playing) is no device's answer. One silent past the deadline is still
+    // told as awaited.
     QList<DeviceBaseInfo> waited;
     for (const WindowWrite *write : qAsConst(transactions())) {
-        if (!write->isAwaited() || write->m_stepDone)
+        if (!write->isAwaited())
             continue;
         for (const DeviceBaseInfo &device : write->m_asked)
             if (!write->m_answered.contains(device))
