@@ -10208,6 +10208,7 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
     SliderGL *slider = tbar->slider();
     ASSERT_EQ(slider->value(), 0);
     const quint8 levelBefore = takeLevelHeld();
+    const Held programBefore = drawnOn(device, programWindows());
     bar->messageLabel()->clear();
     bar->setClearInterval(3 * kReplyMs);
     StatusTold told;
@@ -10245,6 +10246,9 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
     }
     chain->clearFaults();
     EXPECT_EQ(heldAsShown().toStdString(), "") << "the preview shows what the device holds";
+    EXPECT_EQ(drawnOn(device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+              programBefore.join(QStringLiteral("; ")).toStdString())
+        << "the program canvas shows the program the device kept";
     shoot(QStringLiteral("tbar-") + QLatin1String(row.name));
 }
 
