@@ -2203,6 +2203,15 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         return heldPgm == swapPvw && heldPvw == swapPgm;
     }, kStepBoundMs)) << "the device did not swap: PVW " << heldPvw.join(' ').toStdString() << " PGM "
                       << heldPgm.join(' ').toStdString();
+    // Once the swap's write ended (the device answered and the transition played), its wait
+    // is told no more.
+    QString awaited;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        awaited = probe->step(QStringLiteral("awaited"), kStepBoundMs);
+        return awaited == QLatin1String("done awaited 0");
+    }, kStepBoundMs)) << "the swap's write is still awaited: " << awaited.toStdString();
+    const QString afterSwap = probe->step(QStringLiteral("status"), kStepBoundMs);
+    EXPECT_FALSE(afterSwap.contains(QStringLiteral("Waiting for "))) << "the swap's wait is still told: " << afterSwap.toStdString();
     agree(QStringLiteral("swap TAKE"));
     EXPECT_EQ(shownWindows(pgm), swapPvw) << "PGM after the swap";
     EXPECT_EQ(shownWindows(pvw), swapPgm) << "PVW after the swap";

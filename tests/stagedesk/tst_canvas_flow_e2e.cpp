@@ -11272,3 +11272,225 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinRow{"ItRefusesItsSpliceWrite", true, 2, JoinRow::RefusesLate},
                       JoinRow{"DroppedWhileAMoveIsAwaited", true, 2, JoinRow::Takes, true}),
     [](const ::testing::TestParamInfo<JoinRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The wait a TAKE, a swap TAKE or a CUT tells lasts while the device's answer is awaited:
+// once the device answered, the transition that still holds the write tells no wait, and
+// the write's end leaves none.
+struct TakeWaitCase
+{
+    enum Write { Take, Swap, Cut };
+    const char *name;
+    Write write;
+};
+
+std::ostream &operator<<(std::ostream &out, const TakeWaitCase &row) { return out << row.name; }
+
+class TakeWaitToldFlow : public RefusedEditsOneFlow, public ::testing::WithParamInterface<TakeWaitCase>
+{
+protected:
+    void SetUp() override
+    {
+        RefusedEditsOneFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_X_SERVER();
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+    }
+    bool buttonsFree() const { return centre->takeButton()->isEnabled() && centre->cutButton()->isEnabled(); }
+    void setSwap(bool on)
+    {
+        CheckBoxEx *box = centre->swapCheckBox();
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_EQ(box->isChecked(), on);
+    }
+};
+
+TEST_P(TakeWaitToldFlow, TheWaitIsToldUntilTheDeviceAnswersNotWhileTheTransitionPlaysOn)
+{
+    const TakeWaitCase row = GetParam();
+    // A window taken onto the program, then moved on the preview.
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    ASSERT_NO_FATAL_FAILURE(setSwap(false));
+    ASSERT_TRUE(drop(areaOf(device).topLeft() + QPointF(200, 150), 0));
+    quiet();
+    click(centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return buttonsFree() && !windows()->isWindowWriteAwaited(); }, kReplyMs))
+        << "the first take ends";
+    quiet();
+    ASSERT_FALSE(shown().isEmpty());
+    dragOnCanvas(shown().first(), QPoint(60, 40));
+    quiet();
+    ASSERT_NO_FATAL_FAILURE(setSwap(row.write == TakeWaitCase::Swap));
+    quiet();
+    // The cut's controls stay locked well past the device's answer, as a take's transition does.
+    centre->setCutUnlockMs(LumeoTest::scaledMs(3000));
+
+    // The wait shows at once, as on a loaded machine; what was told stays however long it takes.
+    WaitShownAtOnce shownAtOnce;
+    bar->messageLabel()->clear();
+    bar->setClearInterval(3 * kReplyMs);
+    StatusTold told;
+    const std::uint64_t heard = chain->requestCount();
+    click(row.write == TakeWaitCase::Cut ? centre->cutButton() : centre->takeButton());
+    ASSERT_TRUE(waitUntil([&] { return chain->requestCount() > heard; }, kReplyMs)) << "the write went out";
+    // The device answers at once; its wait, if told, goes while the controls are still locked.
+    ASSERT_TRUE(waitUntil([&] { return !status().startsWith(QStringLiteral("Waiting for")) || !windows()->isWindowWriteAwaited(); },
+                          kReplyMs))
+        << "the wait ends";
+    EXPECT_TRUE(windows()->isWindowWriteAwaited() && !buttonsFree())
+        << "the wait was told until the write's end, long after the device answered";
+    EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited() && buttonsFree(); }, kReplyMs)) << "the write ends";
+    quiet();
+    EXPECT_EQ(status().toStdString(), "") << "nothing is told once the write ended";
+    for (const QString &text : told.texts())
+        if (text.startsWith(QStringLiteral("Waiting for"))) {
+            EXPECT_EQ(text.toStdString(), "Waiting for Hall-1…") << "a wait names the device awaited";
+        }
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "the preview shows what the device holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, TakeWaitToldFlow,
+                         ::testing::Values(TakeWaitCase{"Take", TakeWaitCase::Take}, TakeWaitCase{"SwapTake", TakeWaitCase::Swap},
+                                           TakeWaitCase{"Cut", TakeWaitCase::Cut}),
+                         [](const ::testing::TestParamInfo<TakeWaitCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+#include <takelevelslider.h>
+
+namespace {
+
+// The T-bar, shown as a model that carries one would show it and dragged by the mouse: while
+// a window write is awaited its stroke waits with the canvases (nothing sent, the bar where
+// it stood); a position the device refuses is told, and the device read again.
+struct TBarCase
+{
+    const char *name;
+    bool whileAWriteIsAwaited;
+};
+
+std::ostream &operator<<(std::ostream &out, const TBarCase &row) { return out << row.name; }
+
+class TBarFlow : public RefusedEditsOneFlow, public ::testing::WithParamInterface<TBarCase>
+{
+protected:
+    static constexpr quint32 kTakeLevelRegister = 0x1300002E;
+
+    void SetUp() override
+    {
+        RefusedEditsOneFlow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        REQUIRE_X_SERVER();
+        showWindow();
+        ASSERT_TRUE(startSync()) << "the start sync ends";
+        waitUntilQuiet();
+    }
+    void TearDown() override
+    {
+        if (centre && centre->takeSlider())
+            centre->takeSlider()->hide();
+        RefusedEditsOneFlow::TearDown();
+    }
+    QPoint handleOf(SliderGL *slider) const
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = !slider->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    }
+    // The operator takes the handle and pulls it up by `by` pixels in small steps.
+    void pull(SliderGL *slider, int by)
+    {
+        QPoint at = handleOf(slider);
+        QTest::mousePress(slider, Qt::LeftButton, {}, at);
+        for (int moved = 0; moved < by; moved += 10) {
+            at.ry() -= 10;
+            QTest::mouseMove(slider, at);
+            QTest::qWait(2 * centre->takeSlider()->getIntervalTime());
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+        QTest::qWait(2 * centre->takeSlider()->getIntervalTime());
+    }
+    quint8 takeLevelHeld() const
+    {
+        const QByteArray held = arrayOf(chain->readMemory(RegisterSpace{0, 0, 0, 0}, kTakeLevelRegister, 1));
+        return held.isEmpty() ? 0 : quint8(held.at(0));
+    }
+};
+
+TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
+{
+    const TBarCase row = GetParam();
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    ASSERT_TRUE(drop(areaOf(device).topLeft() + QPointF(200, 150), 0));
+    quiet();
+    takeLevelSlider *tbar = centre->takeSlider();
+    ASSERT_NE(tbar, nullptr);
+    tbar->resize(80, 280);
+    tbar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tbar));
+    SliderGL *slider = tbar->slider();
+    ASSERT_EQ(slider->value(), 0);
+    const quint8 levelBefore = takeLevelHeld();
+    const Held programBefore = drawnOn(device, programWindows());
+    bar->messageLabel()->clear();
+    bar->setClearInterval(3 * kReplyMs);
+    StatusTold told;
+
+    if (row.whileAWriteIsAwaited) {
+        // A move the device answers late; the T-bar is pulled meanwhile.
+        const int lateMs = LumeoTest::scaledMs(3000);
+        chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(lateMs));
+        ASSERT_FALSE(shown().isEmpty());
+        dragOnCanvas(shown().first(), QPoint(60, 40));
+        ASSERT_TRUE(waitUntil([&] { return windows()->isWindowWriteAwaited(); }, kShownMs)) << "the move is awaited";
+        const std::uint64_t heard = programRequests(*chain);
+        {
+            StageDeskTest::OperatorWaits::Impatient now;
+            pull(slider, 80);
+            EXPECT_TRUE(windows()->isWindowWriteAwaited()) << "the pull came while the move was awaited";
+            EXPECT_TRUE(status().startsWith(QStringLiteral("Waiting for Hall-1"))) << "told: " << status().toStdString();
+            EXPECT_EQ(slider->value(), 0) << "the bar stands where it stood";
+        }
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, kReplyMs)) << "the move ends";
+        EXPECT_FALSE(programRequestsAfter(*chain, heard).contains(QStringLiteral("1300002e")))
+            << "no position of the pull reached the device: " << programRequestsAfter(*chain, heard).toStdString();
+        quiet();
+        EXPECT_EQ(takeLevelHeld(), levelBefore) << "the device holds no position of the pull";
+        EXPECT_EQ(status().toStdString(), "") << "the move is taken";
+    } else {
+        chain->injectFaultAtAddress(kTakeLevelRegister, devemu::Fault::nak());
+        pull(slider, 60);
+        EXPECT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("Take fail! (Hall-1)")); }, kReplyMs))
+            << "told: " << told.texts().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, kReplyMs)) << "the refusal's read ends";
+        quiet();
+        EXPECT_EQ(takeLevelHeld(), levelBefore) << "the device refused the position";
+        EXPECT_TRUE(told.texts().contains(QStringLiteral("Take fail! (Hall-1)")));
+    }
+    chain->clearFaults();
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "the preview shows what the device holds";
+    EXPECT_EQ(drawnOn(device, programWindows()).join(QStringLiteral("; ")).toStdString(),
+              programBefore.join(QStringLiteral("; ")).toStdString())
+        << "the program canvas shows the program the device kept";
+    shoot(QStringLiteral("tbar-") + QLatin1String(row.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TBarFlow,
+                         ::testing::Values(TBarCase{"PulledWhileAWindowWriteIsAwaited", true},
+                                           TBarCase{"RefusedByTheDevice", false}),
+                         [](const ::testing::TestParamInfo<TBarCase> &info) { return std::string(info.param.name); });
+
+} // namespace

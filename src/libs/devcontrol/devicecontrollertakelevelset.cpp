@@ -34,6 +34,10 @@ void DeviceControllerTakelevelset::setTakeLevel(TampInfo *token, QString tag, in
     if (!p || !m_serverProxy) {
         qWarning() << "DeviceControllerTakelevelset::setTakeLevel not sent to" << dev.getCommPortName()
                    << int(dev.getConnectID());
+        // Nothing was sent: the device has not taken the level.
+        m_isSuccess = false;
+        on_appendResult(CommonType::SYSMDL_DATA_TAKE_LEVEL, false, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
+                        nullptr, NotifyNone);
         delete token;
         HXProtocolParser::DeletcPackage(p);
         return;
@@ -53,5 +57,14 @@ void DeviceControllerTakelevelset::slot_CompletedWrite(void *, PackageBase *e)
                    << (token ? token->m_devInfo.getCommPortName() : QString())
                    << (token ? int(token->m_devInfo.getConnectID()) : -1) << "comm" << int(e->getCommResult())
                    << "pack" << int(e->getPackResult()) << "ack" << e->getAckCode();
+    // Each device's answer is a result of its own: a level written while a window write is
+    // awaited changes what the program canvas draws, and a refusal is told.
+    if (token) {
+        const bool ok = e->isPackageSuccess();
+        if (!ok)
+            m_isSuccess = false;
+        on_appendResult(CommonType::SYSMDL_DATA_TAKE_LEVEL, ok, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo,
+                        ok ? nullptr : e, NotifyNone);
+    }
     releaseRequest(token, e);
 }

@@ -346,7 +346,7 @@ TEST_P(DeviceSettings, PrompterWritesFortyEightBytesPerAuxWindow)
     expectNoLeakedTokens();
 }
 
-TEST_P(DeviceSettings, TakeLevelIsOneClampedBytePerDeviceAndReportsNothing)
+TEST_P(DeviceSettings, TakeLevelIsOneClampedBytePerDeviceAndReportsEachDevicesAnswer)
 {
     const DeviceBaseInfo a = makeDevice("COM1", 1);
     const DeviceBaseInfo b = makeDevice("COM1", 2);
@@ -354,6 +354,7 @@ TEST_P(DeviceSettings, TakeLevelIsOneClampedBytePerDeviceAndReportsNothing)
     DeviceControllerTakelevelset controller(DevControl::serverProxy(), 2.0);
     EXPECT_FALSE(controller.isNeedRefreshWhenStart());
     Reports reports;
+    int batches = 0;
     for (const int level : {64, 300, -1}) {
         SCOPED_TRACE(level);
         images.clearRecords();
@@ -369,10 +370,21 @@ TEST_P(DeviceSettings, TakeLevelIsOneClampedBytePerDeviceAndReportsNothing)
         }
         EXPECT_EQ(images.writesTo(0x1300002E).at(0).key.destination, 1);
         EXPECT_EQ(images.writesTo(0x1300002E).at(1).key.destination, 2);
+        // One result batch a write: the first device took it, the second refused it.
+        ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == batches + 1; })) << reports.count();
+        EXPECT_FALSE(reports.success(batches));
+        QMap<int, bool> took;
+        for (const StateModel::st_ResultData &r : reports.results(batches)) {
+            EXPECT_EQ(r.dataType, CommonType::SYSMDL_DATA_TAKE_LEVEL);
+            EXPECT_EQ(r.operationType, CommonType::SYSMDL_OPERATE_WRITE);
+            took.insert(r.device.getConnectID(), r.success);
+        }
+        EXPECT_EQ(took, (QMap<int, bool>{{1, true}, {2, false}}));
+        ++batches;
     }
     controller.readDeviceInfo(0);
     expectNoLeakedTokens();
-    EXPECT_EQ(reports.count(), 0);
+    EXPECT_EQ(reports.count(), batches) << "a read of the controller reports nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DeviceSettings,

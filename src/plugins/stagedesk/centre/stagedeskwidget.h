@@ -346,6 +346,8 @@ private:
     StageDeskWidgetPrivate *d = nullptr;
     bool m_oneControlOver = true;
     takeLevelSlider *m_takeSlider = nullptr;
+    // Where the T-bar stood at the last position it sent.
+    int m_takeSliderStood = 0;
     QToolButton *m_effectButton = nullptr;
     DoubleSpinBoxEx *m_speedField = nullptr;
     QToolButton *m_decrButton = nullptr;

@@ -92,6 +92,7 @@ void StageDeskWidget::initTakeWiget()
     m_middleLine->setProperty("isMidCutLine", true);
 
     m_takeSlider = new takeLevelSlider(12, 244, 64);
+    m_takeSlider->setProperty(IConfigure::WaitsForWindowWrites, true);
     m_takeSlider->hide();
     connect(m_takeSlider, &takeLevelSlider::signal_getLightSliderValue, this, &StageDeskWidget::slot_takeSliderSendCmd,
             Qt::QueuedConnection);
@@ -402,6 +403,13 @@ void StageDeskWidget::switchTwoViewData(int kind)
 
 void StageDeskWidget::slot_takeSliderSendCmd(int position)
 {
+    // A stroke made while a window write is awaited waits with the canvases: nothing is
+    // previewed or sent, and the bar stands where it stood.
+    if (windowWriteWaits()) {
+        m_takeSlider->slider()->setValue(m_takeSliderStood);
+        return;
+    }
+    m_takeSliderStood = m_takeSlider->slider()->value();
     if (m_pgm)
         m_pgm->takeSliderValueChanged(position, m_swapCheckBox && m_swapCheckBox->isChecked());
     StateModel::DeviceBaseInfo device;
@@ -413,8 +421,19 @@ void StageDeskWidget::slot_takeSliderSendCmd(int position)
             data->setGlobalInfo(global);
         }
     }
-    SendWriteMsgToController::sendWriteMsgToController(
-        CentreSelection::devices(), CommonType::ST_CmdType{CommonType::SYSMDL_DATA_TAKE_LEVEL, position});
+    const QList<StateModel::DeviceBaseInfo> selection = CentreSelection::devices();
+    const CommonType::ST_CmdType key{CommonType::SYSMDL_DATA_TAKE_LEVEL, position};
+    GraphicsScene *scene = m_pvw ? m_pvw->getScene() : nullptr;
+    WindowItemManager *preview = scene ? scene->getWindowItemManger() : nullptr;
+    if (selection.isEmpty() || !preview) {
+        SendWriteMsgToController::sendWriteMsgToController(selection, key);
+        return;
+    }
+    // A position changes what the program canvas draws, as a take does: a write of the
+    // preview's transaction, not held by the stroke that makes it.
+    WindowWrite::Plan plan = takePlan(selection, key);
+    plan.holdsSteps = nullptr;
+    preview->writeWindows(std::move(plan));
 }
 
 void StageDeskWidget::slot_swapCheckBoxSendCmd(bool swapType)

@@ -272,7 +272,13 @@ WindowWrite::WindowWrite(WindowItemManager &canvas) : QObject(nullptr), m_canvas
     });
     m_showWait = new QTimer(this);
     m_showWait->setSingleShot(true);
-    connect(m_showWait, &QTimer::timeout, this, [] { tellWaiting(); });
+    connect(m_showWait, &QTimer::timeout, this, [this] {
+        // Nothing asked of the devices yet, or all of it answered: a later step may ask.
+        if (isAwaited() && answersAwaited().isEmpty())
+            m_showWait->start(std::max(showWaitAfterMs, kHoldStepMs));
+        else
+            tellWaiting();
+    });
     transactions().append(this);
     canvases().removeAll(nullptr);
     canvases().append(&canvas);
@@ -293,20 +299,34 @@ bool WindowWrite::anyAwaited()
     return std::any_of(all.cbegin(), all.cend(), [](const WindowWrite *w) { return w->isAwaited(); });
 }
 
+QList<DeviceBaseInfo> WindowWrite::answersAwaited()
+{
+    // A step whose answers are all in awaits no device: what holds it then (a take's
+    // transition playing) is no device's answer. One silent past the deadline is still
+    // told as awaited.
+    QList<DeviceBaseInfo> waited;
+    for (const WindowWrite *write : qAsConst(transactions())) {
+        if (!write->isAwaited())
+            continue;
+        for (const DeviceBaseInfo &device : write->m_asked)
+            if (!write->m_answered.contains(device))
+                appendOnce(waited, device);
+        for (const DeviceBaseInfo &device : write->m_screensAsked)
+            if (!write->m_screensAnswered.contains(device))
+                appendOnce(waited, device);
+    }
+    return waited;
+}
+
 QString WindowWrite::awaitedNames()
 {
-    QList<DeviceBaseInfo> waited;
-    for (const WindowWrite *write : qAsConst(transactions()))
-        if (write->isAwaited())
-            for (const DeviceBaseInfo &device : write->m_asked)
-                if (!write->m_answered.contains(device))
-                    appendOnce(waited, device);
-    return names(waited);
+    return names(answersAwaited());
 }
 
 void WindowWrite::tellWaiting()
 {
-    if (!anyAwaited())
+    // The status line tells only a wait for the devices' answers.
+    if (!anyAwaited() || answersAwaited().isEmpty())
         return;
     const QString who = awaitedNames();
     const QString text = who.isEmpty() ? QCoreApplication::translate("StageDeskTranslate", "Waiting for the devices…")
@@ -668,6 +688,9 @@ void WindowWrite::advance()
     }
     // A take's transition plays out first (a long one is not waited for past the deadline).
     if (m_plan.holdsSteps && m_plan.holdsSteps()) {
+        // The devices answered: their wait is told no more while it plays.
+        if (!m_held.isValid() && shownWaiting() && answersAwaited().isEmpty())
+            clearShownStatus();
         if (!m_held.isValid())
             m_held.start();
         if (!m_held.hasExpired(waitMs)) {

@@ -168,6 +168,8 @@ private:
     void afterRead();
     void finish();
     void setStep(Step step);
+    // The devices whose answer an awaited transaction's step still waits for.
+    static QList<StateModel::DeviceBaseInfo> answersAwaited();
     void listen(bool on);
     QString failedText() const;
 
