@@ -24,15 +24,19 @@ constexpr int scaledMs(int plainMs)
 }
 
 // Runs the calling thread's events (queued slots, timers) until `condition` holds or
-// `timeoutMs` has passed; the condition's value at the end.
+// `timeoutMs` has passed; whether it held.
 inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition() && !deadline.hasExpired()) {
+    // True at the first look that finds it holding: a condition watching a value that moves
+    // on must not be judged by a second look after it was met.
+    for (QDeadlineTimer deadline(timeoutMs);;) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
-    return condition();
 }
 
 // Runs the calling thread's events for `ms` while `condition` holds; false as soon as it
