@@ -2633,6 +2633,12 @@ TEST_F(CanvasFuzz, WritesEndInWhatTheDevicesHold)
         {"the same on four devices, the read silent", 4,
          "a 1 3384 440 0 3 0 0 1; r 0 1705 93 0 3 2 3 0 2; l 0 0 0 0 0 0 -1; r 7 2280 705 0 0 0 3; j 7 0 0 0 0 0 1",
          RunSetup(1.0, false, true, true, false)},
+        {"seed 20818: a preset saved with a cloned window, then a layout: the load of that preset brings no clone of "
+         "a window the layout emptied",
+         3, "a 4 -743 956 0; K 5 3 0 0 0 0 -1; Z 5 0 0 0; Y 0 0 0 0; L 1 0 0 0 0 0 3", RunSetup(2.0, false, true, true, true)},
+        {"seed 21851: a layout, then another the second of four refuses: both canvases draw it with the screens it "
+         "holds",
+         4, "Y 1 0 0 0 0 0 -1; Y 6 0 0 0 2 1 -1 1", RunSetup(2.0, true, true, true, true)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -474,6 +474,8 @@ void DeviceScenesData::clearAllData()
     d.name = ScenesNameData();
     for (StitchingWindow &window : d.windows)
         window.setSwitch(false);
+    // Clone records name windows just closed: a later load would draw clones of nothing.
+    d.clones.clear();
     d.osd.clear();
     d.crops.clear();
     d.windowQuality.clear();

@@ -376,6 +376,11 @@ void DeviceItemManager::holdLayoutUntilAnswered()
     awaitLayout();
 }
 
+void DeviceItemManager::holdLayoutsAsDrawn()
+{
+    holdLayouts(listedDevices());
+}
+
 void DeviceItemManager::applyLayout(int mode)
 {
     m_layoutMode = mode;

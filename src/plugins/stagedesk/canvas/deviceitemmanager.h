@@ -72,6 +72,9 @@ public:
     // The canvas beside the one that writes a layout, built again from the records before
     // the devices answered: a device that refuses is drawn again as this canvas drew it.
     void holdLayoutUntilAnswered();
+    // The screens as this canvas draws them, held before a layout goes out: a device that
+    // refuses it inside the send is drawn back as they were, not as an earlier layout left them.
+    void holdLayoutsAsDrawn();
     // The devices that did not take the last layout in time (refused, silent past the
     // deadline, nothing sent): drawn with the screens they held; one that takes it later is
     // drawn in it then.

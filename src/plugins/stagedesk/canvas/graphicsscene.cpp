@@ -470,6 +470,8 @@ void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices
             };
         return next;
     };
+    if (program)
+        program->getDeviceItemManager()->holdLayoutsAsDrawn();
     m_windowManager->writeWindows(std::move(plan));
     if (program) {
         takePresetData();
