@@ -1454,6 +1454,35 @@ protected:
     }
 };
 
+// One try of the operator's drag of a device-tree row onto another. The drag runs its own
+// loop from the far move on, so the moves and the release reach the target from timers.
+// False when the pressed row went away under the press.
+bool dragTreeRowOnto(QWidget *from, QWidget *onto)
+{
+    const QPoint drop = onto->rect().center();
+    QPointer<QWidget> guard(from);
+    QTest::mousePress(from, Qt::LeftButton, {}, QPoint(20, 10));
+    if (!guard)
+        return false;
+    QPointer<QWidget> target(onto);
+    QTimer::singleShot(150, [target, drop] {
+        if (target)
+            QTest::mouseMove(target, drop - QPoint(10, 0));
+    });
+    QTimer::singleShot(300, [target, drop] {
+        if (target)
+            QTest::mouseMove(target, drop);
+    });
+    QTimer::singleShot(450, [target, drop] {
+        if (target)
+            QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
+    });
+    QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(from->mapToGlobal(QPoint(60, 20))), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &far);
+    return true;
+}
+
 } // namespace
 
 // The operator adds an OSD picture on the OSD page and applies it: the device stores it and
@@ -2770,28 +2799,8 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
         ASSERT_NE(member, nullptr) << "the open group lists its member";
         QWidget *foyer = rootRow(QStringLiteral("Foyer-1"));
         ASSERT_NE(foyer, nullptr);
-        const QPoint drop = foyer->rect().center();
-        QPointer<QWidget> guard(member);
-        QTest::mousePress(member, Qt::LeftButton, {}, QPoint(20, 10));
-        if (!guard)
+        if (!dragTreeRowOnto(member, foyer))
             continue;
-        // The drag runs its own loop from the far move on; these reach the target inside it.
-        QPointer<QWidget> target(foyer);
-        QTimer::singleShot(150, [target, drop] {
-            if (target)
-                QTest::mouseMove(target, drop - QPoint(10, 0));
-        });
-        QTimer::singleShot(300, [target, drop] {
-            if (target)
-                QTest::mouseMove(target, drop);
-        });
-        QTimer::singleShot(450, [target, drop] {
-            if (target)
-                QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
-        });
-        QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(member->mapToGlobal(QPoint(60, 20))),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(member, &far);
         waitUntil(moved, 5000);
     }
     ASSERT_TRUE(moved()) << "the member formed a group with the device it was dropped on";
@@ -4187,27 +4196,8 @@ protected:
             QWidget *onto = rootRow(ontoRow);
             ASSERT_NE(from, nullptr) << "the tree shows " << fromRow.toStdString();
             ASSERT_NE(onto, nullptr) << "the tree shows " << ontoRow.toStdString();
-            const QPoint drop = onto->rect().center();
-            QPointer<QWidget> guard(from);
-            QTest::mousePress(from, Qt::LeftButton, {}, QPoint(20, 10));
-            if (!guard)
+            if (!dragTreeRowOnto(from, onto))
                 continue;
-            QPointer<QWidget> target(onto);
-            QTimer::singleShot(150, [target, drop] {
-                if (target)
-                    QTest::mouseMove(target, drop - QPoint(10, 0));
-            });
-            QTimer::singleShot(300, [target, drop] {
-                if (target)
-                    QTest::mouseMove(target, drop);
-            });
-            QTimer::singleShot(450, [target, drop] {
-                if (target)
-                    QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
-            });
-            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(from->mapToGlobal(QPoint(60, 20))),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(from, &far);
             waitUntil(joined, 5000);
         }
         ASSERT_TRUE(joined()) << "one group of " << members << " devices is selected, "
@@ -10923,27 +10913,8 @@ protected:
             QWidget *ontoRow = rootRow(onto);
             if (!fromRow || !ontoRow)
                 return false;
-            const QPoint drop = ontoRow->rect().center();
-            QPointer<QWidget> guard(fromRow);
-            QTest::mousePress(fromRow, Qt::LeftButton, {}, QPoint(20, 10));
-            if (!guard)
+            if (!dragTreeRowOnto(fromRow, ontoRow))
                 continue;
-            QPointer<QWidget> target(ontoRow);
-            QTimer::singleShot(150, [target, drop] {
-                if (target)
-                    QTest::mouseMove(target, drop - QPoint(10, 0));
-            });
-            QTimer::singleShot(300, [target, drop] {
-                if (target)
-                    QTest::mouseMove(target, drop);
-            });
-            QTimer::singleShot(450, [target, drop] {
-                if (target)
-                    QTest::mouseRelease(target, Qt::LeftButton, {}, drop);
-            });
-            QMouseEvent far(QEvent::MouseMove, QPointF(60, 20), QPointF(fromRow->mapToGlobal(QPoint(60, 20))),
-                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(fromRow, &far);
             waitUntil(changed, 5000);
         }
         return changed();
