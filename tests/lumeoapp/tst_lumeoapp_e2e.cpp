@@ -967,8 +967,11 @@ TEST_F(LumeoE2E, EachToolPageShowsItsOwnStripBesideTheCentreAndTheTree)
 
     // The OSD page's buttons follow the device's capabilities; the emulated models declare
     // no OSD, logo or background lists, so that page stays empty under its tabs.
+    // The program starts on the setting page: it goes first, so that each later page's shot
+    // can be told from the page before it (a shot taken before the click painted would
+    // otherwise pass for the first page).
     struct Page { const char *tab; const char *name; bool controls; };
-    const QList<Page> pages = {{"tab_0", "system", true}, {"tab_1", "setting", true}, {"tab_2", "osd", false}};
+    const QList<Page> pages = {{"tab_1", "setting", true}, {"tab_0", "system", true}, {"tab_2", "osd", false}};
     QList<QImage> strips;
     for (const Page &page : pages) {
         SCOPED_TRACE(page.name);
