@@ -10087,6 +10087,9 @@ TEST_F(CloneDragFlow, AWindowDraggedTakesItsCloneToItsNewRowAtItsSize)
     const QString programBefore = itemText(cloneOn(centre->pgmContainer()->getScene()));
     const QPointF cloneAt = cloneOn(pvw())->scenePos();
 
+    // Selected first by a click near its top left, which shows it on the property panel.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(24, 24))));
+    waitUntilQuiet();
     const QPointF windowAt = window->scenePos();
     dragOnCanvas(window, QPoint(60, 40));
     ASSERT_NE(window->scenePos(), windowAt) << "the window followed the mouse";
