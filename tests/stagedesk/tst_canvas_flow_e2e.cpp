@@ -10159,3 +10159,39 @@ TEST_F(CloneDragFlow, AWindowDraggedWhileItsClonesMoveIsAwaitedKeepsTheCloneAtTh
         << "the preview's clone, beside the window at " << itemText(window).toStdString();
     shoot(QStringLiteral("clone-window-dragged-awaited"));
 }
+
+// The window dragged while the making of its clone waits for the device: once the write
+// ended the clone lies on the window's row at its size, on the device and on the preview.
+TEST_F(CloneDragFlow, AWindowDraggedWhileItsCloneIsBeingMadeGetsItsCloneAtItsSize)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    chain->injectFaultAtAddress(kCloneTable, devemu::Fault::delay(LumeoTest::scaledMs(1500)));
+    ASSERT_NO_FATAL_FAILURE(cloneOnTheAdvancePage(
+        pvwCanvas(), onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))),
+        centrePlugin->getSplitter()));
+    ASSERT_TRUE(waitUntil([&] { return windows->isWindowWriteAwaited(); }, kShownMs)) << "the clone's making is awaited";
+    dragOnCanvas(window, QPoint(60, 40));
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, kReplyMs + LumeoTest::scaledMs(1500)))
+        << "the writes end";
+    waitUntilQuiet();
+    chain->clearFaults();
+    const StateModel::WindowCloneInfo held = heldClone();
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString()) << "the records agree";
+    EXPECT_EQ(QSize(held.width(), held.height()), QSize(int(window->getwidth()), int(window->getheight())))
+        << "the device's clone: " << cloneText(held).toStdString();
+    WindowItem *clone = cloneOn(pvw());
+    ASSERT_NE(clone, nullptr) << "the clone is drawn";
+    EXPECT_EQ(itemText(clone).toStdString(),
+              QStringLiteral("%1x%2 at %3,%4")
+                  .arg(held.width())
+                  .arg(held.height())
+                  .arg(clone->scenePos().x())
+                  .arg(window->scenePos().y())
+                  .toStdString())
+        << "the preview's clone, beside the window at " << itemText(window).toStdString();
+}
