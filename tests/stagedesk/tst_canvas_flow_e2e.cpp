@@ -11465,3 +11465,162 @@ INSTANTIATE_TEST_SUITE_P(Rows, TBarFlow,
                          [](const ::testing::TestParamInfo<TBarCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A window with a clone beside it, dragged on the canvas.
+class CloneDragFlow : public CloneFlow
+{
+protected:
+    StateModel::WindowCloneInfo heldClone()
+    {
+        StateModel::WindowCloneInfo clone;
+        OrinCommonTransform::windowCloneInfoFromByteData(clone, cloneTable().mid(1, 32), priorityOffset());
+        return clone;
+    }
+    static QString cloneText(const StateModel::WindowCloneInfo &c)
+    {
+        return QStringLiteral("%1x%2 at %3,%4").arg(c.width()).arg(c.height()).arg(c.startX()).arg(c.startY());
+    }
+    static QString itemText(const WindowItem *item)
+    {
+        if (!item)
+            return QStringLiteral("none");
+        const QPointF at = item->scenePos();
+        return QStringLiteral("%1x%2 at %3,%4").arg(item->getwidth()).arg(item->getheight()).arg(at.x()).arg(at.y());
+    }
+    static WindowItem *cloneOn(GraphicsScene *scene)
+    {
+        const auto items = scene->getWindowItemManger()->getItemListByType(65545);
+        return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
+    }
+};
+
+} // namespace
+
+// The clone keeps its start X and the window's size, and takes the window's new Y: on the
+// device, in the records and on the preview; the program, not yet taken, keeps what it drew.
+TEST_F(CloneDragFlow, AWindowDraggedTakesItsCloneToItsNewRowAtItsSize)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(cloneOnTheAdvancePage(
+        pvwCanvas(), onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))),
+        centrePlugin->getSplitter()));
+    ASSERT_TRUE(waitUntil([&] { return cloneOn(pvw()) != nullptr; }, kShownMs)) << "the clone is shown";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
+    waitUntilQuiet();
+    const StateModel::WindowCloneInfo before = heldClone();
+    const QString programBefore = itemText(cloneOn(centre->pgmContainer()->getScene()));
+    const QPointF cloneAt = cloneOn(pvw())->scenePos();
+
+    // Selected first by a click near its top left, which shows it on the property panel.
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(24, 24))));
+    waitUntilQuiet();
+    const QPointF windowAt = window->scenePos();
+    dragOnCanvas(window, QPoint(60, 40));
+    ASSERT_NE(window->scenePos(), windowAt) << "the window followed the mouse";
+    EXPECT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }, kReplyMs))
+        << "the drag's write ends";
+    waitUntilQuiet();
+
+    StateModel::WindowCloneInfo expected = before;
+    expected.setStartY(before.startY() + int(window->scenePos().y() - windowAt.y()));
+    expected.setWidth(int(window->getwidth()));
+    expected.setHeight(int(window->getheight()));
+    ASSERT_NE(expected.startY(), before.startY());
+    EXPECT_EQ(cloneText(heldClone()).toStdString(), cloneText(expected).toStdString()) << "the device's clone";
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString()) << "the records agree";
+    WindowItem *clone = cloneOn(pvw());
+    ASSERT_NE(clone, nullptr) << "the clone is drawn";
+    EXPECT_EQ(itemText(clone).toStdString(),
+              QStringLiteral("%1x%2 at %3,%4")
+                  .arg(expected.width())
+                  .arg(expected.height())
+                  .arg(cloneAt.x())
+                  .arg(window->scenePos().y())
+                  .toStdString())
+        << "the preview's clone";
+    EXPECT_EQ(itemText(cloneOn(centre->pgmContainer()->getScene())).toStdString(), programBefore.toStdString())
+        << "the program's clone";
+    shoot(QStringLiteral("clone-window-dragged"));
+}
+
+// The window dragged while its clone's own move waits for the device: the clone ends beside
+// the window as the device holds it, at the window's size.
+TEST_F(CloneDragFlow, AWindowDraggedWhileItsClonesMoveIsAwaitedKeepsTheCloneAtTheWindowsSize)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(cloneOnTheAdvancePage(
+        pvwCanvas(), onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))),
+        centrePlugin->getSplitter()));
+    ASSERT_TRUE(waitUntil([&] { return cloneOn(pvw()) != nullptr; }, kShownMs)) << "the clone is shown";
+    ASSERT_TRUE(waitUntil([&] { return cloneTable() == storedClones(); }, kReplyMs)) << "the device holds the clone";
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    chain->injectFaultAtAddress(kCloneTable, devemu::Fault::delay(LumeoTest::scaledMs(1500)));
+    WindowItem *clone = cloneOn(pvw());
+    dragOnCanvasFrom(onCanvas(clone->mapToScene(QPointF(30, clone->getheight() / 2))), QPoint(-20, 0));
+    ASSERT_TRUE(waitUntil([&] { return windows->isWindowWriteAwaited(); }, kShownMs)) << "the clone's move is awaited";
+    dragOnCanvas(window, QPoint(60, 40));
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, kReplyMs + LumeoTest::scaledMs(1500)))
+        << "the writes end";
+    waitUntilQuiet();
+    chain->clearFaults();
+    const StateModel::WindowCloneInfo held = heldClone();
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString()) << "the records agree";
+    EXPECT_EQ(QSize(held.width(), held.height()), QSize(int(window->getwidth()), int(window->getheight())))
+        << "the device's clone: " << cloneText(held).toStdString();
+    clone = cloneOn(pvw());
+    ASSERT_NE(clone, nullptr) << "the clone is drawn";
+    EXPECT_EQ(itemText(clone).toStdString(),
+              QStringLiteral("%1x%2 at %3,%4")
+                  .arg(held.width())
+                  .arg(held.height())
+                  .arg(clone->scenePos().x())
+                  .arg(window->scenePos().y())
+                  .toStdString())
+        << "the preview's clone, beside the window at " << itemText(window).toStdString();
+    shoot(QStringLiteral("clone-window-dragged-awaited"));
+}
+
+// The window dragged while the making of its clone waits for the device: once the write
+// ended the clone lies on the window's row at its size, on the device and on the preview.
+TEST_F(CloneDragFlow, AWindowDraggedWhileItsCloneIsBeingMadeGetsItsCloneAtItsSize)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    waitUntilQuiet();
+    WindowItemManager *windows = pvw()->getWindowItemManger();
+    chain->injectFaultAtAddress(kCloneTable, devemu::Fault::delay(LumeoTest::scaledMs(1500)));
+    ASSERT_NO_FATAL_FAILURE(cloneOnTheAdvancePage(
+        pvwCanvas(), onCanvas(window->mapToScene(QPointF(window->getwidth() / 2, window->getheight() / 2))),
+        centrePlugin->getSplitter()));
+    ASSERT_TRUE(waitUntil([&] { return windows->isWindowWriteAwaited(); }, kShownMs)) << "the clone's making is awaited";
+    dragOnCanvas(window, QPoint(60, 40));
+    EXPECT_TRUE(waitUntil([&] { return !windows->isWindowWriteAwaited(); }, kReplyMs + LumeoTest::scaledMs(1500)))
+        << "the writes end";
+    waitUntilQuiet();
+    chain->clearFaults();
+    const StateModel::WindowCloneInfo held = heldClone();
+    EXPECT_EQ(storedClones().toHex().toStdString(), cloneTable().toHex().toStdString()) << "the records agree";
+    EXPECT_EQ(QSize(held.width(), held.height()), QSize(int(window->getwidth()), int(window->getheight())))
+        << "the device's clone: " << cloneText(held).toStdString();
+    WindowItem *clone = cloneOn(pvw());
+    ASSERT_NE(clone, nullptr) << "the clone is drawn";
+    EXPECT_EQ(itemText(clone).toStdString(),
+              QStringLiteral("%1x%2 at %3,%4")
+                  .arg(held.width())
+                  .arg(held.height())
+                  .arg(clone->scenePos().x())
+                  .arg(window->scenePos().y())
+                  .toStdString())
+        << "the preview's clone, beside the window at " << itemText(window).toStdString();
+}
