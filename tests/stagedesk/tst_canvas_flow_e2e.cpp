@@ -2810,8 +2810,8 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
     EXPECT_EQ(members.size(), 2);
     EXPECT_TRUE(members.contains(secondDevice));
     EXPECT_TRUE(members.contains(thirdDevice));
-    QCoreApplication::processEvents();
-    EXPECT_NE(rootRow(name), nullptr) << "the tree shows the new group";
+    // The tree shows the group once its members took the splice write.
+    EXPECT_TRUE(waitUntil([&] { return rootRow(name) != nullptr; }, kShownMs)) << "the tree shows the new group";
     EXPECT_NE(rootRow(QStringLiteral("Hall-1")), nullptr) << "the member left behind is a device on its own";
     EXPECT_EQ(rootRow(QStringLiteral("Foyer-1")), nullptr);
     const QByteArray written = name.toUtf8();
