@@ -2810,9 +2810,11 @@ TEST_F(GroupFlow, ARenamedGroupReadAtStartStaysAGroupAndItsMemberDraggedElsewher
     EXPECT_EQ(members.size(), 2);
     EXPECT_TRUE(members.contains(secondDevice));
     EXPECT_TRUE(members.contains(thirdDevice));
-    // The tree shows the group once its members took the splice write.
+    // The tree shows the group once its members took the splice write, and the member left
+    // behind on its own once the group it was left in is broken up (a write of its own).
     EXPECT_TRUE(waitUntil([&] { return rootRow(name) != nullptr; }, kShownMs)) << "the tree shows the new group";
-    EXPECT_NE(rootRow(QStringLiteral("Hall-1")), nullptr) << "the member left behind is a device on its own";
+    EXPECT_TRUE(waitUntil([&] { return rootRow(QStringLiteral("Hall-1")) != nullptr; }, kShownMs))
+        << "the member left behind is a device on its own";
     EXPECT_EQ(rootRow(QStringLiteral("Foyer-1")), nullptr);
     const QByteArray written = name.toUtf8();
     for (EmulatedDevice *joined : {second.get(), third.get()})
