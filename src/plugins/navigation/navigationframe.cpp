@@ -214,6 +214,12 @@ void NavigationFrame::addCombine(const QString &name, const QList<int> &src, con
         splices = held.writes();
     }
     qDebug() << "invoke updateDeviceStatus(rootItemIndex)";
+    showGroupOnceWritten(root, splices, type);
+}
+
+void NavigationFrame::showGroupOnceWritten(int root, const QList<QList<DeviceBaseInfo>> &splices,
+                                           DeviceTreeRootItemType type)
+{
     if (root < 0) {
         writeSplicesThen(splices, [](NavigationFrame &frame, const QList<DeviceBaseInfo> &) { frame.redrawAndSelect(-1); });
         return;
@@ -327,14 +333,7 @@ void NavigationFrame::addDeviceSecondItem(const QList<int> &lstSrc, const QList<
         root = m_pModel->addDeviceSecondItem(lstSrc, lstDst, type);
         splices = held.writes();
     }
-    if (root < 0) {
-        writeSplicesThen(splices, [](NavigationFrame &frame, const QList<DeviceBaseInfo> &) { frame.redrawAndSelect(-1); });
-        return;
-    }
-    const void *group = m_pModel->getDeviceRootItem(root).second.pUserToken;
-    writeSplicesThen(splices, [group, type](NavigationFrame &frame, const QList<DeviceBaseInfo> &refused) {
-        frame.groupWritten(group, type, refused);
-    });
+    showGroupOnceWritten(root, splices, type);
 }
 
 void NavigationFrame::updateDeviceStatus()

@@ -136,6 +136,10 @@ private:
                            std::function<void(NavigationFrame &, const QList<QList<int>> &)> change);
     void addDeviceSecondItem(const QList<int> &lstSrc, const QList<int> &lstDst, DeviceTreeRootItemType type);
     void addCombine(const QString &name, const QList<int> &src, const QList<int> &dst, DeviceTreeRootItemType type);
+    // The splice writes of a group formed or joined, then the group shown (the tree redrawn
+    // when none was made).
+    void showGroupOnceWritten(int root, const QList<QList<StateModel::DeviceBaseInfo>> &splices,
+                              DeviceTreeRootItemType type);
     // A group formed or joined once its splice writes ended: shown and announced when every
     // member took them, else the members that did not leave it again.
     void groupWritten(const void *group, DeviceTreeRootItemType type, const QList<StateModel::DeviceBaseInfo> &refused);
