@@ -7,7 +7,9 @@
 
 #include "vyproxytools.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -90,13 +92,35 @@ protected:
     std::unique_ptr<Packages> packages = std::make_unique<Packages>();
 };
 
-// The server process stopped from construction on and let go `ms` later on a thread of
-// its own, whatever the test thread is blocked in; the destruction waits for that.
+// Whether every thread of `pid` has stopped: a stop signal is only queued when kill()
+// returns, and a thread running on another core may still answer a call meanwhile.
+bool allThreadsStopped(pid_t pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty())
+        return false;
+    for (const QString &id : ids) {
+        QFile stat(tasks.filePath(id + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        if (end < 0 || end + 2 >= line.size() || (line[end + 2] != 'T' && line[end + 2] != 't'))
+            return false;
+    }
+    return true;
+}
+
+// The server process stopped from construction on (every thread of it) and let go `ms`
+// later on a thread of its own, whatever the test thread is blocked in; the destruction
+// waits for that.
 class ServerStall
 {
 public:
     ServerStall(pid_t pid, int ms)
-        : m_stopped(::kill(pid, SIGSTOP) == 0), m_thread([pid, ms] {
+        : m_stopped(::kill(pid, SIGSTOP) == 0 && waitUntil([pid] { return allThreadsStopped(pid); }, 10000)),
+          m_thread([pid, ms] {
               std::this_thread::sleep_for(std::chrono::milliseconds(ms));
               ::kill(pid, SIGCONT);
           })
@@ -231,17 +255,17 @@ TEST_F(RelayRecovery, ACallSlowerThanTheCallTimeOutKeepsTheLoginAndItsWriteEndsW
     relay->setCallTimeout(3000);
     ASSERT_TRUE(book->initProcess());
     ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
-    const pid_t pid = pid_t(server->processId());
 
     const QByteArray stored = pattern(256, 5);
     auto *write = static_cast<PackageRequestWriteData *>(writePackage(*packages, key, kRegister, stored, 10000));
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-    QElapsedTimer stopped;
-    stopped.start();
-    const bool sent = relay->SendRequestWriteData(write);
-    const qint64 callMs = stopped.elapsed();
-    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 6000 - stopped.elapsed())));
-    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    bool sent = false;
+    qint64 callMs = 0;
+    {
+        ServerStall stalled(pid_t(server->processId()), 6000);
+        ASSERT_TRUE(stalled.stopped());
+        sent = relay->SendRequestWriteData(write);
+        callMs = stalled.elapsed();
+    }
     EXPECT_TRUE(sent) << "a call that timed out counts as sent";
     EXPECT_GE(callMs, 2500) << "the call did not wait for its answer";
 
