@@ -7,11 +7,17 @@
 
 #include "vyproxytools.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QThread>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +90,73 @@ protected:
     QProcess *server = nullptr;
     ZelServerMessageProxy *relay = nullptr;
     std::unique_ptr<Packages> packages = std::make_unique<Packages>();
+};
+
+// Whether every thread of `pid` has stopped: a stop signal is only queued when kill()
+// returns, and a thread running on another core may still answer a call meanwhile.
+bool allThreadsStopped(pid_t pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty())
+        return false;
+    for (const QString &id : ids) {
+        QFile stat(tasks.filePath(id + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        if (end < 0 || end + 2 >= line.size() || (line[end + 2] != 'T' && line[end + 2] != 't'))
+            return false;
+    }
+    return true;
+}
+
+// The server process stopped from construction on (every thread of it) and let go `ms`
+// later on a thread of its own, whatever the test thread is blocked in; the destruction
+// waits for that.
+class ServerStall
+{
+public:
+    ServerStall(pid_t pid, int ms)
+        : m_stopped(::kill(pid, SIGSTOP) == 0 && waitUntil([pid] { return allThreadsStopped(pid); }, 10000)),
+          m_thread([pid, ms] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+              ::kill(pid, SIGCONT);
+          })
+    {
+        m_clock.start();
+    }
+    ~ServerStall() { m_thread.join(); }
+    bool stopped() const { return m_stopped; }
+    qint64 elapsed() const { return m_clock.elapsed(); }
+    void sleepUntil(qint64 ms) const
+    {
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, ms - m_clock.elapsed())));
+    }
+
+private:
+    const bool m_stopped;
+    QElapsedTimer m_clock;
+    std::thread m_thread;
+};
+
+// A server stall several call time-outs long, a write sent as it starts and reads sent
+// during it (each at its time, or once the call before has returned).
+struct StallCase
+{
+    const char *name;
+    int stallMs;
+    std::vector<int> readsAtMs;
+};
+
+void PrintTo(const StallCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RelayStall : public RelayRecovery, public ::testing::WithParamInterface<StallCase>
+{
 };
 
 } // namespace
@@ -182,17 +255,17 @@ TEST_F(RelayRecovery, ACallSlowerThanTheCallTimeOutKeepsTheLoginAndItsWriteEndsW
     relay->setCallTimeout(3000);
     ASSERT_TRUE(book->initProcess());
     ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
-    const pid_t pid = pid_t(server->processId());
 
     const QByteArray stored = pattern(256, 5);
     auto *write = static_cast<PackageRequestWriteData *>(writePackage(*packages, key, kRegister, stored, 10000));
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-    QElapsedTimer stopped;
-    stopped.start();
-    const bool sent = relay->SendRequestWriteData(write);
-    const qint64 callMs = stopped.elapsed();
-    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 6000 - stopped.elapsed())));
-    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    bool sent = false;
+    qint64 callMs = 0;
+    {
+        ServerStall stalled(pid_t(server->processId()), 6000);
+        ASSERT_TRUE(stalled.stopped());
+        sent = relay->SendRequestWriteData(write);
+        callMs = stalled.elapsed();
+    }
     EXPECT_TRUE(sent) << "a call that timed out counts as sent";
     EXPECT_GE(callMs, 2500) << "the call did not wait for its answer";
 
@@ -212,3 +285,73 @@ TEST_F(RelayRecovery, ACallSlowerThanTheCallTimeOutKeepsTheLoginAndItsWriteEndsW
         << "the server took the client for gone";
     EXPECT_EQ(book->serverProblem(), DeviceBook::NoProblem);
 }
+
+// Calls that time out one after the other while the server stands still, the later ones
+// sent while the answers of the earlier are still owed: the relay client keeps the
+// connection the login is on, so the server, going on, neither takes the client for gone
+// nor drops its callbacks; the write the device takes and the reads end with the server's
+// answers, and the device stays listed.
+TEST_P(RelayStall, CallsSentDuringAStallLongerThanTheirTimeOutsKeepTheLoginAndEndWithTheServersAnswers)
+{
+    const StallCase &stall = GetParam();
+    constexpr int kCallTimeoutMs = 5000;
+    DeviceBook *book = setUpDeviceManager(bundle, relay);
+    relay->setCallTimeout(kCallTimeoutMs);
+    ASSERT_TRUE(book->initProcess());
+    ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
+    // Local deadlines beyond the stall: every end comes from the server.
+    const int packageTimeoutMs = stall.stallMs + 10000;
+    const QByteArray stored = pattern(256, 11);
+    auto *write = static_cast<PackageRequestWriteData *>(writePackage(*packages, key, kRegister, stored, packageTimeoutMs));
+    std::vector<PackageBase *> reads;
+    {
+        ServerStall stalled(pid_t(server->processId()), stall.stallMs);
+        ASSERT_TRUE(stalled.stopped());
+        // Each call waits its time-out and returns while the server still stands.
+        const auto sendWithin = [&](const std::function<bool()> &send) {
+            const qint64 start = stalled.elapsed();
+            EXPECT_TRUE(send()) << "a call that timed out counts as sent";
+            EXPECT_GE(stalled.elapsed() - start, kCallTimeoutMs / 2) << "answered during the stall";
+            EXPECT_LT(stalled.elapsed(), stall.stallMs) << "the call did not end at its time-out";
+        };
+        sendWithin([&] { return relay->SendRequestWriteData(write); });
+        for (const int at : stall.readsAtMs) {
+            stalled.sleepUntil(at);
+            PackageBase *read = readPackage(*packages, key, kRegister, stored.size(), packageTimeoutMs);
+            reads.push_back(read);
+            sendWithin([&] { return relay->SendRequestReadData(static_cast<PackageRequestReadData *>(read)); });
+        }
+    }
+
+    ASSERT_TRUE(packages->waitFor(write, packageTimeoutMs)) << "the write did not end";
+    EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+    EXPECT_EQ(packages->completions(write), 1);
+    EXPECT_EQ(device->readMemory(RegisterSpace{}, kRegister, stored.size()), bytesOf(stored));
+    ASSERT_TRUE(packages->waitForAll(reads, packageTimeoutMs)) << "a read did not end";
+    for (PackageBase *read : reads) {
+        EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+        EXPECT_EQ(packages->last(read).data, stored);
+        EXPECT_EQ(packages->completions(read), 1);
+    }
+    EXPECT_TRUE(listed()) << "the device list was emptied";
+    EXPECT_TRUE(relay->isCurrentConnServerRegister(relay->localConnectionKey())) << "the login was dropped";
+    EXPECT_FALSE(bundle.waitForLog(QStringLiteral("Invalid Unregister request, remove connection"), 0))
+        << "the server took the client for gone";
+
+    // The next requests go through on the same login at once.
+    const QByteArray next = pattern(64, 12);
+    auto *again = writePackage(*packages, key, kRegister, next);
+    ASSERT_TRUE(relay->SendRequestWriteData(static_cast<PackageRequestWriteData *>(again)));
+    ASSERT_TRUE(packages->waitFor(again, kReplyMs));
+    EXPECT_TRUE(isOk(packages->last(again))) << packages->last(again);
+    auto *readBack = readPackage(*packages, key, kRegister, next.size());
+    ASSERT_TRUE(relay->SendRequestReadData(static_cast<PackageRequestReadData *>(readBack)));
+    ASSERT_TRUE(packages->waitFor(readBack, kReplyMs));
+    EXPECT_EQ(packages->last(readBack).data, next);
+    EXPECT_EQ(book->serverProblem(), DeviceBook::NoProblem);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerStopped, RelayStall,
+                         ::testing::Values(StallCase{"TwelveSecondsReadAtSix", 12000, {6000}},
+                                           StallCase{"TwentySecondsReadsAtTwoAndEleven", 20000, {2000, 11000}}),
+                         [](const ::testing::TestParamInfo<StallCase> &info) { return std::string(info.param.name); });

@@ -107,11 +107,11 @@ private:
 
 // The start of a call of `method` up to its record's first field after the request
 // header with `key`.
-Wire callStart(const QByteArray &method, const QByteArray &key, qint32 timeoutMs = 10000)
+Wire callStart(const QByteArray &method, const QByteArray &key, qint32 timeoutMs = 10000, qint32 label = 7)
 {
     Wire w;
     w.call(method).field(Wire::Struct, 1);
-    w.field(Wire::Struct, 1).field(Wire::I32, 1).i32(7).field(Wire::String, 2).str(key);
+    w.field(Wire::Struct, 1).field(Wire::I32, 1).i32(label).field(Wire::String, 2).str(key);
     w.field(Wire::I32, 3).i32(timeoutMs).stop();
     return w;
 }
@@ -1254,9 +1254,10 @@ TEST_F(ServerLimits, WritesWaitingForADeviceAreBoundedAndThoseBeyondAreRefused)
 namespace {
 
 // A whole read call of `length` bytes from `deviceKey`.
-QByteArray readCall(const QByteArray &key, const QByteArray &deviceKey, qint32 length, qint32 timeoutMs)
+QByteArray readCall(const QByteArray &key, const QByteArray &deviceKey, qint32 length, qint32 timeoutMs,
+                    qint32 label = 7)
 {
-    Wire w = callStart("send_ProtoData_Request", key, timeoutMs);
+    Wire w = callStart("send_ProtoData_Request", key, timeoutMs, label);
     w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("3rd-proto");
     w.field(Wire::Byte, 3).i8(0).stop();
     w.field(Wire::Struct, 3);
@@ -1494,6 +1495,39 @@ TEST_F(ServerLimits, AFullQueueStillTakesAnotherClientsSmallRead)
     std::cout << "8-byte reads of another device while " << queued << " requests keep the total full: " << refused
               << " of " << kReads << " refused" << std::endl;
     EXPECT_EQ(refused, 0) << "the server refused the reads";
+}
+
+// A local program may log in naming another client's callback service (one service may
+// serve several logins): its answers then reach that client, under labels of its own.
+// One that names another device never completes the client's request of the same label:
+// the client's read ends with what its own device holds.
+TEST_F(ServerLimits, AnAnswerNamingAnotherDeviceNeverCompletesTheRequestOfTheSameLabel)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    const QByteArray mine = pattern(16, 21);
+    const QByteArray theirs = pattern(16, 22);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(mine));
+    devices[1]->writeMemory(RegisterSpace{}, kRegister, bytesOf(theirs));
+    // The client's read waits at its device while the other answer comes.
+    devices[0]->injectFaultAtAddress(kRegister, devemu::Fault::delay(3000));
+    PackageBase *read = readPackage(*packages, keys[0], kRegister, mine.size(), 20000);
+    ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+
+    RawConnection other(bundle.listenPort());
+    ASSERT_TRUE(other.send(login("", (*client)->callbackPort(), "other-key")));
+    ASSERT_TRUE(other.waitAnswer(10000)) << "the login call was not answered";
+    ASSERT_TRUE(other.send(readCall("other-key", keys[1].toUtf8(), qint32(theirs.size()), 10000,
+                                    qint32(read->getSerialNum()))));
+    ASSERT_TRUE(packages->waitFor(read, 30000));
+    EXPECT_EQ(packages->completions(read), 1);
+    EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+    EXPECT_EQ(packages->last(read).data, mine) << "completed by the answer about the other device";
+    EXPECT_EQ(devices[1]->readMemory(RegisterSpace{}, kRegister, theirs.size()), bytesOf(theirs));
 }
 
 // Connections that never log in, from one address or from many, never keep a real

@@ -50,6 +50,62 @@ public:
     bool m_writeFailed = false;
 };
 
+// The protocol of a server connection. The server answers a connection's calls in order,
+// so the answers still owed for calls that timed out earlier on this stack come before the
+// answer of the call being read: they are read and dropped first. A call that times out
+// at a message boundary (nothing of an answer taken since the last whole one) leaves the
+// stream in step: its answer is owed in turn.
+class CallProtocol : public apache::thrift::protocol::TMultiplexedProtocol
+{
+public:
+    CallProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> inner, std::shared_ptr<CountingSocket> socket,
+                 std::string key)
+        : apache::thrift::protocol::TMultiplexedProtocol(std::move(inner), VY::Constants::MonitorServiceName),
+          m_socket(std::move(socket)), m_key(std::move(key))
+    {
+        markBoundary();
+    }
+
+    uint32_t readMessageBegin_virt(std::string &name, apache::thrift::protocol::TMessageType &type,
+                                   int32_t &sequence) override
+    {
+        while (m_owed > 0) {
+            std::string lateName;
+            apache::thrift::protocol::TMessageType lateType;
+            int32_t lateSequence = 0;
+            TMultiplexedProtocol::readMessageBegin_virt(lateName, lateType, lateSequence);
+            skip(apache::thrift::protocol::T_STRUCT);
+            readMessageEnd();
+            getTransport()->readEnd();
+            --m_owed;
+            m_answered = true;
+            markBoundary();
+            qInfo() << " [ServerConnectionManager] late answer of" << lateName.c_str() << "dropped, connectionKey:"
+                    << m_key.c_str();
+        }
+        return TMultiplexedProtocol::readMessageBegin_virt(name, type, sequence);
+    }
+
+    // Where the stream stands between two whole messages.
+    void markBoundary()
+    {
+        m_boundaryRead = m_socket->m_read;
+        uint32_t one = 1;
+        // The buffered transport lends only what it holds: nothing is read for the ask.
+        m_heldAtBoundary = getTransport()->borrow(nullptr, &one) != nullptr;
+    }
+    bool atBoundary() const { return !m_heldAtBoundary && m_socket->m_read == m_boundaryRead; }
+
+    int m_owed = 0;          // answers the server owes on this stack
+    bool m_answered = false; // a call on this stack has had its answer
+
+private:
+    const std::shared_ptr<CountingSocket> m_socket;
+    const std::string m_key;
+    std::uint64_t m_boundaryRead = 0;
+    bool m_heldAtBoundary = false;
+};
+
 ServerConnection::ServerConnection(std::string key, std::string ip, std::uint16_t port, int timeoutMs)
     : m_key(std::move(key)), m_ip(std::move(ip)), m_port(port), m_timeoutMs(timeoutMs)
 {
@@ -68,8 +124,7 @@ bool ServerConnection::openLocked(std::string *error)
         socket->setSendTimeout(m_timeoutMs);
         socket->setRecvTimeout(m_timeoutMs);
         transport = VY::Service::createBufferedTransport(socket);
-        auto protocol = std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(
-            VY::Service::createBinaryProtocol(transport), VY::Constants::MonitorServiceName);
+        auto protocol = std::make_shared<CallProtocol>(VY::Service::createBinaryProtocol(transport), socket, m_key);
         transport->open();
         if (!transport->isOpen()) {
             qCritical() << " [ServerConnectionManager] connect Server error, open transport Error. ";
@@ -77,8 +132,6 @@ bool ServerConnection::openLocked(std::string *error)
         }
         m_protocol = protocol;
         m_socket = socket;
-        m_lateAnswers = 0;
-        m_answered = false;
         m_client = std::make_shared<ProxyForServerClient>(protocol);
         return true;
     } catch (const std::exception &e) {
@@ -112,32 +165,6 @@ void ServerConnection::closeLocked(bool logKey)
     m_client.reset();
     m_protocol.reset();
     m_socket.reset();
-    m_lateAnswers = 0;
-    m_answered = false;
-}
-
-bool ServerConnection::drainLateAnswersLocked()
-{
-    while (m_lateAnswers > 0 && m_protocol) {
-        try {
-            std::string name;
-            apache::thrift::protocol::TMessageType type;
-            int32_t sequence = 0;
-            m_protocol->readMessageBegin(name, type, sequence);
-            m_protocol->skip(apache::thrift::protocol::T_STRUCT);
-            m_protocol->readMessageEnd();
-            m_protocol->getTransport()->readEnd();
-            --m_lateAnswers;
-            qInfo() << " [ServerConnectionManager] late answer of" << name.c_str() << "dropped, connectionKey:"
-                    << m_key.c_str();
-        } catch (const std::exception &e) {
-            qCritical() << " [ServerConnectionManager] late answer not read, the connection is opened again:"
-                        << e.what() << " connectionKey :" << m_key.c_str();
-            closeLocked();
-            return false;
-        }
-    }
-    return true;
 }
 
 bool ServerConnection::ensureOpen(std::string *error)
@@ -163,7 +190,6 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
     std::lock_guard<std::mutex> lock(m_callMutex);
     CallResult result;
     std::string openError;
-    drainLateAnswersLocked();
     if (!openLocked(&openError)) {
         result.outcome = CallOutcome::Failed;
         result.kind = "TTransportException";
@@ -172,12 +198,13 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         return result;
     }
     const std::shared_ptr<CountingSocket> socket = m_socket;
-    const std::uint64_t readBefore = socket ? socket->m_read : 0;
-    if (socket)
-        socket->m_writeFailed = false;
+    const std::shared_ptr<CallProtocol> protocol = m_protocol;
+    protocol->markBoundary();
+    socket->m_writeFailed = false;
     try {
         fn(*m_client);
-        m_answered = true;
+        protocol->m_answered = true;
+        protocol->markBoundary();
         return result;
     } catch (const TTransportException &e) {
         result.kind = "TTransportException";
@@ -185,13 +212,17 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         result.message = e.what();
         result.outcome = e.getType() == TTransportException::TIMED_OUT ? CallOutcome::Unanswered
                                                                         : CallOutcome::Failed;
-        // Written whole and nothing of its answer read, on a stack a server has answered
-        // before: the answer is still to come. The connection stays, and with it the login
-        // the server holds for it. A peer that never answered (not a server, or one hung
-        // at the start) is left at once, as before.
-        if (e.getType() == TTransportException::TIMED_OUT && m_answered && socket && !socket->m_writeFailed
-            && socket->m_read == readBefore) {
-            ++m_lateAnswers;
+        // Written whole and nothing of the next answer read, on a stack a server has
+        // answered before: the answer is still to come, after those owed before it. The
+        // connection stays, however many answers it owes, and with it the login the
+        // server holds for it: a fresh connection would end this one, which the server
+        // takes for the client leaving. A peer that never answered (not a server, or one
+        // hung at the start) is left at once, as before.
+        if (e.getType() == TTransportException::TIMED_OUT && protocol->m_answered && !socket->m_writeFailed
+            && protocol->atBoundary()) {
+            ++protocol->m_owed;
+            qWarning() << " [ServerConnectionManager] no answer within the call time-out, the connection stays"
+                       << "owing" << protocol->m_owed << "answers, connectionKey:" << m_key.c_str();
             return result;
         }
     } catch (const TProtocolException &e) {

@@ -9,13 +9,11 @@
 #include <mutex>
 #include <string>
 
-namespace apache::thrift::protocol {
-class TProtocol;
-}
-
 // The socket of a server connection, counting what its calls read and whether a write
 // failed (serverconnectionmanager.cpp).
 class CountingSocket;
+// Its protocol, which reads and drops the answers owed for calls that timed out before.
+class CallProtocol;
 
 // How one RPC call ended, as every sender of the relay client judges it.
 enum class CallOutcome {
@@ -35,12 +33,15 @@ struct CallResult
 
 // One RPC connection to one server: its client stack and the lock that serialises every
 // call and every close on it. A call whose answer did not come in time (the call itself
-// written whole) keeps the connection, on which the server knows the client's login: the
-// late answer is read and dropped before the next call, so it is never taken for that
-// call's answer. Any other call that did not end normally leaves the connection closed:
-// after a garbled answer or a time-out while writing the next call opens a fresh stack
-// first; after a failure the sender drops the connection from the table. Shared by the
-// connection table and every thread that holds it; all members are safe from any thread.
+// written whole) keeps the connection, on which the server knows the client's login, as
+// long as the stream is in step: later calls go out on it at once, and the late answers
+// are read and dropped before their own, so they are never taken for another call's
+// answer. A server that stands still for many time-outs thus keeps the client's login,
+// holds and callbacks. Any other call that did not end normally leaves the connection
+// closed: after a garbled or partly read answer or a time-out while writing the next call
+// opens a fresh stack first; after a failure the sender drops the connection from the
+// table. Shared by the connection table and every thread that holds it; all members are
+// safe from any thread.
 class ServerConnection
 {
 public:
@@ -60,20 +61,15 @@ public:
 private:
     bool openLocked(std::string *error);
     void closeLocked(bool logKey = false);
-    // Reads the answers of calls that timed out; false (and closed) when one does not come
-    // within the receive time-out or cannot be read.
-    bool drainLateAnswersLocked();
 
     const std::string m_key;
     const std::string m_ip;
     const std::uint16_t m_port;
     const int m_timeoutMs;
     std::mutex m_callMutex;
-    std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
+    std::shared_ptr<CallProtocol> m_protocol;
     std::shared_ptr<VY::Proxy::Comm::Interface::ProxyForServerClient> m_client;
     std::shared_ptr<CountingSocket> m_socket;
-    int m_lateAnswers = 0; // owed by the server on this stack
-    bool m_answered = false; // a call on this stack has had its answer
 };
 
 using ServerConnectionPtr = std::shared_ptr<ServerConnection>;

@@ -181,7 +181,7 @@ void VYProxyClientHandler::pushSendPackage(PackageBase *package)
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         m_pending.push_back({package, package->getSerialNum(), package->getSeverConnectionKey().toUtf8().toStdString(),
-                             deadline});
+                             deadline, package->getDeviceKey().toUtf8().toStdString()});
         size = m_pending.size();
     }
     qCDebug(lcRelayRequests) << " [VYProxyClientHandler] send list size() is   " << size;
@@ -315,10 +315,18 @@ void VYProxyClientHandler::removeDevicePackages(const std::string &deviceKey)
     completeAll(taken, 7, 253);
 }
 
-PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::string &connectionKey)
+bool VYProxyClientHandler::sameDevice(const Pending &pending, const std::string &deviceKey)
+{
+    // An answer naming no device (a refusal before any device was looked at) goes by its
+    // serial and connection alone.
+    return deviceKey.empty() || pending.deviceKey.empty() || pending.deviceKey == deviceKey;
+}
+
+PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::string &connectionKey,
+                                               const std::string &deviceKey)
 {
     const auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending &p) {
-        return p.serial == serial && p.connectionKey == connectionKey;
+        return p.serial == serial && p.connectionKey == connectionKey && sameDevice(p, deviceKey);
     });
     if (it == m_pending.end())
         return nullptr;
@@ -446,10 +454,14 @@ void VYProxyClientHandler::runThread()
         qInfo() << " [[send pack]] size is  : " << pendingCount;
         for (PackageBase *reply : batch) {
             const std::string connectionKey = reply->getSeverConnectionKey().toUtf8().toStdString();
+            // An address change may answer under the device's new key.
+            const std::string deviceKey = dynamic_cast<PackageRequestWriteIP *>(reply)
+                                              ? std::string()
+                                              : reply->getDeviceKey().toUtf8().toStdString();
             PackageBase *package = nullptr;
             {
                 std::lock_guard<std::mutex> lock(m_pendingMutex);
-                package = takePending(reply->getSerialNum(), connectionKey);
+                package = takePending(reply->getSerialNum(), connectionKey, deviceKey);
             }
             if (!package) {
                 qCritical() << " [VYProxyClientHandler] recv pack serialNum was not found in send pack list !!!  delete!!! "
@@ -1052,7 +1064,7 @@ void VYProxyClientHandler::sendReplyData(const rec::ST_ProtolData_Response &repl
         {
             std::lock_guard<std::mutex> lock(m_pendingMutex);
             pending = takePending(static_cast<std::uint64_t>(static_cast<std::int64_t>(reply.m_rspHeader.m_label)),
-                                  connectionKey);
+                                  connectionKey, reply.m_onePort_RspInfo.m_strDeviceKey);
         }
         if (pending) {
             pending->setAckCode(static_cast<uint>(static_cast<std::uint16_t>(reply.m_rspHeader.m_ackResult)));
@@ -1078,7 +1090,7 @@ bool VYProxyClientHandler::applyProgress(std::int32_t label, const std::string &
     const std::uint64_t serial = static_cast<std::uint64_t>(static_cast<std::int64_t>(label));
     std::lock_guard<std::mutex> lock(m_pendingMutex);
     const auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending &p) {
-        return p.serial == serial && p.connectionKey == connectionKey;
+        return p.serial == serial && p.connectionKey == connectionKey && sameDevice(p, deviceKey);
     });
     if (it == m_pending.end()) {
         qCritical() << " Pack is not in sendList .  SerialNum is  " << label;
@@ -1136,7 +1148,8 @@ bool VYProxyClientHandler::send_ProtoDataFile_Response(const rec::ST_ProtolDataF
     PackageBase *package = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
-        package = takePending(static_cast<std::uint64_t>(static_cast<std::int64_t>(pack.m_rspHeader.m_label)), key);
+        package = takePending(static_cast<std::uint64_t>(static_cast<std::int64_t>(pack.m_rspHeader.m_label)), key,
+                              pack.m_onePort_RspInfo.m_strDeviceKey);
     }
     if (!package)
         return false;

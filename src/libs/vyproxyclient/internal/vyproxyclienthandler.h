@@ -123,6 +123,7 @@ private:
         std::uint64_t serial = 0;
         std::string connectionKey;
         std::int64_t deadline = 0;
+        std::string deviceKey; // the device the request was sent to
     };
 
     void createThread();
@@ -135,8 +136,13 @@ private:
     bool sendReplyProtoFileDoing(const rec::ST_ProtolDataFileDoing_Response &notice, const std::string &connectionKey);
     // Builds the reply package of an address change and queues it for the reply thread.
     void sendReplyModifyIPPackage(const rec::ST_ModifyDeviceIp_Response &reply, const std::string &connectionKey);
-    // Takes the first pending package of (serial, connection) off the list.
-    PackageBase *takePending(std::uint64_t serial, const std::string &connectionKey);
+    // Takes the first pending package of (serial, connection) off the list. An answer that
+    // names a device (`deviceKey` not empty) is one only for a request sent to that device:
+    // serial numbers are every client's own, and a callback service may hear the answers
+    // of another login that named it.
+    PackageBase *takePending(std::uint64_t serial, const std::string &connectionKey,
+                             const std::string &deviceKey = std::string());
+    static bool sameDevice(const Pending &pending, const std::string &deviceKey);
     void expireDeadlines();
     // When the reply thread next looks at the deadlines; `active`: its last wait ended
     // for a reply or a new package.
