@@ -2449,6 +2449,26 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         const QStringList carried = heldWindows(restored);
         ASSERT_NE(carried, heldPvw);
         ASSERT_TRUE(emulator->restores(kWindowTable, restored));
+        // First another model's backup: the device refuses it and keeps what it holds,
+        // and the operator is told.
+        const QStringList before = heldPvw;
+        const QString other = inst.root() + QStringLiteral("/other-model.bak");
+        {
+            QFile out(other);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("BACKUP WG9 V2.0 0x0A09\n");
+            out.write(QByteArray(2048, 'w'));
+        }
+        act(QStringLiteral("click-name tab_0"));
+        EXPECT_TRUE(act(QStringLiteral("dialog Restore")).contains(QStringLiteral("systemBackup")));
+        act(QStringLiteral("click-name BxOkButton"));
+        EXPECT_EQ(act(QStringLiteral("folder ") + other), QStringLiteral("done folder chosen"));
+        const QString refused = toldOnStatusBar(QStringLiteral("Restore fail"), LumeoTest::scaledMs(60000));
+        note(QStringLiteral("restore of another model's backup"), refused);
+        agree(QStringLiteral("another model's backup refused"));
+        EXPECT_EQ(heldPvw, before) << "the device took nothing of another model's backup";
+        act(QStringLiteral("close-dialog"));
+
         const QString file = inst.root() + QStringLiteral("/device.bak");
         {
             QFile out(file);

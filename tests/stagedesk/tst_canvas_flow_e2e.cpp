@@ -143,6 +143,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QSet>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoStack>
@@ -11445,9 +11446,14 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
         EXPECT_EQ(status().toStdString(), "") << "the move is taken";
     } else {
         chain->injectFaultAtAddress(kTakeLevelRegister, devemu::Fault::nak());
+        // The transaction's deadline lies past the test's wait: the refusal is told by the
+        // device's answer, never as a silence at the deadline.
+        const int waitMs = WindowWrite::waitMs;
+        WindowWrite::waitMs = 4 * kReplyMs;
+        const auto deadline = qScopeGuard([waitMs] { WindowWrite::waitMs = waitMs; });
         pull(slider, 60);
         EXPECT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("Take fail! (Hall-1)")); }, kReplyMs))
-            << "told: " << told.texts().join(QStringLiteral(" / ")).toStdString();
+            << "told by the device's answer: " << told.texts().join(QStringLiteral(" / ")).toStdString();
         EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited(); }, kReplyMs)) << "the refusal's read ends";
         quiet();
         EXPECT_EQ(takeLevelHeld(), levelBefore) << "the device refused the position";

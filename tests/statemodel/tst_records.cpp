@@ -294,6 +294,35 @@ TEST(SceneRecord, OrderedInsertionAndWindowNumbers)
     EXPECT_EQ(crops[0].getCropHeight(), 1080);
 }
 
+TEST(SceneRecord, AShadowIsCopiedAsAScaleOfEachStoredWindow)
+{
+    // A spliced window's part: the stored window is smaller than the window whose
+    // shadow the operator set, and keeps the same proportion of its own size.
+    DeviceScenesData scene;
+    StitchingWindow part;
+    part.setWindowNum(1);
+    part.setSize(QSize(960, 540));
+    scene.addStitchWindowInfo(part);
+    StitchingWindow whole;
+    whole.setWindowNum(1);
+    whole.setSize(QSize(1920, 1080));
+    whole.setShadowWidth(633);
+    whole.setShadowHeight(356);
+    whole.setShadowXValue(12);
+    whole.setShadowOpacity(70);
+    whole.setIsShowShadow(true);
+    scene.setWindowShadowInfo(whole, 1);
+    QList<StitchingWindow> windows;
+    scene.getWindowsList(windows);
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows[0].getShadowWidth(), 307);
+    EXPECT_EQ(windows[0].getShadowHeight(), 172);
+    EXPECT_EQ(windows[0].getShadowXValue(), 12);
+    EXPECT_EQ(windows[0].getShadowOpacity(), 70);
+    EXPECT_TRUE(windows[0].getIsShowShadow());
+    EXPECT_EQ(windows[0].getSize(), QSize(960, 540));
+}
+
 TEST(SceneRecord, ProjectTreeRoundTrip)
 {
     DeviceScenesData scene;

@@ -109,6 +109,23 @@ TEST_F(Editor, SingleLineModeKeeps1024CharactersWithoutBreaks)
     EXPECT_EQ(editor->currentEdit()->toPlainText(), text);
 }
 
+TEST_F(Editor, SingleLineModeKeepsTheCursorAtATypedBreakAndPutsItAtTheEndAfterAPastedOne)
+{
+    auto editor = open(true);
+    QPlainTextEdit *edit = editor->currentEdit();
+    QTest::keyClicks(edit, QStringLiteral("abcdef"));
+    QTextCursor at = edit->textCursor();
+    at.setPosition(3);
+    edit->setTextCursor(at);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcdef"));
+    EXPECT_EQ(edit->textCursor().position(), 3) << "a typed break leaves the cursor where it was";
+
+    edit->insertPlainText(QStringLiteral("X\nY"));
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcXYdef"));
+    EXPECT_EQ(edit->textCursor().position(), 8) << "after a pasted break the cursor goes to the end";
+}
+
 TEST_F(Editor, ALoadedTextTakesItsFormat)
 {
     auto editor = open(false);

@@ -293,6 +293,7 @@ int main(int argc, char **argv)
     if (web) {
         for (const auto &answer : devemu::webAnswers(*config.model))
             webService.setAnswer(answer.first, answer.second);
+        webService.setModelLabel(config.model->label());
         if (!webService.start(config.bindAddress, static_cast<std::uint16_t>(webPort)))
             return fail(webService.lastError());
         std::cout << "web-port " << webService.port() << "\n";

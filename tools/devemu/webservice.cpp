@@ -17,6 +17,27 @@ namespace {
 constexpr std::size_t kMaxRequestBytes = 64u << 20; // a backup file is a few megabytes at most
 constexpr int kIdleMs = 10000;                      // a client that stops sending is dropped
 
+// The model id a label ends in ("YH3 V2.0 0x1234" -> "0x1234").
+std::string modelIdOf(const std::string &label)
+{
+    const std::size_t space = label.find_last_of(' ');
+    return space == std::string::npos ? label : label.substr(space + 1);
+}
+
+// A backup names its model on its first line ("BACKUP <label>"); a file without that line
+// is no backup this emulator made and is left to the restore's own handling.
+bool backupFits(const std::string &body, const std::string &modelId)
+{
+    static const std::string head = "BACKUP ";
+    const std::size_t at = body.find(head);
+    if (at == std::string::npos)
+        return true;
+    const std::size_t end = body.find('\n', at);
+    if (end == std::string::npos)
+        return false;
+    return modelIdOf(body.substr(at + head.size(), end - at - head.size())) == modelId;
+}
+
 bool sendAll(int fd, const std::string &bytes)
 {
     std::size_t done = 0;
@@ -59,6 +80,12 @@ void WebService::setOnRestore(std::function<bool(const std::string &body)> resto
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_onRestore = std::move(restore);
+}
+
+void WebService::setModelLabel(const std::string &label)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_modelId = modelIdOf(label);
 }
 
 std::string WebService::lastPost(const std::string &path) const
@@ -175,6 +202,10 @@ void WebService::answer(int fd)
     }
     if (method == "POST" && path == "/uploadBackup") {
         m_posts[path] = request.substr(headEnd + 4, bodyLength);
+        if (!m_modelId.empty() && !backupFits(m_posts[path], m_modelId)) {
+            sendAll(fd, reply(500, "Internal Server Error", "application/json", "{\"result\":2}"));
+            return;
+        }
         if (m_onRestore && !m_onRestore(m_posts[path])) {
             sendAll(fd, reply(500, "Internal Server Error", "application/json", "{\"result\":1}"));
             return;

@@ -35,6 +35,10 @@ public:
     // What the device does with a restored file before it answers: false refuses it (an
     // error status). Runs on the service's own thread.
     void setOnRestore(std::function<bool(const std::string &body)> restore);
+    // The label of the model the service belongs to (ModelProfile::label()): a restored
+    // file that is another model's backup is refused before anything is taken from it, as
+    // a device refuses a backup not made for it.
+    void setModelLabel(const std::string &label);
 
 private:
     void serve();
@@ -44,6 +48,7 @@ private:
     std::map<std::string, std::string> m_answers;
     std::map<std::string, std::string> m_posts;
     std::function<bool(const std::string &)> m_onRestore;
+    std::string m_modelId;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     int m_listener = -1;

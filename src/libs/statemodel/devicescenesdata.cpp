@@ -176,8 +176,9 @@ void DeviceScenesData::setWindowShadowInfo(StitchingWindow &s, int n)
     if (StitchingWindow *w = windowNumbered(d.windows, n)) {
         w->setShadowXValue(s.getShadowXValue());
         w->setShadowYValue(s.getShadowYValue());
-        w->setShadowWidth(s.getShadowWidth());
-        w->setShadowHeight(s.getShadowHeight());
+        // The scale, not the size: a spliced window's part on one device is smaller than
+        // the window, and its shadow keeps the window's proportion of it.
+        w->setShadowScaleValue(s.getShadowScaleValue());
         w->setShadowOpacity(s.getShadowOpacity());
         w->setShadowColor(s.getShadowColor());
         w->setShadowBlurWidth(s.getShadowBlurWidth());

@@ -442,10 +442,20 @@ void ExportTextImage::on_textChanged()
     QString text = edit->toPlainText();
     int cursor = edit->textCursor().position();
     bool changed = false;
+    bool cursorToEnd = false;
     // Breaks go first, so a pasted text keeps as many characters as the limit allows.
     if (text.contains(QLatin1Char('\n'))) {
-        cursor -= text.left(cursor).count(QLatin1Char('\n'));
-        text.remove(QLatin1Char('\n'));
+        // A break typed just before the cursor only goes away; any other break came with
+        // a paste, and the cursor then goes to the end.
+        if (cursor > 0 && cursor <= text.length() && text.at(cursor - 1) == QLatin1Char('\n')) {
+            text.remove(cursor - 1, 1);
+            --cursor;
+        }
+        if (text.contains(QLatin1Char('\n'))) {
+            cursor -= text.left(cursor).count(QLatin1Char('\n'));
+            text.remove(QLatin1Char('\n'));
+            cursorToEnd = true;
+        }
         changed = true;
     }
     if (text.length() > kSingleLineLimit) {
@@ -457,6 +467,8 @@ void ExportTextImage::on_textChanged()
             text.chop(surplus - before);
         changed = true;
     }
+    if (cursorToEnd)
+        cursor = text.length();
     if (!changed)
         return;
     // One rewrite settles the text: it then holds no break and at most the limit.
