@@ -267,7 +267,9 @@ TEST_P(OtherClientTries, OnAHeldDeviceAndIsRefusedAndTheHoldStays)
     QStringList listed;
     ASSERT_TRUE(waitUntil([&] { return !(listed = other->devices()).contains(keys[1]); }, kGivenUpMs))
         << "the device nobody holds was not given up";
-    EXPECT_TRUE(listed.contains(keys[0])) << "the held device was given up";
+    EXPECT_TRUE(listed.contains(keys[0])) << "the held device was given up; the other client lists ["
+                                          << listed.join(',').toStdString() << "], this one "
+                                          << (client->hasDevice(keys[0]) ? "still" : "no longer") << " lists it";
     EXPECT_EQ(checksOf(0, from), 0) << "the held device was checked";
 }
 
