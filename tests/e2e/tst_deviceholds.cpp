@@ -104,7 +104,9 @@ protected:
             ASSERT_TRUE(answered);
             ASSERT_FALSE(refused);
         } else {
-            auto *special = packages->adopt(new SpecialPackageRequest(1, 60000, keys[device]));
+            // Without an end time-out: the mode holds until its holder ends it, however long
+            // the checks after it take on a loaded machine (a 60-s one could end within them).
+            auto *special = packages->adopt(new SpecialPackageRequest(1, 0, keys[device]));
             int result = 0;
             ASSERT_TRUE((*client)->SendStartRequestSpecialPacke(special, &result));
             ASSERT_TRUE(packages->waitFor(special, kReplyMs));
