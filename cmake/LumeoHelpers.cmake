@@ -265,39 +265,45 @@ function(lumeo_finish_test_targets)
   file(WRITE "${CMAKE_BINARY_DIR}/fuzz/targets.txt" "${fuzz_lines}\n")
 endfunction()
 
-# Every target that compiles the project's own code carries the warning flags, also those
-# declared with a bare add_executable/add_library: a file built without them would pass
-# every build while it warns. Only generated code (NO_WARNINGS) is left out.
-function(_lumeo_targets_missing_warnings dir out)
-  set(missing)
+# Every target that compiles the project's own code builds with the warning flags in force,
+# also those declared with a bare add_executable/add_library: a file built without them, or
+# with flags that take them back (-w, -Wno-error), would pass every build while it warns.
+# What a file is really compiled with is known only once the build is generated, so
+# scripts/warningcheck.py reads it from the compile commands: the scripts' builds run it
+# before they compile, and so does the test BuildWarnings.EveryOwnFileBuildsWithTheProjectWarnings.
+# Only generated code (NO_WARNINGS) is left out; this writes what the check needs.
+function(_lumeo_generated_code_targets dir out)
+  set(found)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
-    get_target_property(type ${t} TYPE)
-    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-      continue()
-    endif()
     get_target_property(generated ${t} LUMEO_GENERATED_CODE)
     if(generated)
-      continue()
-    endif()
-    get_target_property(options ${t} COMPILE_OPTIONS)
-    if(NOT "-Wall" IN_LIST options)
-      list(APPEND missing ${t})
+      list(APPEND found ${t})
     endif()
   endforeach()
   get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
-    _lumeo_targets_missing_warnings("${sub}" sub_missing)
-    list(APPEND missing ${sub_missing})
+    _lumeo_generated_code_targets("${sub}" sub_found)
+    list(APPEND found ${sub_found})
   endforeach()
-  set(${out} ${missing} PARENT_SCOPE)
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 function(lumeo_check_warning_flags)
-  _lumeo_targets_missing_warnings("${CMAKE_SOURCE_DIR}" missing)
-  if(missing)
-    list(JOIN missing ", " missing_text)
-    message(FATAL_ERROR "Targets built without the warning flags (add "
-      "target_compile_options(<target> PRIVATE \${LUMEO_WARNING_FLAGS})): ${missing_text}")
-  endif()
+  _lumeo_generated_code_targets("${CMAKE_SOURCE_DIR}" exempt)
+  set(json "[]")
+  foreach(t IN LISTS exempt)
+    string(JSON length LENGTH "${json}")
+    string(JSON json SET "${json}" ${length} "\"${t}\"")
+  endforeach()
+  set(flags "[]")
+  foreach(f IN LISTS LUMEO_WARNING_FLAGS)
+    string(JSON length LENGTH "${flags}")
+    string(JSON flags SET "${flags}" ${length} "\"${f}\"")
+  endforeach()
+  file(WRITE "${CMAKE_BINARY_DIR}/lumeo_warnings.json"
+    "{\"flags\": ${flags}, \"exempt_targets\": ${json}}\n")
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME BuildWarnings.EveryOwnFileBuildsWithTheProjectWarnings
+    COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/scripts/warningcheck.py" "${CMAKE_BINARY_DIR}")
 endfunction()

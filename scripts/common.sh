@@ -37,7 +37,10 @@ lumeo_configure_and_build() {
   fi
   cmake -S "$lumeo_root" -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLUMEO_SANITIZE="$sanitize" -DLUMEO_WERROR="$LUMEO_WERROR" "${compilers[@]}"
+    -DLUMEO_SANITIZE="$sanitize" -DLUMEO_WERROR="$LUMEO_WERROR" "${compilers[@]}" || return
+  # A target of the project's own code that would build without its warnings in force
+  # stops the build before anything compiles.
+  python3 "$lumeo_root/scripts/warningcheck.py" "$build_dir" || return
   # An instrumented compile needs about 1.5 GB, a plain one about 1 GB.
   local job_mb=1024
   [ -z "$sanitize" ] || job_mb=1536

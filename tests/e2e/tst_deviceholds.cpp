@@ -104,7 +104,9 @@ protected:
             ASSERT_TRUE(answered);
             ASSERT_FALSE(refused);
         } else {
-            auto *special = packages->adopt(new SpecialPackageRequest(1, 60000, keys[device]));
+            // Without an end time-out: the mode holds until its holder ends it, however long
+            // the checks after it take on a loaded machine (a 60-s one could end within them).
+            auto *special = packages->adopt(new SpecialPackageRequest(1, 0, keys[device]));
             int result = 0;
             ASSERT_TRUE((*client)->SendStartRequestSpecialPacke(special, &result));
             ASSERT_TRUE(packages->waitFor(special, kReplyMs));
@@ -267,7 +269,9 @@ TEST_P(OtherClientTries, OnAHeldDeviceAndIsRefusedAndTheHoldStays)
     QStringList listed;
     ASSERT_TRUE(waitUntil([&] { return !(listed = other->devices()).contains(keys[1]); }, kGivenUpMs))
         << "the device nobody holds was not given up";
-    EXPECT_TRUE(listed.contains(keys[0])) << "the held device was given up";
+    EXPECT_TRUE(listed.contains(keys[0])) << "the held device was given up; the other client lists ["
+                                          << listed.join(',').toStdString() << "], this one "
+                                          << (client->hasDevice(keys[0]) ? "still" : "no longer") << " lists it";
     EXPECT_EQ(checksOf(0, from), 0) << "the held device was checked";
 }
 

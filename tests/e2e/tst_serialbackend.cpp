@@ -266,9 +266,15 @@ TEST_F(SerialBackEnd, AClientSlowToTakeItsCallbacksGetsTheFinalAnswerOfEveryLarg
     connectClient();
     constexpr int kBytes = 16 * 1024 * 1024;
     constexpr quint32 kFileArea = 0x14000000;
+    // A queued write hears nothing until the writes ahead of it are done, and the relay
+    // client gives up a request that hears nothing for its time-out and 5 s: the time-out
+    // covers the two writes ahead on a loaded machine under the sanitizers, and ends
+    // before the wait for the write's end below, so that a lost answer shows as lost.
+    constexpr int kWriteTimeoutMs = 170000;
+    constexpr int kWriteEndMs = kWriteTimeoutMs + 10000;
     std::vector<PackageBase *> writes;
     for (int i = 0; i < 3; ++i) {
-        PackageBase *write = writePackage(*packages, keys[0], kFileArea, pattern(kBytes, 40 + i), 60000);
+        PackageBase *write = writePackage(*packages, keys[0], kFileArea, pattern(kBytes, 40 + i), kWriteTimeoutMs);
         QObject::connect(write, &PackageBase::requestProcessEvent, write,
                          [](void *, PackageBase *) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
                          Qt::DirectConnection);
@@ -277,7 +283,7 @@ TEST_F(SerialBackEnd, AClientSlowToTakeItsCallbacksGetsTheFinalAnswerOfEveryLarg
     for (PackageBase *write : writes)
         ASSERT_TRUE((*client)->SendRequestWriteData(static_cast<PackageRequestWriteData *>(write)));
     for (PackageBase *write : writes) {
-        ASSERT_TRUE(packages->waitFor(write, 180000)) << "no end of a write";
+        ASSERT_TRUE(packages->waitFor(write, kWriteEndMs)) << "no end of a write";
         const Completion done = packages->last(write);
         EXPECT_TRUE(isOk(done)) << done << " (its final answer was lost)";
         EXPECT_EQ(packages->completions(write), 1);

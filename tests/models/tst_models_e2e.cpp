@@ -96,6 +96,9 @@ namespace {
 
 constexpr int kDiscoveryMs = 60000;
 constexpr int kSyncMs = 120000;
+// What a synced device's canvases and pages show once they are built on the GUI thread,
+// which under ThreadSanitizer on a loaded machine takes far longer than its usual moment.
+constexpr int kShownMs = 30000;
 constexpr quint32 kWindowTable = 0x13020000;
 const std::string kDevices = LUMEO_DEVICES_DIR;
 
@@ -562,7 +565,7 @@ bool ModelsEndToEnd::select(int i, const ModelProfile &m)
     for (int attempt = 0; attempt < 3; ++attempt) {
         QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
         QWidget *row = nullptr;
-        if (!waitUntil([&] { return (row = deviceRow(m)) != nullptr; }, 10000)) {
+        if (!waitUntil([&] { return (row = deviceRow(m)) != nullptr; }, kShownMs)) {
             ADD_FAILURE() << "no device row " << m.name << " among " << deviceRowTexts().join('|').toStdString();
             return false;
         }
@@ -606,7 +609,7 @@ bool ModelsEndToEnd::dragAnInput(const QStringList &boxes, std::string *why)
                 continue;
             LumeoTest::dragPressedTo(row, QPoint(60, 20), canvas, drop);
             if (waitUntil([&] { return items->getItemListByType(65539).size() == before + 1 || boxes.size() > refusals; },
-                          10000)
+                          kShownMs)
                 && items->getItemListByType(65539).size() == before + 1)
                 return true;
             if (boxes.size() > refusals)
@@ -641,12 +644,12 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
         return scene ? int(scene->getWindowItemManger()->getItemListByType(WindowItemManager::kWindowKind).size()) : -1;
     };
     const int pvwWindows = m.inputs.empty() ? 0 : m.pvwWindows;
-    EXPECT_TRUE(waitUntil([&] { return windowsOn(centre->pvwContainer()) == pvwWindows; }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return windowsOn(centre->pvwContainer()) == pvwWindows; }, kShownMs))
         << "PVW shows " << windowsOn(centre->pvwContainer()) << " windows, the device holds " << pvwWindows;
     if (take) {
         const int pgmWindows = m.inputs.empty() ? 0 : m.pgmWindows;
         EXPECT_GT(pgmWindows, 0) << "a model in take mode starts with a program";
-        EXPECT_TRUE(waitUntil([&] { return windowsOn(centre->pgmContainer()) == pgmWindows; }, 5000))
+        EXPECT_TRUE(waitUntil([&] { return windowsOn(centre->pgmContainer()) == pgmWindows; }, kShownMs))
             << "PGM shows " << windowsOn(centre->pgmContainer()) << " windows, the device holds " << pgmWindows;
     }
     // Every output of the device carries its label: "Output" where the device switches
@@ -672,7 +675,7 @@ void ModelsEndToEnd::checkCentre(int i, const ModelProfile &m, const CapabilityF
             n += presets->getPresetDataStat(id) ? 1 : 0;
         return n;
     };
-    EXPECT_TRUE(waitUntil([&] { return marked() == presetsHeld; }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return marked() == presetsHeld; }, kShownMs))
         << "the preset page marks " << marked() << " presets, the device holds " << presetsHeld;
     if (take && file.flag("sendProperty", "IsSupportTakeControlManually").value_or(false)) {
         ASSERT_NE(centre->takeButton(), nullptr);

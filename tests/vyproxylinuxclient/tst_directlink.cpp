@@ -205,6 +205,8 @@ TEST_F(DirectLinkTest, ARequestWithoutReplyTimesOutOnceAndALateReplyIsNotPaired)
     EXPECT_TRUE(LumeoTest::holdsFor([&] { return log.size() == 1u; }, 50)) << "logged " << log.size() << " times";
 }
 
+// The identity reply's fields come from its first 68 data bytes; a shorter reply reads as
+// 0xFF where its bytes are missing, and still gives the entry.
 TEST_F(DirectLinkTest, TheIdentityReplyFillsTheTableWithTheCountRule)
 {
     struct Case
@@ -212,12 +214,15 @@ TEST_F(DirectLinkTest, TheIdentityReplyFillsTheTableWithTheCountRule)
         const char *name;
         int dataLength;
         uchar countByte;
-        bool entry;
         quint64 expectedCount;
+        int expectedMaxPackage;
+        const char *expectedIdentity;
     } cases[] = {
-        {"count byte 0 means one device", 68, 0, true, 1},
-        {"count byte 3", 68, 3, true, 3},
-        {"a short reply is a failed read", 10, 3, false, 0},
+        {"count byte 0 means one device", 68, 0, 1, 1024, "12345678"},
+        {"count byte 3", 68, 3, 3, 1024, "12345678"},
+        {"bytes past the 68th are not read", 80, 3, 3, 1024, "12345678"},
+        {"a short reply reads 0xFF where it ends", 4, 3, 0xFF, 0xFFFF, "255255255255255255255255"},
+        {"a reply cut inside the identity", 25, 2, 2, 1024, "123255255255255255"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,30 +236,24 @@ TEST_F(DirectLinkTest, TheIdentityReplyFillsTheTableWithTheCountRule)
         EXPECT_EQ(request.mid(12, 4), QByteArray(4, '\0')); // register 0
         EXPECT_EQ(uchar(request.at(16)) | (uchar(request.at(17)) << 8), 68);
 
-        QByteArray data(c.dataLength, '\0');
-        data[2] = char(0x08); // model 0x6208
-        data[3] = char(0x62);
-        if (c.dataLength >= 68) {
-            data[7] = char(0x00); // largest package 1024
-            data[8] = char(0x04);
-            data[11] = char(c.countByte);
-            for (int i = 0; i < 8; ++i)
-                data[22 + i] = char(i + 1);
-        }
-        transport->deliver(replyFrame(quint8(request.at(3)), 0, 0, 0, data));
+        QByteArray whole(80, char(0x77));
+        whole[2] = char(0x08); // model 0x6208
+        whole[3] = char(0x62);
+        whole[7] = char(0x00); // largest package 1024
+        whole[8] = char(0x04);
+        whole[11] = char(c.countByte);
+        for (int i = 0; i < 8; ++i)
+            whole[22 + i] = char(i + 1);
+        transport->deliver(replyFrame(quint8(request.at(3)), 0, 0, 0, whole.left(c.dataLength)));
         ASSERT_TRUE(waitUntil([&]() { return complete.size() == 1; }));
         EXPECT_EQ(complete.at(0).at(1).value<EventArgs>().getKind(), 15);
         const QMap<QString, EquipmentInfo> table = client->equipmentTable();
-        if (!c.entry) {
-            EXPECT_TRUE(table.isEmpty());
-            continue;
-        }
         ASSERT_EQ(table.keys(), QStringList{"Local@Kovra"});
         const EquipmentInfo info = table.value("Local@Kovra");
         EXPECT_EQ(info.getModuleID(), 0x6208);
         EXPECT_EQ(info.getDeviceCount(), c.expectedCount);
-        EXPECT_EQ(info.getMaxHugePacketLen(), 1024);
-        EXPECT_EQ(info.getFirstSenderSN(), "12345678");
+        EXPECT_EQ(info.getMaxHugePacketLen(), c.expectedMaxPackage);
+        EXPECT_EQ(info.getFirstSenderSN(), c.expectedIdentity);
         EXPECT_EQ(info.getLinkPortDesc(), "Local@Kovra");
     }
 }

@@ -1226,9 +1226,97 @@ TEST_F(RequestPath, TheSharingSwitchIsAnsweredWithItsOutcomeAndMovesTheModuleOnl
     EXPECT_EQ(switchTo(true), (Triple{0, 1, 0}));
     EXPECT_TRUE(ServerCfg::instance()->isSharedDeviceInfo());
     EXPECT_TRUE(module->isEnabled());
-    EXPECT_NE(fileText(ini).find("IsSharedDeviceInfo=true"), std::string::npos);
+    const std::string on = fileText(ini);
+    EXPECT_NE(on.find("IsSharedDeviceInfo=true"), std::string::npos);
+
+    // On while on: nothing to write and nothing to start, so a configuration that could
+    // not be written does not matter.
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    Triple again;
+    {
+        WithoutPermissionOverride asAUser;
+        again = switchTo(true);
+    }
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(again, (Triple{0, 1, 0})) << "a switch on while on tried to write or start the module again";
+    EXPECT_TRUE(module->isEnabled());
+    EXPECT_EQ(fileText(ini), on);
+
     EXPECT_EQ(switchTo(false), (Triple{0, 1, 0}));
     EXPECT_FALSE(module->isEnabled());
     EXPECT_NE(fileText(ini).find("IsSharedDeviceInfo=false"), std::string::npos);
+    ProtoAdapter::instance()->setInterConnectModule(nullptr);
+}
+
+// The switch is the server's, not a client's: one client's switch is what the other finds
+// set, and two switching at once are taken one after the other, each answered as done.
+TEST_F(RequestPath, TwoClientsSwitchingSharingSeeEachOthersSwitch)
+{
+    ASSERT_TRUE(core.registerClient("B"));
+    endpoint().clear();
+    LumeoTest::PortLease udp;
+    ASSERT_NE(udp.port(), 0);
+    PeerLinkConfig settings;
+    settings.port = udp.port();
+    settings.serverKey = "sharing-two-clients";
+    auto module = std::make_shared<PeerLink_Stub>(ProtoAdapter::instance(), settings);
+    ProtoAdapter::instance()->setInterConnectModule(module);
+    ASSERT_FALSE(ServerCfg::instance()->isSharedDeviceInfo());
+    const std::string ini = config.iniPath();
+    const std::string folder = ini.substr(0, ini.rfind('/'));
+
+    std::atomic<uint64_t> label{400};
+    auto push = [&](const std::string &client, bool on) {
+        auto request = message<EnabledLocalServerHLHTRequest>(client, ++label);
+        request->isEnabledHLHT = on;
+        core.push(request);
+    };
+    // The answers of every switch sent since the last call, by client.
+    auto answered = [&](std::size_t count) {
+        EXPECT_TRUE(endpoint().waitForAnswers(MSG_EnabledLocalServerHLHTResponse, count))
+            << "fewer than " << count << " switches answered";
+        std::map<std::string, Triple> byClient;
+        for (const auto &answer : endpoint().answersOfType(MSG_EnabledLocalServerHLHTResponse))
+            byClient[answer->packagekey_] = tripleOf(*answer);
+        endpoint().clear();
+        return byClient;
+    };
+    // A switch sent while the configuration cannot be written: only one that changes
+    // nothing is answered as done.
+    auto unwritable = [&](const std::string &client, bool on) {
+        EXPECT_EQ(::chmod(folder.c_str(), 0555), 0);
+        {
+            WithoutPermissionOverride asAUser;
+            push(client, on);
+        }
+        ::chmod(folder.c_str(), 0755);
+        return answered(1)[client];
+    };
+    const Triple done{0, 1, 0};
+
+    push("A", true);
+    EXPECT_EQ(answered(1)["A"], done);
+    ASSERT_TRUE(module->isEnabled());
+    EXPECT_EQ(unwritable("B", true), done) << "B's switch on, already on by A, wrote or started it again";
+    EXPECT_TRUE(module->isEnabled());
+
+    push("B", false);
+    EXPECT_EQ(answered(1)["B"], done);
+    EXPECT_FALSE(module->isEnabled()) << "B's switch off did not stop what A started";
+    EXPECT_FALSE(ServerCfg::instance()->isSharedDeviceInfo());
+    EXPECT_EQ(unwritable("A", false), done) << "A's switch off, already off by B, wrote or stopped it again";
+
+    for (const bool on : {true, false}) {
+        std::thread other([&] { push("B", on); });
+        push("A", on);
+        other.join();
+        const auto answers = answered(2);
+        EXPECT_EQ(answers.size(), 2u);
+        for (const auto &entry : answers)
+            EXPECT_EQ(entry.second, done) << entry.first << "'s switch " << (on ? "on" : "off") << " beside the other's";
+        EXPECT_EQ(module->isEnabled(), on);
+        EXPECT_EQ(ServerCfg::instance()->isSharedDeviceInfo(), on);
+        EXPECT_NE(fileText(ini).find(on ? "IsSharedDeviceInfo=true" : "IsSharedDeviceInfo=false"), std::string::npos);
+    }
     ProtoAdapter::instance()->setInterConnectModule(nullptr);
 }

@@ -720,15 +720,18 @@ void ZelServerMessageLinuxProxy::InitLocalKovraDevice_Linux()
 void ZelServerMessageLinuxProxy::slot_readDeviceBaseInfoCompleted(void *, PackageBase *package)
 {
     qDebug() << "ZelServerMessageLinuxProxy::slot_readDeviceBaseInfoCompleted";
-    const QByteArray data = package ? package->data() : QByteArray();
-    // A read counts only when every byte asked for arrived.
-    if (!package || !package->isPackageSuccess() || data.size() != IdentityReplyLength) {
+    if (!package || !package->isPackageSuccess()) {
         clearEquipmentTable();
         delete package;
         emit CompleteConnectAllController(this, EventArgs(EventArgs::DefaultKind));
         return;
     }
-    qDebug() << "identity reply" << data.toHex(' ');
+    qDebug() << "identity reply" << package->data().toHex(' ');
+    // The fields are read from the first 68 bytes; those a shorter reply lacks read as 0xFF,
+    // so no field is read past what arrived.
+    QByteArray data(IdentityReplyLength, char(0xFF));
+    const QByteArray arrived = package->data().left(IdentityReplyLength);
+    data.replace(0, arrived.size(), arrived);
     const auto byteAt = [&data](int i) { return uchar(data.at(i)); };
     const ushort moduleId = ushort(byteAt(2) | (byteAt(3) << 8));
     const int maxPackageSize = byteAt(7) | (byteAt(8) << 8);
