@@ -76,6 +76,7 @@
 #include <systempages/workmodesetting.h>
 #include <tooldesksystemwidget.h>
 #include <suspensionboxcomponent.h>
+#include <ctooldesksetbutton.h>
 #include <toolbuttoncombine.h>
 #include <tooldeskwidgetmanager.h>
 #include <tooldeskoutputwidget.h>
@@ -5148,6 +5149,33 @@ protected:
         }
         return wrong.join(QStringLiteral("; "));
     }
+    // The Output tool, the preset resolution of `width` picked with the arrow keys, and OK,
+    // the question answered Yes; the page's last text once it told the outcome.
+    QString applyResolutionOfWidth(int width)
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        if (!clickSettingTool(QStringLiteral("Output")))
+            return QStringLiteral("no Output tool");
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, kShownMs))
+            return QStringLiteral("no output dialog");
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        ComboBoxEx *resolution = frame->comboBox_resolution;
+        QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {}, QPoint(8, frame->radioButton_preset->height() / 2));
+        resolution->setFocus();
+        const auto shownWidth = [&] {
+            return QRegularExpression(QStringLiteral("^(\\d+)")).match(resolution->currentText()).captured(1).toInt();
+        };
+        for (int i = 0; i < resolution->count() && shownWidth() != width; ++i)
+            QTest::keyClick(resolution, shownWidth() > width ? Qt::Key_Up : Qt::Key_Down);
+        if (shownWidth() != width)
+            return QStringLiteral("no resolution of that width");
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        const bool told = waitUntil(
+            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+        return told ? reports.last().at(0).toString() : QStringLiteral("nothing told");
+    }
     // The program ends and starts again; the group it reads selected in the device tree.
     void restartAndSelect()
     {
@@ -5200,11 +5228,10 @@ TEST_P(UnlikeGroupOutputFlow, AfterAnOutputChangeEachMemberStandsWhereTheOnesBef
     EXPECT_EQ(groupWrong(resolution).toStdString(), "");
     shoot(QStringLiteral("unlike-group-output-%1").arg(GetParam().name));
 
-    // Another change, from members that already moved once.
-    const auto [next, nextWidth] = applyAnotherResolution();
-    EXPECT_EQ(next, QStringLiteral("Set output successful!"));
+    // A narrower one, from members that already moved once: the group closes up.
+    EXPECT_EQ(applyResolutionOfWidth(1680), QStringLiteral("Set output successful!"));
     const StateModel::OutputPropertyData again = heldResolution(*chain);
-    ASSERT_EQ(again.getResWActive(), nextWidth);
+    ASSERT_EQ(again.getResWActive(), 1680);
     const QSize last(again.getResWActive(), again.getResHActive());
     EXPECT_EQ(groupWrong(last).toStdString(), "");
 
@@ -9358,6 +9385,57 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutAnswer{"TheFirstAnswersPastTheDeadline", 1, LayoutAnswer::Late},
                       LayoutAnswer{"TheSecondIsSilent", 2, LayoutAnswer::Silent}),
     [](const ::testing::TestParamInfo<LayoutAnswer> &info) { return std::string(info.param.name); });
+
+// A layout one member refuses: the status line names that member, and the Stitching strip
+// marks the layout the first member (whose layout the strip shows) holds, the refused one
+// no longer.
+class StripLayoutFlow : public LayoutAnswersFlow
+{
+protected:
+    // The control number (rows << 16 | columns) of the strip's marked layout; 0 when none.
+    int markedLayout() const
+    {
+        int marked = 0;
+        for (QWidget *button : settingPage()->layoutButtons())
+            if (auto *layout = qobject_cast<CToolDeskSetButton *>(button))
+                if (layout->isChecked())
+                    marked = marked ? -1 : layout->getControlNo();
+        return marked;
+    }
+};
+
+TEST_P(StripLayoutFlow, TheStripMarksTheLayoutTheFirstMemberHoldsAfterAMemberRefusedOne)
+{
+    const LayoutAnswer row = GetParam();
+    const int before = heldSplit(*chain);
+    ASSERT_EQ(markedLayout(), before) << "the strip marks the layout the first member holds";
+    Tooldesk::TooldeskSetWidget *page = settingPage();
+    int pick = -1;
+    for (int i = 0; i < page->layoutButtons().size(); ++i)
+        if (auto *layout = qobject_cast<CToolDeskSetButton *>(page->layoutButtons().at(i)))
+            if (pick < 0 && layout->getControlNo() != before)
+                pick = i;
+    ASSERT_GE(pick, 0) << "the strip offers another layout";
+    EmulatedDevice *odd = row.member == 1 ? chain.get() : second.get();
+    odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::nak());
+    bar->messageLabel()->clear();
+    ASSERT_NO_FATAL_FAILURE(pickLayout(pick));
+    EXPECT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); },
+                          std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+        << "the layout ends";
+    waitUntilQuietBoth();
+    odd->clearFaults();
+    EXPECT_EQ(bar->messageLabel()->text().trimmed().toStdString(),
+              QStringLiteral("Reading outputresolution data fail! (YH3-%1)").arg(row.member).toStdString())
+        << "the member that refused is named";
+    EXPECT_EQ(heldSplit(*odd), row.member == 1 ? before : heldSplit(*odd));
+    EXPECT_EQ(markedLayout(), heldSplit(*chain)) << "the strip marks what the first member holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, StripLayoutFlow,
+                         ::testing::Values(LayoutAnswer{"TheFirstRefusesIt", 1, LayoutAnswer::Refuses},
+                                           LayoutAnswer{"TheSecondRefusesIt", 2, LayoutAnswer::Refuses}),
+                         [](const ::testing::TestParamInfo<LayoutAnswer> &info) { return std::string(info.param.name); });
 
 } // namespace
 
