@@ -76,6 +76,7 @@
 #include <systempages/workmodesetting.h>
 #include <tooldesksystemwidget.h>
 #include <suspensionboxcomponent.h>
+#include <ctooldesksetbutton.h>
 #include <toolbuttoncombine.h>
 #include <tooldeskwidgetmanager.h>
 #include <tooldeskoutputwidget.h>
@@ -531,18 +532,21 @@ protected:
             ASSERT_NO_FATAL_FAILURE(startDeviceManager());
         }
         device = registerDevice(key, deviceName(0), deviceIndex(0));
-        if (second) {
+        if (second)
             secondDevice = registerDevice(secondKey, deviceName(1), deviceIndex(1));
+        if (third)
+            thirdDevice = registerDevice(thirdKey, deviceName(2), deviceIndex(2));
+        if (second) {
             if (groupAtStart) {
                 // A group the registry holds from an earlier run.
                 StateModel::DeviceDataInfo stored(device);
                 stored.addDevice(secondDevice);
+                if (third && thirdInGroupAtStart)
+                    stored.addDevice(thirdDevice);
                 stored.setCombinDevName(QStringLiteral("Stitching1"));
                 StateModel::DeviceBookModel::getInstance()->addCombineDeviceData(stored);
             }
         }
-        if (third)
-            thirdDevice = registerDevice(thirdKey, deviceName(2), deviceIndex(2));
 
         IConfigure::setPvwPgmValue(3);
         configure = std::make_unique<IConfigure>(nullptr);
@@ -957,6 +961,7 @@ protected:
     bool modeSwitch = false; // the Setting page offers the work-mode switch
     bool withDeviceManager = false; // the program's own relay client, logged in by its device manager
     bool groupAtStart = true; // two devices start as the group the registry holds from an earlier run
+    bool thirdInGroupAtStart = false; // and the third with them
     bool listedAtLogin = false; // the server has found the devices when the device manager logs in
     QStringList deviceKeys;
     QWidget *toolPageParent = nullptr;
@@ -5040,6 +5045,204 @@ TEST_F(SplicedUnlikePairNarrowFirstFlow, JoinedWithANarrowerFirstMemberTheyStand
 {
     standSideBySide();
 }
+
+// The members differ in width (the first's left screen is narrower): a pair, or a group of
+// three whose third the group's grid puts below the first. After an output change on the
+// group each member holds the new resolution on screens of it, and stands where the members
+// before it end, on the devices, in the records and on both canvases; a restart reads the
+// same.
+struct UnlikeGroupRow
+{
+    const char *name;
+    bool trio;
+};
+
+class UnlikeGroupOutputFlow : public SplicedUnlikePairNarrowFirstFlow,
+                              public ::testing::WithParamInterface<UnlikeGroupRow>
+{
+protected:
+    bool withThirdDevice() const override { return GetParam().trio; }
+    void joinAtSetUp() override
+    {
+        SplicedUnlikePairNarrowFirstFlow::joinAtSetUp();
+        if (HasFatalFailure() || !third)
+            return;
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        ASSERT_EQ(registry->getAllCombineDevice().size(), 1) << "the pair is a group";
+        const QString group = registry->getAllCombineDevice().first()->getCombinDevName();
+        ASSERT_NO_FATAL_FAILURE(dragInTree(QStringLiteral("YH3-3"), group, 3));
+        ASSERT_TRUE(waitUntil([&] { return heldScreens(*third).value(0).getLocation().y() > 0; }, kReplyMs))
+            << "the third holds its place below the first";
+    }
+    void settle() override
+    {
+        EXPECT_TRUE(quietFor(
+            [this] { return chain->requestCount() + second->requestCount() + (third ? third->requestCount() : 0); },
+            300));
+    }
+    QList<std::pair<EmulatedDevice *, DeviceBaseInfo>> group() const
+    {
+        QList<std::pair<EmulatedDevice *, DeviceBaseInfo>> all{{chain.get(), device}, {second.get(), secondDevice}};
+        if (third)
+            all.append({third.get(), thirdDevice});
+        return all;
+    }
+    static QRect heldArea(EmulatedDevice &member)
+    {
+        QRect area;
+        for (const StateModel::OutputInfo &screen : heldScreens(member))
+            area |= QRect(screen.getLocation(), screen.getSize());
+        return area;
+    }
+    static QString text(const QRectF &r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    // What is wrong with the group, empty when nothing: each member holds `resolution` (the
+    // ones after the first on screens of that size), the second starts where the first ends,
+    // the third below the taller of the two; each member's records hold its screens and
+    // both canvases draw it where it holds them.
+    QString groupWrong(QSize resolution, bool records = true)
+    {
+        QStringList wrong;
+        const auto members = group();
+        QList<QRect> areas;
+        for (const auto &[emulated, member] : members)
+            areas << heldArea(*emulated);
+        QList<QPoint> wanted{QPoint(0, 0), QPoint(areas.at(0).x() + areas.at(0).width(), 0)};
+        if (members.size() > 2)
+            wanted << QPoint(0, qMax(areas.at(0).bottom(), areas.at(1).bottom()) + 1);
+        GraphicsScene *program = centre->pgmContainer()->getScene();
+        for (int m = 0; m < members.size(); ++m) {
+            EmulatedDevice &emulated = *members.at(m).first;
+            const DeviceBaseInfo &member = members.at(m).second;
+            const QString name = QStringLiteral("YH3-%1").arg(m + 1);
+            const StateModel::OutputPropertyData held = heldResolution(emulated);
+            if (QSize(held.getResWActive(), held.getResHActive()) != resolution)
+                wrong << QStringLiteral("%1 holds the resolution %2x%3").arg(name).arg(held.getResWActive()).arg(held.getResHActive());
+            for (const StateModel::OutputInfo &screen : heldScreens(emulated))
+                if (m > 0 ? screen.getSize() != resolution
+                          : screen.getSize().width() > resolution.width() || screen.getSize().height() > resolution.height())
+                    wrong << QStringLiteral("%1 holds a screen of %2x%3")
+                                 .arg(name).arg(screen.getSize().width()).arg(screen.getSize().height());
+            if (areas.at(m).topLeft() != wanted.at(m))
+                wrong << QStringLiteral("%1 holds its screens at %2, not at %3,%4")
+                             .arg(name, text(areas.at(m))).arg(wanted.at(m).x()).arg(wanted.at(m).y());
+            if (records) {
+                StateModel::OutputMosaicInfo pgmRecord;
+                if (auto *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member))
+                    data->getOutputMosaicInfoPGM(pgmRecord);
+                for (const StateModel::OutputMosaicInfo &record : {recordOf(member), pgmRecord}) {
+                    QList<StateModel::OutputInfo> outputs;
+                    record.getOutputInfoList(outputs);
+                    QRect recorded;
+                    for (const StateModel::OutputInfo &output : outputs)
+                        recorded |= QRect(output.getLocation(), output.getSize());
+                    if (recorded != areas.at(m))
+                        wrong << QStringLiteral("%1's record holds %2").arg(name, text(recorded));
+                }
+            }
+            for (GraphicsScene *canvas : {pvw(), program})
+                if (shownRect(member, canvas) != QRectF(areas.at(m)))
+                    wrong << QStringLiteral("the %1 canvas draws %2 at %3, it holds %4")
+                                 .arg(canvas == program ? "program" : "preview", name, text(shownRect(member, canvas)),
+                                      text(areas.at(m)));
+        }
+        return wrong.join(QStringLiteral("; "));
+    }
+    // The Output tool, the preset resolution of `width` picked with the arrow keys, and OK,
+    // the question answered Yes; the page's last text once it told the outcome.
+    QString applyResolutionOfWidth(int width)
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        if (!clickSettingTool(QStringLiteral("Output")))
+            return QStringLiteral("no Output tool");
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        if (!dialog || !waitUntil([&] { return dialog->isVisible(); }, kShownMs))
+            return QStringLiteral("no output dialog");
+        OutputResolutionFrame *frame = dialog->resolutionPage();
+        ComboBoxEx *resolution = frame->comboBox_resolution;
+        QTest::mouseClick(frame->radioButton_preset, Qt::LeftButton, {}, QPoint(8, frame->radioButton_preset->height() / 2));
+        resolution->setFocus();
+        const auto shownWidth = [&] {
+            return QRegularExpression(QStringLiteral("^(\\d+)")).match(resolution->currentText()).captured(1).toInt();
+        };
+        for (int i = 0; i < resolution->count() && shownWidth() != width; ++i)
+            QTest::keyClick(resolution, shownWidth() > width ? Qt::Key_Up : Qt::Key_Down);
+        if (shownWidth() != width)
+            return QStringLiteral("no resolution of that width");
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        const bool told = waitUntil(
+            [&] { return !reports.isEmpty() && Tooldesk::ResultWaiter::liveCount() == 0; }, kReplyMs);
+        settle();
+        return told ? reports.last().at(0).toString() : QStringLiteral("nothing told");
+    }
+    // The program ends and starts again; the group it reads selected in the device tree.
+    void restartAndSelect()
+    {
+        auto *registry = StateModel::DeviceBookModel::getInstance();
+        ASSERT_EQ(registry->getAllCombineDevice().size(), 1);
+        const QString name = registry->getAllCombineDevice().first()->getCombinDevName();
+        // The registry keeps the group for the next start.
+        groupAtStart = true;
+        thirdInGroupAtStart = third != nullptr;
+        settle();
+        unlistDevices();
+        stopProgram();
+        StateModelTest::resetModels();
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(listDevices(int(group().size())));
+        showWindow();
+        ASSERT_TRUE(syncBoth()) << "the start sync reads every member";
+        settle();
+        const auto selected = [&] { return registry->getCurSelDevice()->getDeviceData().size() == group().size(); };
+        if (!selected()) {
+            QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+            QWidget *row = nullptr;
+            waitUntil([&] { return (row = rootRow(name)) != nullptr; }, kShownMs);
+            ASSERT_NE(row, nullptr) << "the tree shows the group read at start, " << name.toStdString() << "; the registry holds "
+                                    << registry->getAllCombineDevice().size() << " groups; rows: " << [&] {
+                                           QStringList rows;
+                                           for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>())
+                                               if (QLatin1String(w->metaObject()->className()) == QLatin1String("RootItem"))
+                                                   for (QLabel *label : w->findChildren<QLabel *>())
+                                                       rows << label->text() + (w->isVisible() ? "" : "(hidden)");
+                                           return rows.join(' ').toStdString();
+                                       }() << " selected " << registry->getCurSelDevice()->getDeviceData().size();
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, 10));
+        }
+        ASSERT_TRUE(waitUntil(selected, kShownMs)) << "the group is selected";
+        settle();
+    }
+};
+
+TEST_P(UnlikeGroupOutputFlow, AfterAnOutputChangeEachMemberStandsWhereTheOnesBeforeItEndAlsoAfterARestart)
+{
+    ASSERT_EQ(groupWrong(QSize(1920, 1080)).toStdString(), "") << "joined, the members stand side by side";
+    const int before = heldResolution(*chain).getResWActive();
+    const auto [told, width] = applyAnotherResolution();
+    EXPECT_EQ(told, QStringLiteral("Set output successful!"));
+    const StateModel::OutputPropertyData taken = heldResolution(*chain);
+    ASSERT_EQ(taken.getResWActive(), width);
+    const QSize resolution(taken.getResWActive(), taken.getResHActive());
+    ASSERT_NE(resolution, QSize(before, 1080)) << "another resolution was picked";
+    EXPECT_EQ(groupWrong(resolution).toStdString(), "");
+    shoot(QStringLiteral("unlike-group-output-%1").arg(GetParam().name));
+
+    // A narrower one, from members that already moved once: the group closes up.
+    EXPECT_EQ(applyResolutionOfWidth(1680), QStringLiteral("Set output successful!"));
+    const StateModel::OutputPropertyData again = heldResolution(*chain);
+    ASSERT_EQ(again.getResWActive(), 1680);
+    const QSize last(again.getResWActive(), again.getResHActive());
+    EXPECT_EQ(groupWrong(last).toStdString(), "");
+
+    ASSERT_NO_FATAL_FAILURE(restartAndSelect());
+    EXPECT_EQ(groupWrong(last).toStdString(), "") << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, UnlikeGroupOutputFlow,
+                         ::testing::Values(UnlikeGroupRow{"Pair", false}, UnlikeGroupRow{"Trio", true}),
+                         [](const ::testing::TestParamInfo<UnlikeGroupRow> &info) { return std::string(info.param.name); });
 
 // Two logos applied to the group reach both members. After a start at which the first
 // member's logo list could not be read, a third logo applied from the OSD page is told as not
@@ -9183,6 +9386,57 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutAnswer{"TheFirstAnswersPastTheDeadline", 1, LayoutAnswer::Late},
                       LayoutAnswer{"TheSecondIsSilent", 2, LayoutAnswer::Silent}),
     [](const ::testing::TestParamInfo<LayoutAnswer> &info) { return std::string(info.param.name); });
+
+// A layout one member refuses: the status line names that member, and the Stitching strip
+// marks the layout the first member (whose layout the strip shows) holds, the refused one
+// no longer.
+class StripLayoutFlow : public LayoutAnswersFlow
+{
+protected:
+    // The control number (rows << 16 | columns) of the strip's marked layout; 0 when none.
+    int markedLayout() const
+    {
+        int marked = 0;
+        for (QWidget *button : settingPage()->layoutButtons())
+            if (auto *layout = qobject_cast<CToolDeskSetButton *>(button))
+                if (layout->isChecked())
+                    marked = marked ? -1 : layout->getControlNo();
+        return marked;
+    }
+};
+
+TEST_P(StripLayoutFlow, TheStripMarksTheLayoutTheFirstMemberHoldsAfterAMemberRefusedOne)
+{
+    const LayoutAnswer row = GetParam();
+    const int before = heldSplit(*chain);
+    ASSERT_EQ(markedLayout(), before) << "the strip marks the layout the first member holds";
+    Tooldesk::TooldeskSetWidget *page = settingPage();
+    int pick = -1;
+    for (int i = 0; i < page->layoutButtons().size(); ++i)
+        if (auto *layout = qobject_cast<CToolDeskSetButton *>(page->layoutButtons().at(i)))
+            if (pick < 0 && layout->getControlNo() != before)
+                pick = i;
+    ASSERT_GE(pick, 0) << "the strip offers another layout";
+    EmulatedDevice *odd = row.member == 1 ? chain.get() : second.get();
+    odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::nak());
+    bar->messageLabel()->clear();
+    ASSERT_NO_FATAL_FAILURE(pickLayout(pick));
+    EXPECT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); },
+                          std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+        << "the layout ends";
+    waitUntilQuietBoth();
+    odd->clearFaults();
+    EXPECT_EQ(bar->messageLabel()->text().trimmed().toStdString(),
+              QStringLiteral("Reading outputresolution data fail! (YH3-%1)").arg(row.member).toStdString())
+        << "the member that refused is named";
+    EXPECT_EQ(heldSplit(*odd), row.member == 1 ? before : heldSplit(*odd));
+    EXPECT_EQ(markedLayout(), heldSplit(*chain)) << "the strip marks what the first member holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, StripLayoutFlow,
+                         ::testing::Values(LayoutAnswer{"TheFirstRefusesIt", 1, LayoutAnswer::Refuses},
+                                           LayoutAnswer{"TheSecondRefusesIt", 2, LayoutAnswer::Refuses}),
+                         [](const ::testing::TestParamInfo<LayoutAnswer> &info) { return std::string(info.param.name); });
 
 } // namespace
 

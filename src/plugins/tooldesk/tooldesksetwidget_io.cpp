@@ -1740,6 +1740,89 @@ bool sameResolution(const StateModel::OutputPropertyData &a, const StateModel::O
            && a.getFramerate() == b.getFramerate() && a.getInputSourceType() == b.getInputSourceType();
 }
 
+QRect areaOf(const QList<StateModel::OutputInfo> &screens)
+{
+    QRect area;
+    for (const StateModel::OutputInfo &screen : screens)
+        area |= QRect(screen.getLocation(), screen.getSize());
+    return area;
+}
+
+bool sameScreens(const QList<StateModel::OutputInfo> &a, const QList<StateModel::OutputInfo> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i).getSize() != b.at(i).getSize() || a.at(i).getLocation() != b.at(i).getLocation())
+            return false;
+    return true;
+}
+
+// A device's screens given another output size: each keeps its column and row among the
+// others and takes the whole output, as the dialog lays out the screens it shows.
+QList<StateModel::OutputInfo> screensOfSize(QList<StateModel::OutputInfo> screens, QSize size)
+{
+    if (screens.isEmpty() || size.isEmpty())
+        return screens;
+    QList<int> xs, ys;
+    for (const StateModel::OutputInfo &screen : qAsConst(screens)) {
+        if (!xs.contains(screen.getLocation().x()))
+            xs.append(screen.getLocation().x());
+        if (!ys.contains(screen.getLocation().y()))
+            ys.append(screen.getLocation().y());
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    const QPoint origin = areaOf(screens).topLeft();
+    for (StateModel::OutputInfo &screen : screens) {
+        const int column = int(xs.indexOf(screen.getLocation().x()));
+        const int row = int(ys.indexOf(screen.getLocation().y()));
+        screen.setLocation(origin + QPoint(column * size.width(), row * size.height()));
+        screen.setSize(size);
+    }
+    return screens;
+}
+
+// Where the members of a group stand once their areas changed size: in the rows they stood
+// in (by their top edges), each right where the ones before it in its row end, and each row
+// below the tallest member of the row above. `before` are the members' areas as they were,
+// `sizes` their sizes now; the result is each member's new top-left corner.
+QList<QPoint> sideBySide(const QList<QRect> &before, const QList<QSize> &sizes)
+{
+    QList<int> order;
+    for (int i = 0; i < before.size(); ++i)
+        order.append(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before.at(a).y() < before.at(b).y(); });
+    QList<QList<int>> rows;
+    for (int i : qAsConst(order)) {
+        // A member belongs to the row whose top lies within half its own height of its top.
+        if (!rows.isEmpty()) {
+            const QRect &first = before.at(rows.last().first());
+            if (qAbs(before.at(i).y() - first.y()) < qMin(first.height(), before.at(i).height()) / 2) {
+                rows.last().append(i);
+                continue;
+            }
+        }
+        rows.append({i});
+    }
+    QList<QPoint> places;
+    for (const QRect &area : before)
+        places.append(area.topLeft());
+    int y = rows.isEmpty() ? 0 : before.at(rows.first().first()).y();
+    for (QList<int> &row : rows) {
+        std::stable_sort(row.begin(), row.end(), [&](int a, int b) { return before.at(a).x() < before.at(b).x(); });
+        int x = before.at(row.first()).x();
+        int tallest = 0;
+        for (int i : qAsConst(row)) {
+            places[i] = QPoint(x, y);
+            x += sizes.at(i).width();
+            tallest = qMax(tallest, sizes.at(i).height());
+        }
+        y += tallest;
+    }
+    return places;
+}
+
 } // namespace
 
 bool TooldeskSetWidget::isSameData(const QList<StateModel::OutputInfo> &a, const QList<StateModel::OutputInfo> &b)
@@ -1829,6 +1912,8 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         DeviceBaseInfo device;
         int kind = -1;
         StateModel::OutputMosaicInfo mosaic;
+        StateModel::OutputMosaicInfo current;
+        int outputModel = 0;
     };
     QList<Plan> plans;
     QList<DeviceBaseInfo> left, unread;
@@ -1850,7 +1935,8 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             current.getOutputInfoList(own);
             wanted.setOutputInfoList(own);
         }
-        Plan plan{device, outputChangeKind(current, wanted, int(global.getEmOutputModel())), wanted};
+        Plan plan{device, outputChangeKind(current, wanted, int(global.getEmOutputModel())), wanted, current,
+                  int(global.getEmOutputModel())};
         if (rateOnlyFirst) {
             StateModel::OutputPropertyData r = plan.mosaic.getOutputResolution();
             r.setResWActive(current.getOutputResolution().getResWActive());
@@ -1874,12 +1960,55 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
             qWarning() << "TooldeskSetWidget::slot_CompleteOutputSet no edit scene for the video output mode";
             return;
         }
+        plans.append(plan);
+    }
+    // A group whose members' outputs change size stands side by side again: every other
+    // member's screens take the new output size, and each member goes where the ones before
+    // it end. Screens resized on an output that keeps its size leave the others where they
+    // are; without the screens written (rate only, per preset) nothing moves.
+    if (plans.size() > 1 && !rateOnlyFirst && !perPreset) {
+        QList<QRect> before;
+        QList<QSize> sizes;
+        bool resized = false;
+        for (Plan &plan : plans) {
+            QList<StateModel::OutputInfo> was, now;
+            plan.current.getOutputInfoList(was);
+            plan.mosaic.getOutputInfoList(now);
+            const StateModel::OutputPropertyData from = plan.current.getOutputResolution(),
+                                                 to = plan.mosaic.getOutputResolution();
+            const QSize size(to.getResWActive(), to.getResHActive());
+            const bool otherSize = QSize(from.getResWActive(), from.getResHActive()) != size;
+            if (!(plan.device == first) && otherSize) {
+                now = screensOfSize(now, size);
+                plan.mosaic.setOutputInfoList(now);
+            }
+            before.append(areaOf(was));
+            sizes.append(areaOf(now).size());
+            resized = resized || otherSize;
+        }
+        const QList<QPoint> places = resized ? sideBySide(before, sizes) : QList<QPoint>();
+        for (int i = 0; i < places.size(); ++i) {
+            Plan &plan = plans[i];
+            QList<StateModel::OutputInfo> now;
+            plan.mosaic.getOutputInfoList(now);
+            const QPoint shift = places.at(i) - areaOf(now).topLeft();
+            for (StateModel::OutputInfo &screen : now)
+                screen.setLocation(screen.getLocation() + shift);
+            plan.mosaic.setOutputInfoList(now);
+            QList<StateModel::OutputInfo> was;
+            plan.current.getOutputInfoList(was);
+            plan.kind = outputChangeKind(plan.current, plan.mosaic, plan.outputModel);
+            // Screens that only moved are a change of their own.
+            if (plan.kind == -1 && !sameScreens(was, now))
+                plan.kind = 1;
+        }
+    }
+    for (const Plan &plan : qAsConst(plans)) {
         ask = ask || plan.kind == 0 || plan.kind == 2 || plan.kind == 3;
         // Any device with a change is written: one that already holds the setting must not
         // decide for the others.
         if (m_nOutputChangeKind == -1)
             m_nOutputChangeKind = plan.kind;
-        plans.append(plan);
     }
     const QString failure = tr("Set output fail!");
     if (m_nOutputChangeKind == -1) {
@@ -1946,8 +2075,12 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                                                          plan.kind == 3 ? CommandKeys::All
                                                          : rateOnly     ? CommandKeys::Output::FrameRate
                                                                         : CommandKeys::Output::Whole));
-        // The screen structure goes to the first device only: the others keep their place.
-        if (plan.device == first
+        // The screen structure goes to the first device, which the dialog shows, and to every
+        // other one whose screens or place in the group change with it.
+        QList<StateModel::OutputInfo> heldScreens, newScreens;
+        was.pvw.getOutputInfoList(heldScreens);
+        plan.mosaic.getOutputInfoList(newScreens);
+        if ((plan.device == first || !sameScreens(heldScreens, newScreens))
             && (plan.kind == 1 || (!rateOnly && !perPreset && !book->isDevice4KDurn(plan.device))))
             screens.insert(plan.device,
                            CommandKeys::key(CommonType::SYSMDL_DATA_SCREEN, CommandKeys::Screen::Structure));

@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Tooldesk {
 
 namespace {
@@ -535,8 +537,18 @@ void TooldeskWidgetManager::OnAllDataChanged(bool success)
 
 void TooldeskWidgetManager::slot_OnControlDataChanged(bool success, QList<StateModel::st_ResultData> results)
 {
-    if (!success || !m_pSetWidget)
+    if (!m_pSetWidget)
         return;
+    if (!success) {
+        // A layout a device refused: its record is given back what it holds once the canvas's
+        // write has ended, and the strip then marks that layout, not the refused one.
+        const bool screens = std::any_of(results.cbegin(), results.cend(), [](const StateModel::st_ResultData &r) {
+            return r.dataType == CommonType::SYSMDL_DATA_SCREEN;
+        });
+        if (screens)
+            IConfigure::afterWindowWrites(this, [this] { markHeldLayout(); });
+        return;
+    }
     for (const StateModel::st_ResultData &r : results) {
         if (r.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO) {
             updateHeavyLoadTab();
@@ -544,18 +556,25 @@ void TooldeskWidgetManager::slot_OnControlDataChanged(bool success, QList<StateM
         }
         if (r.dataType != CommonType::SYSMDL_DATA_SCREEN)
             continue;
-        const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
-        if (devices.isEmpty())
-            return;
-        StateModel::DeviceControlData *data =
-            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
-        if (!data)
-            return;
-        StateModel::OutputMosaicInfo mosaic;
-        data->getOutputMosaicInfo(mosaic);
-        m_pSetWidget->updateSpiling(mosaic.getRow(), mosaic.getColumn());
+        markHeldLayout();
         return;
     }
+}
+
+void TooldeskWidgetManager::markHeldLayout()
+{
+    if (!m_pSetWidget)
+        return;
+    const QList<StateModel::DeviceBaseInfo> devices = selectedDevices();
+    StateModel::DeviceControlData *data = devices.isEmpty()
+                                              ? nullptr
+                                              : StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(
+                                                  devices.first());
+    if (!data)
+        return;
+    StateModel::OutputMosaicInfo mosaic;
+    data->getOutputMosaicInfo(mosaic);
+    m_pSetWidget->updateSpiling(mosaic.getRow(), mosaic.getColumn());
 }
 
 void TooldeskWidgetManager::slot_OnNaviagetionDevSelChanged()

@@ -118,6 +118,8 @@ protected:
 private:
     void addMenuItemAndContent(TooldeskTablePageInterface *page);
     void sendToStageDesk(ToolToStageDeskMsg &msg);
+    // The strip marks the layout the first selected device's record holds.
+    void markHeldLayout();
 
     // The strip can outlive the plug-in object (its top-frame parent deletes it later).
     QPointer<TooldeskPlugin> m_pPlugin;

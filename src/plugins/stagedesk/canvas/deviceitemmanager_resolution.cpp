@@ -51,6 +51,16 @@ bool DeviceItemManager::changeOneDeviceOutputResolution(DeviceBaseInfo &device, 
     if (!deviceItem)
         return false;
     const QList<QRectF> before = drawnArea(deviceItem);
+    // A change that moved the device in its group (its screens start elsewhere) moves its
+    // item there too, model and all, so the move is not taken for a drag to be sent.
+    QRect area;
+    for (const StateModel::OutputInfo &info : qAsConst(outputs))
+        area |= QRect(info.getLocation(), info.getSize());
+    if (DeviceModel *deviceModel = dynamic_cast<DeviceModel *>(deviceItem->getModel());
+        deviceModel && !area.isEmpty() && QPointF(area.topLeft()) != deviceItem->pos()) {
+        deviceModel->setPos(QPointF(area.topLeft()));
+        deviceItem->setPos(QPointF(area.topLeft()));
+    }
     for (QGraphicsItem *child : deviceItem->childItems()) {
         if (child->type() != kOutputKind)
             continue;
