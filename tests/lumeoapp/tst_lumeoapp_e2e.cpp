@@ -2783,8 +2783,9 @@ QStringList treeRows(const QString &tree)
 // Beside two YH3 2.0 a YH3 3.0 appears: after the bar's click the tree lists the three,
 // each once and online, and the new device, selected, is drawn on both canvases with the
 // windows it holds and its Output page reads it. One of the first two is switched off and
-// on again: Backup's Reconnect takes it in again. A device whose version no capability
-// file describes is named on the status bar. The next start lists what the reconnects did.
+// on again while a fourth device appears: Backup's Reconnect takes both in. A device whose
+// version no capability file describes is named on the status bar. The next start lists
+// what the reconnects did.
 TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNextStart)
 {
     Installation inst(true);
@@ -2853,8 +2854,8 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
     EXPECT_TRUE(lists.contains(QStringLiteral("1920*1080="))) << lists.toStdString();
     act(QStringLiteral("close-dialog"));
 
-    // The second device is switched off and on again; Backup's Reconnect takes it in, and
-    // the dialog lists the three devices the reconnection found.
+    // The second device is switched off and on again, and a fourth YH3 2.0 appears:
+    // Backup's Reconnect takes both in, and the dialog lists the four devices it found.
     ASSERT_TRUE(devices[1]->stop());
     QString tree;
     EXPECT_TRUE(LumeoTest::waitUntil([&] {
@@ -2862,7 +2863,8 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
         return treeRows(tree).filter(QStringLiteral(":off")).size() == 1;
     }, LumeoTest::scaledMs(60000))) << "the device that left is not shown offline: " << tree.toStdString();
     devices[1] = std::make_unique<PeekedEmulator>(inst, 1);
-    ASSERT_TRUE(devices[1]->ready());
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 3));
+    ASSERT_TRUE(devices[1]->ready() && devices[3]->ready());
     act(QStringLiteral("click-name tab_0"));
     EXPECT_TRUE(act(QStringLiteral("dialog Backup")).contains(QStringLiteral("systemBackup")));
     act(QStringLiteral("click Reconnect"));
@@ -2870,32 +2872,34 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
     QString found;
     EXPECT_TRUE(LumeoTest::waitUntil([&] {
         found = probe->step(QStringLiteral("lists"));
-        return found.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts).size() == 3;
+        return found.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts).size() == 4;
     }, LumeoTest::scaledMs(60000))) << found.toStdString();
     act(QStringLiteral("shot 04-backup-reconnected"));
     act(QStringLiteral("close-dialog"));
-    ASSERT_TRUE(listed(3, "after Backup's Reconnect"));
-    const QString comeBack = rowOn(1);
-    act(QStringLiteral("select-row ") + comeBack);
-    act(QStringLiteral("click-name m_Btn_Sig"));
-    EXPECT_TRUE(LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(*probe), *devices[1]); }, 30000))
-        << canvases.text();
+    ASSERT_TRUE(listed(4, "after Backup's Reconnect"));
+    for (int index : {1, 3}) {
+        act(QStringLiteral("select-row ") + rowOn(index));
+        act(QStringLiteral("click-name m_Btn_Sig"));
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(*probe), *devices[index]); }, 30000))
+            << "the device on link " << index << ": " << canvases.text();
+        act(QStringLiteral("click-name m_Btn_Dev"));
+    }
 
     // A device whose version read names a version no device description has is named on
     // the status bar, and nothing else of it is shown.
-    devices.push_back(std::make_unique<PeekedEmulator>(inst, 3));
-    ASSERT_TRUE(devices[3]->ready());
-    ASSERT_TRUE(devices[3]->poke(0x4, QByteArray::fromHex("0205")));
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 4));
+    ASSERT_TRUE(devices[4]->ready());
+    ASSERT_TRUE(devices[4]->poke(0x4, QByteArray::fromHex("0205")));
     EXPECT_EQ(act(QStringLiteral("warnbar"), LumeoTest::scaledMs(120000)), QStringLiteral("done warnbar"));
     const auto namesTheUnknown = [](const QString &status) {
-        return status.contains(QStringLiteral("tty.SLABe2e3")) && status.contains(QStringLiteral("2.5"));
+        return status.contains(QStringLiteral("tty.SLABe2e4")) && status.contains(QStringLiteral("2.5"));
     };
     QString status;
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return namesTheUnknown(status = probe->step(QStringLiteral("status"))); },
                                      LumeoTest::scaledMs(60000)))
         << status.toStdString();
     act(QStringLiteral("shot 05-unknown-version-named"));
-    ASSERT_TRUE(listed(3, "beside the unknown version"));
+    ASSERT_TRUE(listed(4, "beside the unknown version"));
     const QStringList beforeRestart = rows;
 
     // The next start reads the same: the same rows, and the same word about the unknown one.
@@ -2904,7 +2908,7 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
     EXPECT_EQ(probe->process().exitCode(), 0);
     probe = std::make_unique<SessionProbe>(inst);
     ASSERT_TRUE(probe->synced()) << "second start: " << probe->report().toStdString();
-    ASSERT_TRUE(listed(3, "next start"));
+    ASSERT_TRUE(listed(4, "next start"));
     QStringList sortedRows = rows, sortedBefore = beforeRestart;
     sortedRows.sort();
     sortedBefore.sort();
