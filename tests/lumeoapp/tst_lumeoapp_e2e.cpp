@@ -1228,6 +1228,13 @@ namespace {
 const QString kServerStoppedLine = QStringLiteral("status: The device-access server has stopped; it is being started again.");
 const QString kServerBackLine = QStringLiteral("status: The device-access server runs again.");
 
+// The rows of the probe's "tree" answer, as "name:on" or "name:off".
+QStringList treeRows(const QString &tree)
+{
+    return tree.startsWith(QStringLiteral("done tree ")) ? tree.mid(QStringLiteral("done tree ").size()).split(QStringLiteral("; "))
+                                                         : QStringList();
+}
+
 // Whether the probe's "tree" answer shows one row, online: the device of the emulator.
 bool deviceOnlineAlone(const QString &tree)
 {
@@ -2307,7 +2314,31 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(heldPvw, pvwBefore) << "the device came back without its PVW";
     EXPECT_EQ(heldPgm, pgmBefore) << "the device came back without its PGM";
     shoot(QStringLiteral("11-device-back"));
+    // Meanwhile a second device appeared: the bar's click takes it in beside the first, each
+    // listed once; the session goes on with the first selected, and the second is switched
+    // off again.
+    auto newcomer = std::make_unique<PeekedEmulator>(inst, 1);
+    ASSERT_TRUE(newcomer->ready());
     EXPECT_EQ(act(QStringLiteral("warnbar"), 120000), QStringLiteral("done warnbar"));
+    QStringList rows;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        rows = treeRows(probe->step(QStringLiteral("tree full")));
+        return rows.size() == 2 && rows.filter(QStringLiteral(":on")).size() == 2 && rows.at(0) != rows.at(1);
+    }, LumeoTest::scaledMs(60000))) << "the tree shows " << rows.join(QStringLiteral("; ")).toStdString();
+    QString firstRow;
+    for (const QString &r : rows)
+        if (r.contains(QRegularExpression(QStringLiteral("/tty\\.SLABe2e0(\\D|$)"))))
+            firstRow = r.section(QLatin1Char('/'), 0, 0);
+    EXPECT_FALSE(firstRow.isEmpty()) << rows.join(QStringLiteral("; ")).toStdString();
+    act(QStringLiteral("select-row ") + firstRow);
+    act(QStringLiteral("click-name m_Btn_Sig"));
+    EXPECT_TRUE(newcomer->stop());
+    QString tree;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        tree = probe->step(QStringLiteral("tree"));
+        return treeRows(tree).filter(QStringLiteral(":off")).size() == 1;
+    }, LumeoTest::scaledMs(60000))) << "the second device is not shown offline: " << tree.toStdString();
+    act(QStringLiteral("click-name m_Btn_Sig"));
     agree(QStringLiteral("bar clicked, reconnected"));
     EXPECT_EQ(shownWindows(pvw), pvwBefore);
     EXPECT_EQ(shownWindows(pgm), pgmBefore);
@@ -2769,13 +2800,6 @@ TEST_F(LumeoE2E, ASplicedPairHoldsEachWindowWhereTheCanvasDrawsItThroughMovesAnd
     EXPECT_EQ(dumpFiles(inst), QStringList());
     qunsetenv("LUMEO_PROBE_SHOTS");
     stopServer();
-}
-
-// The rows of the probe's "tree" answer, as "name:on" or "name:off".
-QStringList treeRows(const QString &tree)
-{
-    return tree.startsWith(QStringLiteral("done tree ")) ? tree.mid(QStringLiteral("done tree ").size()).split(QStringLiteral("; "))
-                                                         : QStringList();
 }
 
 // Devices that appear, or leave and come back, while the program runs are taken in at the
