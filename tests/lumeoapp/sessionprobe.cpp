@@ -1085,12 +1085,14 @@ private:
                     rows << w;
             std::sort(rows.begin(), rows.end(),
                       [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+            // "tree full": the whole names, which the rows elide (their tool tips).
+            const bool full = args.value(0) == QLatin1String("full");
             QStringList shown;
             for (QWidget *row : rows) {
                 QStringList names;
                 for (QLabel *label : row->findChildren<QLabel *>())
                     if (label->isVisible() && !label->text().isEmpty())
-                        names << label->text();
+                        names << (full && !label->toolTip().isEmpty() ? label->toolTip() : label->text());
                 QString dot = QStringLiteral("-");
                 for (QToolButton *b : row->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
                     if (b->isVisible() && b->size() == QSize(8, 8))

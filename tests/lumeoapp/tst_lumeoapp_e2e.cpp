@@ -1228,6 +1228,13 @@ namespace {
 const QString kServerStoppedLine = QStringLiteral("status: The device-access server has stopped; it is being started again.");
 const QString kServerBackLine = QStringLiteral("status: The device-access server runs again.");
 
+// The rows of the probe's "tree" answer, as "name:on" or "name:off".
+QStringList treeRows(const QString &tree)
+{
+    return tree.startsWith(QStringLiteral("done tree ")) ? tree.mid(QStringLiteral("done tree ").size()).split(QStringLiteral("; "))
+                                                         : QStringList();
+}
+
 // Whether the probe's "tree" answer shows one row, online: the device of the emulator.
 bool deviceOnlineAlone(const QString &tree)
 {
@@ -1700,6 +1707,12 @@ public:
                        .arg(quint8(r.at(8)) | quint8(r.at(9)) << 8).arg(quint8(r.at(10)) | quint8(r.at(11)) << 8);
         }
         return out;
+    }
+    // What the device's front panel does to its registers.
+    bool poke(quint32 address, const QByteArray &bytes)
+    {
+        return tell(QStringLiteral("poke %1 %2").arg(QString::number(address, 16).toUpper(), QString::fromLatin1(bytes.toHex())),
+                    QStringLiteral("poked"));
     }
     // The device answers the next request naming `address` `ms` late.
     bool delay(quint32 address, int ms)
@@ -2301,7 +2314,31 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
     EXPECT_EQ(heldPvw, pvwBefore) << "the device came back without its PVW";
     EXPECT_EQ(heldPgm, pgmBefore) << "the device came back without its PGM";
     shoot(QStringLiteral("11-device-back"));
+    // Meanwhile a second device appeared: the bar's click takes it in beside the first, each
+    // listed once; the session goes on with the first selected, and the second is switched
+    // off again.
+    auto newcomer = std::make_unique<PeekedEmulator>(inst, 1);
+    ASSERT_TRUE(newcomer->ready());
     EXPECT_EQ(act(QStringLiteral("warnbar"), 120000), QStringLiteral("done warnbar"));
+    QStringList rows;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        rows = treeRows(probe->step(QStringLiteral("tree full")));
+        return rows.size() == 2 && rows.filter(QStringLiteral(":on")).size() == 2 && rows.at(0) != rows.at(1);
+    }, LumeoTest::scaledMs(60000))) << "the tree shows " << rows.join(QStringLiteral("; ")).toStdString();
+    QString firstRow;
+    for (const QString &r : rows)
+        if (r.contains(QRegularExpression(QStringLiteral("/tty\\.SLABe2e0(\\D|$)"))))
+            firstRow = r.section(QLatin1Char('/'), 0, 0);
+    EXPECT_FALSE(firstRow.isEmpty()) << rows.join(QStringLiteral("; ")).toStdString();
+    act(QStringLiteral("select-row ") + firstRow);
+    act(QStringLiteral("click-name m_Btn_Sig"));
+    EXPECT_TRUE(newcomer->stop());
+    QString tree;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        tree = probe->step(QStringLiteral("tree"));
+        return treeRows(tree).filter(QStringLiteral(":off")).size() == 1;
+    }, LumeoTest::scaledMs(60000))) << "the second device is not shown offline: " << tree.toStdString();
+    act(QStringLiteral("click-name m_Btn_Sig"));
     agree(QStringLiteral("bar clicked, reconnected"));
     EXPECT_EQ(shownWindows(pvw), pvwBefore);
     EXPECT_EQ(shownWindows(pgm), pgmBefore);
@@ -2777,6 +2814,158 @@ TEST_F(LumeoE2E, ASplicedPairHoldsEachWindowWhereTheCanvasDrawsItThroughMovesAnd
     agree(QStringLiteral("second run"));
     EXPECT_EQ(windows, QStringList{left}) << "drawn where it was, on the second member";
     act(QStringLiteral("shot 05-second-run"));
+    act(QStringLiteral("signal 15"));
+    ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
+    EXPECT_EQ(probe->process().exitCode(), 0);
+    EXPECT_EQ(dumpFiles(inst), QStringList());
+    qunsetenv("LUMEO_PROBE_SHOTS");
+    stopServer();
+}
+
+// Devices that appear, or leave and come back, while the program runs are taken in at the
+// operator's reconnect: the "Device changed" bar's text and the Backup dialog's Reconnect.
+// Beside two YH3 2.0 a YH3 3.0 appears: after the bar's click the tree lists the three,
+// each once and online, and the new device, selected, is drawn on both canvases with the
+// windows it holds and its Output page reads it. One of the first two is switched off and
+// on again while a fourth device appears: Backup's Reconnect takes both in. A device whose
+// version no capability file describes is named on the status bar. The next start lists
+// what the reconnects did.
+TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNextStart)
+{
+    Installation inst(true);
+    std::vector<std::unique_ptr<PeekedEmulator>> devices;
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 0));
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 1));
+    ASSERT_TRUE(devices[0]->ready() && devices[1]->ready());
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR) + QStringLiteral("/DevicesThatAppear");
+    QDir(shots).removeRecursively();
+    qputenv("LUMEO_PROBE_SHOTS", shots.toLocal8Bit());
+    auto probe = std::make_unique<SessionProbe>(inst);
+    ASSERT_TRUE(probe->synced()) << probe->report().toStdString();
+    auto act = [&](const QString &step, int ms = kStepBoundMs) {
+        const QString answer = probe->step(step, ms);
+        EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
+                                       << probe->output().simplified().right(600).toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
+            << answer.toStdString();
+        std::printf("  %-40s %s\n", step.toUtf8().constData(), answer.toUtf8().constData());
+        std::fflush(stdout);
+        return answer;
+    };
+    // Until the tree lists `count` devices, each once and online.
+    QStringList rows;
+    auto listed = [&](int count, const char *when) {
+        SCOPED_TRACE(when);
+        const bool shown = LumeoTest::waitUntil([&] {
+            rows = treeRows(probe->step(QStringLiteral("tree full")));
+            return rows.size() == count && rows.filter(QStringLiteral(":on")).size() == count
+                   && QSet<QString>(rows.begin(), rows.end()).size() == count;
+        }, LumeoTest::scaledMs(60000));
+        EXPECT_TRUE(shown) << "the tree shows " << rows.join(QStringLiteral("; ")).toStdString() << "\n"
+                           << inst.log().right(2000).toStdString();
+        std::printf("  %-40s %s\n", when, rows.join(QStringLiteral("; ")).toUtf8().constData());
+        return shown;
+    };
+    ASSERT_TRUE(listed(2, "start"));
+
+    // A YH3 3.0 appears; the bar says the devices changed, and its click takes it in.
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 2, QStringLiteral("YH3_V3.0")));
+    ASSERT_TRUE(devices[2]->ready());
+    act(QStringLiteral("shot 01-appeared"));
+    EXPECT_EQ(act(QStringLiteral("warnbar"), LumeoTest::scaledMs(120000)), QStringLiteral("done warnbar"));
+    const bool takenIn = listed(3, "after the bar's click");
+    act(QStringLiteral("shot 02-taken-in"));
+    ASSERT_TRUE(takenIn);
+    // The row of the device on the link it came on (its number follows the server's list).
+    auto rowOn = [&](int index) {
+        const QRegularExpression link(QStringLiteral("/tty\\.SLABe2e%1(\\D|$)").arg(index));
+        for (const QString &r : rows)
+            if (r.contains(link))
+                return r.section(QLatin1Char('/'), 0, 0);
+        return QString();
+    };
+    const QString newcomer = rowOn(2);
+    ASSERT_FALSE(newcomer.isEmpty()) << rows.join(QStringLiteral("; ")).toStdString();
+    act(QStringLiteral("select-row ") + newcomer);
+    act(QStringLiteral("click-name m_Btn_Sig"));
+    CanvasesShown canvases;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(*probe), *devices[2]); }, 30000))
+        << canvases.text() << "; the device holds PVW " << devices[2]->pvwScene().join(' ').toStdString() << " PGM "
+        << devices[2]->pgmScene().join(' ').toStdString();
+    act(QStringLiteral("shot 03-newcomer-drawn"));
+    act(QStringLiteral("dialog Output"));
+    const QString lists = act(QStringLiteral("lists"));
+    EXPECT_TRUE(lists.contains(QStringLiteral("1920*1080="))) << lists.toStdString();
+    act(QStringLiteral("close-dialog"));
+
+    // The second device is switched off and on again, and a fourth YH3 2.0 appears:
+    // Backup's Reconnect takes both in, and the dialog lists the four devices it found.
+    ASSERT_TRUE(devices[1]->stop());
+    QString tree;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        tree = probe->step(QStringLiteral("tree full"));
+        return treeRows(tree).filter(QStringLiteral(":off")).size() == 1;
+    }, LumeoTest::scaledMs(60000))) << "the device that left is not shown offline: " << tree.toStdString();
+    devices[1] = std::make_unique<PeekedEmulator>(inst, 1);
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 3));
+    ASSERT_TRUE(devices[1]->ready() && devices[3]->ready());
+    act(QStringLiteral("click-name tab_0"));
+    EXPECT_TRUE(act(QStringLiteral("dialog Backup")).contains(QStringLiteral("systemBackup")));
+    act(QStringLiteral("click Reconnect"));
+    // The link ports the dialog offers, as its box lists them.
+    QString found;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        found = probe->step(QStringLiteral("lists"));
+        return found.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts).size() == 4;
+    }, LumeoTest::scaledMs(60000))) << found.toStdString();
+    act(QStringLiteral("shot 04-backup-reconnected"));
+    act(QStringLiteral("close-dialog"));
+    ASSERT_TRUE(listed(4, "after Backup's Reconnect"));
+    for (int index : {1, 3}) {
+        act(QStringLiteral("select-row ") + rowOn(index));
+        act(QStringLiteral("click-name m_Btn_Sig"));
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(*probe), *devices[index]); }, 30000))
+            << "the device on link " << index << ": " << canvases.text();
+        act(QStringLiteral("click-name m_Btn_Dev"));
+    }
+
+    // A device whose version read names a version no device description has is named on
+    // the status bar, and nothing else of it is shown.
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 4));
+    ASSERT_TRUE(devices[4]->ready());
+    ASSERT_TRUE(devices[4]->poke(0x4, QByteArray::fromHex("0205")));
+    EXPECT_EQ(act(QStringLiteral("warnbar"), LumeoTest::scaledMs(120000)), QStringLiteral("done warnbar"));
+    const auto namesTheUnknown = [](const QString &status) {
+        return status.contains(QStringLiteral("tty.SLABe2e4")) && status.contains(QStringLiteral("2.5"));
+    };
+    QString status;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return namesTheUnknown(status = probe->step(QStringLiteral("status"))); },
+                                     LumeoTest::scaledMs(60000)))
+        << status.toStdString();
+    act(QStringLiteral("shot 05-unknown-version-named"));
+    ASSERT_TRUE(listed(4, "beside the unknown version"));
+    const QStringList beforeRestart = rows;
+
+    // The next start reads the same: the same rows, and the same word about the unknown one.
+    act(QStringLiteral("close-yes"));
+    ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs)) << probe->output().toStdString();
+    EXPECT_EQ(probe->process().exitCode(), 0);
+    probe = std::make_unique<SessionProbe>(inst);
+    ASSERT_TRUE(probe->synced()) << "second start: " << probe->report().toStdString();
+    ASSERT_TRUE(listed(4, "next start"));
+    QStringList sortedRows = rows, sortedBefore = beforeRestart;
+    sortedRows.sort();
+    sortedBefore.sort();
+    EXPECT_EQ(sortedRows, sortedBefore);
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return namesTheUnknown(status = probe->step(QStringLiteral("status"))); },
+                                     LumeoTest::scaledMs(60000)))
+        << status.toStdString();
+    act(QStringLiteral("select-row ") + rowOn(2));
+    act(QStringLiteral("click-name m_Btn_Sig"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(*probe), *devices[2]); }, 30000))
+        << canvases.text();
+    act(QStringLiteral("shot 06-next-start"));
+
     act(QStringLiteral("signal 15"));
     ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
     EXPECT_EQ(probe->process().exitCode(), 0);

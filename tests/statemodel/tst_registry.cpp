@@ -3,6 +3,8 @@
 
 #include <resultmodel.h>
 
+#include <QSignalSpy>
+
 using namespace StateModel;
 using namespace StateModelTest;
 
@@ -185,6 +187,62 @@ TEST(DeviceRegistry, ConversionTakesTheLowestDescribedVersion)
     DeviceBaseInfo other = held.at(1);
     registry->updateDeviceProtocolVersion(other, 2.0);
     EXPECT_FALSE(registry->contains(held.at(1)));
+    ResultModel::getInstance()->on_notifyRefreshResult(true);
+    registry->setDeviceManagerLink(nullptr);
+}
+
+// The version read re-keys a grouped device without leaving it or its records under the
+// listed key; a version nothing describes leaves the device out, named, and a compared list
+// that still holds it does not report it as a new device again. The next rebuild forgets it.
+TEST(DeviceRegistry, ReKeyingLeavesNothingUnderTheListedKeyAndAnUnknownVersionIsNamed)
+{
+    resetModels({Capability{QStringLiteral("2.0"), 0x6204, QStringLiteral("ZW38-new"), 2, {}},
+                 Capability{QStringLiteral("1.1"), 0x6204, QStringLiteral("ZW38-old"), 2, {}}});
+    DeviceBookModel *registry = DeviceBookModel::getInstance();
+    FakeDeviceManager manager;
+    registry->setDeviceManagerLink(&manager);
+    ASSERT_TRUE(registry->initServer());
+    const QList<STDevBaseInfo> listed{entry(0x6204, QStringLiteral("dev-A")), entry(0x6204, QStringLiteral("dev-B"))};
+    manager.publish(listed);
+    QList<DeviceBaseInfo> held = registry->getAllDeviceBaseList();
+    ASSERT_EQ(held.size(), 2);
+    for (const DeviceBaseInfo &d : held) {
+        registry->addDeviceData(d);
+        DeviceControlDataModel::getInstance()->init(d);
+    }
+    QSignalSpy told(registry, &DeviceBookModel::signal_unknownVersionDevicesChanged);
+
+    DeviceBaseInfo first = held.at(0);
+    const DeviceBaseInfo listedKey = first;
+    registry->updateDeviceProtocolVersion(first, 2.0);
+    EXPECT_FALSE(registry->getDeviceBaseKeyDeviceDataInfo().contains(listedKey));
+    ASSERT_TRUE(registry->getDeviceBaseKeyDeviceDataInfo().contains(first));
+    EXPECT_TRUE(registry->getDeviceBaseKeyDeviceDataInfo().value(first)->getDeviceData().contains(first));
+    EXPECT_FALSE(registry->getDeviceBaseKeyDeviceDataInfo().value(first)->getDeviceData().contains(listedKey));
+    EXPECT_EQ(DeviceControlDataModel::getInstance()->findDeviceControlData(listedKey), nullptr);
+    EXPECT_NE(DeviceControlDataModel::getInstance()->findDeviceControlData(first), nullptr);
+    EXPECT_EQ(told.count(), 0);
+
+    DeviceBaseInfo second = held.at(1);
+    registry->updateDeviceProtocolVersion(second, 2.5);
+    EXPECT_FALSE(registry->contains(held.at(1)));
+    EXPECT_FALSE(registry->getDeviceBaseKeyDeviceDataInfo().contains(held.at(1)));
+    EXPECT_EQ(DeviceControlDataModel::getInstance()->findDeviceControlData(held.at(1)), nullptr);
+    ASSERT_EQ(registry->unknownVersionDevices().size(), 1);
+    EXPECT_EQ(registry->unknownVersionDevices().first().first.getCommPortName(), QStringLiteral("dev-B"));
+    EXPECT_DOUBLE_EQ(registry->unknownVersionDevices().first().second, 2.5);
+    EXPECT_EQ(told.count(), 1);
+
+    QSignalSpy changes(registry, &DeviceBookModel::signal_deviceConnectStatusChanged);
+    ResultModel::getInstance()->on_notifyRefreshResult(true);
+    manager.publish(listed);
+    EXPECT_EQ(changes.count(), 0) << "the left-out device was reported as a new one";
+    EXPECT_EQ(registry->unknownVersionDevices().size(), 1);
+
+    ASSERT_TRUE(registry->reconnectDevice());
+    manager.publish(listed);
+    EXPECT_TRUE(registry->unknownVersionDevices().isEmpty());
+    EXPECT_EQ(registry->getAllDeviceBaseList().size(), 2);
     ResultModel::getInstance()->on_notifyRefreshResult(true);
     registry->setDeviceManagerLink(nullptr);
 }

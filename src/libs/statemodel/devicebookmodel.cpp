@@ -116,6 +116,7 @@ void DeviceBookModel::clearDevice()
     DeviceControlDataModel::getInstance()->clearDeviceControlData();
     ScenesDataModel::getInstance()->clearAllPresetData();
     d->m_DeviceDataMap.clear();
+    forgetUnknownVersions();
 }
 
 bool DeviceBookModel::getDeviceType() const
@@ -185,14 +186,26 @@ bool DeviceBookModel::initServer()
     return deviceManagerLink()->initProcess();
 }
 
-void DeviceBookModel::reconnectDevice(bool joinAnAskUnderWay)
+bool DeviceBookModel::reconnectDevice(bool joinAnAskUnderWay)
 {
     d->m_bDeviceListRefresh = true;
     d->m_bRefreshDevice = false;
     d->m_bAnnouncementPending = false;
     DeviceBookModelPrivate::m_nEmptyDeviceListCount = 0;
-    if (deviceManagerLink())
-        deviceManagerLink()->reconnectdev(!joinAnAskUnderWay);
+    return deviceManagerLink() && deviceManagerLink()->reconnectdev(!joinAnAskUnderWay);
+}
+
+QList<QPair<DeviceBaseInfo, double>> DeviceBookModel::unknownVersionDevices() const
+{
+    return d->m_unknownVersions;
+}
+
+void DeviceBookModel::forgetUnknownVersions()
+{
+    if (d->m_unknownVersions.isEmpty())
+        return;
+    d->m_unknownVersions.clear();
+    emit signal_unknownVersionDevicesChanged();
 }
 
 bool DeviceBookModel::connectDevice()
@@ -336,8 +349,22 @@ void DeviceBookModel::checkDeviceConnectStatus(QList<DeviceBaseInfo> &connected)
             offline.append(registered);
         }
     }
+    // A device left out for its unknown protocol version is no news: a rebuild would only
+    // leave it out again. One no longer listed is no longer told.
+    QList<DeviceBaseInfo> leftOut;
+    const int toldBefore = d->m_unknownVersions.size();
+    for (auto it = d->m_unknownVersions.begin(); it != d->m_unknownVersions.end();) {
+        if (bFindDevice(connected, it->first)) {
+            leftOut.append(it->first);
+            ++it;
+        } else {
+            it = d->m_unknownVersions.erase(it);
+        }
+    }
+    if (d->m_unknownVersions.size() != toldBefore)
+        emit signal_unknownVersionDevicesChanged();
     for (const DeviceBaseInfo &c : connected) {
-        if (!bFindDevice(snapshot, c))
+        if (!bFindDevice(snapshot, c) && !bFindDevice(leftOut, c))
             online.append(c);
     }
     if (getDeviceType())
@@ -374,6 +401,7 @@ void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList, in
         DeviceControlDataModel::getInstance()->clearDeviceControlData();
         ScenesDataModel::getInstance()->clearAllPresetData();
         d->m_DeviceDataMap.clear();
+        forgetUnknownVersions();
         ScenesDataModel::getInstance()->clearSceneData();
         d->m_bDeviceListRefresh = true;
         emit signal_notifyFindNewDevices(QList<DeviceBaseInfo>());
@@ -401,6 +429,7 @@ void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList, in
         DeviceControlDataModel::getInstance()->clearDeviceControlData();
         ScenesDataModel::getInstance()->clearAllPresetData();
         d->m_DeviceDataMap.clear();
+        forgetUnknownVersions();
         ScenesDataModel::getInstance()->clearSceneData();
         emit signal_notifyFindNewDevices(QList<DeviceBaseInfo>());
         // As after a rebuild of the placeholders: the views draw the registry anew.
@@ -427,6 +456,7 @@ void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList, in
     DeviceControlDataModel::getInstance()->clearDeviceControlData();
     ScenesDataModel::getInstance()->clearAllPresetData();
     d->m_DeviceDataMap.clear();
+    forgetUnknownVersions();
     ScenesDataModel::getInstance()->clearSceneData();
     for (STDevBaseInfo &entry : deviceList) {
         const DeviceBaseInfo dev = convert(entry, true);

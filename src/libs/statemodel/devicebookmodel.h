@@ -55,8 +55,9 @@ public:
     void setProxyServerPath(const QString &path);
     bool initServer();
     // With `joinAnAskUnderWay` a reconnect of all devices already asked and not yet
-    // answered serves this one too.
-    void reconnectDevice(bool joinAnAskUnderWay = false);
+    // answered serves this one too. True when the server was asked: the next device list
+    // then rebuilds the registry.
+    bool reconnectDevice(bool joinAnAskUnderWay = false);
     bool connectDevice();
     void initServerNoConnected();
     void stopProxyServer();
@@ -164,6 +165,9 @@ public:
     // The "Country" codes of the devices the server listed last that the interface
     // language hides (0: Chinese only); empty when it hides none.
     QList<int> hiddenDeviceCountries() const;
+    // The listed devices left out since the last rebuild because their version read named
+    // a protocol version no capability description has, each with that version.
+    QList<QPair<DeviceBaseInfo, double>> unknownVersionDevices() const;
     // Why no device-access server can be used (DeviceBook::ServerProblem; 0 when one is).
     int serverProblem(QString *detail = nullptr) const;
 
@@ -171,6 +175,8 @@ signals:
     // The server became unusable, or usable again (problem 0).
     void signal_serverStatusChanged(int problem, QString detail);
     void signal_notifyFindNewDevices(QList<StateModel::DeviceBaseInfo> deviceList);
+    // The devices left out for an unknown protocol version changed.
+    void signal_unknownVersionDevicesChanged();
     void signal_deviceConnectStatusChanged(QList<StateModel::DeviceBaseInfo> &onlineDevice,
                                            QList<StateModel::DeviceBaseInfo> &offlineDevice);
     void signal_loadXmlConfigCompleted();
@@ -190,6 +196,7 @@ private:
     void wireDeviceList();
     // Records which models of the server's list the language filter left out.
     void noteHiddenDevices(int shown, int listedByServer);
+    void forgetUnknownVersions();
     // A new single group for dev (listed and mapped).
     DeviceDataInfo *newSingleGroup(const DeviceBaseInfo &dev, bool splice);
     // Takes dev out of its group; a group left empty is unlisted and destroyed.

@@ -10,6 +10,7 @@
 #include <devicecapability.h>
 
 #include <QDebug>
+#include <QWriteLocker>
 
 namespace StateModel {
 
@@ -199,17 +200,41 @@ void DeviceBookModel::updateDeviceProtocolVersion(DeviceBaseInfo &device, double
     if (!found)
         return;
     const DeviceBaseInfo oldKey = *found;
+    DeviceControlDataModel *controls = DeviceControlDataModel::getInstance();
     if (!d->m_deviceCapMap.contains(ST_DeviceCabiltyKey(version, device.getDevModelID()))) {
+        // Nothing could talk to it: it is left out, and the operator is told which one.
+        const DeviceBaseInfo leftOut = d->m_DeviceDataMap.value(oldKey);
         delDevice(oldKey);
+        {
+            QWriteLocker locker(&m_lock);
+            leaveGroup(oldKey);
+        }
+        if (controls->findDeviceControlData(oldKey))
+            controls->deleteDevBaseAndControlData(oldKey);
+        d->m_unknownVersions.append(qMakePair(leftOut, version));
+        emit signal_unknownVersionDevicesChanged();
         return;
     }
     DeviceBaseInfo copy = d->m_DeviceDataMap.value(oldKey);
     copy.setProtolVersion(version);
     d->m_DeviceDataMap.remove(oldKey);
     d->m_DeviceDataMap.insert(copy, copy);
+    // Nothing stays under the old key: a group it was in holds it under the new one, and
+    // the records made for the listed version go (they were made for another protocol).
+    {
+        QWriteLocker locker(&m_lock);
+        if (DeviceDataInfo *group = m_deviceBaseKeyDeviceDataInfo.value(oldKey, nullptr)) {
+            group->deleteDevice(oldKey);
+            group->addDevice(copy);
+            m_deviceBaseKeyDeviceDataInfo.remove(oldKey);
+            m_deviceBaseKeyDeviceDataInfo.insert(copy, group);
+        }
+    }
+    if (controls->findDeviceControlData(oldKey))
+        controls->deleteDevBaseAndControlData(oldKey);
     device = copy;
     ScenesDataModel::getInstance()->initSceneDataByXMLData(device, getPresetLimit(device));
-    DeviceControlDataModel::getInstance()->init(device);
+    controls->init(device);
 }
 
 QList<DeviceBaseInfo> DeviceBookModel::getDeviceInfoFromXmlConfig() const

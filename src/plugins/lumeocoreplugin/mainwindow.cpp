@@ -166,6 +166,8 @@ MainWindow::MainWindow(LumeoCorePlugin *plugin, QWidget *parent) : QMainWindow(p
             &MainWindow::refreshDeviceList);
     connect(book(), &StateModel::DeviceBookModel::signal_serverStatusChanged, this,
             &MainWindow::slot_serverStatusChanged);
+    connect(book(), &StateModel::DeviceBookModel::signal_unknownVersionDevicesChanged, this,
+            &MainWindow::updateStandingStatus);
 
     m_languageProcess = new QProcess(this);
     connect(m_languageProcess, &QProcess::readyReadStandardOutput, this, &MainWindow::slot_setLanguageFromSVL);
@@ -287,6 +289,17 @@ void MainWindow::updateStandingStatus()
     QColor colour(Qt::red);
     if (m_serverProblem) {
         text = serverProblemText(m_problem, m_problemDetail);
+    } else if (!book()->unknownVersionDevices().isEmpty()) {
+        QStringList named;
+        for (const auto &left : book()->unknownVersionDevices()) {
+            const QString where = left.first.getLinkPortDescName().isEmpty() ? left.first.getCommPortName()
+                                                                             : left.first.getLinkPortDescName();
+            named << tr("%1 (protocol %2) on %3")
+                         .arg(left.first.getDeviceName().isEmpty() ? tr("A device") : left.first.getDeviceName())
+                         .arg(left.second, 0, 'f', 1)
+                         .arg(where);
+        }
+        text = tr("Not shown, no device description knows its protocol version: %1.").arg(named.join(QStringLiteral(", ")));
     } else {
         const QList<int> hidden = book()->hiddenDeviceCountries();
         if (!hidden.isEmpty()) {
@@ -768,6 +781,25 @@ void MainWindow::slot_syncProtocolVersionAndDevData(QList<StateModel::DeviceBase
         stopProcessDialog();
         m_syncFinished = true;
     }
+}
+
+bool MainWindow::reconnectAndSyncDevData()
+{
+    if (!book()->reconnectDevice())
+        return false;
+    // Until the server's list has been read the canvases hold nothing to edit.
+    m_syncFinished = false;
+    showProcessDialog(tr("sync data,please wait..."), false);
+    const int completions = m_syncCompletions;
+    QTimer::singleShot(DeviceBook::ReconnectAllWaitMs, this, [this, completions] {
+        // A list that never came leaves the registry as it was: the wait ends.
+        if (!book()->isConnectedDevice() || m_syncCompletions != completions)
+            return;
+        qDebug() << "MainWindow::reconnectAndSyncDevData no device list came";
+        stopProcessDialog();
+        m_syncFinished = true;
+    });
+    return true;
 }
 
 void MainWindow::syncDevData()

@@ -92,6 +92,10 @@ public:
 
     void syncProtocolVersionAndDevData();
     void syncDevData();
+    // Every device the server lists is taken in anew: the registry is rebuilt from the
+    // server's next list and each device is read as at the start. False when the server
+    // could not be asked (nothing changes then).
+    bool reconnectAndSyncDevData();
     void syncCurrentDevData(QList<StateModel::DeviceBaseInfo> devices);
     void syncCurrentDevData();
 

@@ -69,10 +69,15 @@ DeviceBaseInfo *NavigationFrameModel::deviceRecord(int i) const
 int NavigationFrameModel::findOrAdd(const DeviceBaseInfo &device)
 {
     DeviceBaseInfo registered = device;
-    DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
+    const bool known = DeviceBookModel::getInstance()->getDeviceBaseInfo(registered) == 0;
     int index = -1;
-    if (isContainsDeviceInfo(registered, index))
+    if (isContainsDeviceInfo(registered, index)) {
+        // A rebuilt registry may list the device at another place (its number in the tree)
+        // or under another state: the row shows the registry's copy.
+        if (known)
+            *m_listDeviceBaseInfo[size_t(index)] = registered;
         return index;
+    }
     m_listDeviceBaseInfo.push_back(std::make_unique<DeviceBaseInfo>(registered));
     addInputPropertyInfoOnTheDevice(registered);
     return int(m_listDeviceBaseInfo.size()) - 1;

@@ -174,6 +174,10 @@ void TooldeskSystemWidget::reconnectAllDevices()
 {
     if (m_manager)
         m_manager->sendReconnect();
+    // The devices the server lists now are taken in: one that appeared or came back since
+    // the last list is registered, its version and data read as at the start.
+    if (m_manager && m_manager->reconnectDevices())
+        return;
     // The scene data is gone until the devices have been read again: the main window's
     // sync keeps its "please wait" over the canvases meanwhile, so that no edit lands on
     // the emptied data and no drag is cut off by the tree the read rebuilds.
@@ -879,7 +883,9 @@ void TooldeskSystemWidget::slot_backupReconnect()
         }
         m_pBackup->setAllDeviceInfo(infos);
     });
-    if (!book->reconnectdev())
+    // The reconnection takes in every device it finds, as the window's own reconnect does.
+    const bool asked = m_manager ? m_manager->reconnectDevices() : book->reconnectdev();
+    if (!asked)
         disconnect(m_backupReconnect);
 }
 

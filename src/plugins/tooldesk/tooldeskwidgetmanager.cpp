@@ -252,6 +252,12 @@ bool TooldeskWidgetManager::syncDeviceData()
     return window != nullptr;
 }
 
+bool TooldeskWidgetManager::reconnectDevices()
+{
+    LumeoCore::Internal::MainWindow *window = IConfigure::mainWindow();
+    return window && window->reconnectAndSyncDevData();
+}
+
 void TooldeskWidgetManager::sendToStageDesk(ToolToStageDeskMsg &msg)
 {
     if (m_pPlugin)

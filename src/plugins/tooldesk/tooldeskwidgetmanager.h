@@ -97,6 +97,9 @@ public:
     // Has the main window read every device again behind its "please wait"; false when
     // there is no main window to do so.
     bool syncDeviceData();
+    // Has every device the server lists taken in anew and read (the main window's
+    // reconnect); false when there is no main window or the server could not be asked.
+    bool reconnectDevices();
     bool oneControlOverFlag() const { return m_bOneControlOver; }
 
 signals:

@@ -31,6 +31,9 @@ public:
     bool m_bAnnouncementPending = false;
     // The "Country" of each model the server listed last that the language hides.
     QList<int> m_hiddenCountries;
+    // Listed devices left out since the last rebuild: their version read named a protocol
+    // version no capability description has. Each with the version it named.
+    QList<QPair<DeviceBaseInfo, double>> m_unknownVersions;
     DeviceBookModel *q;
     DeviceManagerLink *m_link = nullptr;
     bool m_linkChosen = false;
