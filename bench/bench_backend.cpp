@@ -160,22 +160,30 @@ BENCHMARK(BM_BareTcpRoundTripWithEmulator)->UseRealTime()->Unit(benchmark::kMicr
 // frame of the largest payload at a time, each answered before the next goes out.
 using SendBytes = bool (*)(int, const devemu::Bytes &);
 using ReceiveBytes = bool (*)(int, std::uint8_t *, std::size_t);
-void measureRawFileRate(benchmark::State &state, devemu::EmulatedDevice &device, int fd, SendBytes send,
-                        ReceiveBytes receive, const char *figure)
+// One 1 MiB file that way; false when the link failed.
+bool sendRawFile(devemu::EmulatedDevice &device, int fd, SendBytes send, ReceiveBytes receive, std::uint8_t &label)
 {
     const devemu::Bytes chunk(kFramePayload, 0x5A);
     std::uint8_t reply[64];
+    for (std::size_t offset = 0; offset < kFileBytes; offset += kFramePayload) {
+        if (!send(fd, devemu::frame::writeRequest(++label, 0, kRegister + std::uint32_t(offset), chunk))
+            || !receive(fd, reply, devemu::frame::kMinFrameSize))
+            return false;
+    }
+    device.clearRecords();
+    return true;
+}
+
+void measureRawFileRate(benchmark::State &state, devemu::EmulatedDevice &device, int fd, SendBytes send,
+                        ReceiveBytes receive, const char *figure)
+{
     std::uint8_t label = 0;
     const auto start = Clock::now();
     for (auto _ : state) {
-        for (std::size_t offset = 0; offset < kFileBytes; offset += kFramePayload) {
-            if (!send(fd, devemu::frame::writeRequest(++label, 0, kRegister + std::uint32_t(offset), chunk))
-                || !receive(fd, reply, devemu::frame::kMinFrameSize)) {
-                state.SkipWithError("emulator link failed");
-                break;
-            }
+        if (!sendRawFile(device, fd, send, receive, label)) {
+            state.SkipWithError("emulator link failed");
+            break;
         }
-        device.clearRecords();
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFileBytes));
@@ -572,6 +580,13 @@ void BM_FileTransferThroughServer(benchmark::State &state)
         file.open(QIODevice::WriteOnly);
         file.write(e2e::pattern(int(kFileBytes), 9));
     }
+    // The raw pty rate right beside each transfer: a pseudo-terminal's round trip varies
+    // severalfold with what else the machine does (waking the kernel's workers that carry
+    // its bytes), so a rate taken at another moment of the run is no anchor for this one.
+    devemu::EmulatedDevice raw;
+    const int rawFd = raw.startPty() ? openRawPty(raw.ptyPath()) : -1;
+    std::uint8_t rawLabel = 0;
+    double rawSeconds = 0;
     double seconds = 0;
     std::uint64_t frames = 0;
     for (auto _ : state) {
@@ -594,11 +609,20 @@ void BM_FileTransferThroughServer(benchmark::State &state)
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         frames = rig->devices[0]->requestCount() - before;
         rig->devices[0]->clearRecords();
+        state.PauseTiming();
+        const auto rawStart = Clock::now();
+        if (rawFd >= 0 && sendRawFile(raw, rawFd, writeAll, readExactly, rawLabel))
+            rawSeconds += std::chrono::duration<double>(Clock::now() - rawStart).count();
+        state.ResumeTiming();
     }
+    if (rawFd >= 0)
+        ::close(rawFd);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFileBytes));
     state.counters["frames"] = double(frames);
     if (seconds > 0)
         g_figures["server_file_Bps"] = double(state.iterations()) * double(kFileBytes) / seconds;
+    if (rawSeconds > 0)
+        g_figures["emulator_pty_file_beside_Bps"] = double(state.iterations()) * double(kFileBytes) / rawSeconds;
 }
 BENCHMARK(BM_FileTransferThroughServer)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -785,6 +809,8 @@ void printSummary()
     printFigure("emulator raw file rate (TCP)", "emulator_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
     printFigure("emulator raw file rate (pty)", "emulator_pty_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
     printFigure("1 MiB file through the server (pty)", "server_file_Bps", "MiB/s", 1.0 / (1024 * 1024));
+    printFigure("  raw rate (pty) beside each of its transfers", "emulator_pty_file_beside_Bps", "MiB/s",
+                1.0 / (1024 * 1024));
     printFigure("8-byte read (1,000 ms time-out) behind 16 MiB", "small_read_wait_ms", "ms", 1);
     printFigure("  the 16 MiB read-into-file itself", "large_read_ms", "ms", 1);
     printFigure("server memory, idle", "server_idle_kib", "KiB", 1);
@@ -827,8 +853,8 @@ void printSummary()
                     g_figures["log_growth_bytes"] < 4096 ? "meets" : "misses");
     printRatio("1 MiB file transfer rate", "server_file_Bps", 0.8 * figure("emulator_file_Bps"),
                ">= 80% of the raw rate (TCP)", true);
-    printRatio("  the same, against the pty link it uses", "server_file_Bps", 0.8 * figure("emulator_pty_file_Bps"),
-               ">= 80% of the raw rate (pty)", true);
+    printRatio("  the same, against the pty link it uses", "server_file_Bps",
+               0.8 * figure("emulator_pty_file_beside_Bps"), ">= 80% of the raw rate beside it (pty)", true);
 }
 
 } // namespace

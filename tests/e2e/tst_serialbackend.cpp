@@ -261,6 +261,50 @@ TEST_F(SerialBackEnd, RegisterReadsAndWritesAndAMebibyteFileEachWayReachTheDevic
 // A client slow to take its callbacks (each progress notice costs it 1 ms) writing
 // 16 MiB in 1 KiB frames, three writes queued at once: every write gets its final answer,
 // each with its progress on the way, and no notice repeats a percentage.
+// A file write ends with the device's answer to its last frame, never before: a last
+// frame the device does not answer (or answers late) ends the write as timed out (or
+// later), whatever the frames before it did.
+TEST_F(SerialBackEnd, AFileWriteEndsOnlyWithTheAnswerToItsLastFrame)
+{
+    connectClient();
+    constexpr int kBytes = 64 * 1024;
+    constexpr quint32 kBase = 0x14000000;
+    QTemporaryDir files;
+    const QString source = files.filePath(QStringLiteral("out.bin"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pattern(kBytes, 7));
+    }
+    const struct
+    {
+        const char *lastFrame;
+        Fault fault;
+        bool ok;
+    } cases[] = {{"unanswered", Fault::silence(), false}, {"answered late", Fault::delay(4000), true}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.lastFrame);
+        devices[0]->injectFaultAtAddress(kBase + kBytes - 1024, row.fault);
+        const std::uint64_t framesBefore = devices[0]->requestCount();
+        auto *writeFile = packages->adopt(new PackageRequestWriteFile());
+        writeFile->setDeviceKey(keys[0]);
+        writeFile->setHighAddr(quint16(kBase >> 16));
+        writeFile->setTimeout(10000);
+        writeFile->setReadWriteCode(OrinEnum::ReadWriteCode::write);
+        writeFile->setFileNameWithPaht(source);
+        ASSERT_TRUE((*client)->SendRequestWriteFile(writeFile));
+        // The last frame reached the device: until its answer is due the write is not over.
+        ASSERT_TRUE(devices[0]->waitForRequests(framesBefore + kBytes / 1024, 120000));
+        EXPECT_EQ(packages->completions(writeFile), 0) << "the write was told over before its last frame's answer";
+        ASSERT_TRUE(packages->waitFor(writeFile, 120000));
+        const Completion got = packages->last(writeFile);
+        EXPECT_EQ(isOk(got), row.ok) << got;
+        if (!row.ok) {
+            EXPECT_EQ(got.comm, int(OrinEnum::CommResults::timeout)) << got;
+        }
+    }
+}
+
 TEST_F(SerialBackEnd, AClientSlowToTakeItsCallbacksGetsTheFinalAnswerOfEveryLargeWrite)
 {
     connectClient();

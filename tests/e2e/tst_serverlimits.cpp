@@ -6,6 +6,7 @@
 #include "packagerequestwritefile.h"
 #include "processtools.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -391,6 +393,123 @@ private:
     quint16 m_port = 0;
 };
 
+// Reads the calls a callback service is sent, in Thrift's binary encoding, from one
+// connection; every read gives up once `stop` is set or the connection closed.
+class CallReader
+{
+public:
+    CallReader(int fd, const std::atomic<bool> &stop) : m_fd(fd), m_stop(stop) {}
+
+    // The next whole call: its method (without the service name), version and sequence
+    // number, and its length in bytes.
+    bool next(QByteArray &method, qint32 &version, qint32 &seqid, qint64 &bytes)
+    {
+        const qint64 before = m_read;
+        qint32 length = 0;
+        if (!i32(version) || !i32(length) || length < 0 || length > 4096)
+            return false;
+        QByteArray name(length, Qt::Uninitialized);
+        if (!readAll(name.data(), size_t(length)) || !i32(seqid) || !skip(12))
+            return false;
+        const int colon = name.indexOf(':');
+        method = colon < 0 ? name : name.mid(colon + 1);
+        bytes = m_read - before;
+        return true;
+    }
+
+private:
+    // Reads exactly `length` bytes, or returns false once stopped or closed.
+    bool readAll(char *into, size_t length)
+    {
+        while (length > 0) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (m_stop)
+                return false;
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const ssize_t got = ::recv(m_fd, into, length, 0);
+            if (got <= 0)
+                return false;
+            into += got;
+            length -= size_t(got);
+            m_read += got;
+        }
+        return true;
+    }
+    bool i32(qint32 &value)
+    {
+        unsigned char b[4];
+        if (!readAll(reinterpret_cast<char *>(b), 4))
+            return false;
+        value = qint32(quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3]);
+        return true;
+    }
+    bool skipBytes(qint64 length)
+    {
+        char buffer[4096];
+        while (length > 0) {
+            const size_t part = size_t(std::min<qint64>(length, sizeof buffer));
+            if (!readAll(buffer, part))
+                return false;
+            length -= qint64(part);
+        }
+        return true;
+    }
+    // Skips one value of Thrift binary type `type`.
+    bool skip(int type)
+    {
+        char t = 0;
+        qint32 n = 0;
+        switch (type) {
+        case 2: case 3: return skipBytes(1);
+        case 6: return skipBytes(2);
+        case 8: return skipBytes(4);
+        case 4: case 10: return skipBytes(8);
+        case 11: return i32(n) && n >= 0 && skipBytes(n);
+        case 12:
+            for (;;) {
+                if (!readAll(&t, 1))
+                    return false;
+                if (t == 0)
+                    return true;
+                if (!skipBytes(2) || !skip(t))
+                    return false;
+            }
+        case 13: {
+            char kv[2];
+            if (!readAll(kv, 2) || !i32(n))
+                return false;
+            for (qint32 i = 0; i < n; ++i) {
+                if (!skip(kv[0]) || !skip(kv[1]))
+                    return false;
+            }
+            return true;
+        }
+        case 14: case 15:
+            if (!readAll(&t, 1) || !i32(n))
+                return false;
+            for (qint32 i = 0; i < n; ++i) {
+                if (!skip(t))
+                    return false;
+            }
+            return true;
+        default: return false;
+        }
+    }
+
+    int m_fd;
+    const std::atomic<bool> &m_stop;
+    qint64 m_read = 0;
+};
+
+// The reply true to a call of `method`.
+QByteArray trueReply(const QByteArray &method, qint32 seqid)
+{
+    Wire reply;
+    reply.i32(qint32(0x80010002)).str(method).i32(seqid).field(Wire::Bool, 0).i8(1).stop();
+    return reply.bytes();
+}
+
 // A callback service on 127.0.0.1 that answers every call with true, so that logins
 // made on raw connections stay logged in; it counts the logins it was told of.
 class CallbackAnswerer
@@ -420,102 +539,19 @@ public:
     int logins() const { return m_logins; }
 
 private:
-    // Reads exactly `length` bytes, or returns false once stopped or closed.
-    bool readAll(int fd, char *into, size_t length)
-    {
-        while (length > 0) {
-            pollfd p{fd, POLLIN, 0};
-            if (m_stop)
-                return false;
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            const ssize_t got = ::recv(fd, into, length, 0);
-            if (got <= 0)
-                return false;
-            into += got;
-            length -= size_t(got);
-        }
-        return true;
-    }
-    bool i32(int fd, qint32 &value)
-    {
-        unsigned char b[4];
-        if (!readAll(fd, reinterpret_cast<char *>(b), 4))
-            return false;
-        value = qint32(quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3]);
-        return true;
-    }
-    bool skipBytes(int fd, qint64 length)
-    {
-        char buffer[4096];
-        while (length > 0) {
-            const size_t part = size_t(std::min<qint64>(length, sizeof buffer));
-            if (!readAll(fd, buffer, part))
-                return false;
-            length -= qint64(part);
-        }
-        return true;
-    }
-    // Skips one value of Thrift binary type `type`.
-    bool skip(int fd, int type)
-    {
-        char t = 0;
-        qint32 n = 0;
-        switch (type) {
-        case 2: case 3: return skipBytes(fd, 1);
-        case 6: return skipBytes(fd, 2);
-        case 8: return skipBytes(fd, 4);
-        case 4: case 10: return skipBytes(fd, 8);
-        case 11: return i32(fd, n) && n >= 0 && skipBytes(fd, n);
-        case 12:
-            for (;;) {
-                if (!readAll(fd, &t, 1))
-                    return false;
-                if (t == 0)
-                    return true;
-                if (!skipBytes(fd, 2) || !skip(fd, t))
-                    return false;
-            }
-        case 13: {
-            char kv[2];
-            if (!readAll(fd, kv, 2) || !i32(fd, n))
-                return false;
-            for (qint32 i = 0; i < n; ++i) {
-                if (!skip(fd, kv[0]) || !skip(fd, kv[1]))
-                    return false;
-            }
-            return true;
-        }
-        case 14: case 15:
-            if (!readAll(fd, &t, 1) || !i32(fd, n))
-                return false;
-            for (qint32 i = 0; i < n; ++i) {
-                if (!skip(fd, t))
-                    return false;
-            }
-            return true;
-        default: return false;
-        }
-    }
     void serve(int fd)
     {
-        for (;;) {
-            qint32 version = 0, length = 0, seqid = 0;
-            if (!i32(fd, version) || !i32(fd, length) || length < 0 || length > 4096)
-                break;
-            QByteArray name(length, Qt::Uninitialized);
-            if (!readAll(fd, name.data(), size_t(length)) || !i32(fd, seqid) || !skip(fd, 12))
-                break;
-            const int colon = name.indexOf(':');
-            const QByteArray method = colon < 0 ? name : name.mid(colon + 1);
+        CallReader reader(fd, m_stop);
+        QByteArray method;
+        qint32 version = 0, seqid = 0;
+        qint64 bytes = 0;
+        while (reader.next(method, version, seqid, bytes)) {
             if (method == "send_Login_Response")
                 ++m_logins;
             if ((version & 0xff) != 1)
                 continue; // one-way
-            Wire reply;
-            reply.i32(qint32(0x80010002)).str(method).i32(seqid).field(Wire::Bool, 0).i8(1).stop();
-            if (::send(fd, reply.bytes().constData(), size_t(reply.bytes().size()), MSG_NOSIGNAL)
-                != reply.bytes().size())
+            const QByteArray reply = trueReply(method, seqid);
+            if (::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL) != reply.size())
                 break;
         }
         ::close(fd);
@@ -2260,3 +2296,273 @@ TEST_F(FileRequestsAfterTheirCall, ChangeNothingOfWhatTheyReadOrWrite)
     EXPECT_TRUE(alive(pid));
 }
 
+
+namespace {
+
+// A callback service that answers the login call and the first answer of a read, then
+// replies to each answer as soon as it is on its way, before reading it, and reads no
+// more: a reply read by the server says nothing about room in the connection. Its
+// receive buffer and announced segment size are small, so that the server's side of
+// the connection holds little and few answers fill it.
+class AheadAnswerer
+{
+public:
+    AheadAnswerer()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        const int segment = 536;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(m_fd, 16) == 0
+            && ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~AheadAnswerer()
+    {
+        m_stop = true;
+        m_thread.join();
+        for (const int fd : m_connections)
+            ::close(fd);
+        ::close(m_fd);
+    }
+    quint16 port() const { return m_port; }
+    // The length of one read's answer on the wire, once the first one was read.
+    qint64 answerBytes() const { return m_answerBytes; }
+    // The answers replied to unread.
+    qint64 replied() const { return m_replied; }
+
+    // What the connections to it hold: the bytes sent to it that it has not read (in the
+    // server's sockets, unsent or unacknowledged, and in its own), and its replies the
+    // server has not read.
+    struct InFlight
+    {
+        qint64 toIt = 0;
+        qint64 repliesUnread = 0;
+    };
+    InFlight inFlight() const
+    {
+        InFlight flight;
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (!table.open(QIODevice::ReadOnly))
+            return flight;
+        const QByteArray own = ':' + QByteArray::number(m_port, 16).toUpper().rightJustified(4, '0');
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() < 5 || fields[3] == "0A")
+                continue;
+            const QList<QByteArray> queues = fields[4].split(':');
+            if (fields[2].endsWith(own)) { // the server's side
+                flight.toIt += queues.value(0).toLongLong(nullptr, 16);
+                flight.repliesUnread += queues.value(1).toLongLong(nullptr, 16);
+            } else if (fields[1].endsWith(own)) {
+                flight.toIt += queues.value(1).toLongLong(nullptr, 16);
+            }
+        }
+        return flight;
+    }
+
+private:
+    void run()
+    {
+        int fd = -1;
+        while (!m_stop && fd < 0)
+            fd = acceptOne();
+        if (fd < 0)
+            return;
+        CallReader reader(fd, m_stop);
+        QByteArray method;
+        qint32 version = 0, seqid = 0;
+        qint64 bytes = 0;
+        while (reader.next(method, version, seqid, bytes)) {
+            const QByteArray reply = trueReply(method, seqid);
+            if (::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL) != reply.size())
+                return;
+            if (method == "send_ProtoData_Response") {
+                m_answerBytes = bytes;
+                break;
+            }
+        }
+        // From now on a reply for each answer on its way, unread; later connections are
+        // held open and never read either.
+        const QByteArray reply = trueReply("send_ProtoData_Response", 0);
+        while (!m_stop) {
+            const qint64 arrived = inFlight().toIt / m_answerBytes;
+            while (m_replied < arrived
+                   && ::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL | MSG_DONTWAIT) == reply.size())
+                ++m_replied;
+            acceptOne(1);
+        }
+    }
+    // Takes a connection waiting for it and keeps it; -1 when none came.
+    int acceptOne(int waitMs = 100)
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, waitMs) <= 0)
+            return -1;
+        const int fd = ::accept(m_fd, nullptr, nullptr);
+        if (fd >= 0)
+            m_connections.push_back(fd);
+        return fd;
+    }
+
+    int m_fd = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_answerBytes{0};
+    std::atomic<qint64> m_replied{0};
+    std::thread m_thread;
+    std::vector<int> m_connections;
+};
+
+// callAnswer for a thread without an event loop.
+int callAnswerOnThisThread(RawConnection &connection, const QByteArray &call, int timeoutMs)
+{
+    const int before = connection.received().size();
+    if (!connection.send(call))
+        return -1;
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        connection.waitAnswer(50);
+        const int result = boolReply(connection.received().mid(before));
+        if (result >= 0)
+            return result;
+    }
+    return -1;
+}
+
+// Polls `condition` on a thread without an event loop; false when `timeoutMs` passed.
+bool pollUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    for (QDeadlineTimer deadline(timeoutMs); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+class CallbacksAheadOfReading : public ServerLimits, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+// A client that replies to its callbacks before it reads them and then reads no more,
+// reading a device fast: its answers fill its connection, and the device goes on
+// serving another client's reads beside it.
+TEST_P(CallbacksAheadOfReading, NeverHoldUpAnotherClientsReadsOfTheSameDevice)
+{
+    const int length = GetParam();
+    // The device is read by the two clients alone (no heartbeat), so that what it served
+    // the first one is told by its count of frames.
+    startWith(1, {{"LocalDeviceHeartBeatCFG/IsConnectCheckAliveOn", "false"}});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    AheadAnswerer ahead;
+    ASSERT_NE(ahead.port(), 0);
+    RawConnection stalling(bundle.listenPort());
+    ASSERT_TRUE(stalling.send(login("", ahead.port(), "ahead")));
+    ASSERT_TRUE(stalling.waitAnswer(30000)) << "the login call is answered";
+
+    const std::uint64_t framesBefore = devices[0]->requestCount();
+    std::atomic<qint64> honestFrames{0};
+    std::atomic<int> ended{-1};
+    std::atomic<bool> full{false};
+    std::atomic<bool> stop{false};
+    auto servedStalling = [&] { return qint64(devices[0]->requestCount() - framesBefore) - honestFrames; };
+    // The stalling client reads one at a time while its connection takes the answers: the
+    // next read a moment after the answer of the last one is on its way, replied to, and
+    // the server has read the reply, so that the server's callback to it is idle when the
+    // answer that does not fit comes. Once one does not go out, it keeps a few reads
+    // waiting at all times.
+    std::thread pump([&] {
+        const QByteArray call = readCall("ahead", keys[0].toUtf8(), length, 10000);
+        qint64 taken = 0;
+        while (!stop) {
+            if (full && taken - servedStalling() >= 8) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            const int result = callAnswerOnThisThread(stalling, call, 60000);
+            if (result != 1) {
+                ended = result;
+                return;
+            }
+            ++taken;
+            if (full)
+                continue;
+            const bool sent = pollUntil(
+                [&] {
+                    if (stop)
+                        return true;
+                    const qint64 answer = ahead.answerBytes();
+                    if (answer == 0)
+                        return false;
+                    // Its answer is out, replied to, and the reply read.
+                    return ahead.replied() >= taken - 1 && ahead.inFlight().repliesUnread == 0;
+                },
+                10000);
+            full = !sent;
+            // About 300 reads a second, well within what the device serves.
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    });
+    struct Joiner
+    {
+        std::atomic<bool> &stop;
+        std::thread &thread;
+        ~Joiner()
+        {
+            stop = true;
+            thread.join();
+        }
+    } joiner{stop, pump};
+
+    // The honest client's reads, each answered within its time-out, until an answer of
+    // the stalling client did not go out (its connection is full), and for a while after.
+    constexpr int kReadsAfterFull = 20;
+    constexpr int kAnswerWithinMs = 3000 + 30000;
+    QElapsedTimer clock;
+    clock.start();
+    int reads = 0;
+    int readsAfterFull = 0;
+    qint64 onTheirWay = 0;
+    while (readsAfterFull < kReadsAfterFull) {
+        ASSERT_LT(clock.elapsed(), 240000) << "the stalling client was served " << servedStalling()
+                                           << " answers of " << ahead.answerBytes() << " bytes; "
+                                           << ahead.inFlight().toIt << " bytes are on their way to it";
+        ASSERT_EQ(ended.load(), -1) << "the stalling client's read was " << (ended == 0 ? "refused" : "not answered");
+        const QByteArray stored = pattern(length, reads % 200);
+        devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(stored));
+        PackageBase *package = readPackage(*packages, keys[0], kRegister, length);
+        ++honestFrames;
+        ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(package)));
+        ASSERT_TRUE(packages->waitFor(package, kAnswerWithinMs))
+            << "read " << reads << " of the honest client unanswered; the stalling client was served "
+            << servedStalling() << " answers";
+        const Completion got = packages->last(package);
+        ASSERT_TRUE(isOk(got)) << "read " << reads << " of the honest client: " << got
+                               << "; the stalling client was served " << servedStalling() << " answers";
+        EXPECT_EQ(got.data, stored) << "read " << reads;
+        ++reads;
+        onTheirWay = ahead.inFlight().toIt;
+        if (full)
+            ++readsAfterFull;
+    }
+    std::cout << "reads of " << length << " bytes: " << reads << " of the honest client answered while the stalling "
+              << "client was served " << servedStalling() << " answers of " << ahead.answerBytes() << " bytes, "
+              << onTheirWay << " bytes of them on their way" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadsOf, CallbacksAheadOfReading, ::testing::Values(8, 1000),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::to_string(info.param) + "Bytes";
+                         });

@@ -6,6 +6,7 @@
 #include "zellog.h"
 
 #include <thrift/TApplicationException.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
@@ -15,6 +16,7 @@
 #include <map>
 
 #include <cerrno>
+#include <cstring>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -27,7 +29,9 @@ using apache::thrift::TApplicationException;
 using apache::thrift::TException;
 using apache::thrift::protocol::TProtocol;
 using apache::thrift::protocol::TProtocolException;
+using apache::thrift::protocol::TMultiplexedProtocol;
 using apache::thrift::transport::TBufferedTransport;
+using apache::thrift::transport::TMemoryBuffer;
 using apache::thrift::transport::TSocket;
 using apache::thrift::transport::TTransportException;
 
@@ -41,6 +45,26 @@ std::shared_ptr<TSocket> socketOf(const std::shared_ptr<TProtocol>& protocol)
     if (!buffered)
         return {};
     return std::dynamic_pointer_cast<TSocket>(buffered->getUnderlyingTransport());
+}
+
+// Sends what of `data` the socket `fd` takes without waiting: the count sent, or -1 when
+// the connection failed (errno tells why).
+long sendWithoutWaiting(int fd, const std::uint8_t* data, std::size_t size)
+{
+    std::size_t sent = 0;
+    while (sent < size) {
+        const ssize_t n = ::send(fd, data + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        return -1;
+    }
+    return static_cast<long>(sent);
 }
 
 // What a sender logs, before the error's text, when its call fails other than over the
@@ -180,7 +204,8 @@ bool CallbackClient::enqueue(CallbackJob job)
         // A worker waiting for the reply to the call written ahead at the front finds this
         // call behind it once that reply is there; waking it sooner only has it wait again.
         const bool behindWrittenCall = m_workerWatchesReply && !m_queue.empty() && m_queue.front().written
-                                       && static_cast<Outcome>(m_queue.front().writeOutcome) == Outcome::Done;
+                                       && static_cast<Outcome>(m_queue.front().writeOutcome) == Outcome::Done
+                                       && m_queue.front().unsent.empty();
         if (job.kind == CallbackJob::Kind::Progress)
             m_queuedProgress[job.label] = m_frontSerial + m_queue.size();
         m_queue.push_back(std::move(job));
@@ -191,24 +216,65 @@ bool CallbackClient::enqueue(CallbackJob job)
     return true;
 }
 
+bool CallbackClient::messageOf(const CallbackJob& job, std::string& message)
+{
+    if (!m_aheadClient) {
+        m_aheadBuffer = std::make_shared<TMemoryBuffer>();
+        m_aheadClient = std::make_unique<VY::Proxy::Comm::Interface::ProxyForClientClient>(
+            std::make_shared<TMultiplexedProtocol>(VY::Service::createBinaryProtocol(m_aheadBuffer),
+                                                   VY::Constants::MonitorServiceName));
+    }
+    m_aheadBuffer->resetBuffer();
+    try {
+        job.write(*m_aheadClient);
+    } catch (const std::exception& error) {
+        // The worker makes the call as any other and meets the failure there.
+        ZEL_LOG_WARN(" %s of label %llu not written ahead: %s", job.tag.c_str(), job.label, error.what());
+        return false;
+    }
+    message = m_aheadBuffer->getBufferAsString();
+    return true;
+}
+
 bool CallbackClient::writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& queueLock)
 {
     if (!job.write || !job.read || job.writeOnly || job.retireAfter || m_workerBusy || m_writingAhead
         || !m_queue.empty())
         return false;
+    int fd = -1;
     {
         // Connecting is the worker's: without a connection the call waits for it.
         std::lock_guard<std::mutex> connection(m_connectionMutex);
         if (!m_client)
             return false;
+        if (m_socket && m_socket->isOpen())
+            fd = static_cast<int>(m_socket->getSocketFD());
     }
     m_writingAhead = true;
     // The call takes the front's serial: a progress notice queued while it is written is
     // recorded behind it, where it will stand.
     ++m_frontSerial;
     queueLock.unlock();
+    // Over a socket only what it takes at once: a client that does not read never holds
+    // up this thread. A transport of another kind (in memory) never waits for a peer.
     // A failed write is the call's failure, met by the worker as if it had made the call.
-    const Outcome outcome = runCall(job, job.write);
+    std::string message;
+    // Written whole, in part, or not at all (then the worker makes the call as any other).
+    bool written = true;
+    long sent = 0;
+    Outcome outcome = Outcome::Done;
+    if (fd < 0) {
+        outcome = runCall(job, job.write);
+    } else if (messageOf(job, message)) {
+        sent = sendWithoutWaiting(fd, reinterpret_cast<const std::uint8_t*>(message.data()), message.size());
+        if (sent < 0) {
+            ZEL_LOG_ERROR("%s TTransportException error: write() send(): %s ", job.tag.c_str(), std::strerror(errno));
+            outcome = Outcome::Failed;
+        }
+        written = sent != 0 || message.empty();
+    } else {
+        written = false;
+    }
     queueLock.lock();
     m_writingAhead = false;
     if (m_stopping) {
@@ -223,17 +289,23 @@ bool CallbackClient::writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& 
         }
         return true;
     }
-    job.written = true;
-    job.writeOutcome = static_cast<int>(outcome);
-    job.replyDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(VY::Service::RpcClientTimeoutMs);
-    // Calls queued meanwhile waited behind this one. It is on its way, so a later notice
-    // of its label never takes its place.
+    // Calls queued meanwhile waited behind this one. It is on its way (or, with nothing
+    // sent, the next call to make), so a later notice of its label never takes its place.
     --m_frontSerial;
+    bool wake = m_workerWaiting;
+    if (written) {
+        job.written = true;
+        job.writeOutcome = static_cast<int>(outcome);
+        if (sent > 0 && static_cast<std::size_t>(sent) < message.size())
+            job.unsent = message.substr(static_cast<std::size_t>(sent));
+        job.replyDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(VY::Service::RpcClientTimeoutMs);
+        // A worker that watches the connection wakes by the answer itself; one that does
+        // not (it waited while this call was written, or there is no socket), a failed
+        // write, or a message to finish, needs telling.
+        wake = wake && (!m_workerWatchesReply || outcome != Outcome::Done || !job.unsent.empty());
+    }
     m_queue.push_front(std::move(job));
-    // A worker that watches the connection wakes by the answer itself; one that does not
-    // (it waited while this call was written, or there is no socket), or a failed write,
-    // needs telling.
-    if (m_workerWaiting && (!m_workerWatchesReply || outcome != Outcome::Done)) {
+    if (wake) {
         queueLock.unlock();
         wakeWorker();
         queueLock.lock();
@@ -379,7 +451,8 @@ bool CallbackClient::nextJob(CallbackJob& job, bool& replyReady)
         bool watch = false;
         if (!m_writingAhead && !m_queue.empty()) {
             const CallbackJob& front = m_queue.front();
-            const bool awaitsReply = front.written && static_cast<Outcome>(front.writeOutcome) == Outcome::Done;
+            const bool awaitsReply = front.written && static_cast<Outcome>(front.writeOutcome) == Outcome::Done
+                                     && front.unsent.empty();
             if (!awaitsReply || replyReady || fd < 0 || Clock::now() >= front.replyDue)
                 break;
             timeoutMs = static_cast<int>(
@@ -441,6 +514,17 @@ void CallbackClient::run()
             outcome = callOnce(job);
         else if (static_cast<Outcome>(job.writeOutcome) != Outcome::Done)
             outcome = static_cast<Outcome>(job.writeOutcome);
+        else if (!job.unsent.empty()) {
+            // The rest of the message, right after its start; then its answer.
+            outcome = runCall(job, [this, &job](VY::Proxy::Comm::Interface::ProxyForClientClient&) {
+                if (!m_socket)
+                    throw TTransportException(TTransportException::NOT_OPEN, "no connection");
+                m_socket->write(reinterpret_cast<const std::uint8_t*>(job.unsent.data()),
+                                static_cast<std::uint32_t>(job.unsent.size()));
+            });
+            if (outcome == Outcome::Done)
+                outcome = runCall(job, job.read);
+        }
         else if (replyReady || socketFd() < 0)
             outcome = runCall(job, job.read);
         else

@@ -13,6 +13,7 @@
 #include <thread>
 
 namespace apache::thrift::transport {
+class TMemoryBuffer;
 class TSocket;
 }
 
@@ -48,6 +49,9 @@ struct CallbackJob
     // is still to be read when it went well).
     bool written = false;
     int writeOutcome = 0;
+    // What the socket did not take at once of a message written ahead: the worker sends
+    // it before it reads the answer, so that no other message comes between.
+    std::string unsent{};
     // When the answer to a call written ahead is given up for late.
     std::chrono::steady_clock::time_point replyDue{};
 };
@@ -60,8 +64,9 @@ struct CallbackJob
 // A small call queued while no call is under way is written at once by the queueing
 // thread (a device's receive thread, mostly), so that the answer to a device read does
 // not first wait for the worker to be scheduled; the worker then reads its answer. Such
-// a write never waits for the client: the previous call's answer has been read, so the
-// client has taken every byte sent before, and the message fits the socket's buffer.
+// a write never waits for the client: it sends only what the socket takes at once, and
+// the worker sends the rest (a client may answer calls before it reads them, so a read
+// answer says nothing about room in the socket).
 // Owned by EndpointState (shared). enqueue/stop may be called from any thread; the
 // object is destroyed only after join(), never on its own worker thread.
 class CallbackClient
@@ -114,6 +119,8 @@ private:
     // Writes `job` on the calling thread when it may be (see the class); false leaves it
     // to be queued as usual.
     bool writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& queueLock);
+    // Puts `job`'s write into `message` as it goes on the wire; false when it cannot be made.
+    bool messageOf(const CallbackJob& job, std::string& message);
     Outcome runCall(const CallbackJob& job, const std::function<void(VY::Proxy::Comm::Interface::ProxyForClientClient&)>& step);
     bool ensureConnected();
     void closeConnection();
@@ -154,6 +161,11 @@ private:
     std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
     std::shared_ptr<apache::thrift::transport::TSocket> m_socket;
     std::unique_ptr<VY::Proxy::Comm::Interface::ProxyForClientClient> m_client;
+
+    // Where a call written ahead is put together before it is sent; used only by the
+    // thread writing ahead (one at a time).
+    std::shared_ptr<apache::thrift::transport::TMemoryBuffer> m_aheadBuffer;
+    std::unique_ptr<VY::Proxy::Comm::Interface::ProxyForClientClient> m_aheadClient;
 
     std::thread m_thread;
 };
