@@ -8103,6 +8103,111 @@ TEST_F(RefusedEditsPairFlow, WhileAWindowWriteWaitsTheNextEditAndTakeWaitAndNoth
     }
 }
 
+namespace {
+
+// The switched-on records of a member's window table.
+QList<StateModel::StitchingWindow> heldRecordsOf(EmulatedDevice &member)
+{
+    const QByteArray table = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+    QList<StateModel::StitchingWindow> held;
+    for (int i = 0; i < (table.isEmpty() ? 0 : qMin(int(quint8(table.at(0))), 8)); ++i) {
+        StateModel::StitchingWindow record;
+        OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
+        // A window's number is its place in the table.
+        record.setWindowNum(i);
+        if (record.getSwitch())
+            held << record;
+    }
+    return held;
+}
+
+} // namespace
+
+// Two windows of one input at one place across the group's members, B over A on both:
+// after a restart each canvas window is put together from its own pieces, so a move of the
+// top window moves the top piece of each member and leaves it on top.
+TEST_F(RefusedEditsPairFlow, TwoAlikeWindowsAreEachPutTogetherFromTheirOwnPiecesAtARestart)
+{
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    const QPointF border = shownAt(secondDevice);
+    // Each dropped on the first member, then dragged across the border.
+    for (const qreal y : {100.0, 1300.0}) {
+        const std::size_t before = shown().size();
+        ASSERT_TRUE(drop(border + QPointF(-600, y)));
+        quiet();
+        QList<WindowItem *> now = shown();
+        ASSERT_EQ(std::size_t(now.size()), before + 1);
+        WindowItem *dropped = *std::max_element(now.begin(), now.end(),
+                                                [](WindowItem *a, WindowItem *b) { return a->zValue() < b->zValue(); });
+        dragWindowTo(dropped, dropped->scenePos() + QPointF(480, 0));
+        quiet();
+    }
+    QList<WindowItem *> windows = shown();
+    ASSERT_EQ(windows.size(), 2);
+    std::sort(windows.begin(), windows.end(), [](WindowItem *a, WindowItem *b) { return a->zValue() < b->zValue(); });
+    for (WindowItem *w : windows)
+        ASSERT_EQ(w->windowModel()->getDeviceBaseList().size(), 2)
+            << "each window lies across the border: " << w->scenePos().x() << "," << w->scenePos().y() << " "
+            << w->getwidth() << "x" << w->getheight() << " border at " << border.x();
+    // B onto A's place.
+    dragWindowTo(windows.at(1), windows.at(0)->scenePos());
+    quiet();
+    ASSERT_EQ(windows.at(1)->scenePos(), windows.at(0)->scenePos()) << "B lies where A lies";
+    ASSERT_EQ(heldAsShown().toStdString(), "") << "both at one place";
+    for (EmulatedDevice *member : {chain.get(), second.get()}) {
+        const QList<StateModel::StitchingWindow> held = heldRecordsOf(*member);
+        ASSERT_EQ(held.size(), 2);
+        ASSERT_EQ(QRect(held.at(0).getLocation(), held.at(0).getSize()), QRect(held.at(1).getLocation(), held.at(1).getSize()))
+            << "both windows lie at one place";
+    }
+    const QPoint place = QRect(heldRecordsOf(*chain).first().getLocation(), QSize()).topLeft();
+    // The second member numbers the two the other way round, as a member that took them in
+    // another order does: the window numbers do not tell which piece is whose.
+    {
+        QByteArray table = arrayOf(second->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+        QList<int> on;
+        for (const StateModel::StitchingWindow &record : heldRecordsOf(*second))
+            on << record.getWindowNum();
+        ASSERT_EQ(on.size(), 2);
+        const QByteArray first = table.mid(16 + 48 * on.at(0), 48);
+        table.replace(16 + 48 * on.at(0), 48, table.mid(16 + 48 * on.at(1), 48));
+        table.replace(16 + 48 * on.at(1), 48, first);
+        const devemu::Bytes windows(table.cbegin(), table.cend());
+        second->writeMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, windows);
+        second->withPort<devemu::PresetStore>(
+            [&](devemu::PresetStore &presets) { presets.write(RegisterSpace{0, 0, 0, 0}, kWindowTable, windows); });
+    }
+    // B's piece on each member: the one on top.
+    QMap<QString, int> topPiece;
+    for (const Member &m : members()) {
+        const QList<StateModel::StitchingWindow> held = heldRecordsOf(*m.emulated);
+        ASSERT_EQ(held.size(), 2);
+        topPiece[m.name] = (held.at(0).getWindowPriority() > held.at(1).getWindowPriority() ? held.at(0) : held.at(1)).getWindowNum();
+    }
+    ASSERT_NE(topPiece.value(QStringLiteral("YH3-1")), topPiece.value(QStringLiteral("YH3-2")));
+
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    windows = shown();
+    ASSERT_EQ(windows.size(), 2) << "a restart shows both windows";
+    WindowItem *top = *std::max_element(windows.begin(), windows.end(),
+                                        [](WindowItem *a, WindowItem *b) { return a->zValue() < b->zValue(); });
+    dragWindowTo(top, top->scenePos() + QPointF(0, 160));
+    quiet();
+    for (const Member &m : members()) {
+        SCOPED_TRACE(m.name.toStdString());
+        const QList<StateModel::StitchingWindow> held = heldRecordsOf(*m.emulated);
+        ASSERT_EQ(held.size(), 2) << heldAsShown().toStdString();
+        const StateModel::StitchingWindow &moved = held.at(0).getLocation() == place ? held.at(1) : held.at(0);
+        const StateModel::StitchingWindow &stayed = held.at(0).getLocation() == place ? held.at(0) : held.at(1);
+        EXPECT_NE(moved.getLocation(), place) << "the top window moved on every member";
+        EXPECT_EQ(stayed.getLocation(), place);
+        EXPECT_EQ(moved.getWindowNum(), topPiece.value(m.name)) << "the piece that moved is the top window's own";
+        EXPECT_GT(moved.getWindowPriority(), stayed.getWindowPriority()) << "and stays on top on every member";
+    }
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas shows what each member holds";
+    shoot(QStringLiteral("pair-alike-windows-after-restart"));
+}
+
 TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)
 {
     runPairEdits(0, 0);

@@ -537,28 +537,60 @@ void WindowItemManager::InitOneCombineWindowData(DeviceBaseInfo &device, StateMo
         return w.getWindowNum() == named && sameSourceAndGeometry(w, window);
     });
     if (!same) {
-        // Without the map, of alike windows the one with the same clone as this piece.
+        // Without the map, of alike windows (one input at one place) the one this piece
+        // belongs to: the pieces of a window stand at the same layer among the alike ones on
+        // every member and carry its crop and clone. Input and place alone would put a
+        // window together from another's pieces.
         const bool cloned = scene.getWindowCloneEnable(window.getWindowNum());
         const StateModel::WindowCloneInfo clone = scene.getWindowCloneInfo(window.getWindowNum());
-        WindowItem *alike = nullptr;
+        StateModel::SourceCrop crop;
+        const bool cropped = scene.getSourceCrop(window.getWindowNum(), window.getHardGroupNo(), window.getInputSourceNo(),
+                                                 window.getInputSourceType(), crop);
+        const auto sameCrop = [&](const WindowModel &model) {
+            const StateModel::SourceCrop *held = model.getSourceCrop();
+            return !cropped || !held || *held == crop;
+        };
+        // The piece's layer: how many alike pieces of its device lie under it.
+        QList<StateModel::StitchingWindow> pieces;
+        scene.getWindowsList(pieces);
+        int layer = 0;
+        for (const StateModel::StitchingWindow &piece : pieces) {
+            if (piece.getWindowNum() == window.getWindowNum() || !piece.getSwitch()
+                || !sameSourceAndGeometry(piece, window))
+                continue;
+            if (piece.getWindowPriority() < window.getWindowPriority()
+                || (piece.getWindowPriority() == window.getWindowPriority() && piece.getWindowNum() < window.getWindowNum()))
+                ++layer;
+        }
+        QList<WindowItem *> alikeWindows;
         for (Programming::IGraphicsItem *each : getItemListByType(kWindowKind)) {
             auto *model = dynamic_cast<WindowModel *>(each->getModel());
-            if (!model || model->getDeviceBaseList().contains(device)
-                || !sameSourceAndGeometry(*model->getStitchWindowInfo(), window))
+            if (model && sameSourceAndGeometry(*model->getStitchWindowInfo(), window))
+                alikeWindows << static_cast<WindowItem *>(each);
+        }
+        std::stable_sort(alikeWindows.begin(), alikeWindows.end(),
+                         [](const WindowItem *a, const WindowItem *b) { return a->zValue() < b->zValue(); });
+        WindowItem *alike = nullptr;
+        WindowItem *alikeCropped = nullptr;
+        for (int i = 0; i < alikeWindows.size() && !same; ++i) {
+            WindowItem *each = alikeWindows.at(i);
+            auto *model = static_cast<WindowModel *>(each->getModel());
+            if (model->getDeviceBaseList().contains(device))
                 continue;
             const bool sameClone = model->getWindowCloneEnable() == cloned
                                    && (!cloned
                                        || (int(model->getCloneType()) == clone.cloneType()
                                            && model->getCloneStartX() == clone.startX()));
-            if (sameClone) {
-                same = static_cast<WindowItem *>(each);
-                break;
-            }
-            if (!alike)
-                alike = static_cast<WindowItem *>(each);
+            const bool fits = sameClone && sameCrop(*model);
+            if (fits && i == layer)
+                same = each;
+            else if (fits && !alikeCropped)
+                alikeCropped = each;
+            else if (!alike)
+                alike = each;
         }
         if (!same)
-            same = alike;
+            same = alikeCropped ? alikeCropped : alike;
     }
     // The stored map follows the canvas: it names the window the canvas shows, and the
     // next rebuild gives each window the same number again.
