@@ -35,7 +35,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -107,6 +110,43 @@ bool insideScrollArea(QWidget *w, QWidget *window)
         if (qobject_cast<QAbstractScrollArea *>(up))
             return true;
     return false;
+}
+
+// Whether a combo box draws its text elided to its field rather than cut, as a file dialog's
+// look-in box draws a long folder: given the elided text for its item it draws the same.
+bool drawsElided(QComboBox *combo, const QString &text)
+{
+    struct Peek : QComboBox
+    {
+        using QComboBox::initStyleOption;
+    };
+    QStyleOptionComboBox option;
+    (combo->*(&Peek::initStyleOption))(&option);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QString elided = option.fontMetrics.elidedText(text, Qt::ElideMiddle, field.width() - option.iconSize.width() - 4);
+    const int index = combo->currentIndex();
+    if (elided == text || index < 0)
+        return false;
+    const QImage shown = combo->grab().toImage();
+    const QVariant was = combo->itemData(index, Qt::DisplayRole);
+    const QSignalBlocker quiet(combo);
+    combo->setItemData(index, elided, Qt::DisplayRole);
+    const QImage drawnElided = combo->grab().toImage();
+    combo->setItemData(index, was, Qt::DisplayRole);
+    return drawnElided == shown;
+}
+
+// Whether the whole of a combo box's text can be had otherwise: on hover (its own tip or its
+// item's), or, for a file dialog's look-in box, in its list, which gives the folder and each
+// folder above it a row.
+bool wholeElsewhere(const QComboBox *combo, const QString &text, const QWidget *window)
+{
+    const QString path = QDir::fromNativeSeparators(text);
+    if (combo->toolTip() == text
+        || QDir::fromNativeSeparators(combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString()) == path)
+        return true;
+    const auto *dialog = qobject_cast<const QFileDialog *>(window);
+    return dialog && combo->objectName() == QLatin1String("lookInCombo") && dialog->directory().absolutePath() == path;
 }
 
 QSet<QRgb> coloursOf(const QImage &image)
@@ -218,8 +258,11 @@ private:
                     wanted = button->sizeHint().width();
             } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
                 text = combo->currentText();
-                // A cut choice that shows itself whole on hover is fine.
-                if (!combo->isEditable() && combo->toolTip() != text)
+                // A cut choice that shows itself whole on hover is fine; so is a long one drawn
+                // elided in the box, uncovered, that can be had whole elsewhere.
+                const bool uncovered = insideScrollArea(w, window) || w->visibleRegion().boundingRect().width() >= w->width();
+                if (!combo->isEditable() && combo->toolTip() != text
+                    && !(uncovered && wholeElsewhere(combo, text, window) && drawsElided(combo, text)))
                     wanted = combo->fontMetrics().horizontalAdvance(text) + 24;
             } else {
                 continue;

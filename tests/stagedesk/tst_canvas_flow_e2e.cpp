@@ -126,6 +126,7 @@
 #include <QMutexLocker>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -2881,6 +2882,8 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
     ASSERT_TRUE(waitUntil([&] { return shownWindow() && !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }, kReplyMs))
         << "the canvas shows the window, with no write awaited; windows shown: "
         << pvw()->getWindowItemManger()->getItemListByType(65539).size();
+    // The write's end took back only its own wait: the device is still told offline.
+    EXPECT_EQ(bar->messageLabel()->text().toStdString(), "   The device is offline!");
     window = shownWindow();
     // The operator drags the window over the lost device.
     QWidget *canvas = pvwCanvas();
@@ -7100,11 +7103,16 @@ TEST_F(SplicedLayoutFlow, ALayoutKeepsEachMembersPlaceAndOneTheSecondRefusesLeav
     const QList<StateModel::OutputInfo> secondScreens = heldScreens(*second);
     bar->messageLabel()->clear();
     second->injectFault(EmulatedDevice::kEveryFrame, devemu::Fault::nak());
+    // The first member answers late: the layout's wait is told while the refusal comes,
+    // and its end must leave the refusal told.
+    chain->injectFaultAtAddress(kScreenBlock, devemu::Fault::delay(2000));
     ASSERT_NO_FATAL_FAILURE(pickLayout(1));
-    EXPECT_TRUE(waitUntil([&] { return !bar->messageLabel()->text().isEmpty(); }, kReplyMs)) << "the outcome is told";
+    EXPECT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }, kReplyMs))
+        << "the layout ends";
     waitUntilQuietBoth();
     second->clearFaults();
-    EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("   Reading outputresolution data fail! (YH3-2)"));
+    chain->clearFaults();
+    EXPECT_EQ(bar->messageLabel()->text().toStdString(), "   Reading outputresolution data fail! (YH3-2)");
     EXPECT_NE(splitOf(device), taken) << "the first member took the layout";
     EXPECT_EQ(splitOf(secondDevice), taken) << "the second member's record keeps the screens it holds";
     EXPECT_EQ(heldScreens(*second).size(), secondScreens.size());
@@ -7941,6 +7949,46 @@ TEST_F(RefusedEditsOneFlow, AWindowSizedOrClosedTheDeviceRefusesIsNamedTakenBack
 TEST_F(RefusedEditsOneFlow, AStepPasteMenuOrTakeTheDeviceRefusesIsNamedTakenBackAndNeverSentAgain)
 {
     runOneEdits(2);
+}
+
+// A move the device answers later than the status line's 10-s clear: the wait stays told,
+// with the port, on every look until the answer comes, and then goes.
+TEST_F(RefusedEditsOneFlow, AWaitLongerThanTheStatusLinesClearStaysToldUntilItsAnswer)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    ASSERT_TRUE(startSync()) << "the start sync ends";
+    waitUntilQuiet();
+    const QList<WindowItem *> earlier = shown();
+    ASSERT_TRUE(drop(areaOf(device).topLeft() + QPointF(200, 150)));
+    quiet();
+    WindowItem *dropped = nullptr;
+    for (WindowItem *w : shown())
+        if (!earlier.contains(w))
+            dropped = w;
+    ASSERT_NE(dropped, nullptr);
+    const int deadline = WindowWrite::waitMs;
+    const auto restore = qScopeGuard([deadline] { WindowWrite::waitMs = deadline; });
+    WindowWrite::waitMs = 3 * kReplyMs;
+    chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(12000));
+    QElapsedTimer awaited;
+    awaited.start();
+    dragOnCanvas(dropped, QPoint(60, 40));
+    ASSERT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("Waiting for Hall-1")); }, kShownMs))
+        << "the wait is told: " << status().toStdString();
+    const QString port = bar->connectLabel()->text();
+    QString lost;
+    EXPECT_TRUE(waitUntil([&] {
+        const bool still = windows()->isWindowWriteAwaited();
+        if (still && lost.isEmpty() && (!status().startsWith(QStringLiteral("Waiting for Hall-1")) || bar->connectLabel()->text() != port))
+            lost = QStringLiteral("after %1 ms: \"%2\" \"%3\"").arg(awaited.elapsed()).arg(status(), bar->connectLabel()->text());
+        return !still;
+    }, 3 * kReplyMs)) << "the answer comes";
+    EXPECT_GT(awaited.elapsed(), 10000) << "the answer came after the line's clear";
+    EXPECT_EQ(lost.toStdString(), "") << "the wait stays told while it is awaited";
+    quiet();
+    EXPECT_FALSE(status().startsWith(QStringLiteral("Waiting for"))) << "and goes with its answer: " << status().toStdString();
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "the device took the move";
 }
 
 TEST_F(RefusedEditsOneFlow, AStepAfterAnUndoOrAClearTheDeviceRefusesIsDrawnAsItHoldsWithNoStepLeft)

@@ -29,6 +29,8 @@ public:
     QTimer *m_clearTimer = nullptr;
     int m_clearInterval = 10000;
     QColor m_messageColour;
+    // A message that stays until another replaces it (a wait told while it is awaited).
+    bool m_lasting = false;
     // What the bar says once a message has been cleared, while its cause holds.
     QString m_standingConnect;
     QString m_standingMessage;
@@ -161,12 +163,14 @@ void FancyWidget::removeWidget(LumeoCore::ILumeoMode *mode)
         frame->layout()->removeWidget(mode->widget());
 }
 
-void FancyWidget::setStatusMsg(const QString &connectText, const QString &message, QColor colour)
+void FancyWidget::setStatusMsg(const QString &connectText, const QString &message, QColor colour, bool lasting)
 {
     if (d->m_clearTimer->isActive())
         d->m_clearTimer->stop();
     showStatus(connectText, message, colour);
-    d->m_clearTimer->start(d->m_clearInterval);
+    d->m_lasting = lasting;
+    if (!lasting)
+        d->m_clearTimer->start(d->m_clearInterval);
 }
 
 void FancyWidget::showStatus(const QString &connectText, const QString &message, QColor colour)
@@ -185,8 +189,9 @@ void FancyWidget::setStandingStatusMsg(const QString &connectText, const QString
     d->m_standingConnect = connectText;
     d->m_standingMessage = message;
     d->m_standingColour = colour;
-    // A message of the moment keeps its 10 s; the standing text follows it.
-    if (d->m_clearTimer->isActive())
+    // A message of the moment keeps its 10 s, a lasting one its time; the standing text
+    // follows it.
+    if (d->m_clearTimer->isActive() || d->m_lasting)
         return;
     if (!message.isEmpty())
         showStatus(connectText, message, colour);
@@ -196,6 +201,7 @@ void FancyWidget::setStandingStatusMsg(const QString &connectText, const QString
 
 void FancyWidget::clearStatusText()
 {
+    d->m_lasting = false;
     d->m_labelMsg->setText(QString());
     d->m_labelConnect->setText(QString());
 }

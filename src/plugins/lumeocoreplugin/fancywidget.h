@@ -30,7 +30,9 @@ public:
 
     void addWidget(LumeoCore::ILumeoMode *mode);
     void removeWidget(LumeoCore::ILumeoMode *mode);
-    void setStatusMsg(const QString &connectText, const QString &message, QColor colour);
+    // A message is cleared after the clear interval; a lasting one stays until another
+    // message replaces it.
+    void setStatusMsg(const QString &connectText, const QString &message, QColor colour, bool lasting = false);
 
     // The text the status bar falls back to when a message is cleared, for as long as
     // its cause holds (a server problem, devices the language hides); empty: none.

@@ -248,6 +248,12 @@ void IConfigure::setStatusBarMsg(QString text, QColor colour)
         g_window->setStatusBarMsg(text, colour);
 }
 
+void IConfigure::setLastingStatusBarMsg(QString text, QColor colour)
+{
+    if (g_window)
+        g_window->setStatusBarMsg(text, colour, true);
+}
+
 QString IConfigure::statusBarMsg()
 {
     return g_window ? g_window->statusBarMsg() : QString();

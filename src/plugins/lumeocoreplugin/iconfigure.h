@@ -105,6 +105,9 @@ public:
                              const QString &failText,
                              std::function<void(const QList<StateModel::DeviceBaseInfo> &refused)> ended);
     static void setStatusBarMsg(QString text, QColor colour);
+    // A text that stays on the status line until another replaces it, past the line's
+    // 10-s clear: a wait told while it is awaited.
+    static void setLastingStatusBarMsg(QString text, QColor colour);
     static void SetStatusBarMsg(QString text, int level);
     static void SetStatusBarMsg(int index, QColor colour);
     // The text the status line shows now, as setStatusBarMsg was given it; empty without a

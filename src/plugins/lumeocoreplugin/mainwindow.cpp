@@ -391,14 +391,14 @@ void MainWindow::setStatusBarMsg(int index, QColor colour, bool withConnection)
         m_fancyWidget->setStatusMsg(connectionText(withConnection), message, colour);
 }
 
-void MainWindow::setStatusBarMsg(QString text, QColor colour)
+void MainWindow::setStatusBarMsg(QString text, QColor colour, bool lasting)
 {
     // A plug-in's outcome (a refused window write names its devices) is logged as the
     // window's own are; the next message may replace it on the bar at once.
     if (!text.isEmpty())
         qInfo().noquote() << "status:" << text;
     if (m_fancyWidget)
-        m_fancyWidget->setStatusMsg(QStringLiteral(" ") + m_linkPortDescName, QStringLiteral("   ") + text, colour);
+        m_fancyWidget->setStatusMsg(QStringLiteral(" ") + m_linkPortDescName, QStringLiteral("   ") + text, colour, lasting);
 }
 
 QString MainWindow::statusBarMsg() const

@@ -69,7 +69,7 @@ public:
 
     static QString statusText(int index);
     void setStatusBarMsg(int index, QColor colour, bool withConnection);
-    void setStatusBarMsg(QString text, QColor colour);
+    void setStatusBarMsg(QString text, QColor colour, bool lasting = false);
     void setStatusBarMsg(QString text, unsigned int level);
     QString statusBarMsg() const;
     QColor statusBarColour() const;

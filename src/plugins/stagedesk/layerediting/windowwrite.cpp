@@ -150,7 +150,11 @@ void showStatus(const QString &text, const QColor &colour, bool waiting = false,
     status.text = text;
     status.waiting = waiting;
     status.stays = stays;
-    IConfigure::setStatusBarMsg(text, colour);
+    // A wait stays told while it is awaited, however long its answer takes.
+    if (waiting)
+        IConfigure::setLastingStatusBarMsg(text, colour);
+    else
+        IConfigure::setStatusBarMsg(text, colour);
 }
 
 void clearShownStatus()
