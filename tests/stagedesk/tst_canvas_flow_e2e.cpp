@@ -10455,6 +10455,40 @@ struct PresetClearRow
 };
 void PrintTo(const PresetClearRow &row, std::ostream *out) { *out << row.name; }
 
+// A right-click on the tile and `entry` picked in its menu; false when the menu did not
+// open or did not offer it.
+// A right-click on the tile and `entry` picked in its menu; false when the menu did not
+// open or did not offer it.
+bool pickFromTileMenu(PresetDataFrame *tile, const QString &entry)
+{
+    bool picked = false;
+    whenShown(tile, popup, [&](QWidget *shown) {
+        auto *menu = qobject_cast<QMenu *>(shown);
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                picked = true;
+                return;
+            }
+        menu->close();
+    });
+    const QPoint at = tile->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+    QApplication::sendEvent(tile, &rightClick);
+    return picked;
+}
+// The preset dialog's button captioned `caption`, or null.
+CustomToolButton *presetButton(presetDialog *dialog, const QString &caption)
+{
+    for (CustomToolButton *b : dialog->findChildren<CustomToolButton *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (label->text() == caption)
+                return b;
+    return nullptr;
+}
+
 // A window with its clone, stored in two tiles and on show; the tile's Clear or ClearAll
 // answered Yes, the member answering as the row says, an edit made while its answer is due.
 // The clear empties stored presets only: the scene on show stays, so the edit goes through
@@ -10484,36 +10518,8 @@ protected:
         presetDialog *dialog = this->centre->getPresetDialog();
         return waitUntil([&] { return dialog->isVisible(); }, kShownMs) ? dialog : nullptr;
     }
-    // A right-click on the tile and `entry` picked in its menu; false when the menu did not
-    // open or did not offer it.
-    bool fromTileMenu(PresetDataFrame *tile, const QString &entry)
-    {
-        bool picked = false;
-        whenShown(tile, popup, [&](QWidget *shown) {
-            auto *menu = qobject_cast<QMenu *>(shown);
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions())
-                if (action->text() == entry) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                    picked = true;
-                    return;
-                }
-            menu->close();
-        });
-        const QPoint at = tile->rect().center();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
-        QApplication::sendEvent(tile, &rightClick);
-        return picked;
-    }
-    static CustomToolButton *clearAllButton(presetDialog *dialog)
-    {
-        for (CustomToolButton *b : dialog->findChildren<CustomToolButton *>())
-            for (QLabel *label : b->findChildren<QLabel *>())
-                if (label->text() == QLatin1String("ClearAll"))
-                    return b;
-        return nullptr;
-    }
+    bool fromTileMenu(PresetDataFrame *tile, const QString &entry) { return pickFromTileMenu(tile, entry); }
+    static CustomToolButton *clearAllButton(presetDialog *dialog) { return presetButton(dialog, QStringLiteral("ClearAll")); }
     // Where the tiles differ from what the members store (a tile shows a preset some
     // member stores); empty when nowhere.
     QString tilesAsStored(presetDialog *dialog) const
@@ -10765,6 +10771,113 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetClearRow{"all_second_late", true, 1, PresetClearAnswer::Late},
                       PresetClearRow{"tile_first_late", false, 0, PresetClearAnswer::Late}),
     presetClearRowName);
+
+namespace {
+
+// A YH3 at protocol 1.1: its current scene is the preset on show, stored in the device's
+// scene store, so a tile's Clear of that preset (or ClearAll) empties what it shows. The
+// clear is awaited as a window write is.
+class PresetClearOldFlow : public OneDeviceAnswers
+{
+protected:
+    PresetClearOldFlow() { modelFile = "YH3_V1.1_0x7104"; }
+    double protocolVersion() const override { return 1.1; }
+    std::vector<int> stored() const
+    {
+        std::vector<int> presets;
+        chain->withPort<devemu::SceneStore>([&](devemu::SceneStore &store) {
+            for (int p = 0; p < 32; ++p)
+                if (store.scene(RegisterSpace{0, 0, 0, 0}, std::uint8_t(p)))
+                    presets.push_back(p);
+        });
+        return presets;
+    }
+    // Where the tiles differ from what the device stores; empty when nowhere.
+    std::string tilesAsStored(presetDialog *dialog) const
+    {
+        const std::vector<int> held = stored();
+        std::ostringstream wrong;
+        for (int tile = 0; tile < 8; ++tile)
+            if (PresetDataFrame *frame = dialog->getPresetDataFrameById(tile))
+                if (frame->getPresetDataStatus() != (std::count(held.begin(), held.end(), tile) > 0))
+                    wrong << "tile " << tile << " shows " << (frame->getPresetDataStatus() ? "a preset" : "none") << "; ";
+        if (!wrong.str().empty())
+            for (int p : held)
+                wrong << "stores " << p << " ";
+        return wrong.str();
+    }
+};
+
+} // namespace
+
+// A window dropped on the preset on show, then that preset cleared from its tile's menu (or
+// ClearAll) and answered as the row says, an input dropped while the answer is due. The drop
+// waits; a refusal is told and the device keeps the preset, which the canvas draws again; a
+// late answer took it, and the canvas draws the emptied preset. The tiles show what the
+// device stores, and a restart reads the same.
+TEST_P(PresetClearOldFlow, AClearOfThePresetOnShowIsAwaitedAndEndsInWhatTheDeviceHolds)
+{
+    const bool all = QByteArray(GetParam().name).startsWith("All");
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    ASSERT_TRUE(drop(areaOf(device).topLeft() + QPointF(200, 150)));
+    quiet();
+    ASSERT_EQ(heldAsShown().toStdString(), "");
+    const int onShow = windows()->getPresetIndex();
+    const std::vector<int> before = stored();
+    ASSERT_TRUE(std::count(before.begin(), before.end(), onShow)) << "the device stores the preset on show";
+    const Held held = heldBy(*chain);
+    ASSERT_EQ(held.size(), 1);
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
+    presetDialog *dialog = centre->getPresetDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs)) << "the preset dialog opens";
+    ASSERT_EQ(tilesAsStored(dialog), "");
+
+    answerNext(devemu::SceneStore::kSceneRegister);
+    bar->messageLabel()->clear();
+    StatusTold told;
+    AnsweringBoxes yes;
+    if (all) {
+        CustomToolButton *clear = presetButton(dialog, QStringLiteral("ClearAll"));
+        ASSERT_NE(clear, nullptr);
+        QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
+    } else {
+        // Before 2.0 a tile has no menu: the tile on show is selected, and the Clear button
+        // clears it.
+        ASSERT_EQ(dialog->getSelectedPresetIdList(), QList<int>{onShow}) << "the tile on show is selected";
+        CustomToolButton *clear = presetButton(dialog, QStringLiteral("Clear"));
+        ASSERT_NE(clear, nullptr);
+        QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
+    }
+    ASSERT_TRUE(yes.anyContains(QStringLiteral("clear"))) << "the question is asked: " << yes.told.join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(dropWhileAwaited(areaOf(device).topLeft() + QPointF(900, 300)));
+    awaitEnd();
+
+    const bool refused = GetParam().how == OneAnswer::Refuses;
+    if (refused) {
+        EXPECT_TRUE(told.texts().join('|').contains(QStringLiteral("Clear preset fail! (Hall-1)")))
+            << told.texts().join('|').toStdString();
+        EXPECT_EQ(stored(), before) << "the device keeps the preset";
+        EXPECT_EQ(str(drawnOn(device)), str(held)) << "the canvas draws the window it keeps";
+        EXPECT_EQ(heldAsShown().toStdString(), "");
+    } else {
+        const std::vector<int> after = stored();
+        EXPECT_FALSE(std::count(after.begin(), after.end(), onShow)) << "the device took the clear";
+        EXPECT_EQ(str(drawnOn(device)), "") << "the canvas draws the emptied preset";
+    }
+    EXPECT_EQ(str(recordedFor(device)), str(drawnOn(device))) << "its records agree";
+    EXPECT_TRUE(waitUntil([&] { return tilesAsStored(dialog).empty(); }, kReplyMs)) << tilesAsStored(dialog);
+    dialog->hide();
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(str(recordedFor(device)), str(refused ? held : Held())) << "read back";
+    EXPECT_EQ(str(drawnOn(device)), str(refused ? held : Held())) << "read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PresetClearOldFlow,
+                         ::testing::Values(OneDeviceRow{"TileRefuses", OneAnswer::Refuses},
+                                           OneDeviceRow{"TileLatePastTheDeadline", OneAnswer::Late},
+                                           OneDeviceRow{"AllTakes", OneAnswer::Takes},
+                                           OneDeviceRow{"AllRefuses", OneAnswer::Refuses}),
+                         oneDeviceRowName);
 
 // The tile's menu and ClearAll pressed while a drag's window table is awaited wait: no menu,
 // no question, no clear reaches the device, which stores the presets still; once the
@@ -11626,3 +11739,4 @@ TEST_F(CloneDragFlow, AWindowDraggedWhileItsCloneIsBeingMadeGetsItsCloneAtItsSiz
                   .toStdString())
         << "the preview's clone, beside the window at " << itemText(window).toStdString();
 }
+
