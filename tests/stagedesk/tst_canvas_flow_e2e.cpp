@@ -10444,6 +10444,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, UndoAllOneFlow, ::testing::ValuesIn(kOneDevice
 namespace {
 
 // How the member named by a row answers the clear.
+// Silent: the device neither takes the clear nor answers it.
 enum class PresetClearAnswer { Takes, Refuses, Late, Silent };
 struct PresetClearRow
 {
@@ -10596,7 +10597,8 @@ protected:
         const int waitMs = WindowWrite::waitMs;
         // A device answers in turn: an edit written behind a late clear is answered past its
         // own deadline. The window lies on the first member, the only one its drag writes.
-        const bool editLate = row.answer == PresetClearAnswer::Late && row.member == 0;
+        const bool editLate =
+            (row.answer == PresetClearAnswer::Late || row.answer == PresetClearAnswer::Silent) && row.member == 0;
         if (editLate)
             WindowWrite::waitMs = lateMs / 3;
         switch (row.answer) {
@@ -10611,6 +10613,7 @@ protected:
             answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::delay(lateMs));
             break;
         case PresetClearAnswer::Silent:
+            answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::nak());
             answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::silence());
             break;
         }
@@ -10645,8 +10648,13 @@ protected:
             EXPECT_NE(window->scenePos(), at) << "the window moved: " << this->status().toStdString();
         }
         this->quiet();
-        const bool refused = row.answer == PresetClearAnswer::Refuses || row.answer == PresetClearAnswer::Silent;
-        if (refused)
+        if (row.answer == PresetClearAnswer::Silent) {
+            // Nothing comes in time: the device is read again, and its tile shows it stores
+            // the preset.
+            EXPECT_TRUE(waitUntil([&] { return tilesAsStored(dialog).isEmpty(); },
+                                  kReplyMs + std::max(WindowWrite::waitMs, WindowWrite::readWaitMs)))
+                << tilesAsStored(dialog).toStdString();
+        } else if (row.answer == PresetClearAnswer::Refuses)
             EXPECT_TRUE(waitUntil([&] { return yes.anyContains(QStringLiteral("did not take")); },
                                   kReplyMs + LumeoTest::scaledMs(20000)))
                 << "the refusal is told: " << yes.told.join(QStringLiteral(" / ")).toStdString();
@@ -10661,7 +10669,8 @@ protected:
 
         // Each member stores what it took; the tiles show it.
         for (const Member &m : this->members()) {
-            const bool kept = m.device == answering.device && row.answer == PresetClearAnswer::Refuses;
+            const bool kept = m.device == answering.device
+                              && (row.answer == PresetClearAnswer::Refuses || row.answer == PresetClearAnswer::Silent);
             std::vector<int> left = storedBefore.value(m.name);
             if (!kept)
                 left.erase(std::remove_if(left.begin(), left.end(), [&](int p) { return row.all || p == kTile; }),
@@ -10698,6 +10707,10 @@ protected:
         this->shoot(QStringLiteral("preset-clear-%1").arg(QLatin1String(row.name)), dialog);
         dialog->hide();
 
+        // The server waits for the silent device's answer to the clear far longer than any
+        // test: no restart reads it meanwhile.
+        if (row.answer == PresetClearAnswer::Silent)
+            return;
         ASSERT_NO_FATAL_FAILURE(restart());
         EXPECT_EQ(this->heldAsShown().toStdString(), "") << "read back";
         EXPECT_EQ(this->clonesAsShown().toStdString(), clonesWrong) << "read back";
@@ -10755,7 +10768,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetClearRow{"tile_late", false, 0, PresetClearAnswer::Late},
                       PresetClearRow{"all_takes_take_meanwhile", true, 0, PresetClearAnswer::Takes, true},
                       PresetClearRow{"all_refused", true, 0, PresetClearAnswer::Refuses},
-                      PresetClearRow{"all_late", true, 0, PresetClearAnswer::Late}),
+                      PresetClearRow{"all_late", true, 0, PresetClearAnswer::Late},
+                      PresetClearRow{"tile_silent", false, 0, PresetClearAnswer::Silent}),
     presetClearRowName);
 
 TEST_P(PresetClearPairFlow, AClearOfAPresetWithClonesEndsInWhatEachMemberStoresAndShows)
