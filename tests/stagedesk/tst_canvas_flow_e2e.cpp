@@ -10852,6 +10852,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, UndoAllOneFlow, ::testing::ValuesIn(kOneDevice
 namespace {
 
 // How the member named by a row answers the clear.
+// Silent: the device neither takes the clear nor answers it.
 enum class PresetClearAnswer { Takes, Refuses, Late, Silent };
 struct PresetClearRow
 {
@@ -10862,6 +10863,40 @@ struct PresetClearRow
     bool takeMeanwhile = false; // TAKE pressed while the clear's answer is due, else a drag
 };
 void PrintTo(const PresetClearRow &row, std::ostream *out) { *out << row.name; }
+
+// A right-click on the tile and `entry` picked in its menu; false when the menu did not
+// open or did not offer it.
+// A right-click on the tile and `entry` picked in its menu; false when the menu did not
+// open or did not offer it.
+bool pickFromTileMenu(PresetDataFrame *tile, const QString &entry)
+{
+    bool picked = false;
+    whenShown(tile, popup, [&](QWidget *shown) {
+        auto *menu = qobject_cast<QMenu *>(shown);
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                picked = true;
+                return;
+            }
+        menu->close();
+    });
+    const QPoint at = tile->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
+    QApplication::sendEvent(tile, &rightClick);
+    return picked;
+}
+// The preset dialog's button captioned `caption`, or null.
+CustomToolButton *presetButton(presetDialog *dialog, const QString &caption)
+{
+    for (CustomToolButton *b : dialog->findChildren<CustomToolButton *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (label->text() == caption)
+                return b;
+    return nullptr;
+}
 
 // A window with its clone, stored in two tiles and on show; the tile's Clear or ClearAll
 // answered Yes, the member answering as the row says, an edit made while its answer is due.
@@ -10892,36 +10927,8 @@ protected:
         presetDialog *dialog = this->centre->getPresetDialog();
         return waitUntil([&] { return dialog->isVisible(); }, kShownMs) ? dialog : nullptr;
     }
-    // A right-click on the tile and `entry` picked in its menu; false when the menu did not
-    // open or did not offer it.
-    bool fromTileMenu(PresetDataFrame *tile, const QString &entry)
-    {
-        bool picked = false;
-        whenShown(tile, popup, [&](QWidget *shown) {
-            auto *menu = qobject_cast<QMenu *>(shown);
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions())
-                if (action->text() == entry) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                    picked = true;
-                    return;
-                }
-            menu->close();
-        });
-        const QPoint at = tile->rect().center();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, tile->mapToGlobal(at));
-        QApplication::sendEvent(tile, &rightClick);
-        return picked;
-    }
-    static CustomToolButton *clearAllButton(presetDialog *dialog)
-    {
-        for (CustomToolButton *b : dialog->findChildren<CustomToolButton *>())
-            for (QLabel *label : b->findChildren<QLabel *>())
-                if (label->text() == QLatin1String("ClearAll"))
-                    return b;
-        return nullptr;
-    }
+    bool fromTileMenu(PresetDataFrame *tile, const QString &entry) { return pickFromTileMenu(tile, entry); }
+    static CustomToolButton *clearAllButton(presetDialog *dialog) { return presetButton(dialog, QStringLiteral("ClearAll")); }
     // Where the tiles differ from what the members store (a tile shows a preset some
     // member stores); empty when nowhere.
     QString tilesAsStored(presetDialog *dialog) const
@@ -10998,7 +11005,8 @@ protected:
         const int waitMs = WindowWrite::waitMs;
         // A device answers in turn: an edit written behind a late clear is answered past its
         // own deadline. The window lies on the first member, the only one its drag writes.
-        const bool editLate = row.answer == PresetClearAnswer::Late && row.member == 0;
+        const bool editLate =
+            (row.answer == PresetClearAnswer::Late || row.answer == PresetClearAnswer::Silent) && row.member == 0;
         if (editLate)
             WindowWrite::waitMs = lateMs / 3;
         switch (row.answer) {
@@ -11013,6 +11021,7 @@ protected:
             answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::delay(lateMs));
             break;
         case PresetClearAnswer::Silent:
+            answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::nak());
             answering.emulated->injectFaultAtAddress(devemu::PresetStore::kClearRegister, devemu::Fault::silence());
             break;
         }
@@ -11047,8 +11056,13 @@ protected:
             EXPECT_NE(window->scenePos(), at) << "the window moved: " << this->status().toStdString();
         }
         this->quiet();
-        const bool refused = row.answer == PresetClearAnswer::Refuses || row.answer == PresetClearAnswer::Silent;
-        if (refused)
+        if (row.answer == PresetClearAnswer::Silent) {
+            // Nothing comes in time: the device is read again, and its tile shows it stores
+            // the preset.
+            EXPECT_TRUE(waitUntil([&] { return tilesAsStored(dialog).isEmpty(); },
+                                  kReplyMs + std::max(WindowWrite::waitMs, WindowWrite::readWaitMs)))
+                << tilesAsStored(dialog).toStdString();
+        } else if (row.answer == PresetClearAnswer::Refuses)
             EXPECT_TRUE(waitUntil([&] { return yes.anyContains(QStringLiteral("did not take")); },
                                   kReplyMs + LumeoTest::scaledMs(20000)))
                 << "the refusal is told: " << yes.told.join(QStringLiteral(" / ")).toStdString();
@@ -11063,7 +11077,8 @@ protected:
 
         // Each member stores what it took; the tiles show it.
         for (const Member &m : this->members()) {
-            const bool kept = m.device == answering.device && row.answer == PresetClearAnswer::Refuses;
+            const bool kept = m.device == answering.device
+                              && (row.answer == PresetClearAnswer::Refuses || row.answer == PresetClearAnswer::Silent);
             std::vector<int> left = storedBefore.value(m.name);
             if (!kept)
                 left.erase(std::remove_if(left.begin(), left.end(), [&](int p) { return row.all || p == kTile; }),
@@ -11100,6 +11115,10 @@ protected:
         this->shoot(QStringLiteral("preset-clear-%1").arg(QLatin1String(row.name)), dialog);
         dialog->hide();
 
+        // The server waits for the silent device's answer to the clear far longer than any
+        // test: no restart reads it meanwhile.
+        if (row.answer == PresetClearAnswer::Silent)
+            return;
         ASSERT_NO_FATAL_FAILURE(restart());
         EXPECT_EQ(this->heldAsShown().toStdString(), "") << "read back";
         EXPECT_EQ(this->clonesAsShown().toStdString(), clonesWrong) << "read back";
@@ -11157,7 +11176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetClearRow{"tile_late", false, 0, PresetClearAnswer::Late},
                       PresetClearRow{"all_takes_take_meanwhile", true, 0, PresetClearAnswer::Takes, true},
                       PresetClearRow{"all_refused", true, 0, PresetClearAnswer::Refuses},
-                      PresetClearRow{"all_late", true, 0, PresetClearAnswer::Late}),
+                      PresetClearRow{"all_late", true, 0, PresetClearAnswer::Late},
+                      PresetClearRow{"tile_silent", false, 0, PresetClearAnswer::Silent}),
     presetClearRowName);
 
 TEST_P(PresetClearPairFlow, AClearOfAPresetWithClonesEndsInWhatEachMemberStoresAndShows)
@@ -11173,6 +11193,113 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetClearRow{"all_second_late", true, 1, PresetClearAnswer::Late},
                       PresetClearRow{"tile_first_late", false, 0, PresetClearAnswer::Late}),
     presetClearRowName);
+
+namespace {
+
+// A YH3 at protocol 1.1: its current scene is the preset on show, stored in the device's
+// scene store, so a tile's Clear of that preset (or ClearAll) empties what it shows. The
+// clear is awaited as a window write is.
+class PresetClearOldFlow : public OneDeviceAnswers
+{
+protected:
+    PresetClearOldFlow() { modelFile = "YH3_V1.1_0x7104"; }
+    double protocolVersion() const override { return 1.1; }
+    std::vector<int> stored() const
+    {
+        std::vector<int> presets;
+        chain->withPort<devemu::SceneStore>([&](devemu::SceneStore &store) {
+            for (int p = 0; p < 32; ++p)
+                if (store.scene(RegisterSpace{0, 0, 0, 0}, std::uint8_t(p)))
+                    presets.push_back(p);
+        });
+        return presets;
+    }
+    // Where the tiles differ from what the device stores; empty when nowhere.
+    std::string tilesAsStored(presetDialog *dialog) const
+    {
+        const std::vector<int> held = stored();
+        std::ostringstream wrong;
+        for (int tile = 0; tile < 8; ++tile)
+            if (PresetDataFrame *frame = dialog->getPresetDataFrameById(tile))
+                if (frame->getPresetDataStatus() != (std::count(held.begin(), held.end(), tile) > 0))
+                    wrong << "tile " << tile << " shows " << (frame->getPresetDataStatus() ? "a preset" : "none") << "; ";
+        if (!wrong.str().empty())
+            for (int p : held)
+                wrong << "stores " << p << " ";
+        return wrong.str();
+    }
+};
+
+} // namespace
+
+// A window dropped on the preset on show, then that preset cleared from its tile's menu (or
+// ClearAll) and answered as the row says, an input dropped while the answer is due. The drop
+// waits; a refusal is told and the device keeps the preset, which the canvas draws again; a
+// late answer took it, and the canvas draws the emptied preset. The tiles show what the
+// device stores, and a restart reads the same.
+TEST_P(PresetClearOldFlow, AClearOfThePresetOnShowIsAwaitedAndEndsInWhatTheDeviceHolds)
+{
+    const bool all = QByteArray(GetParam().name).startsWith("All");
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    ASSERT_TRUE(drop(areaOf(device).topLeft() + QPointF(200, 150)));
+    quiet();
+    ASSERT_EQ(heldAsShown().toStdString(), "");
+    const int onShow = windows()->getPresetIndex();
+    const std::vector<int> before = stored();
+    ASSERT_TRUE(std::count(before.begin(), before.end(), onShow)) << "the device stores the preset on show";
+    const Held held = heldBy(*chain);
+    ASSERT_EQ(held.size(), 1);
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("PresetNew")));
+    presetDialog *dialog = centre->getPresetDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs)) << "the preset dialog opens";
+    ASSERT_EQ(tilesAsStored(dialog), "");
+
+    answerNext(devemu::SceneStore::kSceneRegister);
+    bar->messageLabel()->clear();
+    StatusTold told;
+    AnsweringBoxes yes;
+    if (all) {
+        CustomToolButton *clear = presetButton(dialog, QStringLiteral("ClearAll"));
+        ASSERT_NE(clear, nullptr);
+        QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
+    } else {
+        // Before 2.0 a tile has no menu: the tile on show is selected, and the Clear button
+        // clears it.
+        ASSERT_EQ(dialog->getSelectedPresetIdList(), QList<int>{onShow}) << "the tile on show is selected";
+        CustomToolButton *clear = presetButton(dialog, QStringLiteral("Clear"));
+        ASSERT_NE(clear, nullptr);
+        QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
+    }
+    ASSERT_TRUE(yes.anyContains(QStringLiteral("clear"))) << "the question is asked: " << yes.told.join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(dropWhileAwaited(areaOf(device).topLeft() + QPointF(900, 300)));
+    awaitEnd();
+
+    const bool refused = GetParam().how == OneAnswer::Refuses;
+    if (refused) {
+        EXPECT_TRUE(told.texts().join('|').contains(QStringLiteral("Clear preset fail! (Hall-1)")))
+            << told.texts().join('|').toStdString();
+        EXPECT_EQ(stored(), before) << "the device keeps the preset";
+        EXPECT_EQ(str(drawnOn(device)), str(held)) << "the canvas draws the window it keeps";
+        EXPECT_EQ(heldAsShown().toStdString(), "");
+    } else {
+        const std::vector<int> after = stored();
+        EXPECT_FALSE(std::count(after.begin(), after.end(), onShow)) << "the device took the clear";
+        EXPECT_EQ(str(drawnOn(device)), "") << "the canvas draws the emptied preset";
+    }
+    EXPECT_EQ(str(recordedFor(device)), str(drawnOn(device))) << "its records agree";
+    EXPECT_TRUE(waitUntil([&] { return tilesAsStored(dialog).empty(); }, kReplyMs)) << tilesAsStored(dialog);
+    dialog->hide();
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(str(recordedFor(device)), str(refused ? held : Held())) << "read back";
+    EXPECT_EQ(str(drawnOn(device)), str(refused ? held : Held())) << "read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PresetClearOldFlow,
+                         ::testing::Values(OneDeviceRow{"TileRefuses", OneAnswer::Refuses},
+                                           OneDeviceRow{"TileLatePastTheDeadline", OneAnswer::Late},
+                                           OneDeviceRow{"AllTakes", OneAnswer::Takes},
+                                           OneDeviceRow{"AllRefuses", OneAnswer::Refuses}),
+                         oneDeviceRowName);
 
 // The tile's menu and ClearAll pressed while a drag's window table is awaited wait: no menu,
 // no question, no clear reaches the device, which stores the presets still; once the
@@ -12039,3 +12166,4 @@ TEST_F(CloneDragFlow, AWindowDraggedWhileItsCloneIsBeingMadeGetsItsCloneAtItsSiz
                   .toStdString())
         << "the preview's clone, beside the window at " << itemText(window).toStdString();
 }
+

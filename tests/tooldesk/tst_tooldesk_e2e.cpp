@@ -1859,7 +1859,14 @@ TEST_F(DemoModelEndToEnd, TheQualityTabListsTheInputsAndABrightnessTypedLandsInT
         EXPECT_TRUE(names.contains(name)) << name.toStdString() << " is no input of " << names.join(' ').toStdString();
     shoot(dialog, "input-quality");
 
-    // The input shown first, by its code and group as the device's records name it.
+    // The operator picks the last input listed; found by its code and group as the device's
+    // records name it. Not the first record: a record written at the table's start would
+    // land there whichever input it names.
+    ASSERT_GT(quality->sourceCombo()->count(), 1) << "the Quality tab lists one input";
+    quality->sourceCombo()->setFocus();
+    QTest::keyClick(quality->sourceCombo(), Qt::Key_End);
+    ASSERT_EQ(quality->sourceCombo()->currentIndex(), quality->sourceCombo()->count() - 1);
+    QApplication::processEvents();
     const QString shown = quality->sourceCombo()->currentText();
     StateModel::InputInfo info;
     for (const StateModel::InputPropertyData &input : inputs)
@@ -1872,7 +1879,7 @@ TEST_F(DemoModelEndToEnd, TheQualityTabListsTheInputsAndABrightnessTypedLandsInT
         if (quint8(before.at(20 * i)) == quint8(OrinCurrencyCommonForLumeo::getSignaleValueToByte(EInputSourceType(info.inputType()), info.getInputSourceNo()))
             && quint8(before.at(20 * i + 11)) == quint8(info.getGroupNo()))
             record = i;
-    ASSERT_GE(record, 0) << "the device holds no record of " << shown.toStdString();
+    ASSERT_GT(record, 0) << "the device holds no record of " << shown.toStdString() << " past its first";
     ASSERT_NE(quint8(before.at(20 * record + 1)), 70);
 
     QSpinBox *bright = quality->brightEditor()->xRow()->spinBox();

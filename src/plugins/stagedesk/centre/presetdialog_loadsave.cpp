@@ -7,6 +7,7 @@
 #include "operationdialog.h"
 #include "presetdataframe.h"
 #include "sendwritemsgtocontroller.h"
+#include "windowwrite.h"
 
 #include <commandkeys.h>
 #include <custommegbox.h>
@@ -33,7 +34,11 @@ QWidget *mainWindow()
 // The answers to a clear of stored presets (protocol 2.0 on): the model and the tiles are
 // cleared before the devices answer, so a device that refuses the clear, still storing the
 // presets, gets them back in its records and the tiles show what the devices store. A device
-// that never answers is taken to have cleared them, as a restart would read it.
+// silent past the window write's deadline is read again and its tiles show what the read
+// brings; one whose read fails too is taken to keep what it held.
+//
+// Not a window transaction of the canvas: the clear leaves the scene on show as it is, so
+// the canvases take edits while it is awaited.
 class PresetClearWait : public QObject
 {
 public:
@@ -44,7 +49,6 @@ public:
         StateModel::DeviceScenesData scene;
     };
     using KeptMap = QMap<StateModel::DeviceBaseInfo, QList<Kept>>;
-    static constexpr int kWaitMs = 30000;
 
     // The presets `ids` (all when empty) of each device that hold data, before they are cleared.
     static KeptMap keep(const QList<StateModel::DeviceBaseInfo> &devices, const QList<int> &ids)
@@ -67,7 +71,9 @@ public:
     {
         connect(StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed, this,
                 &PresetClearWait::onResult);
-        QTimer::singleShot(kWaitMs, this, [this] { deleteLater(); });
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, &PresetClearWait::deadlinePassed);
+        m_deadline.start(WindowWrite::waitMs);
     }
 
 private:
@@ -75,20 +81,22 @@ private:
     {
         QList<int> given;
         for (const StateModel::ST_ResultData &entry : results) {
-            if (entry.operationType != 1 || entry.dataType != CommonType::SYSMDL_DATA_GLOBAL_INFO || !entry.batch
-                || !entry.answersSend(m_first, m_last) || !m_waiting.contains(entry.device))
+            if (!entry.batch || !entry.answersSend(m_first, m_last) || !m_waiting.contains(entry.device))
+                continue;
+            const bool answer = m_reading ? entry.operationType == 0 && entry.dataType == CommonType::SYSMDL_DATA_PRESET
+                                          : entry.operationType == 1
+                                                && entry.dataType == CommonType::SYSMDL_DATA_GLOBAL_INFO;
+            if (!answer)
                 continue;
             m_waiting.removeAll(entry.device);
-            if (entry.success)
+            // A clear taken, or a read that brought what the device holds: the records are
+            // the device's.
+            if (entry.success) {
+                if (m_reading)
+                    takeIds(entry.device, given);
                 continue;
-            StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
-            for (const Kept &kept : m_kept.value(entry.device)) {
-                if (StateModel::DeviceScenesData *preset =
-                        scenes->getPVWDeviceScenesData(kept.mode, entry.device, kept.id))
-                    *preset = kept.scene;
-                if (!given.contains(kept.id))
-                    given.append(kept.id);
             }
+            giveBack(entry.device, given);
         }
         // After every other listener of this batch: a clear's own answer clears the model
         // once more.
@@ -98,10 +106,56 @@ private:
             deleteLater();
     }
 
+    // Past the deadline: the devices still silent are read again; past the read's own
+    // deadline, those that still did not answer keep what they held.
+    void deadlinePassed()
+    {
+        if (m_reading || m_waiting.isEmpty()) {
+            QList<int> given;
+            for (const StateModel::DeviceBaseInfo &device : qAsConst(m_waiting))
+                giveBack(device, given);
+            if (!given.isEmpty())
+                m_refresh(given);
+            deleteLater();
+            return;
+        }
+        m_reading = true;
+        StateModel::ResultModel *results = StateModel::ResultModel::getInstance();
+        m_first = results->lastBatch() + 1;
+        if (!SendWriteMsgToController::sendReadMsgToController(
+                m_waiting, CommandKeys::key(CommonType::SYSMDL_DATA_PRESET, CommandKeys::Preset::Read))) {
+            deadlinePassed();
+            return;
+        }
+        m_last = results->lastBatch();
+        // The read goes behind the clear still on its way, which may take as long as the
+        // server's own wait for a reply.
+        m_deadline.start(std::max(WindowWrite::waitMs, WindowWrite::readWaitMs));
+    }
+
+    void giveBack(const StateModel::DeviceBaseInfo &device, QList<int> &given)
+    {
+        StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+        for (const Kept &kept : m_kept.value(device)) {
+            if (StateModel::DeviceScenesData *preset = scenes->getPVWDeviceScenesData(kept.mode, device, kept.id))
+                *preset = kept.scene;
+            if (!given.contains(kept.id))
+                given.append(kept.id);
+        }
+    }
+    void takeIds(const StateModel::DeviceBaseInfo &device, QList<int> &given) const
+    {
+        for (const Kept &kept : m_kept.value(device))
+            if (!given.contains(kept.id))
+                given.append(kept.id);
+    }
+
     QList<StateModel::DeviceBaseInfo> m_waiting;
     KeptMap m_kept;
     quint64 m_first, m_last;
     std::function<void(const QList<int> &ids)> m_refresh;
+    QTimer m_deadline;
+    bool m_reading = false;
 };
 
 bool inListA(const StateModel::DeviceBaseInfo &d)

@@ -2,6 +2,7 @@
 #include "windowitemmanager.h"
 #include "windowitemmanager_p.h"
 
+#include "graphicsscene.h"
 #include "sendwritemsgtocontroller.h"
 #include "windowitem.h"
 #include "windowwrite.h"
@@ -192,15 +193,30 @@ void WindowItemManager::clearOneDeviceWindowData(DeviceBaseInfo device, int pres
 
 void WindowItemManager::clearAllPreset()
 {
+    constexpr int kAllPresetsCleared = 254;
     const QList<DeviceBaseInfo> devices = currentGroup();
     if (devices.isEmpty())
         return;
     if (presetClearWaits())
         return;
     m_hasPresetData = false;
-    // The devices erase the presets of the clear list: it must name the preset emptied here.
-    StateModel::ScenesDataModel::getInstance()->setClearPresetId(m_presetIndex);
+    // The devices erase the presets of the clear list: it must name the preset emptied here,
+    // unless it names every preset (the preset dialog's ClearAll empties them all).
+    StateModel::ScenesDataModel *scenes = StateModel::ScenesDataModel::getInstance();
+    if (scenes->getClearPresetIdList() != QList<int>{kAllPresetsCleared})
+        scenes->setClearPresetId(m_presetIndex);
     WindowWrite::Plan plan = presetClearPlan(devices, m_presetIndex);
+    // The tiles were emptied before the answers: where a device did not take the clear,
+    // each tile shows again what the read brought back.
+    plan.ended = [this, devices](const QList<DeviceBaseInfo> &refused) {
+        auto *scene = dynamic_cast<GraphicsScene *>(getScene());
+        if (refused.isEmpty() || !scene)
+            return;
+        StateModel::ScenesDataModel *models = StateModel::ScenesDataModel::getInstance();
+        const int limit = StateModel::DeviceBookModel::getInstance()->getPresetLimit(devices.first());
+        for (int n = 0; n < limit; ++n)
+            scene->presetDataStatusChanged(n, models->getPresetIsHasData(CommonType::em_DEVICEMODEL(canvasMode()), devices, n));
+    };
     for (const DeviceBaseInfo &device : devices) {
         clearOneDeviceWindowData(device, m_presetIndex);
         clearOneDeviceOsdData(device, m_presetIndex);
