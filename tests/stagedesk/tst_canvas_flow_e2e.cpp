@@ -11411,6 +11411,10 @@ TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
         WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
         third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(lateMs));
         third->injectFaultAtAddress(kSpliceState, devemu::Fault::nak());
+    } else if (row.answer == JoinRow::PastTheDeadline) {
+        // It takes the splice, but only after the join stopped waiting for it.
+        WindowWrite::waitMs = lateMs / 3;
+        third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(lateMs));
     }
     IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
     const int splicesHeard = heardAt(*third, kSpliceState), tablesHeard = heardAt(*third, kWindowTable);
@@ -11434,13 +11438,18 @@ TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
             ASSERT_NO_FATAL_FAILURE(editsWait(2));
         }
     }
+    if (row.answer == JoinRow::PastTheDeadline) {
+        // Its late answer comes in after the join was taken back.
+        EXPECT_TRUE(waitUntil([&] { return heardAt(*third, kSpliceState) > splicesHeard + 1; }, kReplyMs))
+            << "the join's splice write and the one that tells it is single again reach YH3-3";
+    }
     EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount() + third->requestCount(); }, 300,
                          [this] { return !windowWriteAwaited(); }));
     chain->clearFaults();
     third->clearFaults();
     WindowWrite::waitMs = waitMs;
 
-    const bool joined = row.answer != JoinRow::RefusesLate;
+    const bool joined = row.answer == JoinRow::Takes;
     const QString all = told.texts().join(QStringLiteral(" / "));
     EXPECT_FALSE(status().startsWith(QStringLiteral("Waiting"))) << status().toStdString();
     if (!joined) {
@@ -11481,6 +11490,7 @@ INSTANTIATE_TEST_SUITE_P(
     Move, MoveRows,
     ::testing::Values(JoinRow{"TheGroupTakesIt", true, 2, JoinRow::Takes},
                       JoinRow{"ItRefusesItsSpliceWrite", true, 2, JoinRow::RefusesLate},
+                      JoinRow{"ItAnswersItsSpliceWriteLate", true, 2, JoinRow::PastTheDeadline},
                       JoinRow{"DroppedWhileAMoveIsAwaited", true, 2, JoinRow::Takes, true}),
     [](const ::testing::TestParamInfo<JoinRow> &info) { return std::string(info.param.name); });
 
