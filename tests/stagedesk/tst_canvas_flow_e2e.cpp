@@ -11395,7 +11395,7 @@ protected:
 TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
 {
     const JoinRow row = GetParam();
-    const int lateMs = LumeoTest::scaledMs(4000);
+    const int lateMs = LumeoTest::scaledMs(4000), longMs = LumeoTest::scaledMs(20000);
     const StatusTold told;
     if (row.dropWhileAwaited) {
         WindowItem *window = dropInputOn(shownAt(device) + QPointF(240, 160));
@@ -11412,9 +11412,9 @@ TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
         third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(lateMs));
         third->injectFaultAtAddress(kSpliceState, devemu::Fault::nak());
     } else if (row.answer == JoinRow::PastTheDeadline) {
-        // It takes the splice, but only after the join stopped waiting for it.
-        WindowWrite::waitMs = lateMs / 3;
-        third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(lateMs));
+        // It takes the splice, but long after the join stopped waiting for it.
+        WindowWrite::waitMs = lateMs / 2;
+        third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(longMs));
     }
     IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
     const int splicesHeard = heardAt(*third, kSpliceState), tablesHeard = heardAt(*third, kWindowTable);
@@ -11439,8 +11439,14 @@ TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
         }
     }
     if (row.answer == JoinRow::PastTheDeadline) {
-        // Its late answer comes in after the join was taken back.
-        EXPECT_TRUE(waitUntil([&] { return heardAt(*third, kSpliceState) > splicesHeard + 1; }, kReplyMs))
+        // Told the join failed, the tree lists it on its own at once, not only once its late
+        // answer (and the answer to the write telling it is single again) came in.
+        EXPECT_TRUE(waitUntil([&] { return told.texts().join(' ').contains(QStringLiteral("Set splice fail! (YH3-3)")); },
+                              kReplyMs))
+            << "told: " << told.texts().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(waitUntil([&] { return rootRow(nameOf(2)) != nullptr; }, lateMs))
+            << "the tree lists YH3-3 on its own while its answer is still awaited";
+        EXPECT_TRUE(waitUntil([&] { return heardAt(*third, kSpliceState) > splicesHeard + 1; }, longMs + kReplyMs))
             << "the join's splice write and the one that tells it is single again reach YH3-3";
     }
     EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount() + third->requestCount(); }, 300,
