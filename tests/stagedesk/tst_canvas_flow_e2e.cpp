@@ -4104,18 +4104,38 @@ protected:
             }
             second->writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock,
                                 devemu::Bytes(block.cbegin(), block.cend()));
+            // A third member holds the cell below the first in the group's two columns.
+            int bottom = 0;
+            for (const StateModel::OutputInfo &screen : firstScreens)
+                bottom = qMax(bottom, screen.getLocation().y() + screen.getSize().height());
+            if (thirdInGroupAtStart && third) {
+                QByteArray below = arrayOf(third->readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16 + 12 * 8));
+                for (int i = 0; i < qMin(int(quint8(below.at(0))), 8); ++i) {
+                    StateModel::OutputInfo screen;
+                    OrinCommonTransform::bytesToVideoControlScreenInfo(&screen, below.mid(16 + 12 * i, 12));
+                    screen.setLocation(screen.getLocation() + QPoint(0, bottom));
+                    QByteArray record;
+                    OrinCommonTransform::videoControlScreenInfoToBytes(screen, &record);
+                    below.replace(16 + 12 * i, 12, record.left(12));
+                }
+                third->writeMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock,
+                                   devemu::Bytes(below.cbegin(), below.cend()));
+            }
             // Each member holds the windows of its preview scene in its window table, the
-            // second's on its own screens, as the group left them.
-            for (EmulatedDevice *member : {chain.get(), second.get()}) {
+            // others' on their own screens, as the group left them.
+            for (EmulatedDevice *member : groupMembers()) {
+                const QPoint shift = member == second.get() ? QPoint(right, 0)
+                                     : member == third.get() ? QPoint(0, bottom)
+                                                             : QPoint();
                 std::optional<devemu::Bytes> scene;
                 member->withPort<devemu::PresetStore>(
                     [&](devemu::PresetStore &presets) { scene = presets.sceneWindows(RegisterSpace{0, 0, 0, 0}, 1, 2); });
                 QByteArray table = scene ? arrayOf(*scene)
                                          : arrayOf(member->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
-                for (int i = 0; member == second.get() && i < qMin(int(quint8(table.at(0))), 8); ++i) {
+                for (int i = 0; !shift.isNull() && i < qMin(int(quint8(table.at(0))), 8); ++i) {
                     StateModel::StitchingWindow record;
                     OrinCommonTransform::windowInfoFromByteData(&record, table.mid(16 + 48 * i, 48), 0);
-                    record.setLocation(record.getLocation() + QPoint(right, 0));
+                    record.setLocation(record.getLocation() + shift);
                     QByteArray bytes;
                     OrinCommonTransform::windowInfoToByteData(record, &bytes, 0);
                     table.replace(16 + 48 * i, 48, bytes.left(48));
@@ -4131,12 +4151,13 @@ protected:
             splice[0] = 0xA8;
             const QByteArray name("Stitching1");
             std::copy(name.cbegin(), name.cend(), splice.begin() + 1);
-            for (EmulatedDevice *member : {chain.get(), second.get()})
+            for (EmulatedDevice *member : groupMembers())
                 member->writeMemory(RegisterSpace{0, 0, 0, 0}, kSpliceState, splice);
         }
         ASSERT_NO_FATAL_FAILURE(beforeTheStartRead());
         showWindow();
-        ASSERT_TRUE(syncBoth()) << "the start sync reads both devices";
+        const bool synced = syncBoth();
+        ASSERT_TRUE(synced || startReadRefused) << "the start sync reads both devices";
         waitUntilQuietBoth();
         beforeJoin();
         if (groupAtStart)
@@ -4144,6 +4165,14 @@ protected:
         else
             ASSERT_NO_FATAL_FAILURE(joinAtSetUp());
         waitUntilQuietBoth();
+    }
+    // The emulated members of the group the registry holds at start.
+    std::vector<EmulatedDevice *> groupMembers() const
+    {
+        std::vector<EmulatedDevice *> members{chain.get(), second.get()};
+        if (thirdInGroupAtStart && third)
+            members.push_back(third.get());
+        return members;
     }
     // Just before the pair is joined (or chosen as the group read at start).
     virtual void beforeJoin() {}
@@ -4218,7 +4247,8 @@ protected:
     void selectGroupReadAtStart()
     {
         auto *registry = StateModel::DeviceBookModel::getInstance();
-        const auto selected = [&] { return registry->getCurSelDevice()->getDeviceData().size() == 2; };
+        const int members = int(groupMembers().size());
+        const auto selected = [&] { return registry->getCurSelDevice()->getDeviceData().size() == members; };
         if (!selected()) {
             QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
             QWidget *group = rootRow(QStringLiteral("Stitching1"));
@@ -4579,6 +4609,7 @@ protected:
     static constexpr quint32 kSpliceState = 0x13000053;
     // Every box the flows show is answered as the operator would, and kept.
     AnsweringBoxes boxes;
+    bool startReadRefused = false; // a member refuses some of the start's reads
 };
 
 // The pair joined in the device tree after one of them, while alone, was given narrower
@@ -5443,6 +5474,208 @@ TEST_F(SplicedGroupFlow, AWindowAcrossBothMembersIsDrawnOverBothAndStaysOnBothAf
     EXPECT_TRUE(heldRects(*second).contains(placed));
     shoot(QStringLiteral("pair-across-restarted"));
 }
+
+namespace {
+
+struct UnreadMemberCase
+{
+    const char *name;
+    bool trio;     // a group of three, the third below the first
+    int refusing;  // the member that refuses its reads, from 0
+    std::vector<quint32> refused;
+};
+void PrintTo(const UnreadMemberCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// A group read at start, one of whose members refuses some of its reads from the start on.
+class SplicedUnreadMemberFlow : public SplicedGroupFlow, public ::testing::WithParamInterface<UnreadMemberCase>
+{
+protected:
+    SplicedUnreadMemberFlow()
+    {
+        thirdInGroupAtStart = GetParam().trio;
+        startReadRefused = true;
+    }
+    bool withThirdDevice() const override { return GetParam().trio; }
+    void beforeTheStartRead() override
+    {
+        // The main window, whose refreshes rebuild the tree.
+        mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+        mainWindow->stopCheckHWDAtaChangedTimer();
+        for (quint32 address : GetParam().refused)
+            groupMembers().at(GetParam().refusing)->injectStandingFaultAtAddress(address, devemu::Fault::nak());
+    }
+    void TearDown() override
+    {
+        for (EmulatedDevice *member : {chain.get(), second.get(), third.get()})
+            if (member)
+                member->clearFaults();
+        SplicedGroupFlow::TearDown();
+        mainWindow.reset();
+    }
+    std::unique_ptr<LumeoCore::Internal::MainWindow> mainWindow;
+    QList<DeviceBaseInfo> memberInfos() const
+    {
+        QList<DeviceBaseInfo> infos{device, secondDevice};
+        if (GetParam().trio)
+            infos << thirdDevice;
+        return infos;
+    }
+    static QString nameOf(const DeviceBaseInfo &member)
+    {
+        return QStringLiteral("%1-%2").arg(member.getDeviceName()).arg(member.getDevIndex() + 1);
+    }
+    static DeviceItem *itemOf(GraphicsScene *canvas, const DeviceBaseInfo &member)
+    {
+        for (Programming::IGraphicsItem *item : canvas->getDeviceItemManager()->getItemListByType(65537))
+            if (auto *model = dynamic_cast<DeviceModel *>(item->getModel()))
+                if (model->getDeviceBaseInfo() == member)
+                    return dynamic_cast<DeviceItem *>(item);
+        return nullptr;
+    }
+    static QList<QRect> drawnScreens(GraphicsScene *canvas)
+    {
+        QList<QRect> screens;
+        for (Programming::IGraphicsItem *item : canvas->getDeviceItemManager()->getItemListByType(65538))
+            if (item->isVisible())
+                screens << QRect(item->scenePos().toPoint(), QSize(qRound(item->getwidth()), qRound(item->getheight())));
+        return sorted(screens);
+    }
+    static QList<QRect> sorted(QList<QRect> rects)
+    {
+        std::sort(rects.begin(), rects.end(), [](const QRect &a, const QRect &b) {
+            return std::make_pair(a.y(), a.x()) < std::make_pair(b.y(), b.x());
+        });
+        return rects;
+    }
+    // The screens the members but `unread` hold, as the canvases are to draw them.
+    QList<QRect> heldScreensBut(int unread) const
+    {
+        QList<QRect> held;
+        const std::vector<EmulatedDevice *> members = groupMembers();
+        for (int i = 0; i < int(members.size()); ++i)
+            for (const StateModel::OutputInfo &screen : heldScreens(*members.at(i)))
+                if (i != unread)
+                    held << QRect(screen.getLocation(), screen.getSize());
+        return sorted(held);
+    }
+    // What is wrong with how a canvas draws the members, empty when nothing: each at the
+    // place it holds in the group, only `unread` (-1: none) as not read.
+    QString drawnAsHeld(GraphicsScene *canvas, int unread) const
+    {
+        QStringList wrong;
+        const QList<DeviceBaseInfo> infos = memberInfos();
+        const std::vector<EmulatedDevice *> members = groupMembers();
+        for (int i = 0; i < infos.size(); ++i) {
+            DeviceItem *item = itemOf(canvas, infos.at(i));
+            if (!item) {
+                wrong << nameOf(infos.at(i)) + QStringLiteral(" is not drawn");
+                continue;
+            }
+            const QPoint place = heldScreens(*members.at(i)).value(0).getLocation();
+            if (item->scenePos().toPoint() != place)
+                wrong << QStringLiteral("%1 is drawn at %2,%3, not at %4,%5")
+                             .arg(nameOf(infos.at(i))).arg(item->scenePos().x()).arg(item->scenePos().y())
+                             .arg(place.x()).arg(place.y());
+            if (item->isNotRead() != (i == unread))
+                wrong << nameOf(infos.at(i)) + (item->isNotRead() ? QStringLiteral(" is drawn as not read")
+                                                                 : QStringLiteral(" is drawn as read"));
+        }
+        if (drawnScreens(canvas) != heldScreensBut(unread))
+            wrong << QStringLiteral("%1 screens drawn, not the %2 the read members hold")
+                         .arg(drawnScreens(canvas).size()).arg(heldScreensBut(unread).size());
+        return wrong.join(QStringLiteral("; "));
+    }
+    // The device tree's member rows that say they are not read.
+    QStringList rowsNotRead() const
+    {
+        QStringList rows;
+        for (QWidget *w : tree->deviceDrawer()->deviceDrawerFrameWidget()->findChildren<QWidget *>())
+            if (QLatin1String(w->metaObject()->className()) == QLatin1String("SecondItem"))
+                for (QLabel *label : w->findChildren<QLabel *>())
+                    if (label->text().contains(QStringLiteral("not read")))
+                        rows << label->text();
+        return rows;
+    }
+    // The operator clicks the group's row; what the page then told of the read.
+    QString selectGroup()
+    {
+        QSignalSpy reports(settingPage(), &Tooldesk::TooldeskSetWidget::signal_statusReported);
+        QTest::mouseClick(tree->deviceButton(), Qt::LeftButton);
+        QWidget *group = rootRow(QStringLiteral("Stitching1"));
+        if (!group)
+            return QStringLiteral("no group row");
+        QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() / 2, 10));
+        if (!waitUntil([&] { return !reports.isEmpty(); }, kReplyMs))
+            return QStringLiteral("nothing told");
+        waitUntilQuietBoth();
+        return reports.last().at(0).toString();
+    }
+};
+
+} // namespace
+
+// One member of a group refuses its reads at start: only it is marked not read. The others
+// are drawn on both canvases at their places with the screens they hold, the failed one at
+// its own place in the group; the tree, the read on selection and the Output page name it
+// alone. Once it answers, selecting the group reads it, and it is drawn as it holds.
+TEST_P(SplicedUnreadMemberFlow, OnlyTheMemberWhoseReadFailedIsNotReadAndItIsDrawnAtItsPlace)
+{
+    const UnreadMemberCase &row = GetParam();
+    const QList<DeviceBaseInfo> infos = memberInfos();
+    const DeviceBaseInfo failed = infos.at(row.refusing);
+    const QString named = QStringLiteral("(%1)").arg(nameOf(failed));
+    for (const DeviceBaseInfo &member : infos) {
+        const StateModel::DeviceControlData *data =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(member);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->getReadFailed(), member == failed) << nameOf(member).toStdString();
+    }
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "program" : "preview");
+        EXPECT_TRUE(waitUntil([&] { return drawnAsHeld(canvas, row.refusing).isEmpty(); }, kReplyMs))
+            << drawnAsHeld(canvas, row.refusing).toStdString();
+    }
+    shoot(QStringLiteral("group-member-not-read-%1").arg(row.name));
+
+    // Still refusing: the read on selection names it alone, so do the tree and the page.
+    EXPECT_EQ(selectGroup().toStdString(), ("The device could not be read again. " + named).toStdString());
+    EXPECT_EQ(rowsNotRead().join('|').toStdString(), (nameOf(failed) + QStringLiteral(" (not read)")).toStdString());
+    ASSERT_TRUE(clickSettingTool(QStringLiteral("Output")));
+    Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs));
+    auto *notice = dialog->findChild<QLabel *>(QStringLiteral("TooldeskTabNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisibleTo(dialog));
+    EXPECT_TRUE(notice->text().endsWith(named)) << notice->text().toStdString();
+    dialog->setVisbleWindow(false);
+    for (GraphicsScene *canvas : {pvw(), pgm})
+        EXPECT_EQ(drawnAsHeld(canvas, row.refusing).toStdString(), "") << (canvas == pgm ? "program" : "preview");
+
+    // It answers again; the operator selects the group once more.
+    for (EmulatedDevice *member : groupMembers())
+        member->clearFaults();
+    EXPECT_EQ(selectGroup().toStdString(), "The device was read again.");
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "program" : "preview");
+        EXPECT_TRUE(waitUntil([&] { return drawnAsHeld(canvas, -1).isEmpty(); }, kReplyMs))
+            << drawnAsHeld(canvas, -1).toStdString();
+    }
+    EXPECT_EQ(rowsNotRead().join('|').toStdString(), "");
+    shoot(QStringLiteral("group-member-read-again-%1").arg(row.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SplicedUnreadMemberFlow,
+    ::testing::Values(UnreadMemberCase{"PairSecondScreensAndWindows", false, 1, {0x13030000, 0x13020000}},
+                      UnreadMemberCase{"PairFirstScenes", false, 0, {0x13400000}},
+                      UnreadMemberCase{"TrioSecondScreensAndWindows", true, 1, {0x13030000, 0x13020000}},
+                      UnreadMemberCase{"TrioThirdScenes", true, 2, {0x13400000}}),
+    [](const ::testing::TestParamInfo<UnreadMemberCase> &info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -11692,7 +11925,7 @@ protected:
 TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
 {
     const JoinRow row = GetParam();
-    const int lateMs = LumeoTest::scaledMs(4000);
+    const int lateMs = LumeoTest::scaledMs(4000), longMs = LumeoTest::scaledMs(20000);
     const StatusTold told;
     if (row.dropWhileAwaited) {
         WindowItem *window = dropInputOn(shownAt(device) + QPointF(240, 160));
@@ -11708,6 +11941,10 @@ TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
         WindowWrite::waitMs = qMax(waitMs, 3 * lateMs);
         third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(lateMs));
         third->injectFaultAtAddress(kSpliceState, devemu::Fault::nak());
+    } else if (row.answer == JoinRow::PastTheDeadline) {
+        // It takes the splice, but long after the join stopped waiting for it.
+        WindowWrite::waitMs = lateMs / 2;
+        third->injectFaultAtAddress(kSpliceState, devemu::Fault::delay(longMs));
     }
     IConfigure::setStatusBarMsg(QString(), QColor(Qt::white));
     const int splicesHeard = heardAt(*third, kSpliceState), tablesHeard = heardAt(*third, kWindowTable);
@@ -11731,13 +11968,24 @@ TEST_P(MoveRows, ADeviceDraggedOntoAGroupEndsInWhatEachDeviceHolds)
             ASSERT_NO_FATAL_FAILURE(editsWait(2));
         }
     }
+    if (row.answer == JoinRow::PastTheDeadline) {
+        // Told the join failed, the tree lists it on its own at once, not only once its late
+        // answer (and the answer to the write telling it is single again) came in.
+        EXPECT_TRUE(waitUntil([&] { return told.texts().join(' ').contains(QStringLiteral("Set splice fail! (YH3-3)")); },
+                              kReplyMs))
+            << "told: " << told.texts().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(waitUntil([&] { return rootRow(nameOf(2)) != nullptr; }, lateMs))
+            << "the tree lists YH3-3 on its own while its answer is still awaited";
+        EXPECT_TRUE(waitUntil([&] { return heardAt(*third, kSpliceState) > splicesHeard + 1; }, longMs + kReplyMs))
+            << "the join's splice write and the one that tells it is single again reach YH3-3";
+    }
     EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount() + third->requestCount(); }, 300,
                          [this] { return !windowWriteAwaited(); }));
     chain->clearFaults();
     third->clearFaults();
     WindowWrite::waitMs = waitMs;
 
-    const bool joined = row.answer != JoinRow::RefusesLate;
+    const bool joined = row.answer == JoinRow::Takes;
     const QString all = told.texts().join(QStringLiteral(" / "));
     EXPECT_FALSE(status().startsWith(QStringLiteral("Waiting"))) << status().toStdString();
     if (!joined) {
@@ -11778,6 +12026,7 @@ INSTANTIATE_TEST_SUITE_P(
     Move, MoveRows,
     ::testing::Values(JoinRow{"TheGroupTakesIt", true, 2, JoinRow::Takes},
                       JoinRow{"ItRefusesItsSpliceWrite", true, 2, JoinRow::RefusesLate},
+                      JoinRow{"ItAnswersItsSpliceWriteLate", true, 2, JoinRow::PastTheDeadline},
                       JoinRow{"DroppedWhileAMoveIsAwaited", true, 2, JoinRow::Takes, true}),
     [](const ::testing::TestParamInfo<JoinRow> &info) { return std::string(info.param.name); });
 

@@ -272,6 +272,10 @@ void NavigationFrame::groupWritten(const void *group, DeviceTreeRootItemType typ
             onBreakupCombineGroup({root});
         splices = held.writes();
     }
+    // Shown on its own at once: the write telling it that it is single waits behind its late
+    // answer to the join, which may come long after, or not at all.
+    if (!splices.isEmpty())
+        redrawAndSelect(-1);
     writeSplicesThen(splices, [](NavigationFrame &frame, const QList<DeviceBaseInfo> &) { frame.updateDeviceStatus(); });
 }
 

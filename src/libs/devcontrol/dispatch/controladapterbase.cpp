@@ -171,6 +171,11 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
         wake();
     });
 
+    // The devices whose chain goes on, and those whose chain stopped: a step that names the
+    // devices it failed for stops only theirs, so one refusing member of a group leaves the
+    // others read. A step that failed without naming them (its time ran out) stops all.
+    QList<StateModel::DeviceBaseInfo> reading = devices;
+    QList<StateModel::DeviceBaseInfo> unread;
     QEventLoop loop;
     for (;;) {
         qDebug() << "[lumeo]::ControlAdapterBase::refreshData for";
@@ -178,11 +183,26 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
             qDebug() << "[lumeo]::ControlAdapterBase::refreshData for type === " << int(m_refreshList[position].first);
         if (m_timedOut) {
             m_stepSuccess = false;
+            m_stepRefused.clear();
             qDebug() << "[lumeo]::ControlAdapterBase::refreshData read " << int(m_currentDataType) << "failed!";
         }
         if (!m_stepSuccess) {
             qDebug() << "[lumeo]::ControlAdapterBase::refreshData failed" << int(m_currentDataType);
-            break;
+            QList<StateModel::DeviceBaseInfo> refused;
+            for (const StateModel::DeviceBaseInfo &device : qAsConst(m_stepRefused))
+                if (reading.contains(device) && !refused.contains(device))
+                    refused << device;
+            if (refused.isEmpty())
+                refused = reading;
+            for (const StateModel::DeviceBaseInfo &device : qAsConst(refused)) {
+                reading.removeAll(device);
+                unread << device;
+            }
+            m_stepRefused.clear();
+            if (reading.isEmpty())
+                break;
+            m_stepSuccess = true;
+            m_stepDone = true;
         }
         if (m_stepDone) {
             m_stepController = nullptr;
@@ -197,7 +217,8 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
                 m_currentDataType = entry.first;
                 m_stepController = entry.second;
                 m_stepBatch = results->newBatch();
-                entry.second->setDevDataList(devices, m_stepBatch);
+                m_stepRefused.clear();
+                entry.second->setDevDataList(reading, m_stepBatch);
                 watchdog.start(refreshWatchdogMs());
                 qDebug() << "******************************read:" << int(entry.first);
                 entry.second->readDeviceInfo(0);
@@ -213,7 +234,8 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
         // instead of spinning, and the program can close.
         if (woken == -1) {
             qDebug() << "[lumeo]::ControlAdapterBase::refreshData ends: the program is closing";
-            m_stepSuccess = false;
+            unread << reading;
+            reading.clear();
             break;
         }
     }
@@ -221,10 +243,11 @@ bool ControlAdapterBase::refreshData(QList<StateModel::DeviceBaseInfo> &devices)
 
     m_refreshing = false;
     m_stepController = nullptr;
-    // A chain that stopped early left every later record of these devices unread.
+    m_stepSuccess = unread.isEmpty();
+    // A chain that stopped early left every later record of its devices unread.
     for (const StateModel::DeviceBaseInfo &device : devices)
         if (StateModel::DeviceControlData *data = StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device))
-            data->setReadFailed(!m_stepSuccess);
+            data->setReadFailed(unread.contains(device));
     runHeldRequests();
 
     if (results->getIsNotifyResult()) {
@@ -255,6 +278,12 @@ void ControlAdapterBase::slot_ResultModel_Changed(bool isSuccessfull, QList<Stat
             m_stepSuccess = isSuccessfull;
             if (!m_stepSuccess && operation == CommonType::SYSMDL_OPERATE_READ)
                 qDebug() << "failed";
+            // The list's failed answers name the devices whose chain stops.
+            m_stepRefused.clear();
+            for (const StateModel::st_ResultData &answer : result)
+                if (!isSuccessfull && !answer.success && answer.answersSend(m_stepBatch, m_stepBatch)
+                    && answer.operationType == operation && answer.dataType == m_currentDataType)
+                    m_stepRefused << answer.device;
             wake();
             return;
         }

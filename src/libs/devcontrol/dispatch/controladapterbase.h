@@ -101,6 +101,8 @@ private:
     DeviceControllerBase *m_stepController = nullptr;
     // The batch number of the step being read.
     quint64 m_stepBatch = 0;
+    // The devices the current step's answers named as failed.
+    QList<StateModel::DeviceBaseInfo> m_stepRefused;
     QList<HeldRequest> m_held;
     QEventLoop *m_loop = nullptr;
     QMap<const DeviceControllerBase *, double> m_versions;

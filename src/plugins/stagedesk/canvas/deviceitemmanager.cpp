@@ -707,7 +707,16 @@ Programming::IGraphicsItem *DeviceItemManager::loadOneDeviceData(DeviceBaseInfo 
     if (getScene())
         getScene()->addItem(item);
     if (flag != StateModel::COMBINE_FLAG_COMBINED || group.size() < 2) {
-        item->setPos(r.topLeft());
+        // A member that was not read holds no place the program knows (its records are
+        // stand-ins at 0,0): it is drawn in its own cell of the group, where the members
+        // before it end, not over the first.
+        const StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        const int at = group.indexOf(device);
+        if (group.size() >= 2 && at >= 0 && control && control->getReadFailed())
+            addDeviceByIndex(item, at);
+        else
+            item->setPos(r.topLeft());
         return item;
     }
     if (index == 0)

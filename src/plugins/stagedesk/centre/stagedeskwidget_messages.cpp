@@ -423,8 +423,16 @@ bool StageDeskWidget::writeAwaited(QObject *context, const QList<QList<StateMode
         plan.mode = scene->getCurMode();
         plan.failText = failText;
         plan.refusalRebuildsWriter = false;
-        plan.ended = [asker, ended](const QList<StateModel::DeviceBaseInfo> &refused) {
+        // A refusal is handed on once told: the tree shows at once what the refusing member
+        // is left as, while its read may still wait behind a late answer.
+        auto handed = std::make_shared<bool>(false);
+        plan.refusalTold = [asker, ended, handed](const QList<StateModel::DeviceBaseInfo> &refused) {
+            *handed = true;
             if (asker && ended)
+                ended(refused);
+        };
+        plan.ended = [asker, ended, handed](const QList<StateModel::DeviceBaseInfo> &refused) {
+            if (asker && ended && !std::exchange(*handed, true))
                 ended(refused);
         };
         if (!preview->writeWindows(std::move(plan)) && ended)

@@ -743,6 +743,8 @@ void WindowWrite::afterWrite()
                                 .arg(m_refused.size())
                                 .arg(m_written.size());
     showStatus(failedText(), QColor(Qt::red), false, !m_plan.failText.isEmpty());
+    if (const auto told = std::exchange(m_plan.refusalTold, nullptr))
+        told(m_refused);
     // A group written in part would lie in pieces: every member the write reached gets back
     // what it held, a write of the same transaction that is awaited too (a silent member's
     // goes behind its own write on its link).

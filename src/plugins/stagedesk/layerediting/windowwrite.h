@@ -100,6 +100,9 @@ public:
             then;
         // At the transaction's end, with the devices that did not take it.
         std::function<void(const QList<StateModel::DeviceBaseInfo> &refused)> ended;
+        // Once a refusal of the plan's writes is known and told, before the give-back and
+        // the read that follow it (which may wait long behind a late answer).
+        std::function<void(const QList<StateModel::DeviceBaseInfo> &refused)> refusalTold;
     };
 
     // How long the write and the give-back wait for every answer.
