@@ -272,6 +272,18 @@
         <source>Sync data,Please waite...</source>
         <translation>Sync data,Please waite...</translation>
     </message>
+    <message>
+        <source>%1 (protocol %2) on %3</source>
+        <translation>%1 (protocol %2) on %3</translation>
+    </message>
+    <message>
+        <source>A device</source>
+        <translation>A device</translation>
+    </message>
+    <message>
+        <source>Not shown, no device description knows its protocol version: %1.</source>
+        <translation>Not shown, no device description knows its protocol version: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LumeoCorePlugin</name>

@@ -272,6 +272,18 @@
         <source>Sync data,Please waite...</source>
         <translation>正在同步数据，请稍候...</translation>
     </message>
+    <message>
+        <source>%1 (protocol %2) on %3</source>
+        <translation>%1（协议 %2）位于 %3</translation>
+    </message>
+    <message>
+        <source>A device</source>
+        <translation>一台设备</translation>
+    </message>
+    <message>
+        <source>Not shown, no device description knows its protocol version: %1.</source>
+        <translation>未显示：没有设备描述文件支持其协议版本：%1。</translation>
+    </message>
 </context>
 <context>
     <name>LumeoCorePlugin</name>
