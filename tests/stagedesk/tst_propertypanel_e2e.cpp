@@ -331,6 +331,50 @@ TEST_F(PropertyPanelEndToEnd, BrightnessMovedOnTheSliderReachesThatWindowsImageQ
     EXPECT_EQ(quint8(record[10]), bright) << "blue follows";
 }
 
+// One typed value is one write, however the operator settles it: Return, then leaving
+// the box (Tab), or leaving it without Return.
+TEST_F(PropertyPanelEndToEnd, ABrightnessTypedIntoTheImageQualityTabIsWrittenOnce)
+{
+    WindowItem *window = openDesk();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(panel->tabButtons().at(1), Qt::LeftButton);
+    SpinBoxEx *box = panel->imageQualityPage()->lightEditor()->xRow()->spinBox();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    QApplication::setActiveWindow(splitter.get());
+    const int number = windowNumber();
+    ASSERT_GE(number, 0);
+    const quint32 address = kWindowQuality + 20 * quint32(number);
+    // The writes of that window's record that carry the given brightness.
+    const size_t first = chain->requests().size();
+    auto writesOf = [&](int bright) {
+        int n = 0;
+        const auto requests = chain->requests();
+        for (size_t i = first; i < requests.size(); ++i)
+            n += requests[i].head.address == address && requests[i].registerData.size() > 1
+                 && requests[i].registerData[1] == std::uint8_t(bright);
+        return n;
+    };
+    auto lands = [&](int bright) {
+        return waitUntil([&] { return quint8(memory(address, 20)[1]) == bright; }, kReplyMs);
+    };
+    const int start = box->value();
+    const int a = start == 70 ? 60 : 70, b = a - 20;
+    typeInto(box, a);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(lands(a)) << "Return and Tab";
+    box->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::number(b));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(lands(b)) << "Tab alone";
+    // The next value closes the record: any second write of b went before it.
+    typeInto(box, a);
+    ASSERT_TRUE(lands(a));
+    EXPECT_EQ(writesOf(a), 2) << "once per typing";
+    EXPECT_EQ(writesOf(b), 1);
+    EXPECT_EQ(window->windowModel()->getImageQuality().getBright(), a);
+}
+
 TEST_F(PropertyPanelEndToEnd, AHeartShapeAnsweredYesReachesTheWindowsRecord)
 {
     WindowItem *window = openDesk();
