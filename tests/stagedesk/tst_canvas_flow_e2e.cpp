@@ -8988,6 +8988,58 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoAllRow{"SecondSilent", 2, UndoAnswer::Silent}),
     [](const ::testing::TestParamInfo<UndoAllRow> &info) { return std::string(info.param.name); });
 
+// An undo whose place lies off every output since the outputs changed is refused and told;
+// the stack passes it (the window stays where the members hold it), so the steps before it
+// are still reached: the next undo takes the window off both members.
+TEST_F(SplicedLayoutFlow, AnUndoRefusedForAPlaceOffTheOutputsIsPassedAndTheStepBeforeItIsReached)
+{
+    static constexpr const char *kRefused = "The window cannot be put back there: the place lies outside the outputs.";
+    const QPointF boundary = shownAt(secondDevice);
+    const QList<QRect> startFirst = heldRects(*chain), startSecond = heldRects(*second);
+    QUndoStack *stack = pvw()->getWindowItemManger()->undoStack();
+    QPushButton *undo = centre->toolWidget()->undoButton();
+    const std::size_t shownBefore = pvw()->getWindowItemManger()->getItemListByType(65539).size();
+    const auto quiet = [this] {
+        EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                             [this] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }));
+    };
+    // Opened at the first member's right end, then moved onto the second member.
+    WindowItem *window = dropInputOn(boundary + QPointF(-990, 300));
+    ASSERT_NE(window, nullptr);
+    quiet();
+    const QRect opened = drawnRect(window);
+    dragWindowTo(window, boundary + QPointF(600, 200));
+    ASSERT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({secondDevice})) << "moved onto the second";
+    ASSERT_EQ(stack->count(), 2) << "the drop and the move";
+    ASSERT_EQ(narrowFirstScreens(800), QStringLiteral("Set output successful!"));
+    ASSERT_LT(shownRect(device).right(), opened.left()) << "the place it was opened at lies off every output";
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn(nullptr, false).isEmpty(); }, kReplyMs))
+        << heldAsDrawn(nullptr, false).toStdString();
+    ASSERT_EQ(stack->index(), 2);
+    const QRect moved = drawnRect(window);
+
+    // The move undone: refused and told; the window stays where the second member holds it.
+    boxes.told.clear();
+    QTest::mouseClick(undo, Qt::LeftButton);
+    quiet();
+    EXPECT_TRUE(boxes.told.join('|').contains(QLatin1String(kRefused))) << boxes.told.join('|').toStdString();
+    EXPECT_TRUE(boxes.told.join('|').contains(QStringLiteral("passed"))) << "the operator is told the step was passed";
+    EXPECT_EQ(drawnRect(window), moved);
+    EXPECT_EQ(stack->index(), 1) << "the refused step is passed";
+    EXPECT_TRUE(heldAsDrawn(nullptr, false).isEmpty()) << heldAsDrawn(nullptr, false).toStdString();
+
+    // The drop undone: the window leaves both members.
+    ASSERT_TRUE(undo->isEnabled()) << "the step before it is offered";
+    boxes.told.clear();
+    QTest::mouseClick(undo, Qt::LeftButton);
+    quiet();
+    EXPECT_EQ(stack->index(), 0) << boxes.told.join('|').toStdString();
+    EXPECT_FALSE(boxes.told.join('|').contains(QLatin1String(kRefused))) << boxes.told.join('|').toStdString();
+    EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), shownBefore) << "the window left the canvas";
+    EXPECT_TRUE(waitUntil([&] { return heldRects(*chain) == startFirst && heldRects(*second) == startSecond; }, kReplyMs))
+        << "the members hold what they held at the start";
+}
+
 // ---------------------------------------------------------------------------------------
 // A layout picked on the pair as the members answer it: taken, refused by either, answered
 // past the deadline, or never answered.
