@@ -36,6 +36,7 @@
 #include <scenesdatamodel.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,6 +45,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include "modalanswer.h"
 
@@ -268,6 +270,49 @@ TEST_F(PropertyPanelEndToEnd, AWidthTypedIntoThePanelReachesTheDevicesWindowTabl
         ->getCurDeviceSceneData(device, scene.getWindowItemManger()->getPresetIndex(), scene.getCurMode())
         ->getWindowDataInfo(stored, 0);
     EXPECT_EQ(stored.getSize().width(), 800);
+}
+
+// A window sized to a ratio no entry of the list holds keeps that ratio shown through a
+// change of language, there and back, and nothing is written for it.
+TEST_F(PropertyPanelEndToEnd, ARatioNoEntryHoldsStaysShownThroughALanguageChange)
+{
+    WindowItem *window = openDesk();
+    ASSERT_NE(window, nullptr);
+    GatherWidget *editor = panel->layoutPage()->windowRectEditor();
+    QComboBox *ratio = panel->layoutPage()->aspectRatioCombo();
+    ASSERT_EQ(ratio->currentText().toStdString(), "16:9");
+    const int sent = reports.count();
+    typeInto(editor->widthBox(), 700);
+    ASSERT_TRUE(nextReportSucceeds(sent));
+    typeInto(editor->heightBox(), 540);
+    ASSERT_TRUE(nextReportSucceeds(sent + 1));
+    ASSERT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(700, 540));
+    ASSERT_EQ(ratio->currentText().toStdString(), "35:27") << "700 x 540";
+    const QByteArray held = table();
+    const int written = reports.count();
+    for (const char *language : {"zh_CN", "en"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("stagedesk_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ratio->currentText().toStdString(), "35:27");
+        EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(700, 540));
+        QCoreApplication::removeTranslator(&catalogue);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ratio->currentText().toStdString(), "35:27");
+    }
+    EXPECT_EQ(table(), held);
+    // A move closes the count: a write made for the change of language would have been
+    // answered before it.
+    typeInto(editor->xBox(), 10);
+    ASSERT_TRUE(waitUntil([&] {
+        return recordOf(*scene, 0).left(8) == table().mid(16, 8) && window->pos().x() == 10
+               && !scene->getWindowItemManger()->isWindowWriteAwaited() && reports.count() > written;
+    }, kReplyMs)) << "the move is written";
+    EXPECT_EQ(reports.count(), written + 1) << "nothing written but the move";
+    EXPECT_EQ(ratio->currentText().toStdString(), "35:27");
 }
 
 TEST_F(PropertyPanelEndToEnd, OnAVirtualDeviceAPanelEditChangesTheCanvasAndSendsNothing)
