@@ -11397,7 +11397,7 @@ namespace {
 struct TBarCase
 {
     const char *name;
-    bool whileAWriteIsAwaited;
+    enum Kind { WhileAWriteIsAwaited, RefusedByTheDevice, AnsweredLateInOneQuickStroke } kind;
 };
 
 std::ostream &operator<<(std::ostream &out, const TBarCase &row) { return out << row.name; }
@@ -11436,6 +11436,12 @@ protected:
         option.subControls = QStyle::SC_All;
         return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
     }
+    // The pointer moved to `at` with the left button held, as a hand drags.
+    static void dragTo(SliderGL *slider, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
     // The operator takes the handle and pulls it up by `by` pixels in small steps.
     void pull(SliderGL *slider, int by)
     {
@@ -11443,11 +11449,26 @@ protected:
         QTest::mousePress(slider, Qt::LeftButton, {}, at);
         for (int moved = 0; moved < by; moved += 10) {
             at.ry() -= 10;
-            QTest::mouseMove(slider, at);
+            dragTo(slider, at);
             QTest::qWait(2 * centre->takeSlider()->getIntervalTime());
         }
         QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
         QTest::qWait(2 * centre->takeSlider()->getIntervalTime());
+    }
+    // One quick stroke to the top: a first position is sampled, then the handle goes the
+    // rest of the way and is let go at once.
+    void pullToTheTop(SliderGL *slider)
+    {
+        QPoint at = handleOf(slider);
+        QTest::mousePress(slider, Qt::LeftButton, {}, at);
+        at.ry() -= slider->height() / 6;
+        dragTo(slider, at);
+        const int first = slider->value();
+        waitUntil([&] { return windows()->isWindowWriteAwaited(); }, kShownMs);
+        EXPECT_GT(first, 0) << "the bar followed the first pull";
+        for (; at.y() > -10; at.ry() -= 20)
+            dragTo(slider, at);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
     }
     quint8 takeLevelHeld() const
     {
@@ -11471,11 +11492,12 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
     ASSERT_EQ(slider->value(), 0);
     const quint8 levelBefore = takeLevelHeld();
     const Held programBefore = drawnOn(device, programWindows());
+    const Held previewBefore = drawnOn(device);
     bar->messageLabel()->clear();
     bar->setClearInterval(3 * kReplyMs);
     StatusTold told;
 
-    if (row.whileAWriteIsAwaited) {
+    if (row.kind == TBarCase::WhileAWriteIsAwaited) {
         // A move the device answers late; the T-bar is pulled meanwhile.
         const int lateMs = LumeoTest::scaledMs(3000);
         chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(lateMs));
@@ -11496,8 +11518,24 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
         quiet();
         EXPECT_EQ(takeLevelHeld(), levelBefore) << "the device holds no position of the pull";
         EXPECT_EQ(status().toStdString(), "") << "the move is taken";
+    } else if (row.kind == TBarCase::AnsweredLateInOneQuickStroke) {
+        // Each position is answered late: the stroke goes on while its first is awaited.
+        chain->injectStandingFaultAtAddress(kTakeLevelRegister, devemu::Fault::delay(800));
+        pullToTheTop(slider);
+        EXPECT_EQ(slider->value(), slider->maximum()) << "the bar went to the top";
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited() && takeLevelHeld() == 64; }, kReplyMs))
+            << "the stroke's last position reaches the device: it holds " << int(takeLevelHeld());
+        quiet();
+        EXPECT_EQ(takeLevelHeld(), 64);
+        EXPECT_EQ(slider->value(), slider->maximum()) << "the bar shows what the device holds";
+        EXPECT_TRUE(centre->toolWidget()->isEnabled()) << "the tool bar is back";
+        EXPECT_TRUE(centre->takeButton()->isEnabled()) << "TAKE is back";
+        EXPECT_TRUE(centre->cutButton()->isEnabled()) << "CUT is back";
+        EXPECT_TRUE(centre->swapCheckBox()->isEnabled()) << "SWAP is back";
+        EXPECT_EQ(status().toStdString(), "") << "told: " << told.texts().join(QStringLiteral(" / ")).toStdString();
     } else {
-        chain->injectFaultAtAddress(kTakeLevelRegister, devemu::Fault::nak());
+        // Every position of the stroke is refused.
+        chain->injectStandingFaultAtAddress(kTakeLevelRegister, devemu::Fault::nak());
         // The transaction's deadline lies past the test's wait: the refusal is told by the
         // device's answer, never as a silence at the deadline.
         const int waitMs = WindowWrite::waitMs;
@@ -11510,18 +11548,24 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
         quiet();
         EXPECT_EQ(takeLevelHeld(), levelBefore) << "the device refused the position";
         EXPECT_TRUE(told.texts().contains(QStringLiteral("Take fail! (Hall-1)")));
+        EXPECT_EQ(slider->value(), 0) << "the bar shows what the device holds";
+        EXPECT_TRUE(centre->takeButton()->isEnabled()) << "TAKE is back";
     }
     chain->clearFaults();
     EXPECT_EQ(heldAsShown().toStdString(), "") << "the preview shows what the device holds";
+    // A stroke to the top takes the preview to the program; one that sent nothing, or was
+    // refused, leaves the program as it was.
+    const Held program = row.kind == TBarCase::AnsweredLateInOneQuickStroke ? previewBefore : programBefore;
     EXPECT_EQ(drawnOn(device, programWindows()).join(QStringLiteral("; ")).toStdString(),
-              programBefore.join(QStringLiteral("; ")).toStdString())
-        << "the program canvas shows the program the device kept";
+              program.join(QStringLiteral("; ")).toStdString())
+        << "the program canvas shows the program the device holds";
     shoot(QStringLiteral("tbar-") + QLatin1String(row.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TBarFlow,
-                         ::testing::Values(TBarCase{"PulledWhileAWindowWriteIsAwaited", true},
-                                           TBarCase{"RefusedByTheDevice", false}),
+                         ::testing::Values(TBarCase{"PulledWhileAWindowWriteIsAwaited", TBarCase::WhileAWriteIsAwaited},
+                                           TBarCase{"RefusedByTheDevice", TBarCase::RefusedByTheDevice},
+                                           TBarCase{"AnsweredLateInOneQuickStroke", TBarCase::AnsweredLateInOneQuickStroke}),
                          [](const ::testing::TestParamInfo<TBarCase> &info) { return std::string(info.param.name); });
 
 } // namespace
