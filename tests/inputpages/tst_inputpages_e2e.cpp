@@ -581,12 +581,13 @@ TEST_F(InputFramesEndToEnd, TheImageQualityPageShowsTheReadRecordsAndAll70Reache
     WidgetTest::checkScreenshot(&page, "e2e_input_image_quality_page",
                                 QList<QWidget *>{page.sourceCombo(), page.brightEditor(), page.contrastEditor()});
 
-    // "All" 70 on HDMI1: every channel 70, sent twice on both signals.
+    // "All" 70 on HDMI1: every channel 70, sent once on both signals (the overall row
+    // reports it twice; the second report changes nothing).
     page.brightEditor()->xRow()->spinBox()->selectAll();
     QTest::keyClicks(page.brightEditor()->xRow()->spinBox(), "70");
     QTest::keyClick(page.brightEditor()->xRow()->spinBox(), Qt::Key_Return);
-    ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(outputs, 2);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(outputs, 1);
     EXPECT_EQ(page.brightEditor()->getCurRect(), QRect(70, 70, 70, 70));
 
     StateModel::InputSourceImageQuality changed = list[0];

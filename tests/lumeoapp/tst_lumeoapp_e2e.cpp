@@ -1341,6 +1341,47 @@ TEST_F(LumeoE2E, ADeviceShownOnlyInChineseIsToldInTheEnglishStatusTextWhileItHol
     stopServer();
 }
 
+// The same device, and the operator switches to Chinese (typed into the terminal Lumeo was
+// started from): the hint goes, and the device is listed, drawn in the tree and online,
+// without a restart.
+TEST_F(LumeoE2E, ADeviceShownOnlyInChineseComesAndItsHintGoesOnTheSwitchToChinese)
+{
+    Installation inst(true);
+    Emulator emulator(inst, false, QStringLiteral("Kovra_V2.0_0x7504"));
+    ASSERT_TRUE(emulator.ready());
+    SessionProbe lumeo(inst);
+    const QString hint = QStringLiteral("A connected device is shown only in the Chinese interface (System > Language).");
+    const QString hintInChinese = QStringLiteral("已连接的设备只在中文界面中显示");
+    QString status;
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return (status = lumeo.step(QStringLiteral("status"))).contains(hint); }, kStartBoundMs))
+        << status.toStdString() << inst.log().right(3000).toStdString();
+    const int switched = inst.log().size();
+    lumeo.process().write(QByteArray("0\n"));
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return inst.userSettings().contains(QStringLiteral("OverrideLanguage=zh_CN")); }, kStepBoundMs))
+        << inst.userSettings().toStdString();
+    // Listed once the list of the new language is in.
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        return inst.log().mid(switched).contains(QStringLiteral("device list: 1 devices, 1 online"));
+    }, kStartBoundMs)) << inst.log().mid(switched).right(3000).toStdString();
+    QString tree;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        tree = lumeo.step(QStringLiteral("tree"));
+        return tree.count(QStringLiteral(":on")) == 1;
+    }, 30000)) << "the tree shows the device online: " << tree.toStdString();
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        status = lumeo.step(QStringLiteral("status"));
+        return !status.contains(hint) && !status.contains(hintInChinese);
+    }, 30000)) << "the hint stays: " << status.toStdString();
+    // Past the status text's ten seconds it stays gone.
+    EXPECT_TRUE(LumeoTest::holdsFor([&] {
+        status = lumeo.step(QStringLiteral("status"));
+        return !status.contains(hint) && !status.contains(hintInChinese);
+    }, 11000)) << "the hint came back: " << status.toStdString();
+    ASSERT_EQ(::kill(pid_t(lumeo.process().processId()), SIGTERM), 0);
+    ASSERT_TRUE(lumeo.process().waitForFinished(kExitBoundMs));
+    stopServer();
+}
+
 // Another program tree's server already talks to the device on the same serial port: the
 // server Lumeo starts is refused the port (the first holds it exclusively), says so in its
 // log, and the operator reads why the refresh failed in the status text for as long as

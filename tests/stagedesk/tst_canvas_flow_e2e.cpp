@@ -9577,6 +9577,58 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoAllRow{"SecondSilent", 2, UndoAnswer::Silent}),
     [](const ::testing::TestParamInfo<UndoAllRow> &info) { return std::string(info.param.name); });
 
+// An undo whose place lies off every output since the outputs changed is refused and told;
+// the stack passes it (the window stays where the members hold it), so the steps before it
+// are still reached: the next undo takes the window off both members.
+TEST_F(SplicedLayoutFlow, AnUndoRefusedForAPlaceOffTheOutputsIsPassedAndTheStepBeforeItIsReached)
+{
+    static constexpr const char *kRefused = "The window cannot be put back there: the place lies outside the outputs.";
+    const QPointF boundary = shownAt(secondDevice);
+    const QList<QRect> startFirst = heldRects(*chain), startSecond = heldRects(*second);
+    QUndoStack *stack = pvw()->getWindowItemManger()->undoStack();
+    QPushButton *undo = centre->toolWidget()->undoButton();
+    const std::size_t shownBefore = pvw()->getWindowItemManger()->getItemListByType(65539).size();
+    const auto quiet = [this] {
+        EXPECT_TRUE(quietFor([this] { return chain->requestCount() + second->requestCount(); }, 300,
+                             [this] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }));
+    };
+    // Opened at the first member's right end, then moved onto the second member.
+    WindowItem *window = dropInputOn(boundary + QPointF(-990, 300));
+    ASSERT_NE(window, nullptr);
+    quiet();
+    const QRect opened = drawnRect(window);
+    dragWindowTo(window, boundary + QPointF(600, 200));
+    ASSERT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf({secondDevice})) << "moved onto the second";
+    ASSERT_EQ(stack->count(), 2) << "the drop and the move";
+    ASSERT_EQ(narrowFirstScreens(800), QStringLiteral("Set output successful!"));
+    ASSERT_LT(shownRect(device).right(), opened.left()) << "the place it was opened at lies off every output";
+    ASSERT_TRUE(waitUntil([&] { return heldAsDrawn(nullptr, false).isEmpty(); }, kReplyMs))
+        << heldAsDrawn(nullptr, false).toStdString();
+    ASSERT_EQ(stack->index(), 2);
+    const QRect moved = drawnRect(window);
+
+    // The move undone: refused and told; the window stays where the second member holds it.
+    boxes.told.clear();
+    QTest::mouseClick(undo, Qt::LeftButton);
+    quiet();
+    EXPECT_TRUE(boxes.told.join('|').contains(QLatin1String(kRefused))) << boxes.told.join('|').toStdString();
+    EXPECT_TRUE(boxes.told.join('|').contains(QStringLiteral("passed"))) << "the operator is told the step was passed";
+    EXPECT_EQ(drawnRect(window), moved);
+    EXPECT_EQ(stack->index(), 1) << "the refused step is passed";
+    EXPECT_TRUE(heldAsDrawn(nullptr, false).isEmpty()) << heldAsDrawn(nullptr, false).toStdString();
+
+    // The drop undone: the window leaves both members.
+    ASSERT_TRUE(undo->isEnabled()) << "the step before it is offered";
+    boxes.told.clear();
+    QTest::mouseClick(undo, Qt::LeftButton);
+    quiet();
+    EXPECT_EQ(stack->index(), 0) << boxes.told.join('|').toStdString();
+    EXPECT_FALSE(boxes.told.join('|').contains(QLatin1String(kRefused))) << boxes.told.join('|').toStdString();
+    EXPECT_EQ(pvw()->getWindowItemManger()->getItemListByType(65539).size(), shownBefore) << "the window left the canvas";
+    EXPECT_TRUE(waitUntil([&] { return heldRects(*chain) == startFirst && heldRects(*second) == startSecond; }, kReplyMs))
+        << "the members hold what they held at the start";
+}
+
 // ---------------------------------------------------------------------------------------
 // A layout picked on the pair as the members answer it: taken, refused by either, answered
 // past the deadline, or never answered.
@@ -12128,7 +12180,7 @@ namespace {
 struct TBarCase
 {
     const char *name;
-    bool whileAWriteIsAwaited;
+    enum Kind { WhileAWriteIsAwaited, RefusedByTheDevice, AnsweredLateInOneQuickStroke } kind;
 };
 
 std::ostream &operator<<(std::ostream &out, const TBarCase &row) { return out << row.name; }
@@ -12167,6 +12219,12 @@ protected:
         option.subControls = QStyle::SC_All;
         return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
     }
+    // The pointer moved to `at` with the left button held, as a hand drags.
+    static void dragTo(SliderGL *slider, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
     // The operator takes the handle and pulls it up by `by` pixels in small steps.
     void pull(SliderGL *slider, int by)
     {
@@ -12174,11 +12232,26 @@ protected:
         QTest::mousePress(slider, Qt::LeftButton, {}, at);
         for (int moved = 0; moved < by; moved += 10) {
             at.ry() -= 10;
-            QTest::mouseMove(slider, at);
+            dragTo(slider, at);
             QTest::qWait(2 * centre->takeSlider()->getIntervalTime());
         }
         QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
         QTest::qWait(2 * centre->takeSlider()->getIntervalTime());
+    }
+    // One quick stroke to the top: a first position is sampled, then the handle goes the
+    // rest of the way and is let go at once.
+    void pullToTheTop(SliderGL *slider)
+    {
+        QPoint at = handleOf(slider);
+        QTest::mousePress(slider, Qt::LeftButton, {}, at);
+        at.ry() -= slider->height() / 6;
+        dragTo(slider, at);
+        const int first = slider->value();
+        waitUntil([&] { return windows()->isWindowWriteAwaited(); }, kShownMs);
+        EXPECT_GT(first, 0) << "the bar followed the first pull";
+        for (; at.y() > -10; at.ry() -= 20)
+            dragTo(slider, at);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
     }
     quint8 takeLevelHeld() const
     {
@@ -12202,11 +12275,12 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
     ASSERT_EQ(slider->value(), 0);
     const quint8 levelBefore = takeLevelHeld();
     const Held programBefore = drawnOn(device, programWindows());
+    const Held previewBefore = drawnOn(device);
     bar->messageLabel()->clear();
     bar->setClearInterval(3 * kReplyMs);
     StatusTold told;
 
-    if (row.whileAWriteIsAwaited) {
+    if (row.kind == TBarCase::WhileAWriteIsAwaited) {
         // A move the device answers late; the T-bar is pulled meanwhile.
         const int lateMs = LumeoTest::scaledMs(3000);
         chain->injectFaultAtAddress(kWindowTable, devemu::Fault::delay(lateMs));
@@ -12227,8 +12301,24 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
         quiet();
         EXPECT_EQ(takeLevelHeld(), levelBefore) << "the device holds no position of the pull";
         EXPECT_EQ(status().toStdString(), "") << "the move is taken";
+    } else if (row.kind == TBarCase::AnsweredLateInOneQuickStroke) {
+        // Each position is answered late: the stroke goes on while its first is awaited.
+        chain->injectStandingFaultAtAddress(kTakeLevelRegister, devemu::Fault::delay(800));
+        pullToTheTop(slider);
+        EXPECT_EQ(slider->value(), slider->maximum()) << "the bar went to the top";
+        EXPECT_TRUE(waitUntil([&] { return !windows()->isWindowWriteAwaited() && takeLevelHeld() == 64; }, kReplyMs))
+            << "the stroke's last position reaches the device: it holds " << int(takeLevelHeld());
+        quiet();
+        EXPECT_EQ(takeLevelHeld(), 64);
+        EXPECT_EQ(slider->value(), slider->maximum()) << "the bar shows what the device holds";
+        EXPECT_TRUE(centre->toolWidget()->isEnabled()) << "the tool bar is back";
+        EXPECT_TRUE(centre->takeButton()->isEnabled()) << "TAKE is back";
+        EXPECT_TRUE(centre->cutButton()->isEnabled()) << "CUT is back";
+        EXPECT_TRUE(centre->swapCheckBox()->isEnabled()) << "SWAP is back";
+        EXPECT_EQ(status().toStdString(), "") << "told: " << told.texts().join(QStringLiteral(" / ")).toStdString();
     } else {
-        chain->injectFaultAtAddress(kTakeLevelRegister, devemu::Fault::nak());
+        // Every position of the stroke is refused.
+        chain->injectStandingFaultAtAddress(kTakeLevelRegister, devemu::Fault::nak());
         // The transaction's deadline lies past the test's wait: the refusal is told by the
         // device's answer, never as a silence at the deadline.
         const int waitMs = WindowWrite::waitMs;
@@ -12241,18 +12331,24 @@ TEST_P(TBarFlow, ATBarStrokeIsAWriteOfTheWindowTransaction)
         quiet();
         EXPECT_EQ(takeLevelHeld(), levelBefore) << "the device refused the position";
         EXPECT_TRUE(told.texts().contains(QStringLiteral("Take fail! (Hall-1)")));
+        EXPECT_EQ(slider->value(), 0) << "the bar shows what the device holds";
+        EXPECT_TRUE(centre->takeButton()->isEnabled()) << "TAKE is back";
     }
     chain->clearFaults();
     EXPECT_EQ(heldAsShown().toStdString(), "") << "the preview shows what the device holds";
+    // A stroke to the top takes the preview to the program; one that sent nothing, or was
+    // refused, leaves the program as it was.
+    const Held program = row.kind == TBarCase::AnsweredLateInOneQuickStroke ? previewBefore : programBefore;
     EXPECT_EQ(drawnOn(device, programWindows()).join(QStringLiteral("; ")).toStdString(),
-              programBefore.join(QStringLiteral("; ")).toStdString())
-        << "the program canvas shows the program the device kept";
+              program.join(QStringLiteral("; ")).toStdString())
+        << "the program canvas shows the program the device holds";
     shoot(QStringLiteral("tbar-") + QLatin1String(row.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TBarFlow,
-                         ::testing::Values(TBarCase{"PulledWhileAWindowWriteIsAwaited", true},
-                                           TBarCase{"RefusedByTheDevice", false}),
+                         ::testing::Values(TBarCase{"PulledWhileAWindowWriteIsAwaited", TBarCase::WhileAWriteIsAwaited},
+                                           TBarCase{"RefusedByTheDevice", TBarCase::RefusedByTheDevice},
+                                           TBarCase{"AnsweredLateInOneQuickStroke", TBarCase::AnsweredLateInOneQuickStroke}),
                          [](const ::testing::TestParamInfo<TBarCase> &info) { return std::string(info.param.name); });
 
 } // namespace

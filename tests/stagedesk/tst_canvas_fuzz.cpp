@@ -232,6 +232,8 @@ Tally &tally()
     return counted;
 }
 const char *const kPlaceRefused = "The window cannot be put back there: the place lies outside the outputs.";
+const char *const kPlacePassed = "The window cannot be put back there: the place lies outside the outputs. "
+                                  "The step is passed: the next undo goes on with the step before it.";
 
 const int kLayerKinds[] = {WindowItemManager::kOsdKind, WindowItemManager::kLogoKind, WindowItemManager::kBkgKind};
 
@@ -1569,11 +1571,17 @@ public:
             break;
         case 'u':
         case 'R': {
-            // A step the canvas refuses (told why) leaves the stack where it was.
+            // A step the canvas refuses (told why) leaves the stack where it was; an undo
+            // refused for its place is passed, so the stack goes one step down.
             const int index = manager() ? manager()->undoStack()->index() : 0;
             const int shown = boxes().size();
             m_scene->undo(s.op == 'u');
             const QStringList told = boxes().mid(shown);
+            if (told.contains(QCoreApplication::translate("StageDeskTranslate", kPlacePassed))) {
+                if (s.op != 'u' || (manager() && manager()->undoStack()->index() != index - 1))
+                    return "a passed undo did not pass its step";
+                break;
+            }
             const bool refused =
                 told.contains(QCoreApplication::translate(
                     "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs."))

@@ -36,6 +36,7 @@
 #include <scenesdatamodel.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,6 +45,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include "modalanswer.h"
 
@@ -270,6 +272,49 @@ TEST_F(PropertyPanelEndToEnd, AWidthTypedIntoThePanelReachesTheDevicesWindowTabl
     EXPECT_EQ(stored.getSize().width(), 800);
 }
 
+// A window sized to a ratio no entry of the list holds keeps that ratio shown through a
+// change of language, there and back, and nothing is written for it.
+TEST_F(PropertyPanelEndToEnd, ARatioNoEntryHoldsStaysShownThroughALanguageChange)
+{
+    WindowItem *window = openDesk();
+    ASSERT_NE(window, nullptr);
+    GatherWidget *editor = panel->layoutPage()->windowRectEditor();
+    QComboBox *ratio = panel->layoutPage()->aspectRatioCombo();
+    ASSERT_EQ(ratio->currentText().toStdString(), "16:9");
+    const int sent = reports.count();
+    typeInto(editor->widthBox(), 700);
+    ASSERT_TRUE(nextReportSucceeds(sent));
+    typeInto(editor->heightBox(), 540);
+    ASSERT_TRUE(nextReportSucceeds(sent + 1));
+    ASSERT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(700, 540));
+    ASSERT_EQ(ratio->currentText().toStdString(), "35:27") << "700 x 540";
+    const QByteArray held = table();
+    const int written = reports.count();
+    for (const char *language : {"zh_CN", "en"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("stagedesk_") + QLatin1String(language),
+                                   QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ratio->currentText().toStdString(), "35:27");
+        EXPECT_EQ(QSizeF(window->getwidth(), window->getheight()), QSizeF(700, 540));
+        QCoreApplication::removeTranslator(&catalogue);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ratio->currentText().toStdString(), "35:27");
+    }
+    EXPECT_EQ(table(), held);
+    // A move closes the count: a write made for the change of language would have been
+    // answered before it.
+    typeInto(editor->xBox(), 10);
+    ASSERT_TRUE(waitUntil([&] {
+        return recordOf(*scene, 0).left(8) == table().mid(16, 8) && window->pos().x() == 10
+               && !scene->getWindowItemManger()->isWindowWriteAwaited() && reports.count() > written;
+    }, kReplyMs)) << "the move is written";
+    EXPECT_EQ(reports.count(), written + 1) << "nothing written but the move";
+    EXPECT_EQ(ratio->currentText().toStdString(), "35:27");
+}
+
 TEST_F(PropertyPanelEndToEnd, OnAVirtualDeviceAPanelEditChangesTheCanvasAndSendsNothing)
 {
     device.setIsVirtualDevice(true);
@@ -329,6 +374,50 @@ TEST_F(PropertyPanelEndToEnd, BrightnessMovedOnTheSliderReachesThatWindowsImageQ
     EXPECT_EQ(quint8(record[8]), bright) << "red follows";
     EXPECT_EQ(quint8(record[9]), bright) << "green follows";
     EXPECT_EQ(quint8(record[10]), bright) << "blue follows";
+}
+
+// One typed value is one write, however the operator settles it: Return, then leaving
+// the box (Tab), or leaving it without Return.
+TEST_F(PropertyPanelEndToEnd, ABrightnessTypedIntoTheImageQualityTabIsWrittenOnce)
+{
+    WindowItem *window = openDesk();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(panel->tabButtons().at(1), Qt::LeftButton);
+    SpinBoxEx *box = panel->imageQualityPage()->lightEditor()->xRow()->spinBox();
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    QApplication::setActiveWindow(splitter.get());
+    const int number = windowNumber();
+    ASSERT_GE(number, 0);
+    const quint32 address = kWindowQuality + 20 * quint32(number);
+    // The writes of that window's record that carry the given brightness.
+    const size_t first = chain->requests().size();
+    auto writesOf = [&](int bright) {
+        int n = 0;
+        const auto requests = chain->requests();
+        for (size_t i = first; i < requests.size(); ++i)
+            n += requests[i].head.address == address && requests[i].registerData.size() > 1
+                 && requests[i].registerData[1] == std::uint8_t(bright);
+        return n;
+    };
+    auto lands = [&](int bright) {
+        return waitUntil([&] { return quint8(memory(address, 20)[1]) == bright; }, kReplyMs);
+    };
+    const int start = box->value();
+    const int a = start == 70 ? 60 : 70, b = a - 20;
+    typeInto(box, a);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(lands(a)) << "Return and Tab";
+    box->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::number(b));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(lands(b)) << "Tab alone";
+    // The next value closes the record: any second write of b went before it.
+    typeInto(box, a);
+    ASSERT_TRUE(lands(a));
+    EXPECT_EQ(writesOf(a), 2) << "once per typing";
+    EXPECT_EQ(writesOf(b), 1);
+    EXPECT_EQ(window->windowModel()->getImageQuality().getBright(), a);
 }
 
 TEST_F(PropertyPanelEndToEnd, AHeartShapeAnsweredYesReachesTheWindowsRecord)

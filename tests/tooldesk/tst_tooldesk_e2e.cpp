@@ -1898,6 +1898,72 @@ TEST_F(DemoModelEndToEnd, TheQualityTabListsTheInputsAndABrightnessTypedLandsInT
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
 }
 
+// One typed brightness is one write of its input's record, whether the operator ends it
+// with Return and then leaves the box, or only leaves it.
+TEST_F(DemoModelEndToEnd, ABrightnessTypedIntoTheQualityTabIsWrittenOnce)
+{
+    QList<DeviceBaseInfo> list{device};
+    ASSERT_TRUE(SYSTEM_CONTROL::MainController::getInstance()->refreshDeviceData(list));
+    ASSERT_TRUE(waitUntil([&] { return Tooldesk::ResultWaiter::liveCount() == 0; }, 60000));
+    clickTool(page, QStringLiteral("Input"));
+    Tooldesk::TooldeskInputWiget *dialog = page->inputWidget();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    ImageQualityFrame *quality = dialog->imageQualityPage();
+    ASSERT_NE(quality, nullptr) << "no Quality tab";
+    QApplication::setActiveWindow(dialog);
+    QList<StateModel::InputPropertyData> inputs;
+    StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device)->getInputResolution(inputs);
+    StateModel::InputInfo info;
+    for (const StateModel::InputPropertyData &input : inputs)
+        if (input.getInputInfo().getName() == quality->sourceCombo()->currentText())
+            info = input.getInputInfo();
+    const int n = int(inputs.size());
+    const QByteArray table = memory(devemu::InputQualityPort::kTable, 20 * n);
+    int record = -1;
+    for (int i = 0; i < n; ++i)
+        if (quint8(table.at(20 * i)) == quint8(OrinCurrencyCommonForLumeo::getSignaleValueToByte(EInputSourceType(info.inputType()), info.getInputSourceNo()))
+            && quint8(table.at(20 * i + 11)) == quint8(info.getGroupNo()))
+            record = i;
+    ASSERT_GE(record, 0);
+    const quint32 place = devemu::InputQualityPort::kTable + 20 * quint32(record) + 1;
+    const std::size_t first = chain->requests().size();
+    // The writes that put the given brightness in that input's record.
+    auto writesOf = [&](int bright) {
+        int count = 0;
+        const auto requests = chain->requests();
+        for (std::size_t i = first; i < requests.size(); ++i) {
+            const auto &r = requests[i];
+            if (r.head.address <= place && place - r.head.address < r.registerData.size())
+                count += r.registerData[place - r.head.address] == std::uint8_t(bright);
+        }
+        return count;
+    };
+    auto lands = [&](int bright) {
+        return waitUntil([&] { return quint8(memory(place, 1).at(0)) == bright; }, 30000);
+    };
+    QSpinBox *bright = quality->brightEditor()->xRow()->spinBox();
+    auto type = [&](int value) {
+        bright->setFocus();
+        bright->selectAll();
+        QTest::keyClicks(bright, QString::number(value));
+    };
+    const int a = quint8(table.at(20 * record + 1)) == 70 ? 60 : 70, b = a - 20;
+    type(a);
+    QTest::keyClick(bright, Qt::Key_Return);
+    QTest::keyClick(bright, Qt::Key_Tab);
+    ASSERT_TRUE(lands(a)) << "Return and Tab";
+    type(b);
+    QTest::keyClick(bright, Qt::Key_Tab);
+    ASSERT_TRUE(lands(b)) << "Tab alone";
+    // The next value closes the count: a second write of b would have gone before it.
+    type(a);
+    QTest::keyClick(bright, Qt::Key_Return);
+    ASSERT_TRUE(lands(a));
+    EXPECT_EQ(writesOf(a), 2) << "once per typing";
+    EXPECT_EQ(writesOf(b), 1);
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+}
+
 namespace {
 // Stands for the program a computer opens a page with.
 class PageOpener : public QObject

@@ -436,36 +436,42 @@ void ImageQualityFrame::slot_OnContrastResetButtonClicked(bool)
     m_saturation->setSpinBoxValue(50);
 }
 
+void ImageQualityFrame::editAndSend(const std::function<void()> &change)
+{
+    StateModel::ImageQualityAdjustment before, after;
+    const bool had = m_model->currentRecord(&before);
+    change();
+    if (!m_model->currentRecord(&after) || (had && after == before))
+        return;
+    m_model->sendModelData();
+}
+
 void ImageQualityFrame::slot_OnBrightXValueChanged(int x)
 {
     if (!m_model)
         return;
-    m_model->setBrightValue(QRect(x, x, x, x));
-    m_model->sendModelData();
+    editAndSend([&] { m_model->setBrightValue(QRect(x, x, x, x)); });
 }
 
 void ImageQualityFrame::slot_OnBrightValueChanged(QRect rect)
 {
     if (!m_model)
         return;
-    m_model->setBrightValue(rect);
-    m_model->sendModelData();
+    editAndSend([&] { m_model->setBrightValue(rect); });
 }
 
 void ImageQualityFrame::slot_OnContrastValueChanged(QRect rect)
 {
     if (!m_model)
         return;
-    m_model->setContrastValue(rect);
-    m_model->sendModelData();
+    editAndSend([&] { m_model->setContrastValue(rect); });
 }
 
 void ImageQualityFrame::slot_OnOthersValueChanged(QRect rect)
 {
     if (!m_model)
         return;
-    m_model->setOthersValue(rect);
-    m_model->sendModelData();
+    editAndSend([&] { m_model->setOthersValue(rect); });
 }
 
 void ImageQualityFrame::slot_OnButtonClicked(bool)
@@ -487,8 +493,7 @@ void ImageQualityFrame::slot_OnGamaValueChanged(double value)
     if (!m_model)
         return;
     listenToGamma(false);
-    m_model->setGamaValue(value);
-    m_model->sendModelData();
+    editAndSend([&] { m_model->setGamaValue(value); });
     listenToGamma(true);
 }
 
@@ -535,8 +540,7 @@ void ImageQualityFrame::slot_OnHueValueChanged(int value)
     if (!m_model)
         return;
     listenToHue(false);
-    m_model->setHueValue(value);
-    m_model->sendModelData();
+    editAndSend([&] { m_model->setHueValue(value); });
     listenToHue(true);
 }
 
@@ -545,7 +549,6 @@ void ImageQualityFrame::slot_OnSaturationValueChanged(int value)
     if (!m_model)
         return;
     listenToSaturation(false);
-    m_model->setSaturationValue(value);
-    m_model->sendModelData();
+    editAndSend([&] { m_model->setSaturationValue(value); });
     listenToSaturation(true);
 }

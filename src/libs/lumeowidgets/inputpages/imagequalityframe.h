@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "clanguagetranslateframe.h"
 #include "lumeowidgets_global.h"
 
@@ -81,6 +83,10 @@ private:
     InterceptWidget *rectEditor(int spacing);
     QLabel *separator(QHBoxLayout *&row, int left, int top, int bottom);
     void listenToSource(bool on);
+    // Applies an edit to the current source and sends its record only when the edit
+    // changed it: an editor reports one typed value more than once (Return, then focus
+    // loss; the overall row and the rect it drives).
+    void editAndSend(const std::function<void()> &change);
     void listenToGamma(bool on);
     void listenToHue(bool on);
     void listenToSaturation(bool on);

@@ -187,6 +187,14 @@ void ImageQualityModel::sendModelData()
     emit signal_OnImageModelValueChanged(m_list);
 }
 
+bool ImageQualityModel::currentRecord(StateModel::ImageQualityAdjustment *out) const
+{
+    if (!hasCurrent())
+        return false;
+    *out = m_list.at(m_curIndex);
+    return true;
+}
+
 bool ImageQualityModel::getIsSupportContrastRGB() const
 {
     StateModel::DeviceBookModel *book = StateModel::DeviceBookModel::getInstance();

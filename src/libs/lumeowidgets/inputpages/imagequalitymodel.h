@@ -44,6 +44,8 @@ public:
     void setGamaValue(double value);
 
     void sendModelData();
+    // The record of the current source; false when none is current.
+    bool currentRecord(StateModel::ImageQualityAdjustment *out) const;
 
     bool getIsSupportContrastRGB() const;
     bool getIsSupportBrightRGB() const;

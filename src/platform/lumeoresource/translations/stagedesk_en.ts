@@ -795,6 +795,10 @@
         <translation>Take fail!</translation>
     </message>
     <message>
+        <source>The window cannot be put back there: the place lies outside the outputs. The step is passed: the next undo goes on with the step before it.</source>
+        <translation>The window cannot be put back there: the place lies outside the outputs. The step is passed: the next undo goes on with the step before it.</translation>
+    </message>
+    <message>
         <source>The window cannot be put back there: the place lies outside the outputs.</source>
         <translation>The window cannot be put back there: the place lies outside the outputs.</translation>
     </message>

@@ -795,6 +795,10 @@
         <translation>切换失败！</translation>
     </message>
     <message>
+        <source>The window cannot be put back there: the place lies outside the outputs. The step is passed: the next undo goes on with the step before it.</source>
+        <translation>窗口无法恢复到该位置：该位置位于输出之外。已跳过此步骤：下一次撤销将继续前一步骤。</translation>
+    </message>
+    <message>
         <source>The window cannot be put back there: the place lies outside the outputs.</source>
         <translation>窗口无法恢复到该位置：该位置位于输出之外。</translation>
     </message>

@@ -40,6 +40,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The last reported position was not sent (a window write was awaited): the next
+    // sample, or the release, reports it again.
+    void forgetSample() { m_lastSample = -1; }
+
 signals:
     void signal_getLightSliderValue(int level);
     void sliderMouseRealse();

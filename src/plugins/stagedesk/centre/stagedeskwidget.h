@@ -346,8 +346,13 @@ private:
     StageDeskWidgetPrivate *d = nullptr;
     bool m_oneControlOver = true;
     takeLevelSlider *m_takeSlider = nullptr;
-    // Where the T-bar stood at the last position it sent.
+    // Where the T-bar stood at the last position it sent, and at the last one the devices took.
     int m_takeSliderStood = 0;
+    int m_takeSliderTaken = 0;
+    int m_takeLevelTaken = 0;
+    // The latest position reported while a window write was awaited, sent once it ends; -1
+    // for none.
+    int m_takeLevelPending = -1;
     QToolButton *m_effectButton = nullptr;
     DoubleSpinBoxEx *m_speedField = nullptr;
     QToolButton *m_decrButton = nullptr;

@@ -403,12 +403,22 @@ void StageDeskWidget::switchTwoViewData(int kind)
 
 void StageDeskWidget::slot_takeSliderSendCmd(int position)
 {
-    // A stroke made while a window write is awaited waits with the canvases: nothing is
-    // previewed or sent, and the bar stands where it stood.
+    // A position reported while a window write is awaited (a stroke going on while its
+    // earlier position is answered late) is not sent now: the latest one is sent once the
+    // awaited writes end, so the stroke ends where the bar stands and the devices with it.
     if (windowWriteWaits()) {
-        m_takeSlider->slider()->setValue(m_takeSliderStood);
+        m_takeSlider->forgetSample();
+        if (std::exchange(m_takeLevelPending, position) < 0) {
+            QPointer<StageDeskWidget> self(this);
+            WindowWrite::afterAwaited(this, [self] {
+                const int next = self ? std::exchange(self->m_takeLevelPending, -1) : -1;
+                if (next >= 0)
+                    self->slot_takeSliderSendCmd(next);
+            });
+        }
         return;
     }
+    m_takeLevelPending = -1;
     m_takeSliderStood = m_takeSlider->slider()->value();
     if (m_pgm)
         m_pgm->takeSliderValueChanged(position, m_swapCheckBox && m_swapCheckBox->isChecked());
@@ -433,6 +443,31 @@ void StageDeskWidget::slot_takeSliderSendCmd(int position)
     // preview's transaction, not held by the stroke that makes it.
     WindowWrite::Plan plan = takePlan(selection, key);
     plan.holdsSteps = nullptr;
+    // Once the devices answered: a position they took is where the bar stands for them; one
+    // refused, with no later one to come, puts the bar and the program canvas back where the
+    // devices still are.
+    QPointer<StageDeskWidget> self(this);
+    const int shown = m_takeSliderStood;
+    const auto ended = plan.ended;
+    plan.ended = [self, ended, shown, position](const QList<StateModel::DeviceBaseInfo> &refused) {
+        if (ended)
+            ended(refused);
+        if (!self || !self->m_takeSlider)
+            return;
+        if (refused.isEmpty()) {
+            self->m_takeSliderTaken = shown;
+            self->m_takeLevelTaken = position;
+            return;
+        }
+        if (self->m_takeLevelPending >= 0 || self->m_takeSlider->slider()->isSliderDown())
+            return;
+        self->m_takeSlider->slider()->setValue(self->m_takeSliderTaken);
+        self->m_takeSliderStood = self->m_takeSliderTaken;
+        self->m_takeSlider->forgetSample();
+        if (self->m_pgm)
+            self->m_pgm->takeSliderValueChanged(self->m_takeLevelTaken,
+                                                self->m_swapCheckBox && self->m_swapCheckBox->isChecked());
+    };
     preview->writeWindows(std::move(plan));
 }
 

@@ -186,12 +186,20 @@ void WindowItemManager::undoItem(bool undo)
             showHeldGeometry(window, held);
         refused = true;
     }
-    if (refused)
+    // An undo refused for its place is passed: the window stays where the devices hold it,
+    // which is where the step had put it, so its redo still fits, and the steps before it
+    // stay within reach. A refused redo, or a step refused for another reason (a re-add
+    // past the window count), did nothing: the stack stays where it was, so no later step
+    // is applied to a state it was not made in (another window's number).
+    const bool passed = refused && undo && !m_stepRefused;
+    if (passed)
+        showInformation(QCoreApplication::translate(
+            "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs. "
+                                  "The step is passed: the next undo goes on with the step before it."));
+    else if (refused)
         showInformation(QCoreApplication::translate(
             "StageDeskTranslate", "The window cannot be put back there: the place lies outside the outputs."));
-    // A step the canvas refused did nothing: the stack stays where it was, so no later
-    // step is applied to a state it was not made in (another window's number).
-    if (step && (refused || std::exchange(m_stepRefused, false))) {
+    if (step && !passed && (refused || std::exchange(m_stepRefused, false))) {
         UndoStepsSkipped skipped;
         if (undo)
             m_undoStack->redo();

@@ -672,6 +672,9 @@ void LayoutPropertyWidget::setAspectRadioCombox(QStringList list)
 {
     pauseAspect();
     const int index = m_pAspectRatioCombo->currentIndex();
+    // A ratio no entry holds stands in the edit field only, beside an unrelated index:
+    // the entries given again (a change of language) keep it shown.
+    const QString shown = m_pAspectRatioCombo->count() > 0 ? m_pAspectRatioCombo->currentText() : QString();
     m_listAspectRatio = list;
     m_pAspectRatioCombo->clear();
     m_pAspectRatioCombo->addItems(list);
@@ -679,6 +682,13 @@ void LayoutPropertyWidget::setAspectRadioCombox(QStringList list)
         m_pAspectRatioCombo->setCurrentIndex(index);
     else if (m_pAspectRatioCombo->count() > 0)
         m_pAspectRatioCombo->setCurrentIndex(0);
+    if (!shown.isEmpty() && m_pAspectRatioCombo->count() > 0 && m_pAspectRatioCombo->currentText() != shown) {
+        const int entry = m_pAspectRatioCombo->findText(shown);
+        if (entry >= 0)
+            m_pAspectRatioCombo->setCurrentIndex(entry);
+        else
+            m_pAspectRatioCombo->setCurrentText(shown);
+    }
     m_currentAspectText = m_pAspectRatioCombo->currentText();
     connectAspectOnly();
 }

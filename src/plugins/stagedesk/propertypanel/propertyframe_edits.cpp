@@ -745,8 +745,13 @@ void PropertyFrame::editImageQuality(const std::function<void(StateModel::ImageQ
 {
     if (!m_pCurWindowItem || !m_pCurWindowItem->windowModel())
         return;
-    StateModel::ImageQualityAdjustment quality = m_pCurWindowItem->windowModel()->getImageQuality();
+    const StateModel::ImageQualityAdjustment before = m_pCurWindowItem->windowModel()->getImageQuality();
+    StateModel::ImageQualityAdjustment quality = before;
     change(quality);
+    // An editor reports one typed value more than once (Return, then focus loss; the
+    // overall brightness row and the rect it drives): what changes nothing writes nothing.
+    if (quality == before)
+        return;
     m_pCurWindowItem->solt_SetWindowImgQuality(quality);
     // A refused write leaves the window with the quality the devices still show.
     if (!m_pCurWindowItem.isNull() && m_pCurWindowItem->windowModel()
