@@ -126,7 +126,9 @@ TEST(ImageQualityFrame, WithoutCapabilitiesEachEditorShowsOnlyItsOverallValue)
     EXPECT_FALSE(input.gammaControl()->isHidden());
 }
 
-TEST(ImageQualityFrame, TypingSeventyIntoTheBrightnessAllFieldSetsEveryChannelAndSendsTwice)
+// The overall row and the rectangle it drives both report the value; the record changes
+// once, so it is sent once.
+TEST(ImageQualityFrame, TypingSeventyIntoTheBrightnessAllFieldSetsEveryChannelAndSendsOnce)
 {
     selectDevice(true);
     std::unique_ptr<ImageQualityFrame> page(inputPage({quality(50, 50), quality(20, 30)}));
@@ -136,8 +138,7 @@ TEST(ImageQualityFrame, TypingSeventyIntoTheBrightnessAllFieldSetsEveryChannelAn
 
     type(page->brightEditor()->xRow(), 70);
     const QString record = "70 70 70 70/50 50 50 50/0 50 1";
-    EXPECT_EQ(sent.take(), (QStringList{"input " + record + " 0", "output " + record, "input " + record + " 0",
-                                        "output " + record}));
+    EXPECT_EQ(sent.take(), (QStringList{"input " + record + " 0", "output " + record}));
     EXPECT_EQ(page->brightEditor()->getCurRect(), QRect(70, 70, 70, 70));
 
     // Contrast's overall value moves alone.
