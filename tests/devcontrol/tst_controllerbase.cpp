@@ -297,6 +297,43 @@ TEST_P(ControllerBaseTest, EveryKindOfFailureStillEndsTheBatchWithOneReport)
     expectNoLeak();
 }
 
+// A failure says whether the device's link was gone (the server's port error for a closed
+// port, the relay client's cancel of a device it let go) rather than the device failing it:
+// a time-out, a local deadline, a failed send and an acknowledged error are the device's.
+TEST_P(ControllerBaseTest, AFailureTellsWhetherTheLinkWasLost)
+{
+    using C = OrinEnum::CommResults;
+    using P = OrinEnum::PackageResults;
+    const QMap<int, FakeZelServerProxy::Reply> replies{
+        {2, FakeZelServerProxy::Reply::failure(C::portErr, P::invalidPort, 255)},
+        {3, FakeZelServerProxy::Reply::failure(C::portErr, P::forceCancel, 255)},
+        {4, FakeZelServerProxy::Reply::failure(C::forcedCancel, P::cancel)},
+        {5, FakeZelServerProxy::Reply::failure(C::timeout, P::cancelWait, 255)},
+        {6, FakeZelServerProxy::Reply::failure(C::forcedCancel, P::timeOut)},
+        {7, FakeZelServerProxy::Reply::failure(C::forcedCancel, P::sendError)},
+        {8, FakeZelServerProxy::Reply::failure(C::ok, P::ok, 3)},
+    };
+    QList<DeviceBaseInfo> list;
+    for (int id = 1; id <= 8; ++id)
+        list.append(makeDevice("COM1", id));
+    controller.setDevDataList(list);
+    fake.setResponder([&](const PackageBase &p) {
+        const auto it = replies.constFind(p.getDesAddr());
+        return it != replies.cend() ? *it : images.respond(p);
+    });
+    controller.readDeviceInfo(0);
+    ASSERT_TRUE(LumeoTest::waitUntil([&] { return reports.count() == 1; }));
+    settle(8);
+    QMap<int, bool> lost;
+    for (const auto &r : reports.results(0)) {
+        EXPECT_EQ(r.success, r.device.getConnectID() == 1) << r.device.getConnectID();
+        lost.insert(r.device.getConnectID(), r.linkLost);
+    }
+    EXPECT_EQ(lost, (QMap<int, bool>{{1, false}, {2, true}, {3, true}, {4, true}, {5, false}, {6, false}, {7, false},
+                                     {8, false}}));
+    expectNoLeak();
+}
+
 TEST_P(ControllerBaseTest, ModelNumberLimitIsTwentyThousand)
 {
     controller.setDevDataList({makeDevice("COM1", 1, 20000), makeDevice("COM1", 2, 19999)});

@@ -2909,6 +2909,140 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
     mainWindow.reset();
 }
 
+// Holds back, while it lives, what the program's GUI thread is posted for the receivers
+// `held` names, each until `until` holds (at most `ms`): of two news that race, the one so
+// held is heard second whatever a loaded machine makes of their order.
+class HeardAfter : public QObject
+{
+public:
+    HeardAfter(std::function<bool(QObject *)> held, std::function<bool()> until, int ms)
+        : m_held(std::move(held)), m_until(std::move(until)), m_ms(ms)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~HeardAfter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && m_held(watched) && !m_until())
+            waitUntil(m_until, m_ms);
+        return false;
+    }
+
+private:
+    std::function<bool(QObject *)> m_held;
+    std::function<bool()> m_until;
+    int m_ms;
+};
+
+// Which news of a pulled device the program hears first while a window write to it is
+// awaited: the server's end of the write, or the device list without the device.
+struct PulledRow
+{
+    const char *name;
+    bool writeEndFirst;
+};
+
+void PrintTo(const PulledRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PulledWhileAwaitedFlow : public PulledDeviceFlow, public ::testing::WithParamInterface<PulledRow>
+{
+};
+
+// The device is silent to a window move, then its link is pulled: the write ends at once as
+// the device lost, in either order of the news. The operator is told the device is offline
+// and stays told, never that it refused; the canvas shows the window where the device holds
+// it, no write is left awaited and the canvas takes the operator's next edit.
+TEST_P(PulledWhileAwaitedFlow, AWriteAwaitedFromAPulledDeviceEndsAsTheDeviceLost)
+{
+    REQUIRE_X_SERVER();
+    showWindow();
+    HeldWindow window = dropInput();
+    ASSERT_NE(window, nullptr);
+    waitUntilQuiet();
+    const QByteArray held = tableRecord();
+    const QPointF before = window->pos();
+    auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
+    FancyWidget *bar = mainWindow->fancyWidget();
+    BoxTexts boxes;
+    StatusTold statusLog;
+    const auto online = [&] {
+        const auto all = StateModel::DeviceBookModel::getInstance()->getAllDeviceBaseList();
+        return !all.isEmpty() && all.first().getIsOnlineState();
+    };
+    // The write's end as the results tell it, and whether the registry still listed the
+    // device then.
+    bool ended = false;
+    bool onlineAtEnd = false;
+    const QMetaObject::Connection results = QObject::connect(
+        StateModel::ResultModel::getInstance(), &StateModel::ResultModel::signal_ResultModel_Changed,
+        [&](bool, const QList<StateModel::st_ResultData> &entries) {
+            for (const StateModel::st_ResultData &entry : entries)
+                if (!ended && entry.dataType == CommonType::SYSMDL_DATA_WINDOW
+                    && entry.operationType == CommonType::SYSMDL_OPERATE_WRITE && entry.device == device) {
+                    ended = true;
+                    onlineAtEnd = online();
+                }
+        });
+
+    // The device takes the move's window table in and answers nothing.
+    chain->injectStandingFaultAtAddress(kWindowTable, devemu::Fault::silence());
+    const std::uint64_t sent = programRequests(*chain);
+    dragOnCanvas(window, QPoint(40, 20));
+    ASSERT_TRUE(windowWriteAwaited()) << "the move's write is awaited";
+    ASSERT_TRUE(waitUntil([&] { return programRequests(*chain) > sent; }, kReplyMs)) << "the write reaches the device";
+    {
+        // One news is held back until the other has been heard: the device list until the
+        // write has ended on its end (a loaded machine may let a step of it go on meanwhile),
+        // or the write's end until the registry has heard that the device is gone.
+        const bool writeEndFirst = GetParam().writeEndFirst;
+        HeardAfter order(
+            [&](QObject *receiver) {
+                return writeEndFirst ? receiver == DeviceBook::getInstance() : receiver->inherits("DeviceControllerBase");
+            },
+            [&] { return writeEndFirst ? ended && !windowWriteAwaited() : !online(); },
+            writeEndFirst ? kShownMs : kReplyMs);
+        chain->stop();
+        ASSERT_TRUE(waitUntil([&] { return ended && !online(); }, kReplyMs))
+            << "the write ends and the registry hears that the device is gone";
+        EXPECT_EQ(onlineAtEnd, writeEndFirst) << "the news came in the order forced";
+        ASSERT_TRUE(waitUntil([&] { return !windowWriteAwaited(); }, kShownMs))
+            << "the write ends at once: none is left awaited";
+    }
+    QObject::disconnect(results);
+    const auto shownWindow = [&]() -> WindowItem * {
+        const auto items = pvw()->getWindowItemManger()->getItemListByType(65539);
+        return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
+    };
+    // Told by the device list, whichever came first: the write's end leaves it told.
+    EXPECT_TRUE(waitUntil([&] { return bar->messageLabel()->text() == QStringLiteral("   The device is offline!"); }, kShownMs))
+        << "the bar tells it, not: " << bar->messageLabel()->text().toStdString();
+    ASSERT_NE(shownWindow(), nullptr) << "the canvas shows the window";
+    EXPECT_EQ(shownWindow()->pos(), before) << "where the device holds it";
+    EXPECT_EQ(storedRecord(), held) << "the records hold what the device held";
+    const QStringList told = statusLog.texts();
+    EXPECT_FALSE(std::any_of(told.cbegin(), told.cend(),
+                             [](const QString &text) { return text.contains(QStringLiteral("Set window fail!")); }))
+        << "the lost device is not told as a refusal; told: " << told.join(QStringLiteral(" | ")).toStdString();
+
+    // The canvas takes the next edit, which the lost device is not written.
+    dragOnCanvas(shownWindow(), QPoint(-40, -20));
+    EXPECT_TRUE(waitUntil([&] { return boxes.told.contains(QStringLiteral("The device is offline, can not run this operation!")); },
+                          kReplyMs))
+        << "the drag is answered; told: " << boxes.told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownWindow() && shownWindow()->pos() == before; }, kReplyMs))
+        << "and taken back";
+    EXPECT_FALSE(windowWriteAwaited());
+    boxes.stop();
+    mainWindow.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PulledWhileAwaitedFlow,
+                         ::testing::Values(PulledRow{"WriteEndFirst", true}, PulledRow{"DeviceGoneFirst", false}),
+                         [](const ::testing::TestParamInfo<PulledRow> &row) { return std::string(row.param.name); });
+
 // Mode Switch to cut and back to take, every time; after a restart in cut mode and a switch
 // to take, TAKE puts every window of PVW on PGM, and the next start shows PGM as the device
 // holds it.

@@ -325,6 +325,15 @@ void DeviceControllerBase::on_appendResult(CommonType::em_SYSMDL_DATA_TYPE type,
     result.operationType = operateType;
     result.device = device;
     result.notifyType = notifyType;
+    // The server answers a request whose port closed under it (a pulled link) with a port
+    // error, and the relay client cancels those of a device it let go: neither is the
+    // device's refusal. A device time-out or a failed send is.
+    if (e && !success) {
+        const OrinEnum::CommResults comm = e->getCommResult();
+        result.linkLost = comm == OrinEnum::CommResults::portErr
+                          || (comm == OrinEnum::CommResults::forcedCancel
+                              && e->getPackResult() == OrinEnum::PackageResults::cancel);
+    }
     m_resultList.append(result);
 
     if (m_isSpliceWrite && !m_individualLinks.contains(device.getCommPortName())) {

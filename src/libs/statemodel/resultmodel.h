@@ -21,6 +21,10 @@ struct STATEMODEL_EXPORT st_ResultData
     // them too: fromBatch is the first of those (0: batch alone).
     quint64 batch = 0;
     quint64 fromBatch = 0;
+    // A failure that never reached the device, or got no answer from it, because its link
+    // was gone: the request was cancelled, or its port closed, while the device was asked.
+    // It says nothing of what the device would have taken.
+    bool linkLost = false;
 
     // Whether this answers a send whose batches are numbered first..last (a result of a
     // producer that numbers nothing answers any).

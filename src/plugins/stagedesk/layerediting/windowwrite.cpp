@@ -375,6 +375,7 @@ bool WindowWrite::start(Plan plan)
     m_failedInSend.clear();
     m_refused.clear();
     m_unread.clear();
+    m_lost.clear();
     m_drawnBefore.clear();
     send(m_plan);
     if (isAwaited())
@@ -533,7 +534,7 @@ void WindowWrite::sendRead(const QList<DeviceBaseInfo> &devices)
     QList<DeviceBaseInfo> asked;
     m_notAsked.clear();
     for (const DeviceBaseInfo &device : devices)
-        appendOnce(live(device) ? asked : m_notAsked, device);
+        appendOnce(reachable(device) ? asked : m_notAsked, device);
     // What each canvas draws them from now: a canvas the read changes builds them again.
     canvases().removeAll(nullptr);
     for (const QPointer<WindowItemManager> &canvas : qAsConst(canvases()))
@@ -636,6 +637,8 @@ void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &resu
         if (!entry.success) {
             anyFailed = true;
             appendOnce(m_failed, *it);
+            if (entry.linkLost)
+                appendOnce(m_lost, *it);
         }
     }
     if (!ours)
@@ -726,14 +729,19 @@ void WindowWrite::afterWrite()
         return;
     }
     // A device lost meanwhile refused nothing: the operator is told it is offline, and it
-    // is read when it comes back. One the send itself refused did not take it either way.
+    // is read when it comes back; meanwhile it is drawn as it held before the edit. Its
+    // link's loss may be heard before the registry hears the device gone. One the send
+    // itself refused did not take it either way.
+    QList<DeviceBaseInfo> lost;
     for (const DeviceBaseInfo &device : qAsConst(m_failed))
-        if (live(device) || m_failedInSend.contains(device))
-            appendOnce(m_refused, device);
+        appendOnce(reachable(device) || m_failedInSend.contains(device) ? m_refused : lost, device);
     if (m_refused.isEmpty()) {
         clearShownStatus();
-        if (!m_plan.readAlways.isEmpty()) {
-            sendRead(m_plan.readAlways);
+        QList<DeviceBaseInfo> read = m_plan.readAlways;
+        for (const DeviceBaseInfo &device : qAsConst(lost))
+            appendOnce(read, device);
+        if (!read.isEmpty()) {
+            sendRead(read);
             return;
         }
         finish();
@@ -760,7 +768,7 @@ void WindowWrite::afterWrite()
         for (DeviceBaseInfo device : qAsConst(m_written)) {
             // Only window and clone tables are given back: a take or a layout cannot be.
             const bool window = m_plan.windows.contains(device);
-            if (!m_reached.contains(device) || !live(device) || (!window && !clonesWritten.contains(device)))
+            if (!m_reached.contains(device) || !reachable(device) || (!window && !clonesWritten.contains(device)))
                 continue;
             const auto held = m_plan.held.constFind(device);
             DeviceScenesData *data = m_canvas.getCurDeviceSceneData(device, m_plan.presetIndex, m_plan.mode);
@@ -790,7 +798,7 @@ void WindowWrite::thenNext()
 {
     QList<DeviceBaseInfo> took, refused;
     for (const DeviceBaseInfo &device : qAsConst(m_asked))
-        appendOnce(m_failed.contains(device) && (live(device) || m_failedInSend.contains(device)) ? refused : took,
+        appendOnce(m_failed.contains(device) && (reachable(device) || m_failedInSend.contains(device)) ? refused : took,
                    device);
     // A window table refused in the first step is told as such; a layout's refusal is told
     // by its own result.
@@ -951,6 +959,11 @@ void WindowWrite::setStep(Step step)
         }
     }
     emit signal_awaitedChanged(isAwaited());
+}
+
+bool WindowWrite::reachable(const DeviceBaseInfo &device) const
+{
+    return live(device) && !m_lost.contains(device);
 }
 
 QString WindowWrite::failedText() const

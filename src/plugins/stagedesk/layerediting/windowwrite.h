@@ -175,6 +175,8 @@ private:
     static QList<StateModel::DeviceBaseInfo> answersAwaited();
     void listen(bool on);
     QString failedText() const;
+    // Online, not virtual, and its link not lost under the transaction.
+    bool reachable(const StateModel::DeviceBaseInfo &device) const;
 
     WindowItemManager &m_canvas;
     Step m_step = Step::Idle;
@@ -206,6 +208,9 @@ private:
     bool m_outsideAwaited = false;
     bool m_stepDone = false;
     bool m_advancePosted = false;
+    // The devices whose link was lost under the transaction (a request of theirs cancelled
+    // or its port closed): gone, whether or not the registry has heard it yet.
+    QList<StateModel::DeviceBaseInfo> m_lost;
     // The devices that did not take the write, and those whose read failed.
     QList<StateModel::DeviceBaseInfo> m_refused;
     QList<StateModel::DeviceBaseInfo> m_unread;
