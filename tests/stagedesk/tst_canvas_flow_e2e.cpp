@@ -2846,6 +2846,10 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
     HeldWindow window = dropInput();
     ASSERT_NE(window, nullptr);
     const QByteArray held = tableRecord();
+    // The drop's answer is in before the link drops (a write awaited when it drops is the
+    // rows of PulledWhileAwaitedFlow): the device holds the window and the program knows it.
+    ASSERT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); }, kReplyMs))
+        << "the drop's write is answered";
     auto mainWindow = std::make_unique<LumeoCore::Internal::MainWindow>(nullptr, nullptr);
     // The boxes the main window would show: their texts, each answered at once.
     BoxTexts boxes;
@@ -2873,8 +2877,7 @@ TEST_F(PulledDeviceFlow, APulledDeviceIsToldShownLostAndADragOverItIsRefused)
     EXPECT_TRUE(pvw()->getDeviceItemManager()->getItemListByType(65538).empty()) << "its outputs are gone";
     shoot(QStringLiteral("device-lost"));
 
-    // The window the canvas shows now: a write the pulled device left unanswered builds the
-    // canvas again from what the device holds, with new items.
+    // The window the canvas shows now: a canvas built again meanwhile has new items.
     const auto shownWindow = [&]() -> WindowItem * {
         const auto items = pvw()->getWindowItemManger()->getItemListByType(65539);
         return items.size() == 1 ? dynamic_cast<WindowItem *>(items.front()) : nullptr;
