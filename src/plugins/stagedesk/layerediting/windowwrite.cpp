@@ -376,7 +376,6 @@ bool WindowWrite::start(Plan plan)
     m_refused.clear();
     m_unread.clear();
     m_lost.clear();
-    m_tookTable.clear();
     m_drawnBefore.clear();
     send(m_plan);
     if (isAwaited())
@@ -635,8 +634,6 @@ void WindowWrite::onResult(bool ok, const QList<StateModel::st_ResultData> &resu
         ours = true;
         inBatch.append(*it);
         appendOnce(screens ? m_screensAnswered : m_answered, *it);
-        if (entry.success && !m_readStep && entry.dataType == CommonType::SYSMDL_DATA_WINDOW)
-            appendOnce(m_tookTable, *it);
         if (!entry.success) {
             anyFailed = true;
             appendOnce(m_failed, *it);
@@ -740,12 +737,9 @@ void WindowWrite::afterWrite()
         appendOnce(reachable(device) || m_failedInSend.contains(device) ? m_refused : lost, device);
     if (m_refused.isEmpty()) {
         clearShownStatus();
-        // A device lost before it took the window table is drawn as it held before the
-        // edit; one that took it holds the edit, which stays drawn.
         QList<DeviceBaseInfo> read = m_plan.readAlways;
         for (const DeviceBaseInfo &device : qAsConst(lost))
-            if (!m_tookTable.contains(device))
-                appendOnce(read, device);
+            appendOnce(read, device);
         if (!read.isEmpty()) {
             sendRead(read);
             return;

@@ -211,8 +211,6 @@ private:
     // The devices whose link was lost under the transaction (a request of theirs cancelled
     // or its port closed): gone, whether or not the registry has heard it yet.
     QList<StateModel::DeviceBaseInfo> m_lost;
-    // The devices that took the transaction's window table: one lost after it holds the edit.
-    QList<StateModel::DeviceBaseInfo> m_tookTable;
     // The devices that did not take the write, and those whose read failed.
     QList<StateModel::DeviceBaseInfo> m_refused;
     QList<StateModel::DeviceBaseInfo> m_unread;
