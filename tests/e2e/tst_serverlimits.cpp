@@ -199,6 +199,19 @@ QByteArray logout(const QByteArray &key)
 // accepting or reading fails the test instead of holding it.
 constexpr int kSocketWaitMs = 60000;
 
+// Binds `fd` to a free port of 127.0.0.1 and listens there; the port, or 0 when it could not.
+quint16 listenOnLoopback(int fd, int backlog)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(fd, backlog) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        return ntohs(address.sin_port);
+    return 0;
+}
+
 // One TCP connection of the test's own to the server, from 127.0.0.1 or the loopback
 // address `from`. Connecting and sending wait at most kSocketWaitMs; a connection that
 // could not be made is not open.
@@ -372,13 +385,7 @@ public:
     CallbackListener()
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(m_fd, 4) == 0
-            && ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        m_port = listenOnLoopback(m_fd, 4);
     }
     ~CallbackListener() { ::close(m_fd); }
     quint16 port() const { return m_port; }
@@ -518,13 +525,7 @@ public:
     CallbackAnswerer()
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(m_fd, 256) == 0
-            && ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        m_port = listenOnLoopback(m_fd, 256);
         m_acceptor = std::thread([this] { acceptAll(); });
     }
     ~CallbackAnswerer()
@@ -2314,13 +2315,7 @@ public:
         const int segment = 536;
         ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
         ::setsockopt(m_fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(m_fd, 16) == 0
-            && ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        m_port = listenOnLoopback(m_fd, 16);
         m_thread = std::thread([this] { run(); });
     }
     ~AheadAnswerer()
