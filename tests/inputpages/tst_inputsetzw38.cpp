@@ -216,6 +216,28 @@ TEST(InputSetZW38, TheDevicesMosaicIsShownWithItsDviInputs)
     EXPECT_EQ(keys, (QStringList{"1280*720", "1920*1080", "3840*1080"}));
 }
 
+TEST(InputSetZW38, AnEntryThatIsNoResolutionIsLeftOutOfTheRateTable)
+{
+    // Kept, such a key would count equal to every other one and hide the rest.
+    QList<QPair<QString, QString>> mosaic = mosaicInput(true);
+    mosaic[5].second = "4K@24|3840*1080@60/50|1920*1080@60"; // DLResolutionRefresRate
+    resetModels({Capability{"2.4", kZW38, "ZW38", 2, {{"DVIMOSICInput", mosaic}, {"HDMIInput", hdmiInput()}}}});
+    const StateModel::DeviceBaseInfo dev = device(kZW38, "zw38", 0, 2.4);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(dev));
+    StateModel::DeviceControlData data;
+    data.setInputResolution({in(0, 0, 0, "DVI1"), in(0, 1, 1, "DVI2"), in(0, 2, 2, "DVI3"), in(0, 3, 3, "DVI4"),
+                             in(14, 0, 4, "DVI MOSAIC", QSize(3840, 1080))});
+    StateModel::DeviceControlDataModel::getInstance()->addDevBaseAndControlData(dev, data);
+    InputSetZW38 page(nullptr);
+    page.setInputResoulutionData();
+    page.show();
+    page.radiobutton_double->click();
+    ASSERT_TRUE(page.radiobutton_double->isChecked());
+    EXPECT_EQ(itemsOf(page.comboBox_Resolution), (QStringList{"1920*1080", "3840*1080"}));
+    page.comboBox_Resolution->setCurrentIndex(itemsOf(page.comboBox_Resolution).indexOf("3840*1080"));
+    EXPECT_EQ(itemsOf(page.comboBox_PresetRate), (QStringList{"60", "50"}));
+}
+
 TEST(InputSetZW38, AnSdiInputTheSignalListLeavesOutTakesNoIconPlaceSoTheListStillFills)
 {
     QList<QPair<QString, QString>> sdi = hdmiInput();
@@ -381,7 +403,7 @@ TEST(InputSetZW38, ApplyKeepsWhatTheDeviceReportedBesideTheAppliedTiming)
     InputSetZW38 page(nullptr);
     page.setInputResoulutionData();
     page.comboBox_Signal->setCurrentIndex(1);
-    ASSERT_EQ(page.comboBox_Signal->currentText(), "HDMI1");
+    ASSERT_EQ(page.comboBox_Signal->currentText(), "HDMI1") << itemsOf(page.comboBox_Signal).join(",").toStdString();
     EXPECT_EQ(page.lineEdit_EdidFilePath->text(), "hdmi.dat");
     page.comboBox_PresetRate->setCurrentIndex(1);
     ASSERT_EQ(page.comboBox_PresetRate->currentText(), "50");
@@ -457,7 +479,7 @@ TEST(InputSetZW38, OnAGroupEachMemberKeepsItsOwnCurrentSourceAndAChangeIsAnnounc
     InputSetZW38 page(nullptr);
     page.setInputResoulutionData();
     page.comboBox_Signal->setCurrentIndex(1);
-    ASSERT_EQ(page.comboBox_Signal->currentText(), "HDMI1");
+    ASSERT_EQ(page.comboBox_Signal->currentText(), "HDMI1") << itemsOf(page.comboBox_Signal).join(",").toStdString();
     page.comboBox_PresetRate->setCurrentIndex(1);
     ASSERT_EQ(page.comboBox_PresetRate->currentText(), "50");
     QSignalSpy resolution(&page, &InputSetZW38::signal_ResolutionChanged);

@@ -23,6 +23,8 @@
 //                      whether TAKE, CUT, the T-bar, the centre's tool bar, its PGM button and the
 //                      navigation tree are enabled ("-" for one not there)
 //   dialog NAME        the Setting page's tool button NAME pressed; done once its window shows
+//   tools NAME|NAME... prints "done tools NAME:<0|1> ...": whether each of the Setting page's
+//                      tool buttons is enabled ("-" for one not shown)
 //   close-dialog       the window the last "dialog" opened closed by its close button
 //   signal N           signal N raised (the program's stop)
 //   close-yes          the main window's close, the question answered "Yes"
@@ -491,7 +493,7 @@ private:
             return;
         // Nor does an operator act while the busy cursor says a window write is awaited: the
         // window's editing widgets take nothing meanwhile. Looking is always possible.
-        static const QSet<QString> looking{"state", "status", "awaited", "shot", "panel", "tree", "inputs", "controls", "signal"};
+        static const QSet<QString> looking{"state", "status", "awaited", "shot", "panel", "tree", "inputs", "controls", "tools", "signal"};
         if (!looking.contains(words.value(0)) && windowWriteAwaited() && ++m_settleWaits < 900)
             return;
         // Nor does an operator reach past a "please wait" over the window (a modal window
@@ -759,6 +761,15 @@ private:
                 b->click();
                 say(QStringLiteral("done take-signal"));
             });
+        } else if (step == QLatin1String("tools")) {
+            // Apart by '|': a tool's name may have words ("Sync mode").
+            QStringList seen;
+            for (const QString &name : args.join(QLatin1Char(' ')).split(QLatin1Char('|'))) {
+                QPushButton *host = toolButton(name);
+                seen << name + QLatin1Char(':')
+                            + (!host ? QStringLiteral("-") : host->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+            say(QStringLiteral("done tools ") + seen.join(QLatin1Char(' ')));
         } else if (step == QLatin1String("dialog")) {
             // A tool's name may have words ("Restore factory").
             QPushButton *host = toolButton(args.join(QLatin1Char(' ')));

@@ -1610,6 +1610,8 @@ constexpr quint32 kWindowTable = 0x13020000;
 constexpr int kWindowRecords = 8;
 constexpr quint32 kTakeRegister = 0x1300002D;
 constexpr quint32 kWorkModeRegister = 0x1300002C;
+// The PGM status: 04 frozen.
+constexpr quint32 kPgmStatusRegister = 0x13000004;
 // The take effect and its time in hundredths of a second (low byte first).
 constexpr quint32 kTakeEffectRegister = 0x1300002F;
 constexpr quint32 kEffectTimeRegister = 0x13000030;
@@ -2119,6 +2121,17 @@ TEST_F(LumeoE2E, AWholeOperatorSessionKeepsTheWindowAndTheDeviceInStepAndEndsCle
         return shownWindows(pvw) == cutBefore && table == cutBefore;
     }, kStepBoundMs)) << "canvas " << pvw.toStdString() << "; the device's window table " << table.join(' ').toStdString();
     look(QStringLiteral("undo in cut mode"));
+
+    // PGM frozen in Cut mode locks the Setting page's splicing tools; unfrozen, they are back.
+    const QString tools = QStringLiteral("tools Input|Output|ModeSwitch|Sync mode|PresetNew");
+    act(QStringLiteral("click-tip Freeze PGM"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kPgmStatusRegister) == 4; }, kStepBoundMs))
+        << "the freeze is not on the device: " << emulator->byteAt(kPgmStatusRegister);
+    EXPECT_EQ(act(tools).toStdString(), "done tools Input:0 Output:0 ModeSwitch:0 Sync mode:0 PresetNew:0");
+    act(QStringLiteral("click-tip Unfreeze PGM"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kPgmStatusRegister) != 4; }, kStepBoundMs))
+        << "the device stays frozen";
+    EXPECT_EQ(act(tools).toStdString(), "done tools Input:1 Output:1 ModeSwitch:1 Sync mode:1 PresetNew:1");
     act(QStringLiteral("dialog ModeSwitch"));
     act(QStringLiteral("click ") + modes.at(1));
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return emulator->byteAt(kWorkModeRegister) == takeMode; }, kStepBoundMs))

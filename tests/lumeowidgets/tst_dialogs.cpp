@@ -325,6 +325,28 @@ TEST(SwitchingSpeedFrame, KeepsMillisecondsAndSecondsInStep)
     EXPECT_EQ(frame.getFrameText(), QStringLiteral("特效时间"));
 }
 
+TEST(SwitchingSpeedFrame, AFrameMadeAfterTheStartHasItsButtonTextsAndFollowsALanguageChange)
+{
+    QTranslator chinese;
+    QTranslator english;
+    ASSERT_TRUE(chinese.load(QStringLiteral("lumeowidgets_zh_CN"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    ASSERT_TRUE(english.load(QStringLiteral("lumeowidgets_en"), QStringLiteral(LUMEO_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    {
+        // The language was chosen before the frame existed: no change event will name it.
+        SwitchingSpeedFrame frame(nullptr);
+        EXPECT_EQ(frame.okButton()->text(), QStringLiteral("确定"));
+        EXPECT_EQ(frame.cancelButton()->text(), QStringLiteral("取消"));
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame.okButton()->text(), QStringLiteral("OK"));
+        EXPECT_EQ(frame.cancelButton()->text(), QStringLiteral("Cancel"));
+    }
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::removeTranslator(&chinese);
+}
+
 TEST(Translations, ChineseSourceTextsShowInEnglishAfterALanguageChange)
 {
     QTranslator english;

@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontComboBox>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -124,6 +126,21 @@ TEST_F(Editor, SingleLineModeKeepsTheCursorAtATypedBreakAndPutsItAtTheEndAfterAP
     edit->insertPlainText(QStringLiteral("X\nY"));
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcXYdef"));
     EXPECT_EQ(edit->textCursor().position(), 8) << "after a pasted break the cursor goes to the end";
+
+    // Pasted by the keyboard, a text that ends in a break is a paste all the same.
+    struct Paste {
+        const char *pasted;
+        const char *result;
+    } pastes[] = {{"Z\n", "abcZXYdef"}, {"\nW\n", "abcWZXYdef"}};
+    for (const Paste &p : pastes) {
+        QTextCursor middle = edit->textCursor();
+        middle.setPosition(3);
+        edit->setTextCursor(middle);
+        QApplication::clipboard()->setText(QString::fromLatin1(p.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->toPlainText(), QString::fromLatin1(p.result)) << p.pasted;
+        EXPECT_EQ(edit->textCursor().position(), edit->toPlainText().length()) << p.pasted;
+    }
 }
 
 TEST_F(Editor, ALoadedTextTakesItsFormat)

@@ -625,6 +625,8 @@ TEST_F(SettingsPage, TheDeviceClockIsShownAfterItsReadAndShortAddressListsAreIgn
 
     StateModel::NetParamter before;
     data(a)->getNetParamter(before);
+    before.setIsDhcp(true); // as the device's global block said
+    data(a)->setNetParamter(before);
     page->slot_setIpData({"10.0.0.2", "255.0.0.0"});
     StateModel::NetParamter after;
     data(a)->getNetParamter(after);
@@ -632,7 +634,84 @@ TEST_F(SettingsPage, TheDeviceClockIsShownAfterItsReadAndShortAddressListsAreIgn
     page->slot_setIpData({"10.0.0.2", "255.0.0.0", "10.0.0.1"});
     data(a)->getNetParamter(after);
     EXPECT_EQ(after.getIP().toString(), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(after.getMask().toString(), QStringLiteral("255.0.0.0"));
     EXPECT_EQ(after.getGateway().toString(), QStringLiteral("10.0.0.1"));
+    EXPECT_TRUE(after.getIsDhcp()) << "the addresses change, the device's DHCP switch stays as it was read";
+}
+
+TEST_F(SettingsPage, TheProgramLockDisablesTheSplicingControlsOnlyAndTheUnlockGivesThemBack)
+{
+    // One device: a selection of devices that form no group ignores the lock.
+    a = addDevice(QStringLiteral("COMA"), 1);
+    StateModel::DeviceBookModel::getInstance()->setCurSelDevice(StateModel::DeviceDataInfo(a));
+    start();
+    ASSERT_EQ(StateModel::DeviceBookModel::getInstance()->getCurrentDevicesType(), 0);
+    ASSERT_NE(IConfigure::instance(), nullptr);
+    ASSERT_EQ(page->workMode(), 0);
+    const int before = IConfigure::getPvwPgmValue();
+    // What the centre panel's freeze and unfreeze do: the lock value, then the signal.
+    auto lock = [](bool locked) {
+        IConfigure::setPvwPgmValue(locked ? 4 : 3);
+        emit IConfigure::instance()->signal_setPgmStatus(locked ? 1 : 0);
+    };
+    const QStringList locked{"Input", "Output", "PresetNew", "ModeSwitch", "Sync mode", "AUX", "Drawframe", "HDR"};
+    const QStringList untouched{"OutPutMap", "3D", "PresetOut", "PresetIn"};
+    auto enabled = [&](const QStringList &names) {
+        QStringList out;
+        for (const QString &name : names)
+            if (page->toolButton(name)->isEnabled())
+                out << name;
+        return out;
+    };
+    auto boxes = [&] {
+        return QString::fromLatin1("layout %1 effect %2 speed %3 ftb %4")
+            .arg(page->layoutBox()->isEnabled())
+            .arg(page->effectBox()->isEnabled())
+            .arg(page->speedBox()->isEnabled())
+            .arg(page->blackSpeedBox()->isEnabled());
+    };
+    auto setUntouched = [&](bool on) {
+        for (const QString &name : untouched)
+            page->toolButton(name)->setEnabled(on);
+        page->blackSpeedBox()->setEnabled(on);
+    };
+
+    setUntouched(true);
+    lock(true);
+    EXPECT_EQ(enabled(locked), QStringList()) << "splicing: locked";
+    EXPECT_EQ(boxes(), "layout 0 effect 0 speed 0 ftb 1");
+    EXPECT_EQ(enabled(untouched), untouched);
+    setUntouched(false);
+    lock(false);
+    EXPECT_EQ(enabled(locked), locked);
+    EXPECT_EQ(boxes(), "layout 1 effect 1 speed 1 ftb 0");
+    EXPECT_EQ(enabled(untouched), QStringList()) << "the lock leaves these as they were";
+
+    // The effect box comes back only while source-switch effects are allowed.
+    page->enableSwitchSourceEffect(false);
+    lock(true);
+    lock(false);
+    EXPECT_EQ(boxes(), "layout 1 effect 0 speed 1 ftb 0");
+    page->enableSwitchSourceEffect(true);
+
+    // Take mode: the lock disables nothing.
+    StateModel::GlobalInfo take = global(a);
+    take.setWorkMode(DeviceWorksModeType(1));
+    data(a)->setGlobalInfo(take);
+    strip->updateAllUI();
+    ASSERT_EQ(page->workMode(), 1);
+    lock(true);
+    EXPECT_EQ(enabled(locked), locked) << "take mode";
+    EXPECT_EQ(boxes(), "layout 1 effect 1 speed 1 ftb 0");
+
+    // Bypass: effects, transitions and new presets stay off whatever the lock.
+    StateModel::GlobalInfo bypass = global(a);
+    bypass.setDeviceModel(DeviceMode(1));
+    data(a)->setGlobalInfo(bypass);
+    lock(false);
+    EXPECT_EQ(enabled(locked), (QStringList{"Input", "Output", "ModeSwitch", "Sync mode", "AUX", "Drawframe", "HDR"}));
+    EXPECT_EQ(boxes(), "layout 1 effect 0 speed 0 ftb 0");
+    IConfigure::setPvwPgmValue(before);
 }
 
 TEST_F(SettingsPage, ThePresetsGoOutAndComeInAsNumberedFilesAtTheCentrePanelsRequest)

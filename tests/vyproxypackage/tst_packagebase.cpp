@@ -154,6 +154,12 @@ TEST(PackageBase, ArrayCopyChecksTheSourceAndGrowsTheDestination)
     EXPECT_EQ(dest.toHex(), QByteArray("aa"));
     EXPECT_TRUE(PackageBase::ArrayCopy(source, 2, &dest, 1, 3));
     EXPECT_EQ(dest.toHex(), QByteArray("aa030405"));
+
+    // The gap before a copy past the end reads zero, not what the buffer held before.
+    QByteArray grown(16, char(0xEE));
+    grown.resize(1);
+    EXPECT_TRUE(PackageBase::ArrayCopy(source, 0, &grown, 4, 2));
+    EXPECT_EQ(grown.toHex(), QByteArray("ee0000000102"));
 }
 
 TEST(PackageBase, FieldsKeepTheirWidths)

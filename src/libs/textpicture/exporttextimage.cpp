@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -224,6 +225,13 @@ void ExportTextImage::currentChanged(int index)
     connect(edit, &QPlainTextEdit::modificationChanged, this, &ExportTextImage::modificationChanged, Qt::UniqueConnection);
     connect(edit, &QPlainTextEdit::selectionChanged, this, &ExportTextImage::selectionChanged, Qt::UniqueConnection);
     connect(edit, &QPlainTextEdit::textChanged, this, &ExportTextImage::on_textChanged, Qt::UniqueConnection);
+    connect(edit->document(), &QTextDocument::contentsChange, this, &ExportTextImage::noteContentsChange,
+            Qt::UniqueConnection);
+}
+
+void ExportTextImage::noteContentsChange(int, int, int added)
+{
+    m_lastAdded = added;
 }
 
 void ExportTextImage::updateRecentFilesList(Config *settings)
@@ -446,8 +454,9 @@ void ExportTextImage::on_textChanged()
     // Breaks go first, so a pasted text keeps as many characters as the limit allows.
     if (text.contains(QLatin1Char('\n'))) {
         // A break typed just before the cursor only goes away; any other break came with
-        // a paste, and the cursor then goes to the end.
-        if (cursor > 0 && cursor <= text.length() && text.at(cursor - 1) == QLatin1Char('\n')) {
+        // a paste, and the cursor then goes to the end. A change that added more than the
+        // one break is a paste, also when it ends in a break.
+        if (m_lastAdded == 1 && cursor > 0 && cursor <= text.length() && text.at(cursor - 1) == QLatin1Char('\n')) {
             text.remove(cursor - 1, 1);
             --cursor;
         }

@@ -101,6 +101,7 @@ private:
     void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
     void applyRememberedSize();
     QFont pictureFont() const;
+    void noteContentsChange(int position, int removed, int added);
 
     std::unique_ptr<Config> m_settings;
     QTabWidget *m_tabWidget = nullptr;
@@ -130,4 +131,5 @@ private:
     QWidget *m_owner = nullptr;
     bool m_singleLine = false;
     bool m_trimming = false;
+    int m_lastAdded = 0; // characters the last document change added
 };

@@ -323,8 +323,13 @@ bool PackageBase::ArrayCopy(QByteArray source, int sourceIndex, QByteArray *dest
         return true;
     if (!dest || sourceIndex < 0 || destIndex < 0)
         return false;
-    if (dest->size() < destIndex + length)
+    if (dest->size() < destIndex + length) {
+        // A gap before destIndex would otherwise keep whatever the heap held.
+        const int oldSize = dest->size();
         dest->resize(destIndex + length);
+        if (destIndex > oldSize)
+            std::fill(dest->begin() + oldSize, dest->begin() + destIndex, '\0');
+    }
     for (int k = 0; k < length; ++k)
         (*dest)[destIndex + k] = source.at(sourceIndex + k);
     return true;

@@ -592,6 +592,7 @@ void TooldeskSetWidget::slot_setIpData(QStringList list)
     StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.first());
     if (!data)
         return;
+    // Only the addresses change: the DHCP switch stays as the device's global block was read.
     StateModel::NetParamter net;
     data->getNetParamter(net);
     net.setIP(QHostAddress(list.at(0)));

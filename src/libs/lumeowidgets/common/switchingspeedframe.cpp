@@ -49,6 +49,7 @@ SwitchingSpeedFrame::SwitchingSpeedFrame(QWidget *parent)
     ui->label_divider->hide();
     m_slider->setRange(500, 2000);
     m_spinBox->setRange(0.5, 2.0);
+    // Made after the language was chosen, the frame sees no change event until the next one.
     reTranslateUI();
 }
 

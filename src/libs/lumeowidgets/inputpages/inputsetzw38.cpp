@@ -559,7 +559,13 @@ InputSetZW38::RateTable InputSetZW38::tableOf(const QString &list) const
             qDebug() << "setEInputSourceList strListResRate != 2";
             continue;
         }
-        table.emplace(parts.at(0).toStdString(), parts.at(1).split(QLatin1Char('/')));
+        const QByteArray key = parts.at(0).toUtf8();
+        // A key that is no resolution would compare equal to every key.
+        if (!CmpByKeyInt::isWellFormed(key)) {
+            qDebug() << "setEInputSourceList malformed resolution" << parts.at(0);
+            continue;
+        }
+        table.emplace(key.toStdString(), parts.at(1).split(QLatin1Char('/')));
     }
     return table;
 }
