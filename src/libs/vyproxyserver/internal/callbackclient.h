@@ -93,6 +93,11 @@ public:
     // Ends the worker after the call in progress, which is cut short by shutting the
     // socket down; queued calls are dropped. Returns at once.
     void stop();
+    // Stops as stop() does, but hands back the calls still queued, in their order, each to
+    // be made afresh (for the client that replaces this one under the same key).
+    std::deque<CallbackJob> stopAndTakeQueued();
+    // Before start(): calls to make before any queued later.
+    void adoptQueued(std::deque<CallbackJob> jobs);
     bool finished() const;
     bool isWorkerThread() const;
     void join();
