@@ -593,6 +593,7 @@ void CallbackClient::run()
             outcome = runCall(job, [](VY::Proxy::Comm::Interface::ProxyForClientClient&) {
                 throw TTransportException(TTransportException::TIMED_OUT, "EAGAIN (timed out)");
             });
+        const bool timedOut = outcome == Outcome::TimedOut;
         if (outcome == Outcome::TimedOut && mayRepeat && !stopping()) {
             closeAfterWrite();
             ZEL_LOG_WARN(" %s of label %llu to client %s timed out; it is called again over a new connection.",
@@ -609,6 +610,8 @@ void CallbackClient::run()
             closeAfterWrite();
         if (!ended && job.done)
             job.done();
+        if (failed && !timedOut && outcome != Outcome::TimedOut && job.undelivered && !stopping())
+            job.undelivered();
         if (job.retireAfter) {
             if (auto state = m_state.lock())
                 state->retireClient(m_key, this);

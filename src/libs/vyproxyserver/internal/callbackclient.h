@@ -54,6 +54,9 @@ struct CallbackJob
     std::string unsent{};
     // When the answer to a call written ahead is given up for late.
     std::chrono::steady_clock::time_point replyDue{};
+    // Run when the call failed without reaching the client (no attempt of it timed out,
+    // which leaves open whether the client had it), unless the client is being removed.
+    std::function<void()> undelivered = nullptr;
 };
 
 // The way back to one desktop client: a connection to its callback service with its
