@@ -2647,6 +2647,6 @@ TEST_F(ServerLimits, AnswersReachAClientThatClosedItsIdleCallbackConnectionOrMov
         ASSERT_EQ(callAnswerOnThisThread(connection, login("", moved.port(), "moving-key"), 30000), 1);
         EXPECT_TRUE(pollUntil([&] { return moved.dataAnswers() == kReads; }, 30000))
             << moved.dataAnswers() << " of the " << kReads << " answers reached the new callback service";
-        EXPECT_EQ(moved.logins(), 1);
+        EXPECT_TRUE(pollUntil([&] { return moved.logins() == 1; }, 30000)) << "the second login was not told";
     }
 }
