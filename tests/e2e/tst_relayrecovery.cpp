@@ -4,6 +4,7 @@
 // and not while the program closes.
 #include "backend.h"
 #include "devicemanager.h"
+#include "specialpackagerequest.h"
 
 #include "vyproxytools.h"
 
@@ -355,3 +356,49 @@ INSTANTIATE_TEST_SUITE_P(ServerStopped, RelayStall,
                          ::testing::Values(StallCase{"TwelveSecondsReadAtSix", 12000, {6000}},
                                            StallCase{"TwentySecondsReadsAtTwoAndEleven", 20000, {2000, 11000}}),
                          [](const ::testing::TestParamInfo<StallCase> &info) { return std::string(info.param.name); });
+
+// A special-mode start sent while the server stands still longer than the start's own
+// deadline is told timed out; when the server goes on it takes the start, yet the mode
+// does not stay: the client, told it failed, would never end it, and every other client
+// would be kept off the device for as long as it stays logged in.
+TEST_F(RelayRecovery, ASpecialStartToldTimedOutDuringAStallNeverHoldsTheDevice)
+{
+    DeviceBook *book = setUpDeviceManager(bundle, relay);
+    relay->setCallTimeout(5000);
+    ASSERT_TRUE(book->initProcess());
+    ASSERT_TRUE(waitUntil([&] { return listed(); }, kDiscoveryMs));
+    ClientProcess other(bundle.listenPort());
+    ASSERT_TRUE(other.connect(serverApp(bundle)));
+    int tags = 0;
+    const auto otherRead = [&] {
+        const QString tag = QString::number(++tags);
+        other.read(tag, key, kRegister, 4);
+        return other.waitDone(tag);
+    };
+    ASSERT_TRUE(isOk(otherRead()));
+
+    // No end time-out: the mode would last until its holder ends it.
+    auto *start = packages->adopt(new SpecialPackageRequest(1, 0, key));
+    {
+        ServerStall stalled(pid_t(server->processId()), 12000);
+        ASSERT_TRUE(stalled.stopped());
+        int result = 0;
+        EXPECT_TRUE(relay->SendStartRequestSpecialPacke(start, &result));
+        ASSERT_TRUE(packages->waitFor(start, 11000)) << "the start was not given up at its deadline";
+        EXPECT_LT(stalled.elapsed(), 12000) << "the start ended after the stall";
+    }
+    const Completion told = packages->last(start);
+    EXPECT_EQ(told.comm, 7) << told;
+    EXPECT_EQ(told.pack, 255) << told;
+
+    ASSERT_TRUE(waitUntil([&] { return bundle.output(server).contains("setSpecialFlagStart -strClientKey:"); }, 30000))
+        << "the server never took the start";
+    EXPECT_TRUE(waitUntil([&] { return isOk(otherRead()); }, 30000))
+        << "the start told timed out holds the device";
+    EXPECT_EQ(packages->completions(start), 1);
+    EXPECT_TRUE(relay->isCurrentConnServerRegister(relay->localConnectionKey())) << "the login was dropped";
+    auto *read = readPackage(*packages, key, kRegister, 4);
+    ASSERT_TRUE(relay->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+    ASSERT_TRUE(packages->waitFor(read, kReplyMs));
+    EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+}

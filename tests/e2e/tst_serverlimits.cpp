@@ -33,6 +33,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <string>
 #include <vector>
@@ -538,10 +540,23 @@ public:
     }
     quint16 port() const { return m_port; }
     int logins() const { return m_logins; }
+    // The answers to device reads it was sent.
+    int dataAnswers() const { return m_dataAnswers; }
+    // Closes every connection open to it now, as a client that lets an idle one go.
+    void closeAll()
+    {
+        std::lock_guard<std::mutex> lock(m_fdMutex);
+        for (const int fd : m_open)
+            ::shutdown(fd, SHUT_RDWR);
+    }
 
 private:
     void serve(int fd)
     {
+        {
+            std::lock_guard<std::mutex> lock(m_fdMutex);
+            m_open.insert(fd);
+        }
         CallReader reader(fd, m_stop);
         QByteArray method;
         qint32 version = 0, seqid = 0;
@@ -549,11 +564,17 @@ private:
         while (reader.next(method, version, seqid, bytes)) {
             if (method == "send_Login_Response")
                 ++m_logins;
+            if (method == "send_ProtoData_Response")
+                ++m_dataAnswers;
             if ((version & 0xff) != 1)
                 continue; // one-way
             const QByteArray reply = trueReply(method, seqid);
             if (::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL) != reply.size())
                 break;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_fdMutex);
+            m_open.erase(fd);
         }
         ::close(fd);
     }
@@ -573,6 +594,9 @@ private:
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_logins{0};
+    std::atomic<int> m_dataAnswers{0};
+    std::mutex m_fdMutex;
+    std::set<int> m_open;
     std::thread m_acceptor;
     std::vector<std::thread> m_connections;
 };
@@ -2561,3 +2585,68 @@ INSTANTIATE_TEST_SUITE_P(ReadsOf, CallbacksAheadOfReading, ::testing::Values(8, 
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::to_string(info.param) + "Bytes";
                          });
+
+namespace {
+
+// Whether the server holds a connection to the callback service at `port` that is still
+// established (its peer has not closed it).
+bool serverHoldsOpenCallback(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray peer = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 4 && fields[2].endsWith(peer) && fields[3] == "01")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A client that closes its idle callback connection, and one that logs in again on its
+// connection with a new callback service while answers still wait for its old one, gets
+// those answers: the server calls the first over a fresh connection, and hands what was
+// queued for the second to its new service.
+TEST_F(ServerLimits, AnswersReachAClientThatClosedItsIdleCallbackConnectionOrMovedItsCallbackService)
+{
+    startWith(1, {{"LocalDeviceHeartBeatCFG/IsConnectCheckAliveOn", "false"}});
+    if (HasFatalFailure())
+        return;
+    const QByteArray read = readCall("raw-client-key", keys[0].toUtf8(), 4, 10000);
+    {
+        SCOPED_TRACE("idle callback connection closed");
+        CallbackAnswerer service;
+        RawConnection connection(bundle.listenPort());
+        ASSERT_EQ(callAnswerOnThisThread(connection, login("", service.port()), 30000), 1);
+        ASSERT_TRUE(pollUntil([&] { return service.logins() == 1; }, 30000)) << "the login was not told";
+        ASSERT_TRUE(pollUntil([&] { return serverHoldsOpenCallback(service.port()); }, 30000));
+        service.closeAll();
+        ASSERT_TRUE(pollUntil([&] { return !serverHoldsOpenCallback(service.port()); }, 30000))
+            << "the server never saw the close";
+        ASSERT_EQ(callAnswerOnThisThread(connection, read, 30000), 1);
+        EXPECT_TRUE(pollUntil([&] { return service.dataAnswers() == 1; }, 30000))
+            << "the first answer after the close was lost";
+    }
+    {
+        SCOPED_TRACE("callback service moved by a second login");
+        // The first service takes its connection and reads nothing: the login's answer to
+        // it waits, and the answers behind it queue.
+        CallbackListener stalled;
+        CallbackAnswerer moved;
+        RawConnection connection(bundle.listenPort());
+        ASSERT_EQ(callAnswerOnThisThread(connection, login("", stalled.port(), "moving-key"), 30000), 1);
+        constexpr int kReads = 5;
+        const QByteArray movingRead = readCall("moving-key", keys[0].toUtf8(), 4, 10000);
+        const std::uint64_t before = devices[0]->requestCount();
+        for (int i = 0; i < kReads; ++i)
+            ASSERT_EQ(callAnswerOnThisThread(connection, movingRead, 30000), 1) << "read " << i;
+        ASSERT_TRUE(pollUntil([&] { return devices[0]->requestCount() - before >= std::uint64_t(kReads); }, 30000));
+        ASSERT_EQ(callAnswerOnThisThread(connection, login("", moved.port(), "moving-key"), 30000), 1);
+        EXPECT_TRUE(pollUntil([&] { return moved.dataAnswers() == kReads; }, 30000))
+            << moved.dataAnswers() << " of the " << kReads << " answers reached the new callback service";
+        EXPECT_TRUE(pollUntil([&] { return moved.logins() == 1; }, 30000)) << "the second login was not told";
+    }
+}

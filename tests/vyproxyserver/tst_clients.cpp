@@ -201,20 +201,23 @@ TEST(ClientConnections, BroadcastContinuesPastADeadClient)
     EXPECT_EQ(b.recorder().calls().size(), 1u);
 }
 
-TEST(ClientConnections, AFailedCallbackOpensAFreshConnection)
+TEST(ClientConnections, ACallbackAfterTheClientClosedItsConnectionGoesOverAFreshOne)
 {
     Endpoint endpoint;
     ASSERT_TRUE(endpoint.start());
     TestDesktop desktop(Loopback, endpoint.port());
     ASSERT_TRUE(desktop.login("K1"));
 
-    // The desktop's callback service goes away and comes back: the call that meets
-    // the dead connection is lost, the next one goes through a new connection.
+    // The desktop's callback service goes away and comes back: the connection it closed
+    // is not used again, and both calls go through a new connection.
     ASSERT_TRUE(desktop.restartCallbackService());
-    endpoint.reply(handshakeFor("K1", "lost"));
+    endpoint.reply(handshakeFor("K1", "first"));
     endpoint.reply(handshakeFor("K1", "after reconnect"));
-    ASSERT_TRUE(desktop.recorder().waitForCalls(2));
-    EXPECT_EQ(desktop.recorder().calls().back().bytes, handshakeBytes("after reconnect"));
+    ASSERT_TRUE(desktop.recorder().waitForCalls(3)) << "a call was lost";
+    const std::vector<ReceivedCall> calls = desktop.recorder().calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].bytes, handshakeBytes("first"));
+    EXPECT_EQ(calls[2].bytes, handshakeBytes("after reconnect"));
     EXPECT_EQ(endpoint.handler->getClientCount(), 1);
 }
 

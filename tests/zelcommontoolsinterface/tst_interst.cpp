@@ -35,12 +35,12 @@ TEST(InterSt, ValidityOfEveryMessageType)
 
     InterProtocolBase noKey(MSG_ProtolData_Request);
     EXPECT_FALSE(noKey.checkParaVaild());
-    for (int source = -1; source <= 7; ++source) {
+    for (int source = -1; source <= 8; ++source) {
         InterProtocolBase message(MSG_ProtolData_Request);
         message.packagekey_ = "client";
         message.msgSourceType_ = static_cast<em_MsgSourceType>(source);
-        EXPECT_EQ(message.checkParaVaild(), source >= 0 && source <= 6) << source;
-        EXPECT_EQ(MsgSourceType_IsValid(message.msgSourceType_), source >= 0 && source <= 6);
+        EXPECT_EQ(message.checkParaVaild(), source >= 0 && source <= 7) << source;
+        EXPECT_EQ(MsgSourceType_IsValid(message.msgSourceType_), source >= 0 && source <= 7);
     }
     const struct
     {

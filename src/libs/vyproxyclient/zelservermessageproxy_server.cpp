@@ -677,6 +677,9 @@ bool ZelServerMessageProxy::sendHandShake(const std::string &key)
     return true;
 }
 
+// Its caller (the callback handler, when the last callback connection from `address`
+// closed) has already waited at least 3 s, off the relay client, for a stopping server to
+// be gone; what is judged here is only whether the server we logged in to still answers.
 void ZelServerMessageProxy::judgeServerConnectInfo(const std::string &address)
 {
     if (address.empty()) {

@@ -12,6 +12,7 @@
 #include "monitorserverlaunch.h"
 
 #include "idispatcher.h"
+#include "requestmessages.h"
 #include "responsemessages.h"
 #include "zellog.h"
 
@@ -109,9 +110,58 @@ struct VYProxyServerResponseHandler::Private
             done();
     }
 
+    // A special start told done holds the device until its client ends it: when the client
+    // says no request of its waits for that answer (its own deadline gave the start up), or
+    // the answer cannot reach it, the mode that start made is ended, so that a start its
+    // client was told failed never holds the device. An end answered so changes nothing.
+    void endModeIfUntaken(const INTER_ST::SpecialProtolDataStartOrEnd_Response& message,
+                          const std::shared_ptr<Rpc::ST_ProtolDataStartOrEnd_Response>& record, CallbackJob& job);
     void sendReply(const std::shared_ptr<INTER_ST::InterProtocolBase>& message);
     void broadcastDeviceReport(const std::shared_ptr<INTER_ST::DeviceAutoReport_Response>& message);
 };
+
+void VYProxyServerResponseHandler::Private::endModeIfUntaken(
+    const INTER_ST::SpecialProtolDataStartOrEnd_Response& message,
+    const std::shared_ptr<Rpc::ST_ProtolDataStartOrEnd_Response>& record, CallbackJob& job)
+{
+    std::weak_ptr<VYProxyServerRequestHandler> handler;
+    {
+        std::lock_guard<std::mutex> lock(lifeMutex);
+        handler = requestHandler;
+    }
+    auto end = [handler, key = message.packagekey_, device = message.deviceKey, label = message.proxyLabelNo] {
+        const auto target = handler.lock();
+        if (!target)
+            return;
+        auto request = std::make_shared<INTER_ST::SpecialProtolDataStartOrEnd_Request>();
+        request->packagekey_ = key;
+        request->proxyLabelNo = label;
+        request->msgSourceType_ = INTER_ST::MsgSource_UndeliveredStart;
+        request->deviceKey = device;
+        request->startOrEnd = INTER_ST::SpecialEnd;
+        target->pushRequestPackageToSendList(request);
+    };
+    // Only the first attempt's word counts: a repeat after a time-out may reach a client
+    // that took the first one.
+    struct Taken
+    {
+        int attempts = 0;
+        bool refused = false;
+    };
+    auto taken = std::make_shared<Taken>(); // used by the client's worker alone
+    job.call = [record, taken](Client& c) {
+        const bool accepted = c.send_SpecialProtoDataStarOrEnd_Response(*record);
+        if (taken->attempts++ == 0)
+            taken->refused = !accepted;
+    };
+    job.done = [taken, end, closing = std::move(job.done)] {
+        if (closing)
+            closing();
+        if (taken->refused)
+            end();
+    };
+    job.undelivered = end;
+}
 
 void VYProxyServerResponseHandler::Private::stopListening()
 {
@@ -539,10 +589,13 @@ void VYProxyServerResponseHandler::Private::sendReply(const std::shared_ptr<INTE
         auto record = std::make_shared<Rpc::ST_ProtolDataStartOrEnd_Response>();
         makeProtolDataStartOrEndResponse(msg, *record);
         logStart(LOGLEVEL_INFO, "send SpecialProtoDataStarOrEnd response", msg->packagekey_, record->m_rspHeader);
-        sendTo(msg->packagekey_, msg->proxyLabelNo,
-               {"send_SpecialProtoDataStarOrEnd_Response",
-                [record](Client& c) { c.send_SpecialProtoDataStarOrEnd_Response(*record); },
-                [] { ZEL_LOG_DEBUG("send_SpecialProtoDataStarOrEnd_Response to client proxy end...."); }, false});
+        CallbackJob job{"send_SpecialProtoDataStarOrEnd_Response",
+                        [record](Client& c) { c.send_SpecialProtoDataStarOrEnd_Response(*record); },
+                        [] { ZEL_LOG_DEBUG("send_SpecialProtoDataStarOrEnd_Response to client proxy end...."); },
+                        false};
+        if (msg->errorCode.packageResult == 0 && msg->errorCode.commResult == 1)
+            endModeIfUntaken(*msg, record, job);
+        sendTo(msg->packagekey_, msg->proxyLabelNo, std::move(job));
         return;
     }
     case INTER_ST::MSG_ModifyDeviceIp_Response: {

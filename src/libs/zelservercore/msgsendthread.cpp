@@ -445,6 +445,8 @@ int MsgSendThread::setSpecialPackageFlag(INTER_ST::InterProtoBasePtr message)
     else
         setSpecialFlagEnd();
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (start)
+        m_specialStartedBy = request->proxyLabelNo;
     ZEL_LOG_INFO("PortName:%s,StartOrEnd-flag=%d,m_bIsOpenSpecial(bool) = %d, specialPackgeId = %d , "
                  "nSpecailEndTimeOut=%d!",
                  m_strLinkPortDesc.c_str(), request->startOrEnd, m_bIsOpenSpecial, m_specialPackageId,
@@ -487,6 +489,7 @@ void MsgSendThread::setSpecialFlagEnd()
         m_specialEndTimerId = 0;
         m_specialPackageId = 0;
         m_bIsOpenSpecial = false;
+        m_specialStartedBy = 0;
         client.swap(m_strSpecialModeClient);
         devices.swap(m_specialModeDevices);
     }
@@ -505,6 +508,18 @@ bool MsgSendThread::endSpecialModeOf(const std::string &clientKey)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_bIsOpenSpecial || m_strSpecialModeClient != clientKey)
+            return false;
+    }
+    setSpecialFlagEnd();
+    return true;
+}
+
+bool MsgSendThread::endSpecialModeStartedBy(const std::string &clientKey, uint64_t label)
+{
+    std::lock_guard<std::mutex> special(m_specialRequestMutex);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bIsOpenSpecial || m_strSpecialModeClient != clientKey || m_specialStartedBy != label)
             return false;
     }
     setSpecialFlagEnd();

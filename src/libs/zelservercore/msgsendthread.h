@@ -71,6 +71,9 @@ public:
     void setSpecialFlagEnd();
     // Ends the port's special mode when `clientKey` holds it (the client left); true then.
     bool endSpecialModeOf(const std::string &clientKey);
+    // Ends the port's special mode when `clientKey` holds it and its latest start (the one
+    // that opened or last renewed it) had label `label`; true then.
+    bool endSpecialModeStartedBy(const std::string &clientKey, uint64_t label);
     static void onTimerEvent(int timerId, void *thread);
 
     bool test_autoReport(const std::string &bytes);
@@ -112,6 +115,8 @@ private:
     std::string m_strSpecialModeClient;
     std::set<std::string> m_specialModeDevices; // what the registry records for the holder
     int m_specialEndTimerId = 0;
+    // The label of the holder's latest start, while the mode is open.
+    uint64_t m_specialStartedBy = 0;
     CTimer m_timer;
     std::mutex m_specialRequestMutex; // taken before m_mutex, never inside it
 

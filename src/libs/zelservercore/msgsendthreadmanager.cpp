@@ -110,6 +110,13 @@ void MsgSendThreadManager::endClientSpecialMode(const std::string &clientKey)
         thread->endSpecialModeOf(clientKey);
 }
 
+bool MsgSendThreadManager::endSpecialModeStartedBy(const std::string &linkPortDesc, const std::string &clientKey,
+                                                   uint64_t label)
+{
+    const auto thread = findThread(linkPortDesc);
+    return thread && thread->endSpecialModeStartedBy(clientKey, label);
+}
+
 bool MsgSendThreadManager::isEnablePort(const std::string &linkPortDesc, const std::string &clientKey)
 {
     const auto thread = findThread(linkPortDesc);

@@ -35,6 +35,9 @@ public:
     int setSpecialPackageFlag(const std::string &linkPortDesc, INTER_ST::InterProtoBasePtr message);
     // Ends every port's special mode that the client holds (it left).
     void endClientSpecialMode(const std::string &clientKey);
+    // Ends the port's special mode when `clientKey` holds it by its start of `label` (see
+    // MsgSendThread::endSpecialModeStartedBy); true when it ended.
+    bool endSpecialModeStartedBy(const std::string &linkPortDesc, const std::string &clientKey, uint64_t label);
     bool isEnablePort(const std::string &linkPortDesc, const std::string &clientKey);
     bool test_AutoPush(const std::string &linkPortDesc, const std::string &bytes);
     std::shared_ptr<MsgSendThread> findThread(const std::string &linkPortDesc);

@@ -1167,15 +1167,25 @@ bool VYProxyClientHandler::send_SpecialProtoDataStarOrEnd_Response(const rec::ST
     const std::string key = callerKey("send_SpecialProtoDataStarOrEnd_Response", pack.m_rspHeader.m_label);
     if (key.empty())
         return false;
-    auto *reply = new SpecialPackageRequest();
-    reply->setSerialNum(static_cast<quint64>(static_cast<std::int64_t>(pack.m_rspHeader.m_label)));
-    reply->setDeviceKey(fromUtf8(pack.m_strDeviceKey));
+    // Matched here rather than on the reply thread: the result tells the server whether a
+    // request still waited for the answer. A start given up at its deadline does not, and
+    // the server ends the mode it made, which nobody here would end.
+    PackageBase *package = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        package = takePending(static_cast<std::uint64_t>(static_cast<std::int64_t>(pack.m_rspHeader.m_label)), key,
+                              pack.m_strDeviceKey);
+    }
+    if (!package) {
+        qCritical() << " [VYProxyClientHandler] recv pack serialNum was not found in send pack list !!!  delete!!! "
+                    << " recv serialNum is : " << pack.m_rspHeader.m_label;
+        return false;
+    }
     // The device's acknowledge: a refusal must not read as success.
-    reply->setAckCode(static_cast<uint>(static_cast<std::uint16_t>(pack.m_rspHeader.m_ackResult)));
-    reply->setCommResult(static_cast<OrinEnum::CommResults>(int(pack.m_rspHeader.m_commResult)));
-    reply->setPackResult(static_cast<OrinEnum::PackageResults>(int(pack.m_rspHeader.m_packageResult)));
-    reply->setServerConnectionKey(fromUtf8(key));
-    pushReplyPackage(reply);
+    package->setAckCode(static_cast<uint>(static_cast<std::uint16_t>(pack.m_rspHeader.m_ackResult)));
+    package->setCommResult(static_cast<OrinEnum::CommResults>(int(pack.m_rspHeader.m_commResult)));
+    package->setPackResult(static_cast<OrinEnum::PackageResults>(int(pack.m_rspHeader.m_packageResult)));
+    package->emitCompleteRequest(nullptr);
     return true;
 }
 

@@ -67,6 +67,21 @@ long sendWithoutWaiting(int fd, const std::uint8_t* data, std::size_t size)
     return static_cast<long>(sent);
 }
 
+// Whether the peer of the socket `fd` has closed or reset the connection (it is readable
+// with nothing to read), rather than sent something or nothing at all.
+bool peerClosed(int fd)
+{
+    pollfd readable{fd, POLLIN, 0};
+    if (::poll(&readable, 1, 0) <= 0)
+        return false;
+    char byte = 0;
+    ssize_t n = 0;
+    do
+        n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    while (n < 0 && errno == EINTR);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
 // What a sender logs, before the error's text, when its call fails other than over the
 // RPC (then the closing lines are not written).
 const char* failureTextOf(const std::string& tag)
@@ -249,6 +264,9 @@ bool CallbackClient::writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& 
             return false;
         if (m_socket && m_socket->isOpen())
             fd = static_cast<int>(m_socket->getSocketFD());
+        // A connection its client closed is the worker's to replace.
+        if (fd >= 0 && peerClosed(fd))
+            return false;
     }
     m_writingAhead = true;
     // The call takes the front's serial: a progress notice queued while it is written is
@@ -313,10 +331,44 @@ bool CallbackClient::writeAhead(CallbackJob& job, std::unique_lock<std::mutex>& 
     return true;
 }
 
+std::deque<CallbackJob> CallbackClient::stopAndTakeQueued()
+{
+    std::deque<CallbackJob> taken;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_stopping = true;
+        m_frontSerial += m_queue.size();
+        taken.swap(m_queue);
+        m_queuedProgress.clear();
+    }
+    stop();
+    // One written ahead went over this connection only; the client knows a repeat by its label.
+    for (CallbackJob& job : taken) {
+        job.written = false;
+        job.writeOutcome = 0;
+        job.unsent.clear();
+        job.replyDue = {};
+    }
+    return taken;
+}
+
+void CallbackClient::adoptQueued(std::deque<CallbackJob> jobs)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (CallbackJob& job : jobs) {
+        if (job.kind == CallbackJob::Kind::Progress)
+            m_queuedProgress[job.label] = m_frontSerial + m_queue.size();
+        m_queue.push_back(std::move(job));
+    }
+}
+
 void CallbackClient::stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (!m_queue.empty())
+            ZEL_LOG_WARN(" client %s is being removed; %zu queued callbacks dropped (the first of label %llu).",
+                         m_key.c_str(), m_queue.size(), m_queue.front().label);
         m_stopping = true;
         m_frontSerial += m_queue.size();
         m_queue.clear();
@@ -401,6 +453,10 @@ bool CallbackClient::stopping() const
 
 CallbackClient::Outcome CallbackClient::callOnce(const CallbackJob& job)
 {
+    // A connection the client has closed would fail the call before it was made: a fresh
+    // one takes it.
+    if (const int fd = socketFd(); fd >= 0 && peerClosed(fd))
+        closeConnection();
     if (!ensureConnected()) {
         ZEL_LOG_ERROR("%s", nullClientLineOf(job.tag).c_str());
         return Outcome::Failed;
@@ -460,10 +516,15 @@ bool CallbackClient::nextJob(CallbackJob& job, bool& replyReady)
             watch = true;
         } else if (!m_writingAhead) {
             // Nothing was asked over the idle connection: the client closed it, or sent
-            // what nobody reads. The next call meets that as ever; until then the worker
-            // waits for its queue alone.
-            if (replyReady)
-                m_idleInputSeen = true;
+            // what nobody reads. A closed one is let go, so that the next call opens a
+            // fresh one rather than fail on it; what was sent the next call meets as ever.
+            // Until then the worker waits for its queue alone.
+            if (replyReady) {
+                if (peerClosed(fd))
+                    closeConnection();
+                else
+                    m_idleInputSeen = true;
+            }
             watch = fd >= 0 && !m_idleInputSeen;
             // A call written ahead meanwhile is looked at again at the latest then.
             if (watch)
@@ -532,6 +593,7 @@ void CallbackClient::run()
             outcome = runCall(job, [](VY::Proxy::Comm::Interface::ProxyForClientClient&) {
                 throw TTransportException(TTransportException::TIMED_OUT, "EAGAIN (timed out)");
             });
+        const bool timedOut = outcome == Outcome::TimedOut;
         if (outcome == Outcome::TimedOut && mayRepeat && !stopping()) {
             closeAfterWrite();
             ZEL_LOG_WARN(" %s of label %llu to client %s timed out; it is called again over a new connection.",
@@ -548,6 +610,8 @@ void CallbackClient::run()
             closeAfterWrite();
         if (!ended && job.done)
             job.done();
+        if (failed && !timedOut && outcome != Outcome::TimedOut && job.undelivered && !stopping())
+            job.undelivered();
         if (job.retireAfter) {
             if (auto state = m_state.lock())
                 state->retireClient(m_key, this);

@@ -54,6 +54,9 @@ struct CallbackJob
     std::string unsent{};
     // When the answer to a call written ahead is given up for late.
     std::chrono::steady_clock::time_point replyDue{};
+    // Run when the call failed without reaching the client (no attempt of it timed out,
+    // which leaves open whether the client had it), unless the client is being removed.
+    std::function<void()> undelivered = nullptr;
 };
 
 // The way back to one desktop client: a connection to its callback service with its
@@ -93,6 +96,11 @@ public:
     // Ends the worker after the call in progress, which is cut short by shutting the
     // socket down; queued calls are dropped. Returns at once.
     void stop();
+    // Stops as stop() does, but hands back the calls still queued, in their order, each to
+    // be made afresh (for the client that replaces this one under the same key).
+    std::deque<CallbackJob> stopAndTakeQueued();
+    // Before start(): calls to make before any queued later.
+    void adoptQueued(std::deque<CallbackJob> jobs);
     bool finished() const;
     bool isWorkerThread() const;
     void join();

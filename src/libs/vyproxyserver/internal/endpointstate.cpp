@@ -218,8 +218,18 @@ bool EndpointState::createClient(const std::string& clientIp, std::uint16_t port
         auto client = std::make_shared<CallbackClient>(clientKey, clientIp, port, threadId, protocol,
                                                        weak_from_this());
         auto old = m_ClientDec.find(clientKey);
-        if (old != m_ClientDec.end())
+        if (old != m_ClientDec.end()) {
+            // The same client logging in again on its connection, with a new callback
+            // service: what was still queued for it goes there.
+            if (old->second->ownerConnection() == threadId) {
+                std::deque<CallbackJob> queued = old->second->stopAndTakeQueued();
+                if (!queued.empty())
+                    ZEL_LOG_INFO(" client %s logged in again; %zu queued callbacks go to its new callback service.",
+                                 clientKey.c_str(), queued.size());
+                client->adoptQueued(std::move(queued));
+            }
             retireLocked(old);
+        }
         m_keyBindings[clientKey] = threadId;
         m_loggingOut.erase(clientKey);
         m_ClientDec.emplace(clientKey, client);

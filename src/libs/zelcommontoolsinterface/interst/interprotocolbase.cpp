@@ -56,7 +56,7 @@ bool StartOrEnd_IsValid(int value)
 
 bool MsgSourceType_IsValid(em_MsgSourceType source)
 {
-    return source >= MsgSource_Client && source <= MsgSource_DeviceAutoReport;
+    return source >= MsgSource_Client && source <= MsgSource_UndeliveredStart;
 }
 
 bool LinkType_IsValid(emLinkType type)

@@ -65,6 +65,9 @@ enum em_MsgSourceType : int32_t {
     // The endpoint's own unregister when a client connection is lost: no answer.
     MsgSource_ConnectionLost = 5,
     MsgSource_DeviceAutoReport = 6,
+    // The endpoint's end of a special mode whose start its client did not take the answer
+    // of: it ends only the mode that start opened, and is not answered.
+    MsgSource_UndeliveredStart = 7,
 };
 
 enum emLinkType : int32_t {

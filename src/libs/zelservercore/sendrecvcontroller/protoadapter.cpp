@@ -285,6 +285,18 @@ int ProtoAdapter::request_SpecialPackage(const std::shared_ptr<InterProtocolBase
     auto request = std::static_pointer_cast<SpecialProtolDataStartOrEnd_Request>(message);
     const std::string linkPortDesc = DevMapMgr::instance()->getPortNameByDeviceKey(request->deviceKey);
     ZEL_LOG_DEBUG("%s", request->get_MemberVariableString().c_str());
+    if (request->msgSourceType_ == MsgSource_UndeliveredStart) {
+        // Its client never took the answer of that start, so it does not know it holds the
+        // device and will not end the mode: it goes, unless a later start renewed it.
+        const auto manager = sendThreadManager();
+        if (request->startOrEnd == SpecialEnd && manager
+            && manager->endSpecialModeStartedBy(linkPortDesc, request->packagekey_, request->proxyLabelNo))
+            ZEL_LOG_WARN("special mode of client:%s on port:%s ended: the answer to its start (label %llu) was "
+                         "not taken",
+                         request->packagekey_.c_str(), linkPortDesc.c_str(),
+                         static_cast<unsigned long long>(request->proxyLabelNo));
+        return kOk;
+    }
     auto answer = answerFor<SpecialProtolDataStartOrEnd_Response>(*request);
     answer->deviceKey = request->deviceKey;
     const bool isEnd = request->startOrEnd == SpecialEnd;
