@@ -1567,6 +1567,82 @@ TEST_F(ServerLimits, AnAnswerNamingAnotherDeviceNeverCompletesTheRequestOfTheSam
     EXPECT_EQ(devices[1]->readMemory(RegisterSpace{}, kRegister, theirs.size()), bytesOf(theirs));
 }
 
+namespace {
+
+// A whole address-change call for `deviceKey` with an empty protocol tag, which the server
+// refuses by a callback naming the device.
+QByteArray refusedAddressChangeCall(const QByteArray &key, const QByteArray &deviceKey, qint32 label)
+{
+    Wire w = callStart("send_ModifyDeviceIp_Request", key, 10000, label);
+    w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("");
+    w.field(Wire::Byte, 3).i8(1).stop();
+    w.field(Wire::Struct, 3);
+    for (qint16 id = 1; id <= 4; ++id)
+        w.field(Wire::Byte, id).i8(0);
+    w.field(Wire::String, 5).str(QByteArray(2, '\0')).field(Wire::Byte, 6).i8(1).field(Wire::Byte, 7).i8(0);
+    w.field(Wire::String, 8).str(QByteArray::fromHex("00010013")).field(Wire::I32, 9).i32(4);
+    w.field(Wire::String, 10).str(QByteArray(4, '\x01'));
+    w.stop().field(Wire::String, 4).str("127.0.0.99").stop().stop();
+    return w.bytes();
+}
+
+// Another program's call whose answer, under the client's label, the client must not take.
+struct ForeignAnswerCase
+{
+    const char *name;
+    std::function<QByteArray(const QStringList &keys, qint32 label)> call;
+};
+
+void PrintTo(const ForeignAnswerCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ForeignAnswers : public ServerLimits, public ::testing::WithParamInterface<ForeignAnswerCase>
+{
+};
+
+} // namespace
+
+// Answers of another login on the client's callback service that name no device (a read
+// naming none, refused) or that answer another kind of request (an address change of
+// another device) never complete the client's read of the same label.
+TEST_P(ForeignAnswers, NeverCompleteTheClientsReadOfTheSameLabel)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    const QByteArray mine = pattern(16, 23);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(mine));
+    devices[0]->injectFaultAtAddress(kRegister, devemu::Fault::delay(4000));
+    PackageBase *read = readPackage(*packages, keys[0], kRegister, mine.size(), 20000);
+    ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+
+    RawConnection other(bundle.listenPort());
+    ASSERT_TRUE(other.send(login("", (*client)->callbackPort(), "other-key")));
+    ASSERT_TRUE(other.waitAnswer(10000)) << "the login call was not answered";
+    ASSERT_TRUE(other.send(GetParam().call(keys, qint32(read->getSerialNum()))));
+    ASSERT_TRUE(packages->waitFor(read, 30000));
+    EXPECT_EQ(packages->completions(read), 1);
+    EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+    EXPECT_EQ(packages->last(read).data, mine) << "completed by the other program's answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnASharedCallbackService, ForeignAnswers,
+    ::testing::Values(ForeignAnswerCase{"ARefusalNamingNoDevice",
+                                        [](const QStringList &, qint32 label) {
+                                            return readCall("other-key", "", 16, 10000, label);
+                                        }},
+                      ForeignAnswerCase{"AnAddressChangeOfAnotherDevice",
+                                        [](const QStringList &keys, qint32 label) {
+                                            return refusedAddressChangeCall("other-key", keys[1].toUtf8(), label);
+                                        }}),
+    [](const ::testing::TestParamInfo<ForeignAnswerCase> &info) { return std::string(info.param.name); });
+
 // Connections that never log in, from one address or from many, never keep a real
 // client out: each new connection past a bound closes the oldest one not logged in.
 TEST_F(ServerLimits, HalfSentLoginsFromAnyAddressesLeaveRoomForARealClient)
