@@ -682,9 +682,10 @@ protected:
             kDiscoveryMs));
     }
 
-    void connectClient()
+    // Through `port` in place of the server's own.
+    void connectClient(quint16 port = 0)
     {
-        client = std::make_unique<Client>(bundle.listenPort());
+        client = std::make_unique<Client>(port != 0 ? port : bundle.listenPort());
         ASSERT_TRUE(client->connect(serverApp(bundle)));
         ASSERT_TRUE(client->waitForDevices(keys, kDiscoveryMs));
     }
@@ -1590,6 +1591,410 @@ TEST_F(ServerLimits, AnAnswerNamingAnotherDeviceNeverCompletesTheRequestOfTheSam
     EXPECT_EQ(packages->last(read).data, mine) << "completed by the answer about the other device";
     EXPECT_EQ(devices[1]->readMemory(RegisterSpace{}, kRegister, theirs.size()), bytesOf(theirs));
 }
+
+namespace {
+
+// A whole address-change call for `deviceKey` with an empty protocol tag, which the server
+// refuses by a callback naming the device.
+QByteArray refusedAddressChangeCall(const QByteArray &key, const QByteArray &deviceKey, qint32 label)
+{
+    Wire w = callStart("send_ModifyDeviceIp_Request", key, 10000, label);
+    w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("");
+    w.field(Wire::Byte, 3).i8(1).stop();
+    w.field(Wire::Struct, 3);
+    for (qint16 id = 1; id <= 4; ++id)
+        w.field(Wire::Byte, id).i8(0);
+    w.field(Wire::String, 5).str(QByteArray(2, '\0')).field(Wire::Byte, 6).i8(1).field(Wire::Byte, 7).i8(0);
+    w.field(Wire::String, 8).str(QByteArray::fromHex("00010013")).field(Wire::I32, 9).i32(4);
+    w.field(Wire::String, 10).str(QByteArray(4, '\x01'));
+    w.stop().field(Wire::String, 4).str("127.0.0.99").stop().stop();
+    return w.bytes();
+}
+
+// Another program's call whose answer, under the client's label, the client must not take.
+struct ForeignAnswerCase
+{
+    const char *name;
+    std::function<QByteArray(const QStringList &keys, qint32 label)> call;
+};
+
+void PrintTo(const ForeignAnswerCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ForeignAnswers : public ServerLimits, public ::testing::WithParamInterface<ForeignAnswerCase>
+{
+};
+
+} // namespace
+
+// Answers of another login on the client's callback service that name no device (a read
+// naming none, refused) or that answer another kind of request (an address change of
+// another device) never complete the client's read of the same label.
+TEST_P(ForeignAnswers, NeverCompleteTheClientsReadOfTheSameLabel)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    const QByteArray mine = pattern(16, 23);
+    devices[0]->writeMemory(RegisterSpace{}, kRegister, bytesOf(mine));
+    devices[0]->injectFaultAtAddress(kRegister, devemu::Fault::delay(4000));
+    PackageBase *read = readPackage(*packages, keys[0], kRegister, mine.size(), 20000);
+    ASSERT_TRUE((*client)->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+
+    RawConnection other(bundle.listenPort());
+    ASSERT_TRUE(other.send(login("", (*client)->callbackPort(), "other-key")));
+    ASSERT_TRUE(other.waitAnswer(10000)) << "the login call was not answered";
+    ASSERT_TRUE(other.send(GetParam().call(keys, qint32(read->getSerialNum()))));
+    ASSERT_TRUE(packages->waitFor(read, 30000));
+    EXPECT_EQ(packages->completions(read), 1);
+    EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+    EXPECT_EQ(packages->last(read).data, mine) << "completed by the other program's answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnASharedCallbackService, ForeignAnswers,
+    ::testing::Values(ForeignAnswerCase{"ARefusalNamingNoDevice",
+                                        [](const QStringList &, qint32 label) {
+                                            return readCall("other-key", "", 16, 10000, label);
+                                        }},
+                      ForeignAnswerCase{"AnAddressChangeOfAnotherDevice",
+                                        [](const QStringList &keys, qint32 label) {
+                                            return refusedAddressChangeCall("other-key", keys[1].toUtf8(), label);
+                                        }}),
+    [](const ::testing::TestParamInfo<ForeignAnswerCase> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The length of the whole message of Thrift's strict binary encoding at the start of
+// `bytes` and its name; 0 while it is incomplete, -1 for what is no such message.
+class MessageScan
+{
+public:
+    explicit MessageScan(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    int length(QByteArray *name)
+    {
+        const qint32 version = i32();
+        if (m_short)
+            return 0;
+        if ((quint32(version) & 0xffff0000u) != 0x80010000u)
+            return -1;
+        const qint32 nameLength = i32();
+        if (!take(nameLength))
+            return m_short ? 0 : -1;
+        *name = m_bytes.mid(m_at - nameLength, nameLength);
+        i32();
+        if (!value(Wire::Struct, 0))
+            return m_short ? 0 : -1;
+        return m_at;
+    }
+
+private:
+    bool take(qint64 count)
+    {
+        if (count < 0)
+            return false;
+        if (m_at + count > m_bytes.size()) {
+            m_short = true;
+            return false;
+        }
+        m_at += int(count);
+        return true;
+    }
+    qint32 i32()
+    {
+        if (!take(4))
+            return 0;
+        const auto *p = reinterpret_cast<const quint8 *>(m_bytes.constData() + m_at - 4);
+        return qint32(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]);
+    }
+    qint8 i8() { return take(1) ? qint8(m_bytes[m_at - 1]) : 0; }
+    bool value(int type, int depth)
+    {
+        if (depth > 32)
+            return false;
+        switch (type) {
+        case Wire::Bool:
+        case Wire::Byte:
+            return take(1);
+        case Wire::I16:
+            return take(2);
+        case Wire::I32:
+            return take(4);
+        case 4:  // double
+        case 10: // i64
+            return take(8);
+        case Wire::String:
+            return take(i32()) && !m_short;
+        case Wire::Struct:
+            for (;;) {
+                const qint8 field = i8();
+                if (m_short)
+                    return false;
+                if (field == 0)
+                    return true;
+                if (!take(2) || !value(field, depth + 1))
+                    return false;
+            }
+        case 13: { // map
+            const qint8 key = i8();
+            const qint8 item = i8();
+            const qint32 count = i32();
+            for (qint32 i = 0; !m_short && i < count; ++i) {
+                if (!value(key, depth + 1) || !value(item, depth + 1))
+                    return false;
+            }
+            return !m_short && count >= 0;
+        }
+        case Wire::Set:
+        case Wire::List: {
+            const qint8 item = i8();
+            const qint32 count = i32();
+            for (qint32 i = 0; !m_short && i < count; ++i) {
+                if (!value(item, depth + 1))
+                    return false;
+            }
+            return !m_short && count >= 0;
+        }
+        default:
+            return false;
+        }
+    }
+
+    const QByteArray &m_bytes;
+    int m_at = 0;
+    bool m_short = false;
+};
+
+// A man in the middle on 127.0.0.1 between clients and the server's port: calls pass as
+// they come, replies pass whole, and one reply of a method named beforehand can be sent
+// twice, held back until the next reply has passed, or dropped.
+class ReplyTamperer
+{
+public:
+    enum class Fault { Repeat, Swap, Drop };
+
+    explicit ReplyTamperer(quint16 upstream) : m_upstream(upstream)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        m_port = m_listener >= 0 ? listenOnLoopback(m_listener, 16) : 0;
+        if (m_port != 0)
+            m_accepting = std::thread([this] { acceptLoop(); });
+    }
+    ~ReplyTamperer()
+    {
+        m_stop = true;
+        if (m_accepting.joinable())
+            m_accepting.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+    void arm(Fault fault, const QByteArray &method)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fault = fault;
+        m_method = method;
+        m_armed = true;
+    }
+    // Whether the armed fault has met its reply (a held one is sent by now).
+    bool struck() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_armed && m_held.isEmpty();
+    }
+
+private:
+    void acceptLoop()
+    {
+        std::vector<std::thread> pumps;
+        while (!m_stop) {
+            pollfd p{m_listener, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const int client = ::accept(m_listener, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(m_upstream);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (server < 0 || ::connect(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                if (server >= 0)
+                    ::close(server);
+                ::close(client);
+                continue;
+            }
+            pumps.emplace_back([this, client, server] { pump(client, server); });
+        }
+        for (std::thread &pump : pumps)
+            pump.join();
+    }
+    static bool sendAll(int fd, const QByteArray &bytes)
+    {
+        qint64 sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t put = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            sent += put;
+        }
+        return true;
+    }
+    // The bytes to send the client for one whole reply.
+    QByteArray tamper(const QByteArray &reply, const QByteArray &name)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_held.isEmpty()) {
+            const QByteArray swapped = reply + m_held;
+            m_held.clear();
+            return swapped;
+        }
+        if (!m_armed || !name.endsWith(m_method))
+            return reply;
+        m_armed = false;
+        switch (m_fault) {
+        case Fault::Repeat:
+            return reply + reply;
+        case Fault::Swap:
+            m_held = reply;
+            return QByteArray();
+        case Fault::Drop:
+            return QByteArray();
+        }
+        return reply;
+    }
+    void pump(int client, int server)
+    {
+        QByteArray replies;
+        char buffer[65536];
+        bool open = true;
+        while (open && !m_stop) {
+            pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+            if (::poll(p, 2, 100) <= 0)
+                continue;
+            if (p[0].revents) {
+                const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+                open = got > 0 && sendAll(server, QByteArray::fromRawData(buffer, int(got)));
+            }
+            if (open && p[1].revents) {
+                const ssize_t got = ::recv(server, buffer, sizeof buffer, 0);
+                open = got > 0;
+                if (open)
+                    replies.append(buffer, int(got));
+                for (;;) {
+                    QByteArray name;
+                    const int length = MessageScan(replies).length(&name);
+                    if (length < 0) {
+                        open = sendAll(client, replies);
+                        replies.clear();
+                    }
+                    if (length <= 0)
+                        break;
+                    open = open && sendAll(client, tamper(replies.left(length), name));
+                    replies.remove(0, length);
+                }
+            }
+        }
+        ::close(client);
+        ::close(server);
+    }
+
+    const quint16 m_upstream;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_accepting;
+    mutable std::mutex m_mutex;
+    Fault m_fault = Fault::Repeat;
+    QByteArray m_method;
+    bool m_armed = false;
+    QByteArray m_held;
+};
+
+const char *faultName(ReplyTamperer::Fault fault)
+{
+    switch (fault) {
+    case ReplyTamperer::Fault::Repeat: return "OneSentTwice";
+    case ReplyTamperer::Fault::Swap: return "TwoSwapped";
+    case ReplyTamperer::Fault::Drop: return "OneNeverSent";
+    }
+    return "";
+}
+
+void PrintTo(ReplyTamperer::Fault fault, std::ostream *out)
+{
+    *out << faultName(fault);
+}
+
+class TamperedReplies : public ServerLimits, public ::testing::WithParamInterface<ReplyTamperer::Fault>
+{
+};
+
+} // namespace
+
+// One direct reply sent twice, two swapped, or one never sent, between the relay client
+// and the server: every later call still ends with its own reply. A write the device
+// takes is told taken, a refused read is told refused at once, and the client keeps the
+// connection and the login on it.
+TEST_P(TamperedReplies, EveryLaterCallEndsWithItsOwnReply)
+{
+    startWith(1, {});
+    if (HasFatalFailure())
+        return;
+    ReplyTamperer tamperer(bundle.listenPort());
+    ASSERT_NE(tamperer.port(), 0);
+    connectClient(tamperer.port());
+    if (HasFatalFailure())
+        return;
+    ZelServerMessageProxy *relay = client->get();
+    // The server refuses a read of a negative length in its reply.
+    const auto refusedRead = [&] {
+        PackageBase *read = readPackage(*packages, keys[0], kRegister, -1, 8000);
+        const bool sent = relay->SendRequestReadData(static_cast<PackageRequestReadData *>(read));
+        EXPECT_TRUE(packages->waitFor(read, 30000));
+        return sent;
+    };
+
+    tamperer.arm(GetParam(), "send_ProtoData_Request");
+    refusedRead();
+    const QByteArray stored = pattern(64, 31);
+    PackageBase *write = writePackage(*packages, keys[0], kRegister, stored, 10000);
+    EXPECT_TRUE(relay->SendRequestWriteData(static_cast<PackageRequestWriteData *>(write)))
+        << "the write was told refused";
+    ASSERT_TRUE(packages->waitFor(write, 30000));
+    EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+    EXPECT_EQ(devices[0]->readMemory(RegisterSpace{}, kRegister, stored.size()), bytesOf(stored));
+    EXPECT_TRUE(tamperer.struck());
+
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(refusedRead()) << "refused read " << i << " did not end with its own reply";
+    PackageBase *read = readPackage(*packages, keys[0], kRegister, stored.size(), 10000);
+    EXPECT_TRUE(relay->SendRequestReadData(static_cast<PackageRequestReadData *>(read)));
+    ASSERT_TRUE(packages->waitFor(read, 30000));
+    EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
+    EXPECT_EQ(packages->last(read).data, stored);
+    EXPECT_TRUE(relay->isCurrentConnServerRegister(relay->localConnectionKey())) << "the login was dropped";
+    EXPECT_FALSE(bundle.waitForLog(QStringLiteral("Invalid Unregister request, remove connection"), 0))
+        << "the server took the client for gone";
+    // Its logout still goes through the man in the middle.
+    client.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheCallConnection, TamperedReplies,
+                         ::testing::Values(ReplyTamperer::Fault::Repeat, ReplyTamperer::Fault::Swap,
+                                           ReplyTamperer::Fault::Drop),
+                         [](const ::testing::TestParamInfo<ReplyTamperer::Fault> &info) {
+                             return std::string(faultName(info.param));
+                         });
 
 // Connections that never log in, from one address or from many, never keep a real
 // client out: each new connection past a bound closes the oldest one not logged in.

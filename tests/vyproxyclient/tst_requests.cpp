@@ -349,6 +349,9 @@ TEST_F(RelayFixture, FileRequestStaysPendingThroughProgressAndCompletesOnTheFina
     rec::ST_ProtolDataFile_Response final;
     final.m_rspHeader.m_label = sent.m_requstHeader.m_label;
     final.m_rspHeader.m_commResult = 1;
+    // Naming the request's device and direction, as the server does.
+    final.m_onePort_RspInfo.m_strDeviceKey = sent.m_onePort_RequstInfo.m_strDeviceKey;
+    final.m_onePort_RspInfo.m_nPackageRWType = sent.m_onePort_RequstInfo.m_nPackageRWType;
     final.m_filePath = sent.m_strFilePath;
     EXPECT_TRUE(server.callBack([&](rec::ProxyForClientClient &c) { return c.send_ProtoDataFile_Response(final); }));
     ASSERT_TRUE(recorder.waitFor(file));

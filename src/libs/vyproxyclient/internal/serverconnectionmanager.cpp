@@ -13,6 +13,8 @@
 
 #include <QDebug>
 
+#include <limits>
+
 using apache::thrift::TApplicationException;
 using apache::thrift::TException;
 using apache::thrift::protocol::TProtocolException;
@@ -50,11 +52,13 @@ public:
     bool m_writeFailed = false;
 };
 
-// The protocol of a server connection. The server answers a connection's calls in order,
-// so the answers still owed for calls that timed out earlier on this stack come before the
-// answer of the call being read: they are read and dropped first. A call that times out
-// at a message boundary (nothing of an answer taken since the last whole one) leaves the
-// stream in step: its answer is owed in turn.
+// The protocol of a server connection. Each call goes out under a sequence id of its own,
+// which the server gives back with its reply, and only the reply under the id of the call
+// being read is taken for its answer: a reply the server gave late to a call that timed out
+// before, one given twice, or one under any other id answers no call pending and is read
+// and dropped. However answers go astray, each call ends with its own or at its time-out.
+// A call that times out at a message boundary (nothing of a reply taken since the last
+// whole one) leaves the stream in step for the next call.
 class CallProtocol : public apache::thrift::protocol::TMultiplexedProtocol
 {
 public:
@@ -66,24 +70,29 @@ public:
         markBoundary();
     }
 
+    uint32_t writeMessageBegin_virt(const std::string &name, const apache::thrift::protocol::TMessageType type,
+                                    const int32_t) override
+    {
+        // Positive and never 0, the id every call carried before.
+        m_sequence = m_sequence == std::numeric_limits<int32_t>::max() ? 1 : m_sequence + 1;
+        return TMultiplexedProtocol::writeMessageBegin_virt(name, type, m_sequence);
+    }
+
     uint32_t readMessageBegin_virt(std::string &name, apache::thrift::protocol::TMessageType &type,
                                    int32_t &sequence) override
     {
-        while (m_owed > 0) {
-            std::string lateName;
-            apache::thrift::protocol::TMessageType lateType;
-            int32_t lateSequence = 0;
-            TMultiplexedProtocol::readMessageBegin_virt(lateName, lateType, lateSequence);
+        for (;;) {
+            const uint32_t read = TMultiplexedProtocol::readMessageBegin_virt(name, type, sequence);
+            if (sequence == m_sequence)
+                return read;
             skip(apache::thrift::protocol::T_STRUCT);
             readMessageEnd();
             getTransport()->readEnd();
-            --m_owed;
             m_answered = true;
             markBoundary();
-            qInfo() << " [ServerConnectionManager] late answer of" << lateName.c_str() << "dropped, connectionKey:"
-                    << m_key.c_str();
+            qInfo() << " [ServerConnectionManager] reply of" << name.c_str() << "answering no pending call dropped,"
+                    << "sequence id" << sequence << "awaited" << m_sequence << "connectionKey:" << m_key.c_str();
         }
-        return TMultiplexedProtocol::readMessageBegin_virt(name, type, sequence);
     }
 
     // Where the stream stands between two whole messages.
@@ -96,14 +105,14 @@ public:
     }
     bool atBoundary() const { return !m_heldAtBoundary && m_socket->m_read == m_boundaryRead; }
 
-    int m_owed = 0;          // answers the server owes on this stack
-    bool m_answered = false; // a call on this stack has had its answer
+    bool m_answered = false; // the server has replied on this stack
 
 private:
     const std::shared_ptr<CountingSocket> m_socket;
     const std::string m_key;
     std::uint64_t m_boundaryRead = 0;
     bool m_heldAtBoundary = false;
+    int32_t m_sequence = 0; // the id of the call last written
 };
 
 ServerConnection::ServerConnection(std::string key, std::string ip, std::uint16_t port, int timeoutMs)
@@ -212,17 +221,16 @@ CallResult ServerConnection::call(const std::function<void(ProxyForServerClient 
         result.message = e.what();
         result.outcome = e.getType() == TTransportException::TIMED_OUT ? CallOutcome::Unanswered
                                                                         : CallOutcome::Failed;
-        // Written whole and nothing of the next answer read, on a stack a server has
-        // answered before: the answer is still to come, after those owed before it. The
-        // connection stays, however many answers it owes, and with it the login the
-        // server holds for it: a fresh connection would end this one, which the server
+        // Written whole and nothing of a reply read, on a stack a server has replied on
+        // before: the answer may still come, and is dropped by its sequence id when it
+        // does. The connection stays, however many calls timed out, and with it the login
+        // the server holds for it: a fresh connection would end this one, which the server
         // takes for the client leaving. A peer that never answered (not a server, or one
         // hung at the start) is left at once, as before.
         if (e.getType() == TTransportException::TIMED_OUT && protocol->m_answered && !socket->m_writeFailed
             && protocol->atBoundary()) {
-            ++protocol->m_owed;
-            qWarning() << " [ServerConnectionManager] no answer within the call time-out, the connection stays"
-                       << "owing" << protocol->m_owed << "answers, connectionKey:" << m_key.c_str();
+            qWarning() << " [ServerConnectionManager] no answer within the call time-out, the connection stays,"
+                       << "connectionKey:" << m_key.c_str();
             return result;
         }
     } catch (const TProtocolException &e) {

@@ -12,7 +12,8 @@
 // The socket of a server connection, counting what its calls read and whether a write
 // failed (serverconnectionmanager.cpp).
 class CountingSocket;
-// Its protocol, which reads and drops the answers owed for calls that timed out before.
+// Its protocol, which numbers each call and reads and drops every reply that answers no
+// call pending.
 class CallProtocol;
 
 // How one RPC call ended, as every sender of the relay client judges it.
@@ -34,13 +35,13 @@ struct CallResult
 // One RPC connection to one server: its client stack and the lock that serialises every
 // call and every close on it. A call whose answer did not come in time (the call itself
 // written whole) keeps the connection, on which the server knows the client's login, as
-// long as the stream is in step: later calls go out on it at once, and the late answers
-// are read and dropped before their own, so they are never taken for another call's
-// answer. A server that stands still for many time-outs thus keeps the client's login,
-// holds and callbacks. Any other call that did not end normally leaves the connection
-// closed: after a garbled or partly read answer or a time-out while writing the next call
-// opens a fresh stack first; after a failure the sender drops the connection from the
-// table. Shared by the connection table and every thread that holds it; all members are
+// long as the stream is in step: later calls go out on it at once, and a reply is taken
+// only by the call whose sequence id it carries, so a late, repeated or stray one is read
+// and dropped, never taken for another call's answer. A server that stands still for many
+// time-outs thus keeps the client's login, holds and callbacks. Any other call that did
+// not end normally leaves the connection closed: after a garbled or partly read answer
+// or a time-out while writing the next call opens a fresh stack first; after a failure
+// the sender drops the connection from the table. Shared by the connection table and every thread that holds it; all members are
 // safe from any thread.
 class ServerConnection
 {

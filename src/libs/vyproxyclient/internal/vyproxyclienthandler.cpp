@@ -7,7 +7,9 @@
 
 #include "equipmentinfo.h"
 #include "packagerequestreaddata.h"
+#include "packagerequestreadfile.h"
 #include "packagerequestwritedata.h"
+#include "packagerequestwritefile.h"
 #include "packagerequestwriteip.h"
 #include "specialpackagerequest.h"
 
@@ -118,6 +120,12 @@ void fillResults(PackageBase *package, const rec::ST_Package_Response_Header &he
     package->setSerialNum(static_cast<quint64>(static_cast<std::int64_t>(header.m_label)));
 }
 
+// A read (0) or write (1) code; -1 for any other value, which names neither.
+int directionOf(int code)
+{
+    return code == 0 || code == 1 ? code : -1;
+}
+
 QByteArray bytesOf(const std::string &data)
 {
     return QByteArray(data.data(), int(data.size()));
@@ -178,10 +186,18 @@ void VYProxyClientHandler::pushSendPackage(PackageBase *package)
         return;
     std::size_t size = 0;
     const std::int64_t deadline = deadlineOf(package);
+    AnswerKind kind = AnswerKind::Data;
+    if (dynamic_cast<SpecialPackageRequest *>(package))
+        kind = AnswerKind::Special;
+    else if (dynamic_cast<PackageRequestWriteIP *>(package))
+        kind = AnswerKind::AddressChange;
+    else if (dynamic_cast<PackageRequestReadFile *>(package) || dynamic_cast<PackageRequestWriteFile *>(package))
+        kind = AnswerKind::File;
+    const int direction = directionOf(static_cast<int>(package->getReadWriteCode()));
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         m_pending.push_back({package, package->getSerialNum(), package->getSeverConnectionKey().toUtf8().toStdString(),
-                             deadline, package->getDeviceKey().toUtf8().toStdString()});
+                             deadline, package->getDeviceKey().toUtf8().toStdString(), kind, direction});
         size = m_pending.size();
     }
     qCDebug(lcRelayRequests) << " [VYProxyClientHandler] send list size() is   " << size;
@@ -322,11 +338,25 @@ bool VYProxyClientHandler::sameDevice(const Pending &pending, const std::string 
     return deviceKey.empty() || pending.deviceKey.empty() || pending.deviceKey == deviceKey;
 }
 
+bool VYProxyClientHandler::canAnswer(const AnswerOf &answer, const Pending &pending)
+{
+    if (answer.member)
+        return true;
+    if (answer.kind != pending.kind)
+        return false;
+    const bool sameDirection = answer.direction < 0 || pending.direction < 0 || answer.direction == pending.direction;
+    if (!answer.deviceKey.empty())
+        return sameDevice(pending, answer.deviceKey) && sameDirection;
+    // The server names the request's device in every answer that tells its direction;
+    // one refused before it was looked at tells neither.
+    return answer.direction < 0 || (pending.deviceKey.empty() && sameDirection);
+}
+
 PackageBase *VYProxyClientHandler::takePending(std::uint64_t serial, const std::string &connectionKey,
-                                               const std::string &deviceKey)
+                                               const AnswerOf &answer)
 {
     const auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending &p) {
-        return p.serial == serial && p.connectionKey == connectionKey && sameDevice(p, deviceKey);
+        return p.serial == serial && p.connectionKey == connectionKey && canAnswer(answer, p);
     });
     if (it == m_pending.end())
         return nullptr;
@@ -454,14 +484,18 @@ void VYProxyClientHandler::runThread()
         qInfo() << " [[send pack]] size is  : " << pendingCount;
         for (PackageBase *reply : batch) {
             const std::string connectionKey = reply->getSeverConnectionKey().toUtf8().toStdString();
-            // An address change may answer under the device's new key.
-            const std::string deviceKey = dynamic_cast<PackageRequestWriteIP *>(reply)
-                                              ? std::string()
-                                              : reply->getDeviceKey().toUtf8().toStdString();
+            AnswerOf answer;
+            answer.deviceKey = reply->getDeviceKey().toUtf8().toStdString();
+            if (dynamic_cast<PackageRequestWriteIP *>(reply))
+                answer.kind = AnswerKind::AddressChange;
+            else if (dynamic_cast<SpecialPackageRequest *>(reply))
+                answer.kind = AnswerKind::Special;
+            else
+                answer.direction = dynamic_cast<PackageRequestWriteData *>(reply) ? 1 : 0;
             PackageBase *package = nullptr;
             {
                 std::lock_guard<std::mutex> lock(m_pendingMutex);
-                package = takePending(reply->getSerialNum(), connectionKey, deviceKey);
+                package = takePending(reply->getSerialNum(), connectionKey, answer);
             }
             if (!package) {
                 qCritical() << " [VYProxyClientHandler] recv pack serialNum was not found in send pack list !!!  delete!!! "
@@ -1064,7 +1098,7 @@ void VYProxyClientHandler::sendReplyData(const rec::ST_ProtolData_Response &repl
         {
             std::lock_guard<std::mutex> lock(m_pendingMutex);
             pending = takePending(static_cast<std::uint64_t>(static_cast<std::int64_t>(reply.m_rspHeader.m_label)),
-                                  connectionKey, reply.m_onePort_RspInfo.m_strDeviceKey);
+                                  connectionKey, {AnswerKind::Data, reply.m_onePort_RspInfo.m_strDeviceKey, -1});
         }
         if (pending) {
             pending->setAckCode(static_cast<uint>(static_cast<std::uint16_t>(reply.m_rspHeader.m_ackResult)));
@@ -1149,7 +1183,8 @@ bool VYProxyClientHandler::send_ProtoDataFile_Response(const rec::ST_ProtolDataF
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         package = takePending(static_cast<std::uint64_t>(static_cast<std::int64_t>(pack.m_rspHeader.m_label)), key,
-                              pack.m_onePort_RspInfo.m_strDeviceKey);
+                              {AnswerKind::File, pack.m_onePort_RspInfo.m_strDeviceKey,
+                               directionOf(pack.m_onePort_RspInfo.m_nPackageRWType)});
     }
     if (!package)
         return false;
@@ -1174,7 +1209,7 @@ bool VYProxyClientHandler::send_SpecialProtoDataStarOrEnd_Response(const rec::ST
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         package = takePending(static_cast<std::uint64_t>(static_cast<std::int64_t>(pack.m_rspHeader.m_label)), key,
-                              pack.m_strDeviceKey);
+                              {AnswerKind::Special, pack.m_strDeviceKey});
     }
     if (!package) {
         qCritical() << " [VYProxyClientHandler] recv pack serialNum was not found in send pack list !!!  delete!!! "
@@ -1221,7 +1256,7 @@ void VYProxyClientHandler::dealCombinationPackage(const rec::ST_ProtolData_Respo
     PackageBase *package = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_pendingMutex);
-        package = takePending(label, connectionKey);
+        package = takePending(label, connectionKey, {AnswerKind::Data, std::string(), -1, true});
     }
     if (!package) {
         qCritical() << " Pack is not in sendList .  SerialNum is  " << reply.m_rspHeader.m_label;

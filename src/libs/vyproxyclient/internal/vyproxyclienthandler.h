@@ -117,6 +117,16 @@ public:
     void dealCombinationPackage(const rec::ST_ProtolData_Response &reply, const std::string &connectionKey);
 
 private:
+    // The callback a request's answer comes by.
+    enum class AnswerKind { Data, File, Special, AddressChange };
+    // What an answer tells of the request it answers.
+    struct AnswerOf
+    {
+        AnswerKind kind = AnswerKind::Data;
+        std::string deviceKey; // the device it names; empty: none
+        int direction = -1;    // the read (0) or write (1) it names; -1: none
+        bool member = false;   // a combination member's, which goes by its serial alone
+    };
     struct Pending
     {
         PackageBase *package = nullptr;
@@ -124,6 +134,8 @@ private:
         std::string connectionKey;
         std::int64_t deadline = 0;
         std::string deviceKey; // the device the request was sent to
+        AnswerKind kind = AnswerKind::Data;
+        int direction = -1; // the read or write code the request carried
     };
 
     void createThread();
@@ -136,13 +148,12 @@ private:
     bool sendReplyProtoFileDoing(const rec::ST_ProtolDataFileDoing_Response &notice, const std::string &connectionKey);
     // Builds the reply package of an address change and queues it for the reply thread.
     void sendReplyModifyIPPackage(const rec::ST_ModifyDeviceIp_Response &reply, const std::string &connectionKey);
-    // Takes the first pending package of (serial, connection) off the list. An answer that
-    // names a device (`deviceKey` not empty) is one only for a request sent to that device:
-    // serial numbers are every client's own, and a callback service may hear the answers
-    // of another login that named it.
-    PackageBase *takePending(std::uint64_t serial, const std::string &connectionKey,
-                             const std::string &deviceKey = std::string());
+    // Takes the first pending package of (serial, connection) that `answer` can be the
+    // answer of off the list: serial numbers are every client's own, and a callback
+    // service may hear the answers of another login that named it.
+    PackageBase *takePending(std::uint64_t serial, const std::string &connectionKey, const AnswerOf &answer);
     static bool sameDevice(const Pending &pending, const std::string &deviceKey);
+    static bool canAnswer(const AnswerOf &answer, const Pending &pending);
     void expireDeadlines();
     // When the reply thread next looks at the deadlines; `active`: its last wait ended
     // for a reply or a new package.
