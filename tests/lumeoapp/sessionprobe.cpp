@@ -493,7 +493,7 @@ private:
             return;
         // Nor does an operator act while the busy cursor says a window write is awaited: the
         // window's editing widgets take nothing meanwhile. Looking is always possible.
-        static const QSet<QString> looking{"state", "status", "awaited", "shot", "panel", "tree", "inputs", "controls", "tools", "signal"};
+        static const QSet<QString> looking{"state", "status", "awaited", "progress", "shot", "panel", "tree", "inputs", "controls", "tools", "signal"};
         if (!looking.contains(words.value(0)) && windowWriteAwaited() && ++m_settleWaits < 900)
             return;
         // Nor does an operator reach past a "please wait" over the window (a modal window
@@ -1079,6 +1079,15 @@ private:
                 for (QLabel *label : bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
                     texts << label->text().trimmed();
             say(QStringLiteral("done status ") + texts.join(QLatin1Char('|')));
+        } else if (step == QLatin1String("progress")) {
+            // The "please wait" over the window, by its words.
+            QStringList words;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->inherits("Dialog_Processing"))
+                    for (QLabel *label : w->findChildren<QLabel *>())
+                        if (!label->text().isEmpty())
+                            words << label->text();
+            say(QStringLiteral("done progress ") + (words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char('|'))));
         } else if (step == QLatin1String("awaited")) {
             // Whether the busy cursor says a window write is awaited.
             say(QStringLiteral("done awaited %1").arg(windowWriteAwaited() ? 1 : 0));

@@ -2674,9 +2674,19 @@ TEST_F(LumeoE2E, PresetsSentOutClearedAndTakenBackInAreWhatTheDeviceHeldAtTheNex
         << "the device keeps presets after Clear All";
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return !tiles().contains(QStringLiteral("1")); }, 30000));
 
+    // The device takes the first preset's index late: the download is still running when
+    // the operator looks.
+    ASSERT_TRUE(emulator.delay(0x13510000, LumeoTest::scaledMs(3000)));
     act(QStringLiteral("preset-button Scene In"));
     EXPECT_TRUE(act(QStringLiteral("answer OK")).contains(QStringLiteral("All scenes will be covered.")));
     EXPECT_EQ(act(QStringLiteral("folder ") + folder.path()), QStringLiteral("done folder chosen"));
+    // The window says the download runs, then that the device is read again after it: the
+    // operator waits for both to end before the next import.
+    QString waiting = act(QStringLiteral("progress"));
+    EXPECT_TRUE(waiting.contains(QStringLiteral("Import preset"))) << waiting.toStdString();
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (waiting = act(QStringLiteral("progress"))) == QStringLiteral("done progress none"); },
+                                     LumeoTest::scaledMs(60000)))
+        << waiting.toStdString();
     QList<QStringList> after;
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return (after = held()) == before && listedAsHeld(after); }, 60000))
         << "the device holds " << used(after).join(' ').toStdString() << ", held " << used(before).join(' ').toStdString()

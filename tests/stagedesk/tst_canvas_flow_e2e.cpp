@@ -7880,7 +7880,7 @@ protected:
                     return QRectF(item->scenePos(), QSizeF(item->getwidth(), item->getheight()));
         return QRectF();
     }
-    void quiet()
+    void quiet(int timeoutMs = kReplyMs)
     {
         EXPECT_TRUE(quietFor(
             [this] {
@@ -7889,7 +7889,7 @@ protected:
                     heard += m.emulated->requestCount();
                 return heard;
             },
-            160, [this] { return !windows()->isWindowWriteAwaited(); }));
+            160, [this] { return !windows()->isWindowWriteAwaited(); }, timeoutMs));
     }
 
     // The operator drags the input of the signal tree's row `row` (among those showing a
@@ -11477,7 +11477,11 @@ protected:
             this->dragOnCanvas(window, QPoint(60, 40));
             EXPECT_NE(window->scenePos(), at) << "the window moved: " << this->status().toStdString();
         }
-        this->quiet();
+        // An edit behind a silent clear fails at its deadline, and the read after it waits its
+        // own behind the clear: the edit is awaited for both.
+        this->quiet(row.answer == PresetClearAnswer::Silent
+                        ? kReplyMs + WindowWrite::waitMs + std::max(WindowWrite::waitMs, WindowWrite::readWaitMs)
+                        : kReplyMs);
         if (row.answer == PresetClearAnswer::Silent) {
             // Nothing comes in time: the device is read again, and its tile shows it stores
             // the preset.

@@ -49,3 +49,21 @@ TEST(DeviceBookLink, IsTheDefaultAndRepublishesEveryField)
     EXPECT_NE(QMetaType::type("STDevBaseInfo"), 0);
     EXPECT_NE(QMetaType::type("QList<STDevBaseInfo>"), 0);
 }
+
+// A device manager made anew once the first was deleted: its lists and server news are the
+// ones the link republishes from the registry's next call on.
+TEST(DeviceBookLink, RepublishesADeviceManagerMadeAnew)
+{
+    DeviceBookLink *link = DeviceBookLink::instance();
+    DeviceBook::deleteInstance();
+    int lists = 0, news = 0;
+    QObject guard;
+    QObject::connect(link, &DeviceManagerLink::signals_completeConnectAllController, &guard,
+                     [&](QList<STDevBaseInfo>, int) { ++lists; });
+    QObject::connect(link, &DeviceManagerLink::signals_serverStatusChanged, &guard, [&](int, QString) { ++news; });
+    link->setNeedTogetModeIdList({0x620C});
+    emit DeviceBook::getInstance()->signals_completeConnectAllController({}, 0);
+    emit DeviceBook::getInstance()->signals_serverStatusChanged(0, QString());
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(news, 1);
+}

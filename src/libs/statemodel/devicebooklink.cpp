@@ -7,75 +7,86 @@ namespace StateModel {
 DeviceBookLink *DeviceBookLink::instance()
 {
     static DeviceBookLink *link = new DeviceBookLink;
+    link->book();
     return link;
 }
 
-DeviceBookLink::DeviceBookLink()
+DeviceBookLink::DeviceBookLink() = default;
+
+DeviceBook *DeviceBookLink::book() const
 {
-    connect(DeviceBook::getInstance(), &DeviceBook::signals_completeConnectAllController, this,
-            &DeviceManagerLink::signals_completeConnectAllController);
-    connect(DeviceBook::getInstance(), &DeviceBook::signals_serverStatusChanged, this,
-            &DeviceManagerLink::signals_serverStatusChanged);
+    // The device manager may be deleted and made anew (DeviceBook::deleteInstance): the
+    // lists of the one in use are those republished, never only the first one's.
+    DeviceBook *current = DeviceBook::getInstance();
+    if (m_wired != current) {
+        m_wired = current;
+        auto *self = const_cast<DeviceBookLink *>(this);
+        connect(current, &DeviceBook::signals_completeConnectAllController, self,
+                &DeviceManagerLink::signals_completeConnectAllController);
+        connect(current, &DeviceBook::signals_serverStatusChanged, self,
+                &DeviceManagerLink::signals_serverStatusChanged);
+    }
+    return current;
 }
 
 int DeviceBookLink::serverProblem(QString *detail) const
 {
-    return int(DeviceBook::getInstance()->serverProblem(detail));
+    return int(book()->serverProblem(detail));
 }
 
 bool DeviceBookLink::portHeldElsewhere() const
 {
-    return DeviceBook::getInstance()->portHeldElsewhere();
+    return book()->portHeldElsewhere();
 }
 
 void DeviceBookLink::setProxyServerPath(const QString &path)
 {
-    DeviceBook::getInstance()->setProxyServerPath(path);
+    book()->setProxyServerPath(path);
 }
 
 void DeviceBookLink::setNeedTogetModeIdList(const QList<int> &modelIds)
 {
-    DeviceBook::getInstance()->setNeedTogetModeIdList(modelIds);
+    book()->setNeedTogetModeIdList(modelIds);
 }
 
 bool DeviceBookLink::initProcess()
 {
-    return DeviceBook::getInstance()->initProcess();
+    return book()->initProcess();
 }
 
 bool DeviceBookLink::initServer()
 {
-    return DeviceBook::getInstance()->initServer();
+    return book()->initServer();
 }
 
 bool DeviceBookLink::connectController()
 {
-    return DeviceBook::getInstance()->connectController();
+    return book()->connectController();
 }
 
 bool DeviceBookLink::reconnectdev(bool evenWhileOneIsUnderWay)
 {
-    return DeviceBook::getInstance()->reconnectdev(evenWhileOneIsUnderWay);
+    return book()->reconnectdev(evenWhileOneIsUnderWay);
 }
 
 void DeviceBookLink::closeServer()
 {
-    DeviceBook::getInstance()->closeServer();
+    book()->closeServer();
 }
 
 void DeviceBookLink::disconnetServer()
 {
-    DeviceBook::getInstance()->disconnetServer();
+    book()->disconnetServer();
 }
 
 void DeviceBookLink::releaseProxyInstance()
 {
-    DeviceBook::getInstance()->releaseProxyInstance();
+    book()->releaseProxyInstance();
 }
 
 QList<STDevBaseInfo> DeviceBookLink::getAllConnectedDevices()
 {
-    return DeviceBook::getInstance()->getAllConnectedDevices();
+    return book()->getAllConnectedDevices();
 }
 
 } // namespace StateModel

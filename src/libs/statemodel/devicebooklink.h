@@ -2,6 +2,10 @@
 
 #include "devicemanagerlink.h"
 
+#include <QPointer>
+
+class DeviceBook;
+
 namespace StateModel {
 
 // The registry's link to the process-wide device manager (DeviceBook): forwards the
@@ -29,6 +33,10 @@ public:
 
 private:
     DeviceBookLink();
+    // The device manager in use, wired to this link on first use.
+    DeviceBook *book() const;
+
+    mutable QPointer<DeviceBook> m_wired;
 };
 
 } // namespace StateModel

@@ -1451,10 +1451,23 @@ void TooldeskSetWidget::slot_OnBtnPresetIn(bool)
             if (refused.isEmpty())
                 refused = QStringLiteral(" %1.scn: %2").arg(key + 1).arg(reason);
         });
-    const bool started = !containers.isEmpty() && ImportPresets::getInstance()->release_Default_ScenceData(containers);
+    ImportPresets *importer = ImportPresets::getInstance();
+    const bool started = !containers.isEmpty() && importer->release_Default_ScenceData(containers);
     disconnect(rejection);
-    if (!started)
+    if (!started) {
         reportFailure(tr("Import preset fail!") + refused);
+        return;
+    }
+    if (!importer->isDownloading())
+        return;
+    // The device takes its presets one request at a time, and another import meanwhile is
+    // refused: the operator waits for the download as for the sync that follows it.
+    IConfigure::showProcessDialog(tr("Import preset,please wait..."), false);
+    auto ended = std::make_shared<QMetaObject::Connection>();
+    *ended = connect(importer, &ImportPresets::signal_downloadEnded, this, [ended] {
+        QObject::disconnect(*ended);
+        IConfigure::stopProcessDialog();
+    });
 }
 
 void TooldeskSetWidget::slot_OnBtnPresetNew(bool)

@@ -214,7 +214,7 @@ void ImportPresets::failDownload(TampInfo *token, PackageBase *request)
     qWarning() << "ImportPresets: download of preset" << (token ? token->m_index : -1) << "failed;"
                << m_pendingPresets.size() << "preset(s) not sent";
     m_pendingPresets.clear();
-    m_downloading = false;
+    endDownload();
     m_isSuccess = false;
     on_appendResult(PresetImportType, false, CommonType::SYSMDL_OPERATE_WRITE, token ? &token->m_devInfo : &m_device,
                     request, NotifyNone);
@@ -257,11 +257,18 @@ void ImportPresets::slot_CompletedWriteOperEvent(void *, PackageBase *request)
         const int next = m_pendingPresets.firstKey();
         setBeginToSend(m_pendingPresets.first(), next, PresetContainer::kindOfKey(next));
     } else {
-        m_downloading = false;
+        endDownload();
         on_appendResult(PresetImportType, true, CommonType::SYSMDL_OPERATE_WRITE, &token->m_devInfo, nullptr,
                         NotifyNone);
     }
     releaseRequest(token, request);
+}
+
+void ImportPresets::endDownload()
+{
+    m_downloading = false;
+    // Before the result: what it sets off (the main window's sync) comes after the end.
+    emit signal_downloadEnded();
 }
 
 bool ImportPresets::analyticalData(const QByteArray &container, int number)

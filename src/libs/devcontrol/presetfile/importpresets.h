@@ -70,6 +70,8 @@ public:
 signals:
     // A container left out of an import, with the reason.
     void signal_presetRejected(int number, const QString &reason);
+    // The download has ended, well or not; sent before its result is published.
+    void signal_downloadEnded();
 
 public slots:
     void slot_CompletedWriteOperEvent(void *sender, PackageBase *request);
@@ -77,6 +79,7 @@ public slots:
 private:
     bool takeTargetDevice(bool refresh);
     void failDownload(TampInfo *token, PackageBase *request);
+    void endDownload();
     void reject(int number, PresetContainer::Reject reason);
 
     StateModel::DeviceBaseInfo m_device;

@@ -499,6 +499,10 @@
         <translation>Import preset fail!</translation>
     </message>
     <message>
+        <source>Import preset,please wait...</source>
+        <translation>Import preset,please wait...</translation>
+    </message>
+    <message>
         <source>Input Setting</source>
         <translation>Input Setting</translation>
     </message>

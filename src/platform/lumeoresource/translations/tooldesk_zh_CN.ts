@@ -555,6 +555,10 @@
         <translation>导入预设失败！</translation>
     </message>
     <message>
+        <source>Import preset,please wait...</source>
+        <translation>正在导入预设，请稍候...</translation>
+    </message>
+    <message>
         <source>The outputs&apos; interface settings were not read from the device: nothing was sent.</source>
         <translation>未能从设备读取输出的接口设置：未发送任何数据。</translation>
     </message>
