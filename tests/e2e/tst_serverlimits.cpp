@@ -33,6 +33,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -1308,9 +1309,10 @@ QByteArray readCall(const QByteArray &key, const QByteArray &deviceKey, qint32 l
 }
 
 // A whole call writing the file at `path` to `deviceKey`.
-QByteArray fileWriteCall(const QByteArray &key, const QByteArray &deviceKey, const QByteArray &path, qint32 timeoutMs)
+QByteArray fileWriteCall(const QByteArray &key, const QByteArray &deviceKey, const QByteArray &path, qint32 timeoutMs,
+                         qint32 label = 7)
 {
-    Wire w = callStart("send_ProtoDataFile_Request", key, timeoutMs);
+    Wire w = callStart("send_ProtoDataFile_Request", key, timeoutMs, label);
     w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("3rd-proto");
     w.field(Wire::Byte, 3).i8(1).stop();
     w.field(Wire::Struct, 3);
@@ -1565,6 +1567,88 @@ TEST_F(ServerLimits, AnAnswerNamingAnotherDeviceNeverCompletesTheRequestOfTheSam
     EXPECT_TRUE(isOk(packages->last(read))) << packages->last(read);
     EXPECT_EQ(packages->last(read).data, mine) << "completed by the answer about the other device";
     EXPECT_EQ(devices[1]->readMemory(RegisterSpace{}, kRegister, theirs.size()), bytesOf(theirs));
+}
+
+// The same for a file write: the progress notices and the end of another login's file
+// write to another device, under the label of the client's file write, reach neither it
+// nor what it tells; the client's write ends with its own device's answer to its last frame.
+TEST_F(ServerLimits, AFileWritesProgressAndEndNamingAnotherDeviceNeverReachTheWriteOfTheSameLabel)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    constexpr quint32 kBase = 0x14000000;
+    constexpr int kFrames = 4;
+    QTemporaryDir files(QDir::current().filePath(QStringLiteral("misrouted-XXXXXX")));
+    ASSERT_TRUE(files.isValid());
+    const QByteArray mine = pattern(kFrames * 1024, 25);
+    const QByteArray theirs = pattern(kFrames * 1024, 26);
+    QString paths[2];
+    for (int i = 0; i < 2; ++i) {
+        QFile file(files.filePath(QStringLiteral("file%1.bin").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(i == 0 ? mine : theirs);
+        file.close();
+        paths[i] = QFileInfo(file).canonicalFilePath();
+    }
+    // The client's write waits at its device's first frame while the other write runs.
+    devices[0]->injectFaultAtAddress(kBase, devemu::Fault::delay(4000));
+    auto *write = packages->adopt(new PackageRequestWriteFile());
+    write->setDeviceKey(keys[0]);
+    write->setHighAddr(quint16(kBase >> 16));
+    write->setTimeout(30000);
+    write->setReadWriteCode(OrinEnum::ReadWriteCode::write);
+    write->setFileNameWithPaht(paths[0]);
+    // The device each progress notice of the client's write names, and the frames its
+    // device had been sent when the write was told ended.
+    struct Seen
+    {
+        std::mutex mutex;
+        QStringList progressDevices;
+        std::uint64_t framesAtEnd = 0;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const std::uint64_t framesBefore = devices[0]->requestCount();
+    EmulatedDevice *own = devices[0].get();
+    QObject::connect(
+        write, &PackageBase::requestProcessEvent, write,
+        [seen](void *, PackageBase *p) {
+            std::lock_guard<std::mutex> lock(seen->mutex);
+            seen->progressDevices << p->getDeviceKey();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        write, &PackageBase::CompleteRequestEvent, write,
+        [seen, own, framesBefore](void *, PackageBase *) {
+            std::lock_guard<std::mutex> lock(seen->mutex);
+            seen->framesAtEnd = own->requestCount() - framesBefore;
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE((*client)->SendRequestWriteFile(write));
+
+    RawConnection other(bundle.listenPort());
+    ASSERT_TRUE(other.send(login("", (*client)->callbackPort(), "other-key")));
+    ASSERT_TRUE(other.waitAnswer(10000)) << "the login call was not answered";
+    ASSERT_EQ(callAnswer(other, fileWriteCall("other-key", keys[1].toUtf8(), QFile::encodeName(paths[1]), 10000,
+                                              qint32(write->getSerialNum()))),
+              1)
+        << "the other write was not taken";
+    EXPECT_TRUE(waitUntil([&] { return arrayOf(devices[1]->readMemory(RegisterSpace{}, kBase, theirs.size())) == theirs; },
+                          30000))
+        << "the other device never held the other write";
+    ASSERT_TRUE(packages->waitFor(write, 60000));
+    EXPECT_EQ(packages->completions(write), 1);
+    EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+    std::lock_guard<std::mutex> lock(seen->mutex);
+    EXPECT_GE(seen->framesAtEnd, std::uint64_t(kFrames)) << "told ended before its own device had its frames";
+    EXPECT_FALSE(seen->progressDevices.isEmpty());
+    EXPECT_EQ(seen->progressDevices.count(keys[0]), seen->progressDevices.size())
+        << "progress notices of the other device's write reached the client's write: "
+        << seen->progressDevices.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kBase, mine.size())), mine);
 }
 
 // Connections that never log in, from one address or from many, never keep a real
