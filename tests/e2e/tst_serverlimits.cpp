@@ -2573,17 +2573,16 @@ private:
             return;
         const QByteArray reply = trueReply("send_ProtoData_Response", 0);
         qint64 taken = 0; // bytes read since the first answer
-        // Part of an answer on its way, the same for a while: the rest waits for room.
-        qint64 part = -1;
-        QElapsedTimer partSince;
+        // Part of an answer on its way, the same for a while: the rest waits for room. Whole
+        // answers on their way, the same for longer: the next one did not get in at all.
+        qint64 last = -1;
+        QElapsedTimer lastSince;
         while (!m_stop) {
             const qint64 onTheirWay = taken + AheadAnswerer::inFlightTo(m_port).toIt;
-            if (onTheirWay % answer == 0) {
-                part = -1;
-            } else if (onTheirWay != part) {
-                part = onTheirWay;
-                partSince.start();
-            } else if (partSince.elapsed() >= 300) {
+            if (onTheirWay != last) {
+                last = onTheirWay;
+                lastSince.start();
+            } else if (lastSince.elapsed() >= (onTheirWay % answer != 0 ? 300 : 2000)) {
                 m_reading = true;
             }
             while (m_replied < std::min(onTheirWay / answer, m_due.load())
