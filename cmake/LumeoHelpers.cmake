@@ -267,7 +267,8 @@ endfunction()
 
 # Every target that compiles the project's own code builds with the warning flags in force,
 # also those declared with a bare add_executable/add_library: a file built without them, or
-# with flags that take them back (-w, -Wno-error), would pass every build while it warns.
+# with flags that take them back (-w, -Wno-error) or switch one off (-Wno-<warning>), would
+# pass every build while it warns.
 # What a file is really compiled with is known only once the build is generated, so
 # scripts/warningcheck.py reads it from the compile commands: the scripts' builds run it
 # before they compile, and so does the test BuildWarnings.EveryOwnFileBuildsWithTheProjectWarnings.
@@ -301,8 +302,13 @@ function(lumeo_check_warning_flags)
     string(JSON length LENGTH "${flags}")
     string(JSON flags SET "${flags}" ${length} "\"${f}\"")
   endforeach()
+  set(off "[]")
+  foreach(f IN LISTS LUMEO_WARNINGS_OFF)
+    string(JSON length LENGTH "${off}")
+    string(JSON off SET "${off}" ${length} "\"${f}\"")
+  endforeach()
   file(WRITE "${CMAKE_BINARY_DIR}/lumeo_warnings.json"
-    "{\"flags\": ${flags}, \"exempt_targets\": ${json}}\n")
+    "{\"flags\": ${flags}, \"exempt_targets\": ${json}, \"switched_off\": ${off}}\n")
   find_package(Python3 COMPONENTS Interpreter REQUIRED)
   add_test(NAME BuildWarnings.EveryOwnFileBuildsWithTheProjectWarnings
     COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/scripts/warningcheck.py" "${CMAKE_BINARY_DIR}")

@@ -4,11 +4,14 @@ the compile commands CMake generated (what the compiler is really given, whateve
 the target, a folder, a source file's own options, CMAKE_CXX_FLAGS or a linked library's
 interface). Each wanted flag (-Wall -Wextra, and -Werror when the build asks for it) must be
 in force at the end of the command line: a later -w, -Wno-all, -Wno-extra or -Wno-error
-takes it back, and -Wno-error=<warning> lets that warning through a build that fails on
-warnings. Only targets of generated code (NO_WARNINGS) are left out.
+takes it back, -Wno-error=<warning> lets that warning through a build that fails on
+warnings, and any other -Wno-<warning> switches that one off: a file built with the
+warnings switched off one by one is as unchecked as one built with -w. Only targets of
+generated code (NO_WARNINGS) are left out, and only the warnings the build mode itself
+switches off for every file (outside code's, named in the manifest) are let pass.
   scripts/warningcheck.py <build folder>
-The build folder's lumeo_warnings.json (written at configure) names the wanted flags and the
-targets left out.
+The build folder's lumeo_warnings.json (written at configure) names the wanted flags, the
+targets left out and the warnings the build mode switches off.
 """
 import json
 import os
@@ -18,14 +21,15 @@ import sys
 # A flag that turns a wanted one off again when it comes later on the line.
 UNDOES = {"-Wall": "-Wno-all", "-Wextra": "-Wno-extra", "-Werror": "-Wno-error"}
 # Older spellings of the same switch.
-SAME_AS = {"-W": "-Wextra"}
+SAME_AS = {"-W": "-Wextra", "--no-warnings": "-w"}
 
 
-def faults_of(args, wanted):
+def faults_of(args, wanted, allowed_off=()):
     """What keeps the wanted warnings from being in force in one compile command."""
     state = {}
     silenced = False
     narrowed = []
+    switched_off = []
     for arg in args:
         arg = SAME_AS.get(arg, arg)
         if arg == "-w":
@@ -36,9 +40,12 @@ def faults_of(args, wanted):
             state[next(k for k, v in UNDOES.items() if v == arg)] = False
         elif arg.startswith("-Wno-error="):
             narrowed.append(arg)
+        elif arg.startswith("-Wno-") and arg not in allowed_off:
+            switched_off.append(arg)
     faults = []
     if silenced:
         faults.append("-w silences every warning")
+    faults.extend(f"{arg} switches that warning off" for arg in switched_off)
     for flag in wanted:
         if flag not in UNDOES:
             continue
@@ -76,6 +83,7 @@ def main():
         entries = json.load(f)
     wanted = manifest["flags"]
     exempt = set(manifest["exempt_targets"])
+    allowed_off = set(manifest.get("switched_off", []))
     faulty = {}
     checked = 0
     for entry in entries:
@@ -84,7 +92,7 @@ def main():
             continue
         checked += 1
         args = entry.get("arguments") or shlex.split(entry["command"])
-        faults = faults_of(args[1:], wanted)
+        faults = faults_of(args[1:], wanted, allowed_off)
         if faults:
             faulty.setdefault(target or "?", {}).setdefault("; ".join(faults), []).append(entry["file"])
     if not checked:
@@ -97,7 +105,7 @@ def main():
     if faulty:
         print("Build every target of the project's own code with "
               "target_compile_options(<target> PRIVATE ${LUMEO_WARNING_FLAGS}) and nothing that "
-              "takes them back.", file=sys.stderr)
+              "takes them back or switches one of them off.", file=sys.stderr)
         return 1
     print(f"warning check: {checked} compile commands with {' '.join(wanted)} in force")
     return 0

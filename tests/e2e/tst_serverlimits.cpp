@@ -1333,9 +1333,10 @@ QByteArray readCall(const QByteArray &key, const QByteArray &deviceKey, qint32 l
 }
 
 // A whole call writing the file at `path` to `deviceKey`.
-QByteArray fileWriteCall(const QByteArray &key, const QByteArray &deviceKey, const QByteArray &path, qint32 timeoutMs)
+QByteArray fileWriteCall(const QByteArray &key, const QByteArray &deviceKey, const QByteArray &path, qint32 timeoutMs,
+                         qint32 label = 7)
 {
-    Wire w = callStart("send_ProtoDataFile_Request", key, timeoutMs);
+    Wire w = callStart("send_ProtoDataFile_Request", key, timeoutMs, label);
     w.field(Wire::Struct, 2).field(Wire::String, 1).str(deviceKey).field(Wire::String, 2).str("3rd-proto");
     w.field(Wire::Byte, 3).i8(1).stop();
     w.field(Wire::Struct, 3);
@@ -1995,6 +1996,88 @@ INSTANTIATE_TEST_SUITE_P(OnTheCallConnection, TamperedReplies,
                          [](const ::testing::TestParamInfo<ReplyTamperer::Fault> &info) {
                              return std::string(faultName(info.param));
                          });
+
+// As for a read, so for a file write: the progress notices and the end of another login's file
+// write to another device, under the label of the client's file write, reach neither it
+// nor what it tells; the client's write ends with its own device's answer to its last frame.
+TEST_F(ServerLimits, AFileWritesProgressAndEndNamingAnotherDeviceNeverReachTheWriteOfTheSameLabel)
+{
+    startWith(2, {});
+    if (HasFatalFailure())
+        return;
+    connectClient();
+    if (HasFatalFailure())
+        return;
+    constexpr quint32 kBase = 0x14000000;
+    constexpr int kFrames = 4;
+    QTemporaryDir files(QDir::current().filePath(QStringLiteral("misrouted-XXXXXX")));
+    ASSERT_TRUE(files.isValid());
+    const QByteArray mine = pattern(kFrames * 1024, 25);
+    const QByteArray theirs = pattern(kFrames * 1024, 26);
+    QString paths[2];
+    for (int i = 0; i < 2; ++i) {
+        QFile file(files.filePath(QStringLiteral("file%1.bin").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(i == 0 ? mine : theirs);
+        file.close();
+        paths[i] = QFileInfo(file).canonicalFilePath();
+    }
+    // The client's write waits at its device's first frame while the other write runs.
+    devices[0]->injectFaultAtAddress(kBase, devemu::Fault::delay(4000));
+    auto *write = packages->adopt(new PackageRequestWriteFile());
+    write->setDeviceKey(keys[0]);
+    write->setHighAddr(quint16(kBase >> 16));
+    write->setTimeout(30000);
+    write->setReadWriteCode(OrinEnum::ReadWriteCode::write);
+    write->setFileNameWithPaht(paths[0]);
+    // The device each progress notice of the client's write names, and the frames its
+    // device had been sent when the write was told ended.
+    struct Seen
+    {
+        std::mutex mutex;
+        QStringList progressDevices;
+        std::uint64_t framesAtEnd = 0;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const std::uint64_t framesBefore = devices[0]->requestCount();
+    EmulatedDevice *own = devices[0].get();
+    QObject::connect(
+        write, &PackageBase::requestProcessEvent, write,
+        [seen](void *, PackageBase *p) {
+            std::lock_guard<std::mutex> lock(seen->mutex);
+            seen->progressDevices << p->getDeviceKey();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        write, &PackageBase::CompleteRequestEvent, write,
+        [seen, own, framesBefore](void *, PackageBase *) {
+            std::lock_guard<std::mutex> lock(seen->mutex);
+            seen->framesAtEnd = own->requestCount() - framesBefore;
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE((*client)->SendRequestWriteFile(write));
+
+    RawConnection other(bundle.listenPort());
+    ASSERT_TRUE(other.send(login("", (*client)->callbackPort(), "other-key")));
+    ASSERT_TRUE(other.waitAnswer(10000)) << "the login call was not answered";
+    ASSERT_EQ(callAnswer(other, fileWriteCall("other-key", keys[1].toUtf8(), QFile::encodeName(paths[1]), 10000,
+                                              qint32(write->getSerialNum()))),
+              1)
+        << "the other write was not taken";
+    EXPECT_TRUE(waitUntil([&] { return arrayOf(devices[1]->readMemory(RegisterSpace{}, kBase, theirs.size())) == theirs; },
+                          30000))
+        << "the other device never held the other write";
+    ASSERT_TRUE(packages->waitFor(write, 60000));
+    EXPECT_EQ(packages->completions(write), 1);
+    EXPECT_TRUE(isOk(packages->last(write))) << packages->last(write);
+    std::lock_guard<std::mutex> lock(seen->mutex);
+    EXPECT_GE(seen->framesAtEnd, std::uint64_t(kFrames)) << "told ended before its own device had its frames";
+    EXPECT_FALSE(seen->progressDevices.isEmpty());
+    EXPECT_EQ(seen->progressDevices.count(keys[0]), seen->progressDevices.size())
+        << "progress notices of the other device's write reached the client's write: "
+        << seen->progressDevices.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(arrayOf(devices[0]->readMemory(RegisterSpace{}, kBase, mine.size())), mine);
+}
 
 // Connections that never log in, from one address or from many, never keep a real
 // client out: each new connection past a bound closes the oldest one not logged in.
@@ -2769,13 +2852,15 @@ public:
         qint64 toIt = 0;
         qint64 repliesUnread = 0;
     };
-    InFlight inFlight() const
+    InFlight inFlight() const { return inFlightTo(m_port); }
+    // The same for the connections to the callback service on `port`.
+    static InFlight inFlightTo(quint16 port)
     {
         InFlight flight;
         QFile table(QStringLiteral("/proc/net/tcp"));
         if (!table.open(QIODevice::ReadOnly))
             return flight;
-        const QByteArray own = ':' + QByteArray::number(m_port, 16).toUpper().rightJustified(4, '0');
+        const QByteArray own = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
         for (const QByteArray &line : table.readAll().split('\n')) {
             const QList<QByteArray> fields = line.simplified().split(' ');
             if (fields.size() < 5 || fields[3] == "0A")
@@ -2842,6 +2927,134 @@ private:
     std::atomic<qint64> m_replied{0};
     std::thread m_thread;
     std::vector<int> m_connections;
+};
+
+// A callback service that, as AheadAnswerer, replies to each answer as soon as it is on
+// its way and lets its connection fill, but that reads every answer too, whole: once an
+// answer went out only in part (the connection is full) it reads one answer after another,
+// slowly, so that the connection stays full and later answers go out in parts as well.
+class SlowWholeReader
+{
+public:
+    SlowWholeReader()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        const int segment = 536;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        m_port = listenOnLoopback(m_fd, 16);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~SlowWholeReader()
+    {
+        m_stop = true;
+        m_thread.join();
+        if (m_connection >= 0)
+            ::close(m_connection);
+        ::close(m_fd);
+    }
+    quint16 port() const { return m_port; }
+    qint64 answerBytes() const { return m_answerBytes; }
+    // The answers after the first one: replied to, and read whole.
+    qint64 replied() const { return m_replied; }
+    qint64 read() const { return m_read; }
+    // Whether it reads: an answer went out in part.
+    bool reading() const { return m_reading; }
+    // The answers after the first one that exist (their reads were taken), the most it
+    // replies to: the connections' queues count bytes received and not yet acknowledged
+    // twice, so what they show on its way may be an answer more for a moment.
+    void expect(qint64 answers) { m_due = answers; }
+    // What was not an answer whole, empty while each was.
+    std::string fault() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fault;
+    }
+
+private:
+    void run()
+    {
+        while (!m_stop && m_connection < 0) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0)
+                m_connection = ::accept(m_fd, nullptr, nullptr);
+        }
+        if (m_connection < 0)
+            return;
+        const int fd = m_connection;
+        CallReader reader(fd, m_stop);
+        QByteArray method;
+        qint32 version = 0, seqid = 0;
+        qint64 bytes = 0;
+        while (reader.next(method, version, seqid, bytes)) {
+            const QByteArray reply = trueReply(method, seqid);
+            if (::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL) != reply.size())
+                return;
+            if (method == "send_ProtoData_Response") {
+                m_answerBytes = bytes;
+                break;
+            }
+        }
+        const qint64 answer = m_answerBytes;
+        if (answer == 0)
+            return;
+        const QByteArray reply = trueReply("send_ProtoData_Response", 0);
+        qint64 taken = 0; // bytes read since the first answer
+        // Part of an answer on its way, the same for a while: the rest waits for room. Whole
+        // answers on their way, the same for longer: the next one did not get in at all.
+        qint64 last = -1;
+        QElapsedTimer lastSince;
+        while (!m_stop) {
+            const qint64 onTheirWay = taken + AheadAnswerer::inFlightTo(m_port).toIt;
+            if (onTheirWay != last) {
+                last = onTheirWay;
+                lastSince.start();
+            } else if (lastSince.elapsed() >= (onTheirWay % answer != 0 ? 300 : 2000)) {
+                m_reading = true;
+            }
+            while (m_replied < std::min(onTheirWay / answer, m_due.load())
+                   && ::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL | MSG_DONTWAIT) == reply.size())
+                ++m_replied;
+            pollfd p{fd, POLLIN, 0};
+            if (!m_reading || ::poll(&p, 1, 1) <= 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            const qint64 number = m_read + 2;
+            if (!reader.next(method, version, seqid, bytes)) {
+                if (!m_stop)
+                    fail("the connection ended within answer " + std::to_string(number));
+                return;
+            }
+            if (version != qint32(0x80010001) || method != "send_ProtoData_Response" || bytes != answer) {
+                fail("answer " + std::to_string(number) + " read as a call of \"" + method.toStdString() + "\", "
+                     + std::to_string(bytes) + " bytes (an answer has " + std::to_string(answer) + ")");
+                return;
+            }
+            taken += bytes;
+            ++m_read;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    void fail(const std::string &what)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fault = what;
+    }
+
+    int m_fd = -1;
+    int m_connection = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_reading{false};
+    std::atomic<qint64> m_answerBytes{0};
+    std::atomic<qint64> m_replied{0};
+    std::atomic<qint64> m_read{0};
+    std::atomic<qint64> m_due{0};
+    mutable std::mutex m_mutex;
+    std::string m_fault;
+    std::thread m_thread;
 };
 
 // callAnswer for a thread without an event loop.
@@ -2984,6 +3197,57 @@ TEST_P(CallbacksAheadOfReading, NeverHoldUpAnotherClientsReadsOfTheSameDevice)
     std::cout << "reads of " << length << " bytes: " << reads << " of the honest client answered while the stalling "
               << "client was served " << servedStalling() << " answers of " << ahead.answerBytes() << " bytes, "
               << onTheirWay << " bytes of them on their way" << std::endl;
+}
+
+// A client that replies to its callbacks before it reads them, as above, but reads each
+// of them whole, slowly: answers written ahead into its full connection go out in parts,
+// and it reads every one whole, in order, on the one connection.
+TEST_P(CallbacksAheadOfReading, ThatAreReadSlowlyArriveEachWhole)
+{
+    const int length = GetParam();
+    startWith(1, {{"LocalDeviceHeartBeatCFG/IsConnectCheckAliveOn", "false"}});
+    if (HasFatalFailure())
+        return;
+    SlowWholeReader reader;
+    ASSERT_NE(reader.port(), 0);
+    RawConnection connection(bundle.listenPort());
+    ASSERT_TRUE(connection.send(login("", reader.port(), "slow")));
+    ASSERT_TRUE(connection.waitAnswer(30000)) << "the login call is answered";
+    const QByteArray call = readCall("slow", keys[0].toUtf8(), length, 10000);
+    // One read at a time, the next once the answer of the last is on its way and replied
+    // to, and the reply read: the server's callback is idle, and writes the next answer
+    // ahead into what room the connection has.
+    constexpr qint64 kMostReads = 20000;
+    constexpr int kReadsWhileReading = 200;
+    qint64 reads = 0;
+    int readsWhileReading = 0;
+    while (readsWhileReading < kReadsWhileReading) {
+        ASSERT_LT(reads, kMostReads) << "the connection never filled: " << reader.replied() << " answers replied to";
+        ASSERT_EQ(callAnswerOnThisThread(connection, call, 60000), 1) << "read " << reads << " not taken";
+        ++reads;
+        reader.expect(reads - 1);
+        const bool onItsWay = pollUntil(
+            [&] {
+                return !reader.fault().empty()
+                       || (reader.answerBytes() > 0 && reader.replied() >= reads - 1
+                           && AheadAnswerer::inFlightTo(reader.port()).repliesUnread == 0);
+            },
+            60000);
+        ASSERT_TRUE(onItsWay) << "the answer of read " << reads << " never went out: " << reader.replied()
+                              << " answers replied to, " << reader.read() << " read, "
+                              << AheadAnswerer::inFlightTo(reader.port()).toIt << " bytes on their way, "
+                              << AheadAnswerer::inFlightTo(reader.port()).repliesUnread << " of replies unread; "
+                              << "an answer has " << reader.answerBytes() << " bytes";
+        ASSERT_EQ(reader.fault(), "");
+        if (reader.reading())
+            ++readsWhileReading;
+    }
+    EXPECT_TRUE(pollUntil([&] { return !reader.fault().empty() || reader.read() >= reads - 1; }, 120000))
+        << reader.read() << " answers after the first read of " << reads - 1;
+    EXPECT_EQ(reader.fault(), "");
+    EXPECT_EQ(reader.read(), reads - 1);
+    std::cout << "answers of " << length << "-byte reads: " << reads << " read whole, "
+              << reads - kReadsWhileReading << " of them before the connection was full" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadsOf, CallbacksAheadOfReading, ::testing::Values(8, 1000),

@@ -2916,14 +2916,18 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
         std::fflush(stdout);
         return answer;
     };
-    // Until the tree lists `count` devices, each once and online.
+    // Until the tree lists `count` devices, each once and online, each under a name of its
+    // own (a row left with an old copy of its device repeats another's name).
     QStringList rows;
     auto listed = [&](int count, const char *when) {
         SCOPED_TRACE(when);
         const bool shown = LumeoTest::waitUntil([&] {
             rows = treeRows(probe->step(QStringLiteral("tree full")));
+            QSet<QString> names;
+            for (const QString &r : rows)
+                names.insert(r.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0));
             return rows.size() == count && rows.filter(QStringLiteral(":on")).size() == count
-                   && QSet<QString>(rows.begin(), rows.end()).size() == count;
+                   && QSet<QString>(rows.begin(), rows.end()).size() == count && names.size() == count;
         }, LumeoTest::scaledMs(60000));
         EXPECT_TRUE(shown) << "the tree shows " << rows.join(QStringLiteral("; ")).toStdString() << "\n"
                            << inst.log().right(2000).toStdString();

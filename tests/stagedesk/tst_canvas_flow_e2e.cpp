@@ -8289,6 +8289,7 @@ protected:
     void runPairEdits(int refusingMember, int which);
     void runGroupEdits(int which, const Member &refusing, QPointF from, QPointF offTo, bool withPaste);
     void runTakeRightAfterTheStart(int refusingMember);
+    void runAlikeWindows(bool twoCrops);
 };
 
 } // namespace
@@ -8539,12 +8540,55 @@ QList<StateModel::StitchingWindow> heldRecordsOf(EmulatedDevice &member)
     return held;
 }
 
+// The crop of each piece of `member`'s current scene, by window number: the crop record's
+// first input's left edge, as the device holds it.
+QMap<int, int> heldCropLefts(EmulatedDevice &member)
+{
+    QMap<int, int> lefts;
+    std::optional<devemu::Bytes> block;
+    member.withPort<devemu::PresetStore>(
+        [&](devemu::PresetStore &presets) { block = presets.sceneCrops(RegisterSpace{0, 0, 0, 0}, 1, 2); });
+    if (!block || block->size() < 16)
+        return lefts;
+    const devemu::Bytes &b = *block;
+    const std::size_t size = 4 + 16 * std::size_t(b[1]);
+    for (std::size_t k = 0; k < b[0] && 16 + (k + 1) * size <= b.size(); ++k) {
+        const std::size_t at = 16 + k * size;
+        if (b[at] != 0 && b[at + 4 + 2] == 1)
+            lefts[b[at + 1]] = b[at + 4 + 3] | (b[at + 4 + 4] << 8);
+    }
+    return lefts;
+}
+
+// A crop table of one input a record: each window of `lefts` (by number) its crop, the
+// input's left edge at the value given and half its width, of the input its record in
+// `table` (the window table) names.
+devemu::Bytes cropTable(const QByteArray &table, const QMap<int, int> &lefts)
+{
+    devemu::Bytes out(16, 0);
+    out[0] = std::uint8_t(lefts.size());
+    out[1] = 1;
+    for (auto it = lefts.begin(); it != lefts.end(); ++it) {
+        const QByteArray record = table.mid(16 + 48 * it.key(), 48);
+        const std::uint8_t source = std::uint8_t(record.at(4)), group = std::uint8_t(record.at(2));
+        const int left = it.value(), width = 16384, height = 32768;
+        devemu::Bytes entry = {1, std::uint8_t(it.key()), source, group, source, group, 1,
+                               std::uint8_t(left), std::uint8_t(left >> 8), 0, 0,
+                               std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height), std::uint8_t(height >> 8)};
+        entry.resize(4 + 16, 0);
+        out.insert(out.end(), entry.begin(), entry.end());
+    }
+    return out;
+}
+
 } // namespace
 
 // Two windows of one input at one place across the group's members, B over A on both:
 // after a restart each canvas window is put together from its own pieces, so a move of the
-// top window moves the top piece of each member and leaves it on top.
-TEST_F(RefusedEditsPairFlow, TwoAlikeWindowsAreEachPutTogetherFromTheirOwnPiecesAtARestart)
+// top window moves the top piece of each member and leaves it on top. With `twoCrops` the
+// two carry crops of their own, and the second member stacks them the other way round: a
+// piece then joins the window of its crop, whatever its layer.
+void RefusedEditsPairFlow::runAlikeWindows(bool twoCrops)
 {
     ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
     const QPointF border = shownAt(secondDevice);
@@ -8603,12 +8647,62 @@ TEST_F(RefusedEditsPairFlow, TwoAlikeWindowsAreEachPutTogetherFromTheirOwnPieces
         topPiece[m.name] = (held.at(0).getWindowPriority() > held.at(1).getWindowPriority() ? held.at(0) : held.at(1)).getWindowNum();
     }
     ASSERT_NE(topPiece.value(QStringLiteral("YH3-1")), topPiece.value(QStringLiteral("YH3-2")));
+    // A's crop starts at 100, B's at 300; the second member then holds B's piece under A's.
+    constexpr int kLeftOfA = 100, kLeftOfB = 300;
+    if (twoCrops) {
+        for (const Member &m : members()) {
+            QByteArray table = arrayOf(m.emulated->readMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, 16 + 8 * 48));
+            QMap<int, int> lefts;
+            for (const StateModel::StitchingWindow &record : heldRecordsOf(*m.emulated))
+                lefts[record.getWindowNum()] = record.getWindowNum() == topPiece.value(m.name) ? kLeftOfB : kLeftOfA;
+            ASSERT_EQ(lefts.size(), 2);
+            if (m.emulated == second.get()) {
+                // The two records' priorities traded.
+                const int ofB = topPiece.value(m.name);
+                const int ofA = lefts.firstKey() == ofB ? lefts.lastKey() : lefts.firstKey();
+                const int b = 16 + 48 * ofB + 3, a = 16 + 48 * ofA + 3;
+                const char priority = table.at(b);
+                table[b] = table.at(a);
+                table[a] = priority;
+                const devemu::Bytes windows(table.cbegin(), table.cend());
+                m.emulated->writeMemory(RegisterSpace{0, 0, 0, 0}, kWindowTable, windows);
+                m.emulated->withPort<devemu::PresetStore>(
+                    [&](devemu::PresetStore &presets) { presets.write(RegisterSpace{0, 0, 0, 0}, kWindowTable, windows); });
+            }
+            const devemu::Bytes crops = cropTable(table, lefts);
+            m.emulated->writeMemory(RegisterSpace{0, 0, 0, 0}, devemu::PresetStore::kCropTable, crops);
+            m.emulated->withPort<devemu::PresetStore>([&](devemu::PresetStore &presets) {
+                presets.write(RegisterSpace{0, 0, 0, 0}, devemu::PresetStore::kCropTable, crops);
+            });
+            ASSERT_EQ(heldCropLefts(*m.emulated), lefts) << m.name.toStdString() << " holds the crops";
+        }
+        const QList<StateModel::StitchingWindow> held = heldRecordsOf(*second);
+        const StateModel::StitchingWindow &ofB = held.at(0).getWindowNum() == topPiece.value(QStringLiteral("YH3-2"))
+                                                     ? held.at(0)
+                                                     : held.at(1);
+        const StateModel::StitchingWindow &ofA = &ofB == &held.at(0) ? held.at(1) : held.at(0);
+        ASSERT_LT(ofB.getWindowPriority(), ofA.getWindowPriority()) << "the second member holds B's piece under A's";
+    }
 
     ASSERT_NO_FATAL_FAILURE(restartProgram());
     windows = shown();
     ASSERT_EQ(windows.size(), 2) << "a restart shows both windows";
     WindowItem *top = *std::max_element(windows.begin(), windows.end(),
                                         [](WindowItem *a, WindowItem *b) { return a->zValue() < b->zValue(); });
+    // With the crops, the top window is the one of the crop it shows.
+    int leftOfTop = 0;
+    if (twoCrops) {
+        WindowItem *under = windows.at(0) == top ? windows.at(1) : windows.at(0);
+        const StateModel::SourceCrop *shownTop = top->windowModel()->getSourceCrop();
+        const StateModel::SourceCrop *shownUnder = under->windowModel()->getSourceCrop();
+        ASSERT_TRUE(shownTop && shownUnder) << "each window shows its crop";
+        ASSERT_NE(shownTop->getStartX(), shownUnder->getStartX());
+        leftOfTop = shownTop->getStartX() > shownUnder->getStartX() ? kLeftOfB : kLeftOfA;
+    }
+    // The crops each member holds before the move, which writes the window's crop with it.
+    QMap<QString, QMap<int, int>> cropLefts;
+    for (const Member &m : members())
+        cropLefts[m.name] = heldCropLefts(*m.emulated);
     dragWindowTo(top, top->scenePos() + QPointF(0, 160));
     quiet();
     for (const Member &m : members()) {
@@ -8619,11 +8713,30 @@ TEST_F(RefusedEditsPairFlow, TwoAlikeWindowsAreEachPutTogetherFromTheirOwnPieces
         const StateModel::StitchingWindow &stayed = held.at(0).getLocation() == place ? held.at(0) : held.at(1);
         EXPECT_NE(moved.getLocation(), place) << "the top window moved on every member";
         EXPECT_EQ(stayed.getLocation(), place);
+        if (twoCrops) {
+            EXPECT_EQ(cropLefts[m.name].value(moved.getWindowNum()), leftOfTop)
+                << "the piece that moved carried the top window's crop";
+            continue;
+        }
         EXPECT_EQ(moved.getWindowNum(), topPiece.value(m.name)) << "the piece that moved is the top window's own";
         EXPECT_GT(moved.getWindowPriority(), stayed.getWindowPriority()) << "and stays on top on every member";
     }
-    EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas shows what each member holds";
-    shoot(QStringLiteral("pair-alike-windows-after-restart"));
+    // Members that stack the two the other way round cannot both be drawn as they stack.
+    if (!twoCrops) {
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "the canvas shows what each member holds";
+    }
+    shoot(twoCrops ? QStringLiteral("pair-alike-cropped-windows-after-restart")
+                   : QStringLiteral("pair-alike-windows-after-restart"));
+}
+
+TEST_F(RefusedEditsPairFlow, TwoAlikeWindowsAreEachPutTogetherFromTheirOwnPiecesAtARestart)
+{
+    runAlikeWindows(false);
+}
+
+TEST_F(RefusedEditsPairFlow, TwoAlikeWindowsOfTwoCropsAreEachPutTogetherFromThePiecesOfTheirCrop)
+{
+    runAlikeWindows(true);
 }
 
 TEST_F(RefusedEditsPairFlow, AWindowPlacedOrMovedTheFirstMemberRefusesLeavesEachMemberAndTheCanvasAsItHolds)

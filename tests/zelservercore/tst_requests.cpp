@@ -27,10 +27,14 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <dirent.h>
 #include <fstream>
@@ -1179,6 +1183,27 @@ std::string fileText(const std::string &path)
     return text.str();
 }
 
+// The sockets bound to UDP port `port`, by their inode numbers: a module started again
+// listens on a new one.
+std::set<std::string> udpSocketsOn(std::uint16_t port)
+{
+    std::set<std::string> inodes;
+    char local[8];
+    std::snprintf(local, sizeof local, ":%04X", unsigned(port));
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::istringstream lines(fileText(table));
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+            if (field.size() > 9 && field[1].size() > 5 && field[1].compare(field[1].size() - 5, 5, local) == 0)
+                inodes.insert(field[9]);
+        }
+    }
+    return inodes;
+}
+
 } // namespace
 
 // The sharing switch is answered with what became of it: one the configuration cannot
@@ -1228,6 +1253,8 @@ TEST_F(RequestPath, TheSharingSwitchIsAnsweredWithItsOutcomeAndMovesTheModuleOnl
     EXPECT_TRUE(module->isEnabled());
     const std::string on = fileText(ini);
     EXPECT_NE(on.find("IsSharedDeviceInfo=true"), std::string::npos);
+    const std::set<std::string> listening = udpSocketsOn(udp.port());
+    EXPECT_FALSE(listening.empty()) << "the module listens on its port";
 
     // On while on: nothing to write and nothing to start, so a configuration that could
     // not be written does not matter.
@@ -1240,6 +1267,7 @@ TEST_F(RequestPath, TheSharingSwitchIsAnsweredWithItsOutcomeAndMovesTheModuleOnl
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(again, (Triple{0, 1, 0})) << "a switch on while on tried to write or start the module again";
     EXPECT_TRUE(module->isEnabled());
+    EXPECT_EQ(udpSocketsOn(udp.port()), listening) << "a switch on while on started the running module again";
     EXPECT_EQ(fileText(ini), on);
 
     EXPECT_EQ(switchTo(false), (Triple{0, 1, 0}));
@@ -1297,8 +1325,10 @@ TEST_F(RequestPath, TwoClientsSwitchingSharingSeeEachOthersSwitch)
     push("A", true);
     EXPECT_EQ(answered(1)["A"], done);
     ASSERT_TRUE(module->isEnabled());
+    const std::set<std::string> listening = udpSocketsOn(udp.port());
     EXPECT_EQ(unwritable("B", true), done) << "B's switch on, already on by A, wrote or started it again";
     EXPECT_TRUE(module->isEnabled());
+    EXPECT_EQ(udpSocketsOn(udp.port()), listening) << "B's switch on started what A started again";
 
     push("B", false);
     EXPECT_EQ(answered(1)["B"], done);
