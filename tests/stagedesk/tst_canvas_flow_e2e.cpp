@@ -5411,6 +5411,46 @@ TEST_P(UnlikeGroupOutputFlow, AfterAnOutputChangeEachMemberStandsWhereTheOnesBef
     EXPECT_EQ(groupWrong(last).toStdString(), "") << "after a restart";
 }
 
+// A member refuses one block of an output change on the group (its resolution, then its
+// screens): the failure names it, the Output page says when it holds another resolution,
+// and the same setting applied again once it answers puts each member where the ones before
+// it end.
+TEST_P(UnlikeGroupOutputFlow, TheSameSettingAppliedAgainAfterAMemberRefusedABlockSetsTheGroupSideBySide)
+{
+    ASSERT_EQ(groupWrong(QSize(1920, 1080)).toStdString(), "") << "joined, the members stand side by side";
+    const struct
+    {
+        const char *what;
+        quint32 block;
+        int width;
+        bool otherResolution;
+    } refusals[] = {{"the resolution refused", kResolutionBlock, 1680, true},
+                    {"the screens refused", kScreenBlock, 1920, false}};
+    for (const auto &refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        second->injectStandingFaultAtAddress(refusal.block, devemu::Fault::nak());
+        EXPECT_EQ(applyResolutionOfWidth(refusal.width).toStdString(), "Set output fail! (YH3-2)");
+        second->clearFaults();
+        ASSERT_TRUE(clickSettingTool(QStringLiteral("Output")));
+        Tooldesk::TooldeskOutputWidget *dialog = settingPage()->outputWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, kShownMs));
+        auto *note = dialog->findChild<QLabel *>(QStringLiteral("OutputMembersDiffer"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisibleTo(dialog), refusal.otherResolution) << note->text().toStdString();
+        if (refusal.otherResolution) {
+            EXPECT_TRUE(note->text().endsWith(QStringLiteral("YH3-2"))) << note->text().toStdString();
+        }
+        dialog->setVisbleWindow(false);
+
+        EXPECT_EQ(applyResolutionOfWidth(refusal.width).toStdString(), "Set output successful!");
+        const StateModel::OutputPropertyData taken = heldResolution(*chain);
+        ASSERT_EQ(taken.getResWActive(), refusal.width);
+        EXPECT_EQ(groupWrong(QSize(taken.getResWActive(), taken.getResHActive())).toStdString(), "");
+    }
+    shoot(QStringLiteral("unlike-group-output-again-%1").arg(GetParam().name));
+}
+
 INSTANTIATE_TEST_SUITE_P(Groups, UnlikeGroupOutputFlow,
                          ::testing::Values(UnlikeGroupRow{"Pair", false}, UnlikeGroupRow{"Trio", true}),
                          [](const ::testing::TestParamInfo<UnlikeGroupRow> &info) { return std::string(info.param.name); });
@@ -5804,6 +5844,86 @@ TEST_P(SplicedUnreadMemberFlow, OnlyTheMemberWhoseReadFailedIsNotReadAndItIsDraw
     }
     EXPECT_EQ(rowsNotRead().join('|').toStdString(), "");
     shoot(QStringLiteral("group-member-read-again-%1").arg(row.name));
+}
+
+// A layout picked on the Stitching strip while one member is not read: the members read
+// take it, the one not read is written nothing (its records are stand-ins) and is told.
+// Once it answers, selecting the group reads it: it still holds its own screens, and both
+// canvases draw every member as it holds.
+TEST_P(SplicedUnreadMemberFlow, ALayoutPickedWhileAMemberIsNotReadLeavesItAsItHolds)
+{
+    const UnreadMemberCase &row = GetParam();
+    const std::vector<EmulatedDevice *> members = groupMembers();
+    EmulatedDevice &unread = *members.at(row.refusing);
+    const auto screensOf = [](EmulatedDevice &member) {
+        QList<QRect> rects;
+        for (const StateModel::OutputInfo &screen : heldScreens(member))
+            rects << QRect(screen.getLocation(), screen.getSize());
+        return rects;
+    };
+    const QList<QRect> held = screensOf(unread);
+    ASSERT_FALSE(held.isEmpty());
+    const auto splitOf = [](EmulatedDevice &member) {
+        const QByteArray block = arrayOf(member.readMemory(RegisterSpace{0, 0, 0, 0}, kScreenBlock, 16));
+        return (int(quint8(block.at(1))) << 16) | int(quint8(block.at(2)));
+    };
+    Tooldesk::TooldeskSetWidget *page = settingPage();
+    int pick = -1, picked = 0;
+    for (int i = 0; i < page->layoutButtons().size() && pick < 0; ++i)
+        if (auto *layout = qobject_cast<CToolDeskSetButton *>(page->layoutButtons().at(i))) {
+            bool heldByNone = true;
+            for (EmulatedDevice *member : members)
+                heldByNone = heldByNone && splitOf(*member) != layout->getControlNo();
+            if (heldByNone) {
+                pick = i;
+                picked = layout->getControlNo();
+            }
+        }
+    ASSERT_GE(pick, 0) << "the strip offers a layout no member holds";
+    QLabel *told = mainWindow->fancyWidget()->messageLabel();
+    told->clear();
+    page->layoutBox()->show();
+    {
+        LumeoTest::ModalAnswer sure(LumeoTest::ModalAction::click(QStringLiteral("Yes")), kShownMs);
+        QWidget *button = page->layoutButtons().at(pick);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    page->layoutBox()->hide();
+    EXPECT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); },
+                          std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+        << "the layout ends";
+    waitUntilQuietBoth();
+    for (int i = 0; i < int(members.size()); ++i)
+        if (i != row.refusing) {
+            EXPECT_EQ(splitOf(*members.at(i)), picked) << "member " << i + 1 << " takes the layout";
+        }
+    EXPECT_EQ(screensOf(unread), held) << "the member not read is written nothing";
+    EXPECT_TRUE(told->text().contains(nameOf(memberInfos().at(row.refusing)))) << told->text().toStdString();
+
+    // A window of a member read dragged into the one not read is taken back, told why.
+    WindowItem *window = dropInputOn(shownAt(memberInfos().at(row.refusing == 0 ? 1 : 0)) + QPointF(240, 160));
+    ASSERT_NE(window, nullptr);
+    waitUntilQuietBoth();
+    const QPointF placed = window->scenePos();
+    boxes.told.clear();
+    dragWindowTo(window, shownAt(memberInfos().at(row.refusing)) + QPointF(200, 200));
+    EXPECT_TRUE(waitUntil([&] { return boxes.told.join('|').contains(QStringLiteral("was not read")); }, kShownMs))
+        << boxes.told.join(" / ").toStdString() << "; the window at " << window->scenePos().x() << ","
+        << window->scenePos().y() << " from " << placed.x() << "," << placed.y() << ", the member not read at "
+        << shownAt(memberInfos().at(row.refusing)).x() << "," << shownAt(memberInfos().at(row.refusing)).y();
+    EXPECT_EQ(window->scenePos(), placed) << "the drag is taken back";
+
+    for (EmulatedDevice *member : members)
+        member->clearFaults();
+    EXPECT_EQ(selectGroup().toStdString(), "The device was read again.");
+    EXPECT_EQ(screensOf(unread), held) << "nor at the selection that reads it";
+    GraphicsScene *pgm = centre->pgmContainer()->getScene();
+    for (GraphicsScene *canvas : {pvw(), pgm}) {
+        SCOPED_TRACE(canvas == pgm ? "program" : "preview");
+        EXPECT_TRUE(waitUntil([&] { return drawnAsHeld(canvas, -1).isEmpty(); }, kReplyMs))
+            << drawnAsHeld(canvas, -1).toStdString();
+    }
+    shoot(QStringLiteral("group-layout-while-not-read-%1").arg(row.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -10119,6 +10239,40 @@ TEST_P(StripLayoutFlow, TheStripMarksTheLayoutTheFirstMemberHoldsAfterAMemberRef
         << "the member that refused is named";
     EXPECT_EQ(heldSplit(*odd), row.member == 1 ? before : heldSplit(*odd));
     EXPECT_EQ(markedLayout(), heldSplit(*chain)) << "the strip marks what the first member holds";
+}
+
+// After a member refused a layout the members hold different screen grids; an output
+// change on the group keeps each member's own grid, on the devices, in the records and on
+// both canvases.
+TEST_P(StripLayoutFlow, AnOutputChangeKeepsEachMembersOwnGridAfterAMemberRefusedALayout)
+{
+    const LayoutAnswer row = GetParam();
+    Tooldesk::TooldeskSetWidget *page = settingPage();
+    int pick = -1;
+    for (int i = 0; i < page->layoutButtons().size(); ++i)
+        if (auto *layout = qobject_cast<CToolDeskSetButton *>(page->layoutButtons().at(i)))
+            if (pick < 0 && layout->getControlNo() != heldSplit(*chain))
+                pick = i;
+    ASSERT_GE(pick, 0) << "the strip offers another layout";
+    EmulatedDevice *odd = row.member == 1 ? chain.get() : second.get();
+    odd->injectFaultAtAddress(kScreenBlock, devemu::Fault::nak());
+    ASSERT_NO_FATAL_FAILURE(pickLayout(pick));
+    EXPECT_TRUE(waitUntil([&] { return !pvw()->getWindowItemManger()->isWindowWriteAwaited(); },
+                          std::max(kReplyMs, WindowWrite::readWaitMs * 2)))
+        << "the layout ends";
+    waitUntilQuietBoth();
+    odd->clearFaults();
+    const int first = heldSplit(*chain), other = heldSplit(*second);
+    ASSERT_NE(first, other) << "the members hold different grids";
+    ASSERT_EQ(layoutsAsHeld(), "");
+
+    const auto [told, width] = applyAnotherResolution();
+    EXPECT_EQ(told, QStringLiteral("Set output successful!"));
+    EXPECT_EQ(heldResolution(*second).getResWActive(), width);
+    EXPECT_EQ(heldSplit(*chain), first) << "the first keeps its grid";
+    EXPECT_EQ(heldSplit(*second), other) << "the second keeps its own grid, not the first's";
+    EXPECT_EQ(layoutsAsHeld(), "");
+    shoot(QStringLiteral("pair-own-grids-output-%1").arg(row.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, StripLayoutFlow,

@@ -4,6 +4,7 @@
 #include "ediddatafile.h"
 #include "tooldeskinputwiget.h"
 #include <inputresolutionframe.h>
+#include <outputresolutionframe.h>
 #include <inputsetzw38.h>
 #include "tooldeskoutputwidget.h"
 #include "tooldeskwait.h"
@@ -1519,6 +1520,15 @@ InputSourceXMLInfo outputDescription(const DeviceBaseInfo &device)
 }
 } // namespace
 
+namespace {
+bool sameResolution(const StateModel::OutputPropertyData &a, const StateModel::OutputPropertyData &b)
+{
+    return a.getResHActive() == b.getResHActive() && a.getResWActive() == b.getResWActive()
+           && a.getFramerate() == b.getFramerate() && a.getInputSourceType() == b.getInputSourceType();
+}
+
+} // namespace
+
 void TooldeskSetWidget::initOutputResData(TooldeskOutputWidget *dialog)
 {
     const QList<DeviceBaseInfo> devices = selectedDevices();
@@ -1537,6 +1547,23 @@ void TooldeskSetWidget::initOutputResData(TooldeskOutputWidget *dialog)
     dialog->setOutPutXMLInfo(outputDescription(devices.first()));
     dialog->setOutupRelustionValue(mosaic);
     dialog->setOutPutTimingSettings(timing);
+    // The page shows the first device's resolution; a member holding another (one refused a
+    // write, say) is named. One not read is named by the page's own notice.
+    StateModel::BatchVerdict others;
+    for (int i = 1; i < devices.size(); ++i) {
+        const StateModel::DeviceControlData *data = DeviceControlDataModel::getInstance()->findDeviceControlData(devices.at(i));
+        if (!data || data->getReadFailed() || data->getOutputReadFailed())
+            continue;
+        StateModel::OutputMosaicInfo own;
+        data->getOutputMosaicInfo(own);
+        if (!sameResolution(own.getOutputResolution(), mosaic.getOutputResolution()))
+            others.failed << devices.at(i);
+    }
+    if (OutputResolutionFrame *page = dialog->resolutionPage())
+        page->setMembersNote(others.failed.isEmpty() ? QString()
+                                                     : tr("The devices of the group hold different resolutions; the "
+                                                          "page shows the first one's. Others: %1")
+                                                           .arg(others.failedNames()));
     connect(dialog, &TooldeskOutputWidget::signal_sendOutupRelustionValue, this, &TooldeskSetWidget::slot_CompleteOutputSet,
             Qt::UniqueConnection);
     connect(dialog, &TooldeskOutputWidget::signal_sendOutputModel, this, &TooldeskSetWidget::slot_outputModelApply,
@@ -1734,12 +1761,6 @@ QString TooldeskSetWidget::inputsNotRead(const QList<DeviceBaseInfo> &unread)
 
 namespace {
 
-bool sameResolution(const StateModel::OutputPropertyData &a, const StateModel::OutputPropertyData &b)
-{
-    return a.getResHActive() == b.getResHActive() && a.getResWActive() == b.getResWActive()
-           && a.getFramerate() == b.getFramerate() && a.getInputSourceType() == b.getInputSourceType();
-}
-
 QRect areaOf(const QList<StateModel::OutputInfo> &screens)
 {
     QRect area;
@@ -1930,10 +1951,14 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
         StateModel::OutputMosaicInfo wanted = next;
         if (!(device == first)) {
             // The dialog shows the first device's screens; every other device keeps its own,
-            // and with them its place in the group.
+            // its own grid of them and with them its place in the group.
             QList<StateModel::OutputInfo> own;
             current.getOutputInfoList(own);
             wanted.setOutputInfoList(own);
+            wanted.setScreenCount(current.getScreenCount());
+            wanted.setRow(current.getRow());
+            wanted.setColumn(current.getColumn());
+            wanted.setIsMapping(current.getIsMapping());
         }
         Plan plan{device, outputChangeKind(current, wanted, int(global.getEmOutputModel())), wanted, current,
                   int(global.getEmOutputModel())};
@@ -1978,13 +2003,21 @@ void TooldeskSetWidget::slot_CompleteOutputSet(StateModel::OutputMosaicInfo next
                                                  to = plan.mosaic.getOutputResolution();
             const QSize size(to.getResWActive(), to.getResHActive());
             const bool otherSize = QSize(from.getResWActive(), from.getResHActive()) != size;
-            if (!(plan.device == first) && otherSize) {
+            // A member that took a resolution but refused its screens holds screens of the
+            // size before: it no longer stands beside the others, a change to write even
+            // when the resolution is the one it holds.
+            const QSize held(from.getResWActive(), from.getResHActive());
+            const bool staleScreens = !(plan.device == first)
+                                      && std::any_of(was.cbegin(), was.cend(), [held](const StateModel::OutputInfo &screen) {
+                                             return screen.getSize() != held;
+                                         });
+            if (!(plan.device == first) && (otherSize || staleScreens)) {
                 now = screensOfSize(now, size);
                 plan.mosaic.setOutputInfoList(now);
             }
             before.append(areaOf(was));
             sizes.append(areaOf(now).size());
-            resized = resized || otherSize;
+            resized = resized || otherSize || staleScreens;
         }
         const QList<QPoint> places = resized ? sideBySide(before, sizes) : QList<QPoint>();
         for (int i = 0; i < places.size(); ++i) {

@@ -242,6 +242,14 @@ void OutputResolutionFrame::Init()
     auto *tipLine = row(0);
     tipLine->addWidget(label_tip);
     resColumn->addLayout(tipLine);
+    m_membersNote = new QLabel(frame_resolution);
+    m_membersNote->setObjectName(QStringLiteral("OutputMembersDiffer"));
+    m_membersNote->setWordWrap(true);
+    m_membersNote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_membersNote->hide();
+    auto *noteLine = row(0);
+    noteLine->addWidget(m_membersNote);
+    resColumn->addLayout(noteLine);
     main->addWidget(frame_resolution);
 
     frame_timing = new QFrame(this);
@@ -1496,4 +1504,12 @@ bool OutputResolutionFrame::sendingInfoData()
 void OutputResolutionFrame::slot_OnApplyButtonClicked(bool)
 {
     sendingInfoData();
+}
+
+void OutputResolutionFrame::setMembersNote(const QString &text)
+{
+    if (!m_membersNote)
+        return;
+    m_membersNote->setText(text);
+    m_membersNote->setVisible(!text.isEmpty());
 }

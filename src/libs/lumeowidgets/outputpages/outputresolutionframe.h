@@ -48,6 +48,9 @@ public:
     bool sendingInfoData();
 
     CustomCanvasFrame *canvas() const { return m_canvas; }
+    // A line under the resolution naming the members of a group that hold another one than
+    // the page shows; hidden when empty.
+    void setMembersNote(const QString &text);
 
     // Controls, named as the page's form names them.
     QLabel *label_outputModel = nullptr;
@@ -163,6 +166,7 @@ private:
     QWidget *parentWidget = nullptr;
     OutputResolutionModel *model = nullptr;
     CustomCanvasFrame *m_canvas = nullptr;
+    QLabel *m_membersNote = nullptr;
     int maxWidthValue = 3840;
     int minWidthValue = 64;
     int maxHeightValue = 2160;

@@ -537,13 +537,15 @@ void DeviceItemManager::drawTakenLayout(DeviceBaseInfo device)
 
 QList<DeviceBaseInfo> DeviceItemManager::listedDevices() const
 {
-    // A device that dropped out keeps its lost state and the record it last held: the
-    // layout is neither drawn on it nor written to it.
+    // A device that dropped out keeps its lost state and the record it last held, one not
+    // read its stand-in records: the layout is neither drawn on it nor written to it.
     QList<DeviceBaseInfo> listed;
     for (const DeviceBaseInfo &device : getCurrentDeviceBaseList()) {
         DeviceBaseInfo registered = device;
         StateModel::DeviceBookModel::getInstance()->getDeviceBaseInfo(registered);
-        if (registered.getIsVirtualDevice() || registered.getIsOnlineState())
+        const StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        if ((registered.getIsVirtualDevice() || registered.getIsOnlineState()) && !(control && control->getReadFailed()))
             listed << device;
     }
     return listed;
@@ -593,7 +595,8 @@ void DeviceItemManager::slot_deviceRectChanged(Programming::IGraphicsItem *item)
     model->setPos(after);
     StateModel::DeviceControlData *control =
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(model->getDeviceBaseInfo());
-    if (!control)
+    // A device not read holds stand-in records: moving its item is no place of it to write.
+    if (!control || control->getReadFailed())
         return;
     OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);
@@ -728,6 +731,12 @@ Programming::IGraphicsItem *DeviceItemManager::loadOneDeviceData(DeviceBaseInfo 
         StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
     if (!control)
         return nullptr;
+    if (control->getReadFailed()) {
+        // Its records are stand-ins: it is given its place once it is read, not theirs now.
+        if (index == group.size() - 1)
+            book->setIsFirstCombine(StateModel::COMBINE_FLAG_NONE);
+        return item;
+    }
     const QPoint shift = rounded(item->pos()) - rounded(r.topLeft());
     OutputMosaicInfo mosaic;
     control->getOutputMosaicInfo(mosaic);

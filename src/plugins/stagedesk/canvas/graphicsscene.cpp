@@ -409,9 +409,27 @@ void GraphicsScene::outputSplitModeChanged(int splitMode)
         m_windowManager->updateAllItem();
 }
 
-void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices, GraphicsScene *program,
+void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &selected, GraphicsScene *program,
                                 const std::function<void()> &cleared)
 {
+    // A member not read holds stand-in records: the layout is not planned from them. It is
+    // left out, read once the others have taken it, and told as not written.
+    QList<DeviceBaseInfo> devices, leftOut;
+    for (const DeviceBaseInfo &device : selected) {
+        const StateModel::DeviceControlData *control =
+            StateModel::DeviceControlDataModel::getInstance()->findDeviceControlData(device);
+        (control && control->getReadFailed() ? leftOut : devices) << device;
+    }
+    StateModel::BatchVerdict notRead;
+    notRead.failed = leftOut;
+    const QString notWritten =
+        notRead.describe(QCoreApplication::translate("StageDeskTranslate", "The device was not read: the layout was not "
+                                                                          "written to it."));
+    if (devices.isEmpty()) {
+        if (!leftOut.isEmpty())
+            IConfigure::setStatusBarMsg(notWritten, QColor(Qt::red));
+        return;
+    }
     // The layout empties both canvases, and is the first write of one window transaction:
     // while it is awaited the canvases take no edit. The devices that take it are given
     // the emptied preview, and taken to their program where a program canvas shows it, or
@@ -437,7 +455,8 @@ void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices
     plan.presetIndex = m_windowManager->getPresetIndex();
     plan.mode = getCurMode();
     QPointer<GraphicsScene> pgm(program);
-    plan.then = [preview, pgm, held, heldProgram](const QList<DeviceBaseInfo> &took, const QList<DeviceBaseInfo> &refused) {
+    plan.then = [preview, pgm, held, heldProgram, leftOut, notWritten](const QList<DeviceBaseInfo> &took,
+                                                                       const QList<DeviceBaseInfo> &refused) {
         // Those that did not take it in time, silent ones and those it never reached
         // included, are drawn with the screens they hold.
         for (GraphicsScene *canvas : {preview.data(), pgm.data()})
@@ -450,10 +469,13 @@ void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices
         const QList<DeviceBaseInfo> unanswered =
             preview ? preview->getDeviceItemManager()->layoutUnanswered(refused) : QList<DeviceBaseInfo>();
         next.readScreens = unanswered;
+        for (const DeviceBaseInfo &device : leftOut)
+            if (!next.readAlways.contains(device))
+                next.readAlways << device;
         // Their read brings back their layers too, which the emptied canvases no longer
         // draw: once it has ended, both canvases are built again from the records.
-        if (!refused.isEmpty())
-            next.ended = [preview, pgm, unanswered](const QList<DeviceBaseInfo> &) {
+        if (!refused.isEmpty() || !leftOut.isEmpty())
+            next.ended = [preview, pgm, unanswered, leftOut, notWritten](const QList<DeviceBaseInfo> &) {
                 for (GraphicsScene *canvas : {preview.data(), pgm.data()})
                     if (canvas)
                         canvas->refreshData();
@@ -467,6 +489,8 @@ void GraphicsScene::writeLayout(int layout, const QList<DeviceBaseInfo> &devices
                         notTaken.describe(QCoreApplication::translate("LumeoCore::Internal::MainWindow",
                                                                       "Reading outputresolution data fail!")),
                         QColor(Qt::red));
+                else if (!leftOut.isEmpty())
+                    IConfigure::setStatusBarMsg(notWritten, QColor(Qt::red));
             };
         return next;
     };

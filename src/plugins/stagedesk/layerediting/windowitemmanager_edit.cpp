@@ -1,6 +1,7 @@
 // Making, opening, moving, closing, locking and copying windows.
 #include "windowitemmanager.h"
 
+#include "deviceitem.h"
 #include "graphicsscene.h"
 #include "sendwritemsgtocontroller.h"
 #include "undocommands.h"
@@ -66,6 +67,21 @@ bool isOverLostDevice(const QGraphicsItem *item)
             return true;
     const QList<QGraphicsItem *> under = item->collidingItems();
     return std::any_of(under.cbegin(), under.cend(), isLostDevice);
+}
+
+// Whether a device item it lies on or inside is drawn lost because its read failed: it is
+// online, but what it holds is not known.
+bool isOverNotReadDevice(const QGraphicsItem *item)
+{
+    const auto notRead = [](const QGraphicsItem *other) {
+        const auto *device = isLostDevice(other) ? dynamic_cast<const DeviceItem *>(other) : nullptr;
+        return device && device->isNotRead();
+    };
+    for (const QGraphicsItem *up = item->parentItem(); up; up = up->parentItem())
+        if (notRead(up))
+            return true;
+    const QList<QGraphicsItem *> under = item->collidingItems();
+    return std::any_of(under.cbegin(), under.cend(), notRead);
 }
 
 WindowItem *asWindow(Programming::IGraphicsItem *item)
@@ -705,6 +721,7 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
     // A device lost while the program runs hears no write, so a drag over it would leave
     // the canvas showing what no device holds.
     const bool lost = isOverLostDevice(item);
+    const bool notRead = lost && isOverNotReadDevice(item);
     if (lost
         || (item->getItemId() != 0 && !devices.isEmpty()
             && (book()->isDeviceW2270(devices.first()) || book()->isDeviceWB21(devices.first()))
@@ -720,7 +737,9 @@ void WindowItemManager::slot_windowItemUndoRectChanged(Programming::IGraphicsIte
             // The property panel shows the place taken back.
             if (getScene())
                 emit getScene()->selectionChanged();
-            showText("The device is offline, can not run this operation!");
+            showText(notRead ? "The device was not read: nothing was written. Select it in the device tree to read it "
+                               "again."
+                             : "The device is offline, can not run this operation!");
         }
         return;
     }
