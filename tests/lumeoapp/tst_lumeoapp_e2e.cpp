@@ -3003,8 +3003,11 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
     ASSERT_TRUE(devices[4]->ready());
     ASSERT_TRUE(devices[4]->poke(0x4, QByteArray::fromHex("0205")));
     EXPECT_EQ(act(QStringLiteral("warnbar"), LumeoTest::scaledMs(120000)), QStringLiteral("done warnbar"));
+    // Its link named on the left of the note too, not the link of the last message.
     const auto namesTheUnknown = [](const QString &status) {
-        return status.contains(QStringLiteral("tty.SLABe2e4")) && status.contains(QStringLiteral("2.5"));
+        return status.section(QLatin1Char('|'), 0, 0).contains(QStringLiteral("tty.SLABe2e4"))
+               && status.section(QLatin1Char('|'), 1).contains(QStringLiteral("tty.SLABe2e4"))
+               && status.contains(QStringLiteral("2.5"));
     };
     QString status;
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return namesTheUnknown(status = probe->step(QStringLiteral("status"))); },
@@ -3012,6 +3015,22 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
         << status.toStdString();
     act(QStringLiteral("shot 05-unknown-version-named"));
     ASSERT_TRUE(listed(4, "beside the unknown version"));
+    // Backup's Reconnect, once its refresh has ended, lists the devices the program shows,
+    // not the one it leaves out.
+    const int refreshes = inst.log().count(QStringLiteral("status: Refresh Data Successful!"));
+    act(QStringLiteral("click-name tab_0"));
+    EXPECT_TRUE(act(QStringLiteral("dialog Backup")).contains(QStringLiteral("systemBackup")));
+    act(QStringLiteral("click Reconnect"));
+    EXPECT_TRUE(LumeoTest::waitUntil(
+        [&] { return inst.log().count(QStringLiteral("status: Refresh Data Successful!")) > refreshes; },
+        LumeoTest::scaledMs(60000)))
+        << "the reconnect's refresh ends";
+    found = probe->step(QStringLiteral("lists"));
+    EXPECT_EQ(found.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts).size(), 4)
+        << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("tty.SLABe2e4"))) << found.toStdString();
+    act(QStringLiteral("close-dialog"));
+    ASSERT_TRUE(listed(4, "after Backup's Reconnect beside the unknown version"));
     const QStringList beforeRestart = rows;
 
     // The next start reads the same: the same rows, and the same word about the unknown one.
@@ -3033,6 +3052,159 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
     EXPECT_TRUE(LumeoTest::waitUntil([&] { return drawnAsHeld(canvases = canvasesShown(*probe), *devices[2]); }, 30000))
         << canvases.text();
     act(QStringLiteral("shot 06-next-start"));
+
+    act(QStringLiteral("signal 15"));
+    ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));
+    EXPECT_EQ(probe->process().exitCode(), 0);
+    EXPECT_EQ(dumpFiles(inst), QStringList());
+    qunsetenv("LUMEO_PROBE_SHOTS");
+    stopServer();
+}
+
+// A spliced pair with a window on its second member; the first member leaves. It comes back
+// answering a protocol version no device description knows, and the bar's click
+// reconnects; later, back with its own version and joined again, it leaves once more and
+// Backup's Reconnect runs while it is gone. Each time the tree, the selection and both
+// canvases show what the registry holds: the second member alone, with the windows it
+// holds, and a drop and a TAKE on it reach it.
+TEST_F(LumeoE2E, AMemberThatLeavesAtAReconnectLeavesItsGroupShownAsWhatRemains)
+{
+    Installation inst(true);
+    std::vector<std::unique_ptr<PeekedEmulator>> devices;
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 0));
+    devices.push_back(std::make_unique<PeekedEmulator>(inst, 1));
+    ASSERT_TRUE(devices[0]->ready() && devices[1]->ready());
+    const QString shots = QStringLiteral(LUMEO_SCREENSHOT_DIR) + QStringLiteral("/AMemberThatLeaves");
+    QDir(shots).removeRecursively();
+    qputenv("LUMEO_PROBE_SHOTS", shots.toLocal8Bit());
+    auto probe = std::make_unique<SessionProbe>(inst);
+    ASSERT_TRUE(probe->synced()) << probe->report().toStdString();
+    auto act = [&](const QString &step, int ms = kStepBoundMs) {
+        const QString answer = probe->step(step, ms);
+        EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
+                                       << probe->output().simplified().right(600).toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
+            << answer.toStdString();
+        std::printf("  %-40s %s\n", step.toUtf8().constData(), answer.toUtf8().constData());
+        std::fflush(stdout);
+        return answer;
+    };
+    // The pair joined, the group selected, a window dropped on the second member.
+    auto joinAndDrop = [&](const char *when) {
+        SCOPED_TRACE(when);
+        act(QStringLiteral("join"), 60000);
+        const QString told = probe->step(QStringLiteral("answer OK"), 30000);
+        EXPECT_TRUE(told.contains(QStringLiteral("Please open sync mode!"))) << told.toStdString();
+        act(QStringLiteral("select-row Stitching1"));
+        act(QStringLiteral("click-name m_Btn_Sig"));
+        probe->step(QStringLiteral("state"));
+        const QString out = probe->output();
+        const QStringList members = out.section(QStringLiteral("members pvw "), -1).section(QLatin1Char('\n'), 0, 0)
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(members.size(), 2) << out.right(600).toStdString();
+        // On the member that stays, wherever the join put it.
+        const int stays = members.at(1).section(QLatin1Char(','), 0, 0).toInt() == devices[1]->screensStartX() ? 1 : 0;
+        const QStringList second = members.at(stays).split(QLatin1Char(','));
+        act(QStringLiteral("drop-input SDI-2 %1 %2").arg(second.value(0).toInt() + 240).arg(second.value(1).toInt() + 160));
+        EXPECT_TRUE(LumeoTest::waitUntil([&] { return devices[1]->windows().size() == 1; }, 30000))
+            << "the second member holds the window dropped on it: " << devices[1]->windows().join(' ').toStdString();
+    };
+    // Once the tree shows the second member alone, online, and both canvases draw it as it
+    // holds, with the selection on it; then a drop and a TAKE reach it.
+    auto shownAlone = [&](const char *when) {
+        SCOPED_TRACE(when);
+        QStringList rows;
+        EXPECT_TRUE(LumeoTest::waitUntil([&] {
+            rows = treeRows(probe->step(QStringLiteral("tree full")));
+            return rows.size() == 1 && rows.first().contains(QStringLiteral("tty.SLABe2e1"))
+                   && rows.first().endsWith(QStringLiteral(":on"));
+        }, LumeoTest::scaledMs(60000))) << "the tree shows " << rows.join(QStringLiteral("; ")).toStdString();
+        act(QStringLiteral("click-name m_Btn_Sig"));
+        // Drawn once on each canvas, not lost, with the windows its table holds.
+        CanvasesShown canvases;
+        const auto asHeld = [&] {
+            canvases = canvasesShown(*probe);
+            return canvases.devices == QStringList{QStringLiteral("0"), QStringLiteral("0")}
+                   && canvases.pvw == devices[1]->windows();
+        };
+        EXPECT_TRUE(LumeoTest::waitUntil(asHeld, 30000))
+            << canvases.text() << "; the device holds " << devices[1]->windows().join(' ').toStdString();
+        const int held = devices[1]->windows().size();
+        probe->step(QStringLiteral("state"));
+        const QString out = probe->output();
+        const QStringList member = out.section(QStringLiteral("members pvw "), -1).section(QLatin1Char('\n'), 0, 0)
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0).split(QLatin1Char(','));
+        act(QStringLiteral("drop-input SDI-2 %1 %2").arg(member.value(0).toInt() + 1800).arg(member.value(1).toInt() + 900));
+        act(QStringLiteral("take"));
+        EXPECT_TRUE(LumeoTest::waitUntil([&] {
+            return asHeld() && devices[1]->windows().size() == held + 1 && canvases.pgm == canvases.pvw;
+        }, 30000)) << "after the drop and the TAKE: " << canvases.text() << "; the device holds "
+                   << devices[1]->windows().join(' ').toStdString();
+    };
+
+    joinAndDrop("joined");
+    act(QStringLiteral("shot 01-joined"));
+    // The first member comes back answering an unknown protocol version: the bar's click.
+    ASSERT_TRUE(devices[0]->stop());
+    CanvasesShown lost;
+    QString tree;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (lost = canvasesShown(*probe)).devices.contains(QStringLiteral("2")); },
+                                     LumeoTest::scaledMs(60000)))
+        << "the member that left is not shown lost: " << lost.text();
+    devices[0] = std::make_unique<PeekedEmulator>(inst, 0);
+    ASSERT_TRUE(devices[0]->ready());
+    ASSERT_TRUE(devices[0]->poke(0x4, QByteArray::fromHex("0205")));
+    EXPECT_EQ(act(QStringLiteral("warnbar"), LumeoTest::scaledMs(120000)), QStringLiteral("done warnbar"));
+    QString status;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        status = probe->step(QStringLiteral("status"));
+        return status.contains(QStringLiteral("tty.SLABe2e0")) && status.contains(QStringLiteral("2.5"));
+    }, LumeoTest::scaledMs(60000))) << status.toStdString();
+    shownAlone("the first member left out for its version");
+    act(QStringLiteral("shot 02-left-out"));
+
+    // Back with its own version it is taken in at the bar's click, in the group both still
+    // hold; it leaves again, and Backup's Reconnect runs while it is gone.
+    ASSERT_TRUE(devices[0]->poke(0x4, QByteArray::fromHex("0200")));
+    ASSERT_TRUE(devices[0]->stop());
+    devices[0] = std::make_unique<PeekedEmulator>(inst, 0);
+    ASSERT_TRUE(devices[0]->ready());
+    EXPECT_EQ(act(QStringLiteral("warnbar"), LumeoTest::scaledMs(120000)), QStringLiteral("done warnbar"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        const QStringList rows = treeRows(tree = probe->step(QStringLiteral("tree full")));
+        return rows.size() == 1 && rows.first().startsWith(QStringLiteral("Stitching1"));
+    }, LumeoTest::scaledMs(60000))) << tree.toStdString();
+    act(QStringLiteral("select-row Stitching1"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return canvasesShown(*probe).devices.size() == 4; }, 30000))
+        << "the group is drawn: " << canvasesShown(*probe).text();
+    ASSERT_TRUE(devices[0]->stop());
+    EXPECT_TRUE(LumeoTest::waitUntil([&] { return (lost = canvasesShown(*probe)).devices.contains(QStringLiteral("2")); },
+                                     LumeoTest::scaledMs(60000)))
+        << "the member that left is not shown lost: " << lost.text();
+    act(QStringLiteral("click-name tab_0"));
+    EXPECT_TRUE(act(QStringLiteral("dialog Backup")).contains(QStringLiteral("systemBackup")));
+    act(QStringLiteral("click Reconnect"));
+    QString found;
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        found = probe->step(QStringLiteral("lists"));
+        return found.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts).size() == 1;
+    }, LumeoTest::scaledMs(60000))) << found.toStdString();
+    act(QStringLiteral("close-dialog"));
+    shownAlone("Backup's Reconnect while the first member is gone");
+    act(QStringLiteral("shot 03-gone-at-backup-reconnect"));
+
+    // A version read the device refuses at the next reconnect is told with its name.
+    ASSERT_TRUE(devices[1]->refuse(0x4));
+    act(QStringLiteral("click-name tab_0"));
+    EXPECT_TRUE(act(QStringLiteral("dialog Backup")).contains(QStringLiteral("systemBackup")));
+    act(QStringLiteral("click Reconnect"));
+    EXPECT_TRUE(LumeoTest::waitUntil([&] {
+        status = probe->step(QStringLiteral("status"));
+        return status.contains(QStringLiteral("Refresh Data fail!"));
+    }, LumeoTest::scaledMs(60000))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("Refresh Data fail! (YH3-"))) << status.toStdString();
+    act(QStringLiteral("close-dialog"));
+    ASSERT_TRUE(devices[1]->accept());
 
     act(QStringLiteral("signal 15"));
     ASSERT_TRUE(probe->process().waitForFinished(kExitBoundMs));

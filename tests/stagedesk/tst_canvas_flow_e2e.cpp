@@ -8410,6 +8410,7 @@ protected:
     void runGroupEdits(int which, const Member &refusing, QPointF from, QPointF offTo, bool withPaste);
     void runTakeRightAfterTheStart(int refusingMember);
     void runAlikeWindows(bool twoCrops);
+    void runTypedMoves();
 };
 
 } // namespace
@@ -9311,6 +9312,79 @@ TEST_F(RefusedEditsTrioFlow, AStepMenuOrTakeTheMiddleMemberRefusesLeavesEachMemb
 TEST_F(RefusedEditsTrioFlow, AnUndoAStepAfterOneOrAClearTheMiddleMemberRefusesLeavesEachMemberAsItHoldsWithNoStepLeft)
 {
     runMiddleEdits(3);
+}
+
+// A window moved only by X or Y typed into the property panel, Enter, from one member onto
+// the others (across the first two, onto the second alone, back onto the first, and in a
+// trio down onto the third): each typed value is one window write across every member it
+// touches, as a drag is; each member holds what the canvas draws on it, nothing is left
+// unwritten, and a pair's restart draws the same.
+void RefusedEditsPairFlow::runTypedMoves()
+{
+    ASSERT_TRUE(clearAll()) << heldAsShown().toStdString();
+    const QRectF first = areaOf(device), next = areaOf(secondDevice);
+    ASSERT_TRUE(drop(first.topLeft() + QPointF(200, 150)));
+    quiet();
+    ASSERT_EQ(shown().size(), 1);
+    ASSERT_EQ(heldAsShown().toStdString(), "") << "before the edits";
+    WindowItem *window = shown().first();
+    const QSizeF size(window->getwidth(), window->getheight());
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get())) << "the window takes the keyboard";
+    QTest::mouseClick(pvwCanvas(), Qt::LeftButton, {}, onCanvas(window->mapToScene(QPointF(24, 24))));
+    GatherWidget *editor = centrePlugin->propertyPanel()->layoutPage()->windowRectEditor();
+    ASSERT_TRUE(waitUntil([&] { return editor->xBox()->isVisible() && editor->xBox()->isEnabled(); }, kShownMs))
+        << "the panel shows the window";
+    struct Step
+    {
+        const char *what;
+        bool x;
+        int value;
+        QList<DeviceBaseInfo> on;
+    };
+    QList<Step> steps{
+        {"across the first two", true, int(next.left() - size.width() / 2), {device, secondDevice}},
+        {"onto the second alone", true, int(next.left()) + 200, {secondDevice}},
+        {"back onto the first", true, int(first.left()) + 200, {device}},
+    };
+    if (members().size() > 2)
+        steps << Step{"down onto the third", false, int(areaOf(thirdDevice).top()) + 150, {thirdDevice}};
+    StatusTold statusLog;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        SpinBoxEx *box = step.x ? editor->xBox() : editor->yBox();
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(step.value));
+        QTest::keyClick(edit, Qt::Key_Return);
+        quiet();
+        ASSERT_EQ(shown().size(), 1) << "the window is drawn once";
+        window = shown().first();
+        EXPECT_EQ(step.x ? window->scenePos().x() : window->scenePos().y(), double(step.value)) << "drawn where typed";
+        EXPECT_EQ(portsOf(window->windowModel()->getDeviceBaseList()), portsOf(step.on));
+        EXPECT_EQ(heldAsShown().toStdString(), "") << "each member holds what the canvas draws on it";
+        for (const Member &m : members())
+            EXPECT_EQ(heldBy(*m.emulated).size(), step.on.contains(m.device) ? 1 : 0) << m.name.toStdString();
+    }
+    EXPECT_FALSE(statusLog.texts().join(QStringLiteral(" | ")).contains(QStringLiteral("fail")))
+        << statusLog.texts().join(QStringLiteral(" | ")).toStdString();
+    if (members().size() > 2)
+        return;
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
+    EXPECT_EQ(heldAsShown().toStdString(), "") << "a restart draws what the members hold";
+    EXPECT_EQ(shown().size(), 1);
+}
+
+TEST_F(RefusedEditsPairFlow, AWindowTypedOffOneMemberOntoTheOtherIsWrittenToBoth)
+{
+    runTypedMoves();
+}
+
+TEST_F(RefusedEditsTrioFlow, AWindowTypedOffOneMemberOntoOthersIsWrittenToEveryMemberItTouches)
+{
+    runTypedMoves();
 }
 
 // The tool plug-in and the device manager's list on a device that holds two screens of

@@ -463,6 +463,16 @@ void DeviceBookModel::slot_connectDeviceList(QList<STDevBaseInfo> deviceList, in
         d->m_DeviceDataMap.insert(dev, dev);
         addDeviceData(dev);
     }
+    // A member the list no longer holds is gone: its group is what remains of it.
+    {
+        QList<DeviceBaseInfo> listed = d->m_DeviceDataMap.keys();
+        QWriteLocker locker(&m_lock);
+        const QList<DeviceBaseInfo> grouped = m_deviceBaseKeyDeviceDataInfo.keys();
+        for (const DeviceBaseInfo &member : grouped)
+            if (!bFindDevice(listed, member))
+                leaveGroup(member);
+        updateDeviceCombineInfo();
+    }
     if (d->m_DeviceDataMap.isEmpty()) {
         qDebug() << "DeviceBookModel::slot_connectDeviceList signal_notifyFindNewDevices "
                     "d->m_DeviceDataMap.isEmpty()";

@@ -206,8 +206,15 @@ void DeviceBookModel::updateDeviceProtocolVersion(DeviceBaseInfo &device, double
         const DeviceBaseInfo leftOut = d->m_DeviceDataMap.value(oldKey);
         delDevice(oldKey);
         {
+            // Its group may hold it under the key it was read by before this list: it goes
+            // from there too, and the group is what remains.
             QWriteLocker locker(&m_lock);
-            leaveGroup(oldKey);
+            const QList<DeviceBaseInfo> grouped = m_deviceBaseKeyDeviceDataInfo.keys();
+            for (const DeviceBaseInfo &member : grouped)
+                if (member.getDevModelID() == oldKey.getDevModelID() && member.getCommPortName() == oldKey.getCommPortName()
+                    && member.getConnectID() == oldKey.getConnectID())
+                    leaveGroup(member);
+            updateDeviceCombineInfo();
         }
         if (controls->findDeviceControlData(oldKey))
             controls->deleteDevBaseAndControlData(oldKey);

@@ -286,11 +286,12 @@ void MainWindow::updateStandingStatus()
     if (!m_fancyWidget)
         return;
     QString text;
+    QString connection = connectionText(true);
     QColor colour(Qt::red);
     if (m_serverProblem) {
         text = serverProblemText(m_problem, m_problemDetail);
     } else if (!book()->unknownVersionDevices().isEmpty()) {
-        QStringList named;
+        QStringList named, ports;
         for (const auto &left : book()->unknownVersionDevices()) {
             const QString where = left.first.getLinkPortDescName().isEmpty() ? left.first.getCommPortName()
                                                                              : left.first.getLinkPortDescName();
@@ -298,8 +299,12 @@ void MainWindow::updateStandingStatus()
                          .arg(left.first.getDeviceName().isEmpty() ? tr("A device") : left.first.getDeviceName())
                          .arg(left.second, 0, 'f', 1)
                          .arg(where);
+            if (!ports.contains(where))
+                ports << where;
         }
         text = tr("Not shown, no device description knows its protocol version: %1.").arg(named.join(QStringLiteral(", ")));
+        // The link the note is about, not the one the last message came on.
+        connection = QStringLiteral(" ") + ports.join(QStringLiteral(", "));
     } else {
         const QList<int> hidden = book()->hiddenDeviceCountries();
         if (!hidden.isEmpty()) {
@@ -316,7 +321,7 @@ void MainWindow::updateStandingStatus()
         m_fancyWidget->setStandingStatusMsg(QString(), QString(), colour);
         return;
     }
-    m_fancyWidget->setStandingStatusMsg(connectionText(true), QStringLiteral("   ") + text, colour);
+    m_fancyWidget->setStandingStatusMsg(connection, QStringLiteral("   ") + text, colour);
 }
 
 void MainWindow::restoreWindowState()
@@ -871,6 +876,9 @@ void MainWindow::slot_syncDeviceDataCompleted(bool ok)
             if (data && data->getReadFailed())
                 unread.failed.append(dev);
         }
+        for (const StateModel::DeviceBaseInfo &dev : qAsConst(m_versionUnread))
+            if (!StateModel::DeviceBookModel::bFindDevice(unread.failed, dev))
+                unread.failed.append(dev);
         if (unread.failed.isEmpty()) {
             setStatusBarMsg(19, Qt::red, true);
         } else {
@@ -899,6 +907,7 @@ void MainWindow::slot_ResultModel_Changed(bool isSuccessfull, QList<StateModel::
                 continue;
             }
             if (type == 60) {
+                m_versionUnread = StateModel::BatchVerdict::of(isSuccessfull, resultList).failed;
                 syncDevData();
                 return;
             }

@@ -198,6 +198,9 @@ private:
     DevController::SyncDevDataThreadController *m_pushSync = nullptr;
     QPointer<QListWidget> m_deviceList;
     int m_syncCompletions = 0;
+    // The devices whose protocol version the last version read could not read: a refresh
+    // that then fails names them with those whose data read failed.
+    QList<StateModel::DeviceBaseInfo> m_versionUnread;
     int m_playSceneNo = 0;
     QTimer *m_playSceneTimer = nullptr;
     bool m_closeWithoutQuestion = false;

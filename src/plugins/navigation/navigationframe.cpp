@@ -1059,7 +1059,13 @@ void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
     // A refresh reads the devices again; the operator's choice among them stands.
     const QList<DeviceBaseInfo> chosen = DeviceBookModel::getInstance()->getCurSelDevice()->getDeviceData().values();
     DeviceBookModel::getInstance()->updateDeviceCombineInfo();
-    if (IConfigure::getRefreshDeviceTree() && m_bRefreshDeviceTreeUI && m_pModel && m_pDeviceDrawer) {
+    // A chosen device the registry no longer holds (gone at a reconnect, or left out for its
+    // protocol version) leaves a tree that names it, whatever the switches say.
+    QList<DeviceBaseInfo> registered = DeviceBookModel::getInstance()->getAllDeviceBaseList();
+    const bool chosenGone = std::any_of(chosen.cbegin(), chosen.cend(), [&registered](const DeviceBaseInfo &device) {
+        return !device.getIsVirtualDevice() && !DeviceBookModel::bFindDevice(registered, device);
+    });
+    if (((IConfigure::getRefreshDeviceTree() && m_bRefreshDeviceTreeUI) || chosenGone) && m_pModel && m_pDeviceDrawer) {
         qDebug() << QTime::currentTime()
                  << "{Lumeo::[NavigationFrame::slot_UpdateControls]}::Recieve device changed signal... ";
         // A name dialog open on the old tree names nothing in the new one.
@@ -1075,10 +1081,20 @@ void NavigationFrame::slot_UpdateControls(bool isSuccessfull)
         QDrag::cancel();
         m_pDeviceDrawer->clearTree();
         m_pDeviceDrawer->updateTreeList(pairs);
-        m_pDeviceDrawer->setCurSelItem({rootHolding(chosen, roots.size())});
+        const int kept = rootHolding(chosen, roots.size());
+        m_pDeviceDrawer->setCurSelItem({kept});
         // With no device left nothing selects one: the inputs shown belong to a device gone.
         if (roots.isEmpty() && m_pSignalDrawer)
             showSignalTree({});
+        // A group the refresh took members from is shown as what remains of it: the
+        // selection, and the canvases it is announced to, follow the row that holds them.
+        if (!chosen.isEmpty() && rootDevices(kept) != chosen) {
+            const int remains = rootHoldingAnyOf(chosen, roots.size());
+            if (remains >= 0) {
+                m_pDeviceDrawer->setCurSelItem({remains});
+                slot_OnDeviceDrawerItemClicked({remains});
+            }
+        }
         slot_OnSignalPushButtonClicked();
     }
     m_bRefreshDeviceTreeUI = true;
@@ -1105,21 +1121,35 @@ void NavigationFrame::selectSyncSourceTipForCreateCombinet()
                                         tr("Please open sync mode!"), tr("OK"));
 }
 
+QList<DeviceBaseInfo> NavigationFrame::rootDevices(int root) const
+{
+    bool isGroup = false;
+    DeviceDataInfo group;
+    DeviceBaseInfo device;
+    if (!m_pModel || !m_pModel->getOneDeviceInfo({root}, isGroup, group, device))
+        return {};
+    return isGroup ? group.getDeviceData().values() : QList<DeviceBaseInfo>{device};
+}
+
 int NavigationFrame::rootHolding(const QList<DeviceBaseInfo> &devices, int roots) const
 {
     if (!m_pModel || devices.isEmpty())
         return 0;
-    for (int r = 0; r < roots; ++r) {
-        bool isGroup = false;
-        DeviceDataInfo group;
-        DeviceBaseInfo device;
-        if (!m_pModel->getOneDeviceInfo({r}, isGroup, group, device))
-            continue;
-        const QList<DeviceBaseInfo> held = isGroup ? group.getDeviceData().values() : QList<DeviceBaseInfo>{device};
-        if (held == devices)
+    for (int r = 0; r < roots; ++r)
+        if (rootDevices(r) == devices)
             return r;
-    }
     return 0;
+}
+
+int NavigationFrame::rootHoldingAnyOf(const QList<DeviceBaseInfo> &devices, int roots) const
+{
+    for (int r = 0; r < roots; ++r)
+        for (const DeviceBaseInfo &held : rootDevices(r))
+            for (const DeviceBaseInfo &device : devices)
+                if (held.getDevModelID() == device.getDevModelID() && held.getCommPortName() == device.getCommPortName()
+                    && held.getConnectID() == device.getConnectID())
+                    return r;
+    return -1;
 }
 
 void NavigationFrame::selectDeviceTreeFirstItem()

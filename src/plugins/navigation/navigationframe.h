@@ -51,6 +51,10 @@ public:
     void selectDeviceTreeFirstItem();
     // The root row that holds exactly these devices (a device or a group), 0 when none does.
     int rootHolding(const QList<StateModel::DeviceBaseInfo> &devices, int roots) const;
+    // The devices of root row `root` (a device or a group's members).
+    QList<StateModel::DeviceBaseInfo> rootDevices(int root) const;
+    // The first of the `roots` rows holding any of `devices`, by identity; -1 when none does.
+    int rootHoldingAnyOf(const QList<StateModel::DeviceBaseInfo> &devices, int roots) const;
     // The box asking for sync mode after a drag that would make a group without it.
     void selectSyncSourceTipForCreateCombinet();
 

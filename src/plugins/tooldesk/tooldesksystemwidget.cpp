@@ -881,12 +881,33 @@ void TooldeskSystemWidget::slot_backupReconnect()
             info.devModelID = qint16(d.getDevModelID());
             infos.append(info);
         }
-        m_pBackup->setAllDeviceInfo(infos);
+        m_backupFound = infos;
+        showBackupDevices();
+        // The version read that follows may leave some of them out.
+        connect(StateModel::DeviceBookModel::getInstance(), &StateModel::DeviceBookModel::signal_unknownVersionDevicesChanged,
+                this, &TooldeskSystemWidget::showBackupDevices, Qt::UniqueConnection);
     });
     // The reconnection takes in every device it finds, as the window's own reconnect does.
     const bool asked = m_manager ? m_manager->reconnectDevices() : book->reconnectdev();
     if (!asked)
         disconnect(m_backupReconnect);
+}
+
+void TooldeskSystemWidget::showBackupDevices()
+{
+    if (!m_pBackup)
+        return;
+    const auto leftOut = StateModel::DeviceBookModel::getInstance()->unknownVersionDevices();
+    QList<StateModel::UpgradeDevinfo> shown;
+    for (const StateModel::UpgradeDevinfo &info : qAsConst(m_backupFound)) {
+        const bool left = std::any_of(leftOut.cbegin(), leftOut.cend(), [&info](const auto &device) {
+            return device.first.getCommPortName() == info.commPortName
+                   && device.first.getDevModelID() == info.devModelID;
+        });
+        if (!left)
+            shown.append(info);
+    }
+    m_pBackup->setAllDeviceInfo(shown);
 }
 
 void TooldeskSystemWidget::slot_backupDevice(QString linkPort)

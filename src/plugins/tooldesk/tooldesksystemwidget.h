@@ -202,6 +202,10 @@ private:
     std::function<void(bool)> m_restoreAnswered;
     bool m_webServiceConnected = false;
     QMetaObject::Connection m_backupReconnect;
+    // The devices Backup's last Reconnect found, and the dialog's list of them without the
+    // ones left out for their protocol version.
+    QList<StateModel::UpgradeDevinfo> m_backupFound;
+    void showBackupDevices();
     // Firmware upgrade
     QPointer<FrimWare_Upgrade> m_pUpgrade;
     Bx::Load::NLoadprogram *m_pPackageReader = nullptr;

@@ -109,8 +109,18 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
     if (m_iCurItemType != kWindowItemType || !m_pCurWindowItem)
         return;
     WindowItem *window = m_pCurWindowItem;
+    GraphicsScene *scene = sceneOf(window);
+    WindowItemManager *manager = scene ? scene->getWindowItemManger() : nullptr;
+    // One typed value is one edit: the members the window leaves and those it enters or
+    // stays on are written together, as a drag writes them.
+    WindowItemManager::EditScope edit(manager);
     pauseWindowConnections();
     const QRect before = shownRect(window);
+    if (edit.refused()) {
+        setWindowRect(before);
+        resumeWindowConnections();
+        return;
+    }
     if (devices.size() >= 2) {
         const QPointF oldPos = window->pos();
         const QSizeF oldSize(window->getwidth(), window->getheight());
@@ -121,8 +131,6 @@ void PropertyFrame::slot_OnWindowRectValueChanged(QRect rect)
         }
         window->setPos(rect.topLeft());
         window->setSize(QSizeF(rect.size()), false);
-        GraphicsScene *scene = sceneOf(window);
-        WindowItemManager *manager = scene ? scene->getWindowItemManger() : nullptr;
         // Spliced write-back: the manager checks every device before anything is sent.
         bool changed = false;
         const QSize keptSize(int(oldSize.width()), int(oldSize.height()));
