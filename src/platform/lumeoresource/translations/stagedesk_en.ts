@@ -615,6 +615,14 @@
 <context>
     <name>StageDeskTranslate</name>
     <message>
+        <source>The device was not read: the layout was not written to it.</source>
+        <translation>The device was not read: the layout was not written to it.</translation>
+    </message>
+    <message>
+        <source>The device was not read: nothing was written. Select it in the device tree to read it again.</source>
+        <translation>The device was not read: nothing was written. Select it in the device tree to read it again.</translation>
+    </message>
+    <message>
         <source>Not read</source>
         <translation>Not read</translation>
     </message>

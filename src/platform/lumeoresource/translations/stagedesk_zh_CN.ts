@@ -615,6 +615,14 @@
 <context>
     <name>StageDeskTranslate</name>
     <message>
+        <source>The device was not read: the layout was not written to it.</source>
+        <translation>未读取该设备：布局未写入该设备。</translation>
+    </message>
+    <message>
+        <source>The device was not read: nothing was written. Select it in the device tree to read it again.</source>
+        <translation>未读取该设备：未写入任何数据。请在设备树中选择它以重新读取。</translation>
+    </message>
+    <message>
         <source>Not read</source>
         <translation>未读取</translation>
     </message>

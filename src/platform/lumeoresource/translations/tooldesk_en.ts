@@ -95,6 +95,10 @@
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>
     <message>
+        <source>The devices of the group hold different resolutions; the page shows the first one&apos;s. Others: %1</source>
+        <translation>The devices of the group hold different resolutions; the page shows the first one's. Others: %1</translation>
+    </message>
+    <message>
         <source>The folder %1 cannot be written.</source>
         <translation>The folder %1 cannot be written.</translation>
     </message>

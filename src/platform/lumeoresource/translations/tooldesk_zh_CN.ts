@@ -95,6 +95,10 @@
 <context>
     <name>Tooldesk::TooldeskSetWidget</name>
     <message>
+        <source>The devices of the group hold different resolutions; the page shows the first one&apos;s. Others: %1</source>
+        <translation>组内设备的分辨率不同；本页显示第一台设备的分辨率。其他设备：%1</translation>
+    </message>
+    <message>
         <source>The folder %1 cannot be written.</source>
         <translation>无法写入文件夹 %1。</translation>
     </message>
