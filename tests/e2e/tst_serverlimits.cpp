@@ -2812,6 +2812,37 @@ TEST_F(FileRequestsAfterTheirCall, ChangeNothingOfWhatTheyReadOrWrite)
 
 namespace {
 
+// A callback service's listening socket on loopback, its port in `port`: its receive
+// buffer and announced segment size are small, so that the server's side of a connection
+// to it holds little and few answers fill it.
+int smallCallbackListener(quint16 &port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    const int segment = 536;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    port = listenOnLoopback(fd, 16);
+    return fd;
+}
+
+// Answers each call on `fd` up to and with the first read's answer; the length of that
+// answer on the wire, 0 when the connection ended first.
+qint64 answerTheLoginAndTheFirstAnswer(int fd, CallReader &reader)
+{
+    QByteArray method;
+    qint32 version = 0, seqid = 0;
+    qint64 bytes = 0;
+    while (reader.next(method, version, seqid, bytes)) {
+        const QByteArray reply = trueReply(method, seqid);
+        if (::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL) != reply.size())
+            return 0;
+        if (method == "send_ProtoData_Response")
+            return bytes;
+    }
+    return 0;
+}
+
 // A callback service that answers the login call and the first answer of a read, then
 // replies to each answer as soon as it is on its way, before reading it, and reads no
 // more: a reply read by the server says nothing about room in the connection. Its
@@ -2822,12 +2853,7 @@ class AheadAnswerer
 public:
     AheadAnswerer()
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int small = 4096;
-        const int segment = 536;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        ::setsockopt(m_fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-        m_port = listenOnLoopback(m_fd, 16);
+        m_fd = smallCallbackListener(m_port);
         m_thread = std::thread([this] { run(); });
     }
     ~AheadAnswerer()
@@ -2885,18 +2911,9 @@ private:
         if (fd < 0)
             return;
         CallReader reader(fd, m_stop);
-        QByteArray method;
-        qint32 version = 0, seqid = 0;
-        qint64 bytes = 0;
-        while (reader.next(method, version, seqid, bytes)) {
-            const QByteArray reply = trueReply(method, seqid);
-            if (::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL) != reply.size())
-                return;
-            if (method == "send_ProtoData_Response") {
-                m_answerBytes = bytes;
-                break;
-            }
-        }
+        m_answerBytes = answerTheLoginAndTheFirstAnswer(fd, reader);
+        if (m_answerBytes == 0)
+            return;
         // From now on a reply for each answer on its way, unread; later connections are
         // held open and never read either.
         const QByteArray reply = trueReply("send_ProtoData_Response", 0);
@@ -2938,12 +2955,7 @@ class SlowWholeReader
 public:
     SlowWholeReader()
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int small = 4096;
-        const int segment = 536;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        ::setsockopt(m_fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-        m_port = listenOnLoopback(m_fd, 16);
+        m_fd = smallCallbackListener(m_port);
         m_thread = std::thread([this] { run(); });
     }
     ~SlowWholeReader()
@@ -2984,18 +2996,10 @@ private:
             return;
         const int fd = m_connection;
         CallReader reader(fd, m_stop);
+        m_answerBytes = answerTheLoginAndTheFirstAnswer(fd, reader);
         QByteArray method;
         qint32 version = 0, seqid = 0;
         qint64 bytes = 0;
-        while (reader.next(method, version, seqid, bytes)) {
-            const QByteArray reply = trueReply(method, seqid);
-            if (::send(fd, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL) != reply.size())
-                return;
-            if (method == "send_ProtoData_Response") {
-                m_answerBytes = bytes;
-                break;
-            }
-        }
         const qint64 answer = m_answerBytes;
         if (answer == 0)
             return;
