@@ -5440,6 +5440,10 @@ TEST_P(UnlikeGroupOutputFlow, TheSameSettingAppliedAgainAfterAMemberRefusedABloc
         EXPECT_EQ(note->isVisibleTo(dialog), refusal.otherResolution) << note->text().toStdString();
         if (refusal.otherResolution) {
             EXPECT_TRUE(note->text().endsWith(QStringLiteral("YH3-2"))) << note->text().toStdString();
+            dialog->grab().save(screenshotDir() + QStringLiteral("/output-members-differ-")
+                                + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                      .section(QLatin1Char('/'), -1)
+                                + QStringLiteral(".png"));
         }
         dialog->setVisbleWindow(false);
 
