@@ -1205,6 +1205,19 @@ QStringList dumpFiles(const Installation &inst)
     return QDir(inst.root() + QStringLiteral("/data/Orinfield/Lumeo/dump")).entryList(QDir::Files);
 }
 
+// One step of the probe, its answer printed; a step unanswered or answered "no" fails.
+QString loggedStep(SessionProbe &probe, const QString &step, int ms)
+{
+    const QString answer = probe.step(step, ms);
+    EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
+                                   << probe.output().simplified().right(600).toStdString();
+    EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
+        << answer.toStdString();
+    std::printf("  %-40s %s\n", step.toUtf8().constData(), answer.toUtf8().constData());
+    std::fflush(stdout);
+    return answer;
+}
+
 struct CloseCase
 {
     const char *name;
@@ -2906,16 +2919,7 @@ TEST_F(LumeoE2E, DevicesThatAppearOrComeBackAreTakenInAtTheReconnectAndAtTheNext
     qputenv("LUMEO_PROBE_SHOTS", shots.toLocal8Bit());
     auto probe = std::make_unique<SessionProbe>(inst);
     ASSERT_TRUE(probe->synced()) << probe->report().toStdString();
-    auto act = [&](const QString &step, int ms = kStepBoundMs) {
-        const QString answer = probe->step(step, ms);
-        EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
-                                       << probe->output().simplified().right(600).toStdString();
-        EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
-            << answer.toStdString();
-        std::printf("  %-40s %s\n", step.toUtf8().constData(), answer.toUtf8().constData());
-        std::fflush(stdout);
-        return answer;
-    };
+    auto act = [&](const QString &step, int ms = kStepBoundMs) { return loggedStep(*probe, step, ms); };
     // Until the tree lists `count` devices, each once and online, each under a name of its
     // own (a row left with an old copy of its device repeats another's name).
     QStringList rows;
@@ -3079,16 +3083,7 @@ TEST_F(LumeoE2E, AMemberThatLeavesAtAReconnectLeavesItsGroupShownAsWhatRemains)
     qputenv("LUMEO_PROBE_SHOTS", shots.toLocal8Bit());
     auto probe = std::make_unique<SessionProbe>(inst);
     ASSERT_TRUE(probe->synced()) << probe->report().toStdString();
-    auto act = [&](const QString &step, int ms = kStepBoundMs) {
-        const QString answer = probe->step(step, ms);
-        EXPECT_FALSE(answer.isEmpty()) << step.toStdString() << ": no answer\n"
-                                       << probe->output().simplified().right(600).toStdString();
-        EXPECT_FALSE(answer.contains(QStringLiteral(" no")) || answer.contains(QStringLiteral("unknown")))
-            << answer.toStdString();
-        std::printf("  %-40s %s\n", step.toUtf8().constData(), answer.toUtf8().constData());
-        std::fflush(stdout);
-        return answer;
-    };
+    auto act = [&](const QString &step, int ms = kStepBoundMs) { return loggedStep(*probe, step, ms); };
     // The pair joined, the group selected, a window dropped on the second member.
     auto joinAndDrop = [&](const char *when) {
         SCOPED_TRACE(when);
